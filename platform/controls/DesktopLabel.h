@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/controls/DesktopControl.h"
+#include "platform/drawing/Color.h"
+
+namespace quillet {
+
+class DesktopLabel : public DesktopControl {
+ public:
+  enum class Alignment { Default = 0, Left = 1, Center = 2, Right = 3 };
+
+  struct LabelDesign {
+    ControlDesign control;
+    Alignment TextAlignment = Alignment::Default;
+    bool Multiline = false;
+    bool Selectable = false;
+  };
+
+  DesktopLabel();
+  void ApplyDesign(const LabelDesign& design);
+
+  Text GetText() const;
+  void SetText(const Text& text);
+  Color TextColor() const;
+  void SetTextColor(const ColorGroup& color);
+};
+
+}  // namespace quillet

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/controls/DesktopControl.h"
+#include "platform/menus/DesktopMenuItem.h"
+
+namespace quillet {
+
+// A popup menu of text rows (over a combo box).
+class DesktopPopupMenu : public DesktopControl {
+ public:
+  // Raised when the selected row changes, by the user or by the program, with the popup and a
+  // menu item that carries the selected row's text.
+  using SelectionChangedHandler = std::function<void(DesktopPopupMenu&, const DesktopMenuItem&)>;
+
+  struct PopupDesign {
+    ControlDesign control;
+    Text InitialValue;  // the rows, separated by carriage returns
+    std::int64_t SelectedRowIndex = -1;
+  };
+
+  DesktopPopupMenu();
+  void ApplyDesign(const PopupDesign& design);
+
+  std::int64_t RowCount() const;
+  Text RowTextAt(std::int64_t row) const;
+  std::int64_t SelectedRowIndex() const;  // -1 when none
+  void SetSelectedRowIndex(std::int64_t row);
+  Text SelectedRowText() const;  // empty when none
+  // Selects the first row, from row 0 upwards, whose text equals `text` (ignoring case).
+  // Raises InvalidArgumentException "Value not found" when no row has it.
+  void SelectRowWithText(const Text& text);
+
+  void SetSelectionChanged(SelectionChangedHandler handler);
+};
+
+}  // namespace quillet

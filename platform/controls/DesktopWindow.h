@@ -1,0 +1,110 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/controls/DesktopControl.h"
+#include "platform/drawing/Color.h"
+#include "platform/Exceptions.h"
+
+class QMainWindow;
+
+namespace quillet {
+
+// A document window with controls placed by position and edge locks. The framework holds every
+// open window: it goes away (with its controls) when it closes.
+class DesktopWindow {
+ public:
+  struct WindowDesign {
+    int Width = 600;
+    int Height = 400;
+    int MinimumWidth = 64;
+    int MinimumHeight = 64;
+    int MaximumWidth = 32000;
+    int MaximumHeight = 32000;
+    int Type = 0;  // 0: an ordinary titled window
+    Text Title = "Untitled";
+    bool HasCloseButton = true;
+    bool HasMaximizeButton = true;
+    bool HasMinimizeButton = true;
+    bool HasFullScreenButton = false;
+    bool Resizeable = true;
+    bool FullScreen = false;
+    int DefaultLocation = 1;
+    bool Visible = true;
+    bool HasBackgroundColor = false;
+  };
+
+  using MenuHandler = std::function<bool()>;
+
+  DesktopWindow();
+  virtual ~DesktopWindow();
+  DesktopWindow(const DesktopWindow&) = delete;
+  DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+  // Gives a newly built window to the framework, which keeps it until it closes.
+  template <class W>
+  static W& Hold(std::unique_ptr<W> window) {
+    W& held = *window;
+    HoldWindow(std::move(window));
+    return held;
+  }
+
+  void ApplyDesign(const WindowDesign& design);
+  const WindowDesign& Design() const { return design_; }
+  void SetBackgroundColor(const ColorGroup& color);
+  ColorGroup BackgroundColor() const { return background_; }
+
+  Text Title() const;
+  void SetTitle(const Text& title);
+  // Size of the content area.
+  int Width() const;
+  int Height() const;
+  void Resize(int width, int height);
+  bool IsVisible() const;
+
+  // Closes the window at once; the framework destroys it when control returns to the event loop.
+  void Close();
+  bool IsClosed() const { return closed_; }
+
+  // Registers `control` under `name` and places it in the window.
+  void AddControl(const std::string& name, std::unique_ptr<DesktopControl> control);
+  // The control registered under `name`; raises NilObjectException when there is none, and
+  // when it is not of class C.
+  template <class C>
+  C& ControlAs(const std::string& name) const {
+    auto* control = dynamic_cast<C*>(FindControl(name));
+    if (control == nullptr) throw NilObjectException("No control named " + name + ".");
+    return *control;
+  }
+
+  void AddMenuHandler(const std::string& name, MenuHandler handler);
+  // Runs the handler bound to `name`; false when there is none or it did not handle it.
+  bool HandleMenuCommand(const std::string& name);
+  bool HasMenuHandler(const std::string& name) const;
+
+  // Whether the class implements the window event of that name.
+  virtual bool IsEventImplemented(const std::string& name) const { return false; }
+
+  // A modal message box showing `message` (an application-wide alert).
+  static void MessageBox(const Text& message);
+
+  QMainWindow* Widget() const;
+
+ private:
+  class Frame;
+  static void HoldWindow(std::unique_ptr<DesktopWindow> window);
+  DesktopControl* FindControl(const std::string& name) const;
+  void LayoutControls();
+
+  Frame* frame_;  // owned by the framework's widget tree; deleted with this window
+  WindowDesign design_;
+  ColorGroup background_;
+  std::map<std::string, std::unique_ptr<DesktopControl>> controls_;
+  std::map<std::string, MenuHandler> menuHandlers_;
+  bool closed_ = false;
+};
+
+}  // namespace quillet

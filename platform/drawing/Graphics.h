@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/drawing/Color.h"
+#include "platform/text/Text.h"
+
+class QPainter;
+
+namespace quillet {
+
+// A drawing surface handed to paint events. It borrows the painter of the paint in progress.
+class Graphics {
+ public:
+  explicit Graphics(QPainter& painter) : painter_(painter) {}
+
+  Color ForeColor() const;
+  void SetForeColor(Color color);
+
+  // Draws `text` with its baseline at y, starting at x. A wrap width of 0 draws one line; a
+  // positive one wraps the text at that width. `condensed` narrows the letter spacing.
+  void DrawString(const Text& text, double x, double y, double wrapWidth, bool condensed);
+
+ private:
+  QPainter& painter_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quillet {
+
+// A character set: how bytes become Unicode code points and back. The five the program uses
+// come from the catalogue `Encodings`; they live as long as the program.
+//
+// Decoding never fails. What each set yields for bytes that carry no character:
+// - single-byte sets: every byte has an entry in the set's table built from ICU's converter;
+//   a byte the set leaves undefined gets what ICU maps it to (Windows-1252 81, 8D, 8F, 90 and
+//   9D become the C1 controls of the same value), and U+FFFD if ICU has nothing for it.
+// - UTF-8: each maximal ill-formed subsequence (a stray continuation byte, a truncated or
+//   overlong sequence, a surrogate or a value past U+10FFFF) becomes one U+FFFD, as ICU does.
+// - UTF-16 (low byte first): an unpaired surrogate, and a final unit of a single byte,
+//   become U+FFFD.
+class TextEncoding {
+ public:
+  enum class Kind { SingleByte, UTF8, UTF16 };
+
+  // The single-byte set with ICU converter `icuName` and standard name `internetName`.
+  TextEncoding(std::string internetName, const char* icuName);
+  // UTF-8 or UTF-16.
+  TextEncoding(std::string internetName, Kind kind);
+
+  const std::string& InternetName() const { return internetName_; }
+  Kind GetKind() const { return kind_; }
+
+  // Decodes the code point that starts at `p` and advances `p` past the bytes it took.
+  // Requires p < end.
+  char32_t DecodeNext(const std::uint8_t*& p, const std::uint8_t* end) const;
+
+  // Appends the bytes of `codePoint` in this set. A code point the set cannot hold becomes
+  // the set's substitute: U+FFFD in the Unicode sets, 0x1A (SUB) in the single-byte ones.
+  void Encode(char32_t codePoint, std::string& out) const;
+
+ private:
+  std::string internetName_;
+  Kind kind_;
+  std::array<char32_t, 256> toUnicode_{};
+  std::vector<std::pair<char32_t, std::uint8_t>> fromUnicode_;  // sorted by code point
+};
+
+// The catalogue of character sets.
+struct Encodings {
+  static const TextEncoding& ISOLatin1();
+  static const TextEncoding& MacRoman();
+  static const TextEncoding& UTF8();
+  static const TextEncoding& UTF16();
+  static const TextEncoding& WindowsLatin1();
+};
+
+}  // namespace quillet
