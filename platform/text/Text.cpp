@@ -88,7 +88,7 @@ Text Text::DefineEncoding(const TextEncoding* encoding) const {
 }
 
 Text Text::ConvertEncoding(const TextEncoding& encoding) const {
-  if (encoding_ == nullptr || encoding_ == &encoding) return DefineEncoding(&encoding);
+  if (encoding_ == nullptr) return DefineEncoding(&encoding);
   std::string converted;
   converted.reserve(static_cast<std::size_t>(count_));
   const std::uint8_t* p = ByteData();
@@ -117,7 +117,10 @@ Text Str(std::int64_t value) { return Text(std::to_string(value)); }
 Text ToHex(std::uint64_t value, int minimumDigits) {
   static const char kDigits[] = "0123456789ABCDEF";
   std::string digits;
-  for (; value != 0; value >>= 4) digits.insert(digits.begin(), kDigits[value & 0xF]);
+  do {
+    digits.insert(digits.begin(), kDigits[value & 0xF]);
+    value >>= 4;
+  } while (value != 0);
   if (static_cast<int>(digits.size()) < minimumDigits) digits.insert(0, minimumDigits - digits.size(), '0');
   return Text(digits);
 }

@@ -1,1 +1,153 @@
-// Being written.
+#include "content/ContentRows.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "tests/content/ReferenceRows.h"
+
+namespace quillet {
+namespace {
+
+using testing::ReferenceRow;
+
+const SpaceNames kDefaultNames{"space", "non-breaking space"};
+
+const std::vector<const TextEncoding*>& AllEncodings() {
+  static const std::vector<const TextEncoding*> encodings{
+      &Encodings::ISOLatin1(), &Encodings::MacRoman(), &Encodings::UTF8(), &Encodings::UTF16(),
+      &Encodings::WindowsLatin1()};
+  return encodings;
+}
+
+std::vector<ReferenceRow> OnDemandRows(const std::string& bytes, const TextEncoding& encoding) {
+  const ContentRows rows(Text::FromBytes(bytes, nullptr), encoding, kDefaultNames);
+  std::vector<ReferenceRow> result(static_cast<std::size_t>(rows.Count()));
+  for (RowIndex i = 0; i < rows.Count(); ++i) {
+    for (int column = 0; column < ContentRows::kColumnCount; ++column) {
+      result[i].cells[column] = std::string(rows.CellText(i, column).Bytes());
+    }
+    result[i].tag = rows.Tag(i);
+  }
+  return result;
+}
+
+void ExpectSameAsReference(const std::string& bytes) {
+  for (const TextEncoding* encoding : AllEncodings()) {
+    const auto expected = testing::ReferenceRowsFor(bytes, *encoding);
+    const auto actual = OnDemandRows(bytes, *encoding);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      ASSERT_EQ(actual[i], expected[i]) << "row " << i << " in " << encoding->InternetName();
+    }
+  }
+}
+
+TEST(ContentRows, CraftedCasesMatchThePlainLoop) {
+  const std::vector<std::string> cases{
+      "",
+      "A",
+      "\xEF\xBB\xBF" "abc\xEF\xBB\xBF",  // UTF-8 mark at the start and later
+      "\xFF\xFE" "a\0b\0",                 // UTF-16 marks, both orders
+      std::string("\xFE\xFF\0a\0b", 6),
+      "caf\xC3\xA9\xC3\xA9",
+      "\xF0\x9F\x98\x80 smile",
+      "end\xC3",                           // truncated at the end
+      "end\xF0\x9F\x98",
+      "\x80\x80\xBF",                      // stray continuation bytes
+      "\xC0\xC0\xC0\xC0\xC0",              // leads taking leads
+      "\xC3\x41\x80\x80\x42",              // a lead takes any next byte
+      "\xED\xA0\x80",                      // an encoded surrogate
+      std::string("\xD8\x3D\xDE\x00", 4),  // a surrogate pair, big-endian
+      std::string("\x3D\xD8\x00\xDE", 4),  // and low byte first
+      "\xD8\x3D\xDE",                      // high surrogate with three bytes left
+      "\xD8\x3D",                          // lone high surrogate at the end
+      "\xDC\x00\xDC\x00",                  // lone low surrogates
+      "odd",
+      "\t \r\n\x1B\x7F\x07\x08\xA0\xCA\x80\x81\x8D\x9D",
+      std::string("\0\0\0", 3),
+  };
+  for (const auto& bytes : cases) ExpectSameAsReference(bytes);
+
+  std::string everyByte;
+  for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
+  ExpectSameAsReference(everyByte);
+}
+
+TEST(ContentRows, SeededRandomInputsMatchThePlainLoop) {
+  std::mt19937 random(20261213);
+  // Biased towards the bytes that shape characters: continuations, leads and surrogate halves.
+  const std::string alphabet("\x80\xBF\xA9\xC3\xE2\xF0\x9F\xD8\xDC\xFF\xFE\x00\x41\x20\x09", 15);
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes(random() % 200, '\0');
+    const bool anyByte = round % 3 == 0;
+    for (char& c : bytes) {
+      c = anyByte ? static_cast<char>(random()) : alphabet[random() % alphabet.size()];
+    }
+    ExpectSameAsReference(bytes);
+  }
+}
+
+TEST(ContentRows, ShowsTheDocumentedExamples) {
+  const ContentRows utf8(Text::FromBytes("hello\xC3\xA9", nullptr), Encodings::UTF8(), kDefaultNames);
+  EXPECT_EQ(utf8.CellText(5, 0).Bytes(), "5");
+  EXPECT_EQ(utf8.CellText(5, 1).Bytes(), "195");
+  EXPECT_EQ(utf8.CellText(5, 2).Bytes(), "C3");
+  EXPECT_EQ(utf8.CellText(5, 3).Bytes(), "é");
+  EXPECT_EQ(utf8.CellText(5, 4).Bytes(), "E9");
+  EXPECT_FALSE(utf8.Tag(5));
+  EXPECT_EQ(utf8.CellText(6, 2).Bytes(), "A9");
+  EXPECT_EQ(utf8.CellText(6, 3).Bytes(), "");
+  EXPECT_EQ(utf8.CellText(6, 4).Bytes(), "⦙⦙");
+  EXPECT_TRUE(utf8.Tag(6));
+
+  struct Case {
+    const TextEncoding& encoding;
+    std::string bytes;
+    std::string character;
+    std::string codePoint;
+  };
+  const Case cases[] = {
+      {Encodings::MacRoman(), "\xCA", "(non-breaking space)", "A0"},
+      {Encodings::ISOLatin1(), "\xCA", "Ê", "CA"},
+      {Encodings::WindowsLatin1(), "\x80", "€", "20AC"},
+      {Encodings::MacRoman(), "\x09", "(tab)", "09"},
+      {Encodings::ISOLatin1(), " ", "(space)", "20"},
+      {Encodings::UTF8(), "\xF0\x9F\x98\x80", "😀", "01F600"},
+      {Encodings::UTF8(), "\xEF\xBB\xBF", "UTF-8 BOM", "FEFF"},
+      {Encodings::UTF16(), "\xFF\xFE", "UTF-16LE BOM", "FEFF"},
+      {Encodings::UTF16(), "\xFE\xFF", "UTF-16BE BOM", "FEFF"},
+      {Encodings::UTF16(), "\xD8\x3D\xDE\x00", "😀", "01F600"},
+      {Encodings::UTF8(), "\xC3\x09", "\xEF\xBF\xBD\t", "FFFD"},
+  };
+  for (const auto& c : cases) {
+    const ContentRows rows(Text::FromBytes(c.bytes, nullptr), c.encoding, kDefaultNames);
+    EXPECT_EQ(rows.CellText(0, 3).Bytes(), c.character) << c.encoding.InternetName();
+    EXPECT_EQ(rows.CellText(0, 4).Bytes(), c.codePoint) << c.encoding.InternetName();
+  }
+}
+
+TEST(ContentRows, ALongCharacterIsCutToWhatCanBeShown) {
+  // A lead byte followed by a million continuation bytes (8-bit silence looks like this).
+  std::string bytes = "\xC3";
+  bytes.append(1'000'000, '\x80');
+  const ContentRows rows(Text::FromBytes(bytes, nullptr), Encodings::UTF8(), kDefaultNames);
+
+  EXPECT_EQ(rows.Count(), 1'000'001);
+  EXPECT_TRUE(rows.Tag(1'000'000));
+  const Text shown = rows.CellText(0, ContentRows::kCharacter, 40);
+  EXPECT_GE(shown.Length(), 40);
+  EXPECT_LE(shown.ByteCount(), 4 * 40 * 3);
+  EXPECT_EQ(shown.Middle(0, 40), rows.CellText(0, ContentRows::kCharacter).Middle(0, 40));
+  EXPECT_EQ(rows.CellText(0, ContentRows::kCodePoint).Bytes(), "C0");
+}
+
+TEST(ContentRows, ALocalizedSpaceNameIsShown) {
+  const ContentRows rows(Text::FromBytes(" \xA0", nullptr), Encodings::ISOLatin1(),
+                         {"espace", "espace insécable"});
+  EXPECT_EQ(rows.CellText(0, 3).Bytes(), "(espace)");
+  EXPECT_EQ(rows.CellText(1, 3).Bytes(), "(espace insécable)");
+}
+
+}  // namespace
+}  // namespace quillet
