@@ -1,0 +1,40 @@
+#include "app/LocalizedTexts.h"
+
+#include "platform/app/Localization.h"
+
+namespace quillet {
+
+#define QUILLET_LOCALIZED_TEXT(name, defaultText)                     \
+  Text LocalizedTexts::name(const Text& language) {                   \
+    return LocalizedText("App." #name, Text(defaultText), language); \
+  }
+
+QUILLET_LOCALIZED_TEXT(kFileMenu, "&File")
+QUILLET_LOCALIZED_TEXT(kFileOpen, "&Open...")
+QUILLET_LOCALIZED_TEXT(kFileOpenShortcut, "Cmd+O")
+QUILLET_LOCALIZED_TEXT(kFileClose, "&Close...")
+QUILLET_LOCALIZED_TEXT(kFileCloseShortcut, "Cmd+W")
+QUILLET_LOCALIZED_TEXT(kFileQuit, "&Quit")
+QUILLET_LOCALIZED_TEXT(kFileQuitShortcut, "Cmd+Q")
+QUILLET_LOCALIZED_TEXT(kEditMenu, "&Edit")
+QUILLET_LOCALIZED_TEXT(kEditUndo, "&Undo")
+QUILLET_LOCALIZED_TEXT(kEditUndoShortcut, "Cmd+Z")
+QUILLET_LOCALIZED_TEXT(kEditCut, "Cu&t")
+QUILLET_LOCALIZED_TEXT(kEditCutShortcut, "Cmd+X")
+QUILLET_LOCALIZED_TEXT(kEditCopy, "&Copy")
+QUILLET_LOCALIZED_TEXT(kEditCopyShortcut, "Cmd+C")
+QUILLET_LOCALIZED_TEXT(kEditPaste, "&Paste")
+QUILLET_LOCALIZED_TEXT(kEditPasteShortcut, "Cmd+V")
+QUILLET_LOCALIZED_TEXT(kEditClear, "&Delete")
+QUILLET_LOCALIZED_TEXT(kEditClearShortcut, "Del")
+QUILLET_LOCALIZED_TEXT(kEditSelectAll, "Select &All")
+QUILLET_LOCALIZED_TEXT(kEditSelectAllShortcut, "Cmd+A")
+QUILLET_LOCALIZED_TEXT(kAppleAbout, "About “Quillet”")
+QUILLET_LOCALIZED_TEXT(kTextEncodingLabel, "Character Set:")
+QUILLET_LOCALIZED_TEXT(kContentListHeadings, "Position\tDecimal\tHex\tCharacter\tCodepoint (hex)")
+QUILLET_LOCALIZED_TEXT(kSpecialCharacterSpace, "space")
+QUILLET_LOCALIZED_TEXT(kSpecialCharacterNonBreakingSpace, "non-breaking space")
+
+#undef QUILLET_LOCALIZED_TEXT
+
+}  // namespace quillet

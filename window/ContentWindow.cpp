@@ -1,0 +1,78 @@
+#include "window/ContentWindow.h"
+
+#include "app/LocalizedTexts.h"
+#include "window/ContentWindowDesign.h"
+
+namespace quillet {
+
+ContentWindow::ContentWindow() {
+  Layout();
+  CreateControls();
+  AddMenuHandlers(*this);
+}
+
+ContentWindow::~ContentWindow() = default;
+
+void ContentWindow::Layout() {
+  SetBackgroundColor(ColorGroup{Color::FromRGB(0xFFFFFF)});
+  ApplyDesign(design::Window());
+}
+
+void ContentWindow::CreateControls() { CreateControls0(); }
+
+void ContentWindow::CreateControls0() {
+  const ColorGroup black{Color::FromRGB(0x000000)};
+
+  AddControl("SizeLabel", std::make_unique<DesktopLabel>());
+  SizeLabel().SetTextColor(black);
+  SizeLabel().ApplyDesign(design::SizeLabel());
+
+  AddControl("TextEncodingLabel", std::make_unique<DesktopLabel>());
+  TextEncodingLabel().SetTextColor(black);
+  TextEncodingLabel().SetText(LocalizedTexts::kTextEncodingLabel(""));
+  TextEncodingLabel().ApplyDesign(design::TextEncodingLabel());
+
+  AddControl("TextEncodingPopupMenu", std::make_unique<DesktopPopupMenu>());
+  TextEncodingPopupMenu().ApplyDesign(design::TextEncodingPopupMenu());
+  TextEncodingPopupMenu().SetSelectionChanged(
+      [this](DesktopPopupMenu& popup, const DesktopMenuItem& item) {
+        TextEncodingPopupMenu_SelectionChanged(popup, item);
+      });
+
+  AddControl("ContentList", std::make_unique<DesktopListBox>());
+  ContentList().SetInitialValue(LocalizedTexts::kContentListHeadings(""));
+  ContentList().ApplyDesign(design::ContentList());
+  ContentList().SetPaintCellText([this](DesktopListBox& list, Graphics& g, std::int64_t row,
+                                        std::int64_t column, std::int64_t x, std::int64_t y) {
+    return ContentList_PaintCellText(list, g, row, column, x, y);
+  });
+}
+
+void ContentWindow::AddMenuHandlers(ContentWindow& target) {
+  target.AddMenuHandler("FileClose", [&target] { return target.FileClose_Action(); });
+}
+
+DesktopLabel& ContentWindow::SizeLabel() const { return ControlAs<DesktopLabel>("SizeLabel"); }
+
+DesktopLabel& ContentWindow::TextEncodingLabel() const {
+  return ControlAs<DesktopLabel>("TextEncodingLabel");
+}
+
+DesktopPopupMenu& ContentWindow::TextEncodingPopupMenu() const {
+  return ControlAs<DesktopPopupMenu>("TextEncodingPopupMenu");
+}
+
+DesktopListBox& ContentWindow::ContentList() const {
+  return ControlAs<DesktopListBox>("ContentList");
+}
+
+bool ContentWindow::FileClose_Action() {
+  Close();
+  return true;
+}
+
+bool ContentWindow::IsEventImplemented(const std::string& name) const {
+  return name == "Layout" || name == "CreateControls" || name == "AddMenuHandlers";
+}
+
+}  // namespace quillet

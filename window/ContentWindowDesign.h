@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/controls/DesktopLabel.h"
+#include "platform/controls/DesktopListBox.h"
+#include "platform/controls/DesktopPopupMenu.h"
+#include "platform/controls/DesktopWindow.h"
+
+// The content window's design: its size and look, and where each control sits at the design
+// size of 534 x 570 with the edges it follows when the window is resized.
+namespace quillet::design {
+
+DesktopWindow::WindowDesign Window();
+DesktopLabel::LabelDesign SizeLabel();
+DesktopLabel::LabelDesign TextEncodingLabel();
+DesktopPopupMenu::PopupDesign TextEncodingPopupMenu();
+DesktopListBox::ListDesign ContentList();
+
+}  // namespace quillet::design
