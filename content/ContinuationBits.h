@@ -30,6 +30,11 @@ class ContinuationBits {
   std::size_t MemoryBytes() const { return words_ ? wordCount_ * sizeof(std::uint64_t) : 0; }
 
  private:
+  // Room for `count` bits, left uninitialised: the pass writes every word.
+  explicit ContinuationBits(std::int64_t count);
+  // Clears the bits from `position` to the end of the last word, which no byte stands behind.
+  void ClearFrom(std::int64_t position);
+
   std::unique_ptr<std::uint64_t[]> words_;
   std::size_t wordCount_ = 0;
 };

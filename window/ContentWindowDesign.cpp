@@ -40,6 +40,7 @@ DesktopWindow::WindowDesign Window() {
 DesktopLabel::LabelDesign SizeLabel() {
   DesktopLabel::LabelDesign design;
   design.control = Placed(20, 549, 494, 20, {true, false, true, true}, 0);
+  design.Text = "24 bytes";  // until the file's size is known
   design.TextAlignment = DesktopLabel::Alignment::Default;
   return design;
 }

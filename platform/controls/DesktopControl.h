@@ -8,6 +8,8 @@ class QWidget;
 
 namespace quillet {
 
+class DesktopWindow;
+
 // A control placed in a window. The window keeps each control at its distance to every edge it
 // is locked to: locked to two opposite edges it stretches, to one it moves with that edge.
 class DesktopControl {
@@ -31,8 +33,11 @@ class DesktopControl {
   explicit DesktopControl(std::unique_ptr<QWidget> widget);
 
  private:
+  friend class DesktopWindow;  // places the control and tells it where it sits
+
   std::unique_ptr<QWidget> widget_;
   ControlDesign design_;
+  DesktopWindow* window_ = nullptr;  // the window the control sits in, once added
 };
 
 }  // namespace quillet

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/controls/DesktopControl.h"
 #include "platform/drawing/Color.h"
+
+class QLabel;
 
 namespace quillet {
 
@@ -11,6 +15,7 @@ class DesktopLabel : public DesktopControl {
 
   struct LabelDesign {
     ControlDesign control;
+    std::optional<quillet::Text> Text = std::nullopt;  // none: the design leaves the text as it is
     Alignment TextAlignment = Alignment::Default;
     bool Multiline = false;
     bool Selectable = false;
@@ -23,6 +28,9 @@ class DesktopLabel : public DesktopControl {
   void SetText(const Text& text);
   Color TextColor() const;
   void SetTextColor(const ColorGroup& color);
+
+ private:
+  QLabel& Label() const;
 };
 
 }  // namespace quillet

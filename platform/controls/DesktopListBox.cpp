@@ -1,1 +1,93 @@
-// Being written.
+#include "platform/controls/DesktopListBox.h"
+
+#include "platform/controls/ListView.h"
+#include "platform/text/QtText.h"
+
+namespace quillet {
+
+DesktopListBox::DesktopListBox()
+    : DesktopControl(std::make_unique<View>(*this)), view_(static_cast<View*>(Widget())) {}
+
+DesktopListBox::~DesktopListBox() = default;
+
+void DesktopListBox::ApplyDesign(const ListDesign& design) {
+  DesktopControl::ApplyDesign(design.control);
+  view_->ApplyDesign(design);
+}
+
+void DesktopListBox::SetInitialValue(const Text& headings) {
+  view_->SetHeadings(ToQString(headings).split(QChar('\t')));
+}
+
+int DesktopListBox::ColumnCount() const { return view_->ColumnCount(); }
+
+Text DesktopListBox::HeadingAt(int column) const { return FromQString(view_->Heading(column)); }
+
+void DesktopListBox::SetRows(std::shared_ptr<const ListRows> rows) {
+  view_->SetRows(std::move(rows));
+}
+
+void DesktopListBox::RemoveAllRows() { view_->SetRows(std::make_shared<EmptyListRows>()); }
+
+RowCount DesktopListBox::RowCount() const { return view_->Rows().Count(); }
+
+Text DesktopListBox::CellTextAt(RowIndex row, int column) const {
+  CheckIndex(row, RowCount(), "Row");
+  CheckIndex(column, ColumnCount(), "Column");
+  return view_->Rows().CellText(row, column);
+}
+
+bool DesktopListBox::RowTagAt(RowIndex row) const {
+  CheckIndex(row, RowCount(), "Row");
+  return view_->Rows().Tag(row);
+}
+
+void DesktopListBox::SetColumnAlignment(int column, Alignment alignment) {
+  auto format = view_->Format(column);
+  format.alignment = alignment;
+  view_->SetFormat(column, format);
+}
+
+DesktopListBox::Alignment DesktopListBox::ColumnAlignment(int column) const {
+  return view_->Format(column).alignment;
+}
+
+void DesktopListBox::SetColumnAlignmentOffset(int column, int points) {
+  auto format = view_->Format(column);
+  format.offset = points;
+  view_->SetFormat(column, format);
+}
+
+int DesktopListBox::ColumnAlignmentOffset(int column) const { return view_->Format(column).offset; }
+
+void DesktopListBox::SetColumnSortType(int column, SortType type) {
+  auto format = view_->Format(column);
+  format.sortType = type;
+  view_->SetFormat(column, format);
+}
+
+DesktopListBox::SortType DesktopListBox::ColumnSortType(int column) const {
+  return view_->Format(column).sortType;
+}
+
+RowIndex DesktopListBox::SelectedRowIndex() const { return view_->SelectedRow(); }
+
+void DesktopListBox::SetSelectedRowIndex(RowIndex row) {
+  if (row != -1) CheckIndex(row, RowCount(), "Row");
+  view_->SelectRow(row);
+}
+
+RowIndex DesktopListBox::TopRow() const { return view_->TopRow(); }
+
+void DesktopListBox::ScrollToRow(RowIndex row) { view_->ScrollToRow(row); }
+
+void DesktopListBox::SetPaintCellText(PaintCellTextHandler handler) {
+  view_->SetPaintCellText(std::move(handler));
+}
+
+DesktopListBox::Bounds DesktopListBox::CellBounds(RowIndex row, int column) const {
+  const QRect cell = view_->CellRect(row, column);
+  return {cell.left(), cell.top(), cell.width(), cell.height()};
+}
+
+}  // namespace quillet

@@ -77,6 +77,12 @@ class DesktopListBox : public DesktopControl {
 
   void SetPaintCellText(PaintCellTextHandler handler);
 
+  struct Bounds {
+    int left = 0, top = 0, width = 0, height = 0;
+  };
+  // Where a cell in sight lies in the list; all zero for a cell out of sight.
+  Bounds CellBounds(RowIndex row, int column) const;
+
  private:
   class View;
   View* view_;  // owned by the widget

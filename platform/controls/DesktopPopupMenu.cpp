@@ -1,1 +1,78 @@
-// Being written.
+#include "platform/controls/DesktopPopupMenu.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+#include "platform/Exceptions.h"
+#include "platform/app/Failures.h"
+#include "platform/text/QtText.h"
+
+namespace quillet {
+
+DesktopPopupMenu::DesktopPopupMenu() : DesktopControl(std::make_unique<QComboBox>()) {
+  QObject::connect(&Box(), &QComboBox::currentIndexChanged, &Box(),
+                   [this] { Guarded([this] { SelectionChanged(); }); });
+}
+
+void DesktopPopupMenu::ApplyDesign(const PopupDesign& design) {
+  DesktopControl::ApplyDesign(design.control);
+  {
+    // Filling the box selects its first row on the way; only the design's selection counts.
+    const QSignalBlocker blocker(Box());
+    Box().clear();
+    if (!design.InitialValue.IsEmpty()) {
+      Box().addItems(ToQString(design.InitialValue).split(QChar(u'\r')));
+    }
+  }
+  SetSelectedRowIndex(design.SelectedRowIndex);
+}
+
+std::int64_t DesktopPopupMenu::RowCount() const { return Box().count(); }
+
+Text DesktopPopupMenu::RowTextAt(std::int64_t row) const {
+  CheckRow(row, 0);
+  return FromQString(Box().itemText(static_cast<int>(row)));
+}
+
+std::int64_t DesktopPopupMenu::SelectedRowIndex() const { return Box().currentIndex(); }
+
+void DesktopPopupMenu::SetSelectedRowIndex(std::int64_t row) {
+  CheckRow(row, -1);
+  Box().setCurrentIndex(static_cast<int>(row));
+}
+
+Text DesktopPopupMenu::SelectedRowText() const {
+  return SelectedRowIndex() < 0 ? Text() : RowTextAt(SelectedRowIndex());
+}
+
+void DesktopPopupMenu::SelectRowWithText(const Text& text) {
+  for (std::int64_t row = 0; row < RowCount(); ++row) {
+    if (RowTextAt(row) == text) {
+      SetSelectedRowIndex(row);
+      return;
+    }
+  }
+  throw InvalidArgumentException("Value not found");
+}
+
+void DesktopPopupMenu::SetSelectionChanged(SelectionChangedHandler handler) {
+  selectionChanged_ = std::move(handler);
+}
+
+QComboBox& DesktopPopupMenu::Box() const { return static_cast<QComboBox&>(*Widget()); }
+
+// Raises OutOfBoundsException unless `lowest` <= row < RowCount().
+void DesktopPopupMenu::CheckRow(std::int64_t row, std::int64_t lowest) const {
+  if (row < lowest || row >= RowCount()) {
+    throw OutOfBoundsException("The popup has no row " + std::to_string(row) + ".");
+  }
+}
+
+void DesktopPopupMenu::SelectionChanged() {
+  if (!selectionChanged_) return;
+  DesktopMenuItem item;
+  item.Text = SelectedRowText();
+  selectionChanged_(*this, item);
+}
+
+}  // namespace quillet

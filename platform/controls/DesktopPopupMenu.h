@@ -5,6 +5,8 @@
 #include "platform/controls/DesktopControl.h"
 #include "platform/menus/DesktopMenuItem.h"
 
+class QComboBox;
+
 namespace quillet {
 
 // A popup menu of text rows (over a combo box).
@@ -33,6 +35,13 @@ class DesktopPopupMenu : public DesktopControl {
   void SelectRowWithText(const Text& text);
 
   void SetSelectionChanged(SelectionChangedHandler handler);
+
+ private:
+  QComboBox& Box() const;
+  void CheckRow(std::int64_t row, std::int64_t lowest) const;
+  void SelectionChanged();
+
+  SelectionChangedHandler selectionChanged_;
 };
 
 }  // namespace quillet

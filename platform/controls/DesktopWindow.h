@@ -4,14 +4,19 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/controls/DesktopControl.h"
-#include "platform/drawing/Color.h"
 #include "platform/Exceptions.h"
+#include "platform/controls/DesktopControl.h"
+#include "platform/controls/EdgeLocks.h"
+#include "platform/drawing/Color.h"
 
 class QMainWindow;
+class QMenuBar;
 
 namespace quillet {
+
+class MenuBarView;
 
 // A document window with controls placed by position and edge locks. The framework holds every
 // open window: it goes away (with its controls) when it closes.
@@ -38,6 +43,7 @@ class DesktopWindow {
   };
 
   using MenuHandler = std::function<bool()>;
+  using MessageBoxPresenter = std::function<void(const Text&)>;
 
   DesktopWindow();
   virtual ~DesktopWindow();
@@ -51,6 +57,13 @@ class DesktopWindow {
     HoldWindow(std::move(window));
     return held;
   }
+  // The held windows that are open, the front (most recently activated) one first.
+  static std::vector<DesktopWindow*> OpenWindows();
+  // The front open window; nullptr when none is open.
+  static DesktopWindow* FrontWindow();
+  // Destroys the held windows that have closed. The framework calls it once control is back in
+  // the event loop after a close; tests may call it directly.
+  static void DestroyClosedWindows();
 
   void ApplyDesign(const WindowDesign& design);
   const WindowDesign& Design() const { return design_; }
@@ -64,6 +77,8 @@ class DesktopWindow {
   int Height() const;
   void Resize(int width, int height);
   bool IsVisible() const;
+  // Puts `bar` (taken over by the window) above the content area, which keeps its size.
+  void SetMenuBar(QMenuBar* bar);
 
   // Closes the window at once; the framework destroys it when control returns to the event loop.
   void Close();
@@ -86,24 +101,45 @@ class DesktopWindow {
   bool HasMenuHandler(const std::string& name) const;
 
   // Whether the class implements the window event of that name.
-  virtual bool IsEventImplemented(const std::string& name) const { return false; }
+  virtual bool IsEventImplemented(const std::string&) const { return false; }
 
   // A modal message box showing `message` (an application-wide alert).
   static void MessageBox(const Text& message);
+  // Replaces how MessageBox shows its message (tests record the messages); returns the one it
+  // replaces. The standard one shows a modal QMessageBox.
+  static MessageBoxPresenter SetMessageBoxPresenter(MessageBoxPresenter presenter);
 
   QMainWindow* Widget() const;
 
  private:
+  friend class DesktopControl;  // asks to be placed when its design is applied
   class Frame;
+
+  // A control with its distances to the content area's edges as its design last put it.
+  struct PlacedControl {
+    DesktopControl* control;
+    EdgeDistances distances;
+  };
+
   static void HoldWindow(std::unique_ptr<DesktopWindow> window);
+  void ShowApplicationMenuBar();
+  static void BringToFront(const DesktopWindow& window);
   DesktopControl* FindControl(const std::string& name) const;
+  // Records the distances of a control whose design was applied and puts it in tab order.
+  void PlaceControl(const DesktopControl& control);
+  void ApplyTabOrder();
   void LayoutControls();
+  void ApplySizeLimits(int width, int height);
+  void UpdateBackground();
+  void MarkClosed();
 
   Frame* frame_;  // owned by the framework's widget tree; deleted with this window
   WindowDesign design_;
   ColorGroup background_;
   std::map<std::string, std::unique_ptr<DesktopControl>> controls_;
+  std::vector<PlacedControl> placed_;  // in the order the controls were added
   std::map<std::string, MenuHandler> menuHandlers_;
+  MenuBarView* menuBar_ = nullptr;  // owned by the frame; none without an application
   bool closed_ = false;
 };
 

@@ -1,1 +1,358 @@
-// Being written.
+#include "platform/controls/ListView.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
+#include <optional>
+#include <string>
+
+#include "platform/Exceptions.h"
+#include "platform/app/Failures.h"
+#include "platform/controls/ListColumnWidths.h"
+#include "platform/text/QtText.h"
+
+namespace quillet {
+
+namespace {
+
+constexpr int kRowPadding = 4;  // pixels added to the font's line spacing
+constexpr int kTextInset = 4;   // pixels between a left-aligned text and its column's edge
+
+std::optional<ListStep> StepOfKey(int key) {
+  switch (key) {
+    case Qt::Key_Up:
+      return ListStep::LineUp;
+    case Qt::Key_Down:
+      return ListStep::LineDown;
+    case Qt::Key_PageUp:
+      return ListStep::PageUp;
+    case Qt::Key_PageDown:
+      return ListStep::PageDown;
+    case Qt::Key_Home:
+      return ListStep::Home;
+    case Qt::Key_End:
+      return ListStep::End;
+    default:
+      return std::nullopt;
+  }
+}
+
+QColor GridColor(const QPalette& palette) {
+  const QColor base = palette.color(QPalette::Base);
+  const QColor text = palette.color(QPalette::Text);
+  constexpr int kTextShare = 20;  // percent of text colour in the grid's colour
+  const auto blend = [](int from, int to) {
+    return (from * (100 - kTextShare) + to * kTextShare) / 100;
+  };
+  return QColor(blend(base.red(), text.red()), blend(base.green(), text.green()),
+                blend(base.blue(), text.blue()));
+}
+
+// A cell shows no more characters than fit in its width, whatever its text holds; no character
+// of a list font is narrower than two pixels.
+std::size_t CharactersThatFit(int width) { return static_cast<std::size_t>(width / 2 + 2); }
+
+// Where `text` starts in `cell` before the column's offset. Numbers, decimal or not, align on
+// their right edge.
+int TextX(DesktopListBox::Alignment alignment, const QRect& cell, const QFontMetrics& metrics,
+          const QString& text) {
+  switch (alignment) {
+    case DesktopListBox::Alignment::Center:
+      return cell.left() + (cell.width() - metrics.horizontalAdvance(text)) / 2;
+    case DesktopListBox::Alignment::Right:
+    case DesktopListBox::Alignment::Decimal:
+      return cell.left() + cell.width() - metrics.horizontalAdvance(text);
+    default:
+      return cell.left() + kTextInset;
+  }
+}
+
+}  // namespace
+
+void CheckIndex(std::int64_t index, std::int64_t count, const char* what) {
+  if (index < 0 || index >= count) {
+    throw OutOfBoundsException(std::string(what) + " " + std::to_string(index) +
+                               " is out of range (there are " + std::to_string(count) + ").");
+  }
+}
+
+DesktopListBox::View::View(DesktopListBox& owner)
+    : owner_(owner),
+      header_(new QHeaderView(Qt::Horizontal, this)),
+      headingModel_(new QStandardItemModel(0, 0, this)),
+      rows_(std::make_shared<EmptyListRows>()) {
+  header_->setModel(headingModel_);
+  header_->setSectionsClickable(false);
+  header_->setSortIndicatorShown(false);
+  header_->setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::StrongFocus);
+  connect(header_, &QHeaderView::sectionResized, this, [this] { OnColumnResized(); });
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+          [this](int value) { OnVerticalValue(value); });
+  connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
+          [this](int action) { OnVerticalAction(action); });
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+    header_->setOffset(value);
+    viewport()->update();
+  });
+  ApplyDesign(ListDesign{});
+}
+
+void DesktopListBox::View::ApplyDesign(const ListDesign& design) {
+  design_ = design;
+  setFrameShape(design.HasBorder ? QFrame::StyledPanel : QFrame::NoFrame);
+  SetColumnCount(design.ColumnCount);
+  UpdateRowHeight();
+  header_->setVisible(design.HasHeader);
+  setHorizontalScrollBarPolicy(design.HasHorizontalScrollbar ? Qt::ScrollBarAsNeeded
+                                                             : Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(design.HasVerticalScrollbar ? Qt::ScrollBarAsNeeded
+                                                         : Qt::ScrollBarAlwaysOff);
+  header_->setSectionResizeMode(design.AllowResizableColumns ? QHeaderView::Interactive
+                                                             : QHeaderView::Fixed);
+  setAttribute(Qt::WA_MacShowFocusRect, design.AllowFocusRing);
+  PlaceHeader();
+  SyncScrollBars();
+  viewport()->update();
+}
+
+void DesktopListBox::View::SetHeadings(const QStringList& headings) {
+  SetColumnCount(static_cast<int>(headings.size()));
+  headingModel_->setHorizontalHeaderLabels(headings);
+}
+
+int DesktopListBox::View::ColumnCount() const { return headingModel_->columnCount(); }
+
+QString DesktopListBox::View::Heading(int column) const {
+  CheckIndex(column, ColumnCount(), "Column");
+  return headingModel_->headerData(column, Qt::Horizontal).toString();
+}
+
+const DesktopListBox::View::ColumnFormat& DesktopListBox::View::Format(int column) const {
+  CheckIndex(column, ColumnCount(), "Column");
+  return formats_[static_cast<std::size_t>(column)];
+}
+
+void DesktopListBox::View::SetFormat(int column, const ColumnFormat& format) {
+  CheckIndex(column, ColumnCount(), "Column");
+  formats_[static_cast<std::size_t>(column)] = format;
+  viewport()->update();
+}
+
+void DesktopListBox::View::SetRows(std::shared_ptr<const ListRows> rows) {
+  rows_ = rows ? std::move(rows) : std::make_shared<EmptyListRows>();
+  scroller_.SetRowCount(rows_->Count());
+  if (selected_ >= scroller_.Rows()) selected_ = -1;
+  RowsChanged();
+}
+
+void DesktopListBox::View::SelectRow(RowIndex row) {
+  selected_ = row;
+  if (row >= 0) scroller_.ShowRow(row);
+  RowsChanged();
+}
+
+void DesktopListBox::View::ScrollToRow(RowIndex row) {
+  scroller_.SetTopRow(row);
+  RowsChanged();
+}
+
+void DesktopListBox::View::RowsChanged() {
+  SyncScrollBars();
+  viewport()->update();
+}
+
+void DesktopListBox::View::SetColumnCount(int count) {
+  const int before = ColumnCount();
+  headingModel_->setColumnCount(std::max(count, 0));
+  // A column without an item of its own would be headed by its number.
+  for (int column = before; column < ColumnCount(); ++column) {
+    headingModel_->setHorizontalHeaderItem(column, new QStandardItem());
+  }
+  formats_.resize(static_cast<std::size_t>(ColumnCount()));
+  sharingWidths_ = true;
+  ApplyColumnWidths();
+}
+
+void DesktopListBox::View::PlaceHeader() {
+  const int height = design_.HasHeader ? header_->sizeHint().height() : 0;
+  setViewportMargins(0, height, 0, 0);
+  const QRect area = viewport()->geometry();
+  header_->setGeometry(area.left(), area.top() - height, area.width(), height);
+}
+
+void DesktopListBox::View::ApplyColumnWidths() {
+  const auto widths =
+      ColumnWidthsFor(design_.ColumnWidths.Bytes(), ColumnCount(), viewport()->width());
+  {
+    // Only a border the user drags reports a resize.
+    const QSignalBlocker quiet(header_);
+    for (int column = 0; column < ColumnCount(); ++column) {
+      header_->resizeSection(column, widths[static_cast<std::size_t>(column)]);
+    }
+  }
+  SyncScrollBars();
+  viewport()->update();
+}
+
+void DesktopListBox::View::OnColumnResized() {
+  sharingWidths_ = false;
+  SyncScrollBars();
+  viewport()->update();
+}
+
+void DesktopListBox::View::UpdateRowHeight() {
+  scroller_.SetRowHeight(design_.DefaultRowHeight > 0 ? design_.DefaultRowHeight
+                                                      : fontMetrics().lineSpacing() + kRowPadding);
+  RowsChanged();
+}
+
+void DesktopListBox::View::SyncScrollBars() {
+  {
+    // A new range may clamp the old value on the way; that value is not the user's choice.
+    const QScopedValueRollback<bool> syncing(syncingScrollBar_, true);
+    QScrollBar* bar = verticalScrollBar();
+    bar->setRange(0, scroller_.ScrollMaximum());
+    bar->setPageStep(scroller_.ScrollPageStep());
+    bar->setValue(scroller_.ScrollValue());
+  }
+  const int width = viewport()->width();
+  const int hidden = design_.HasHorizontalScrollbar ? header_->length() - width : 0;
+  horizontalScrollBar()->setRange(0, std::max(hidden, 0));
+  horizontalScrollBar()->setPageStep(width);
+}
+
+// The scrollbar also reports the values the list gives it; only other values move the rows.
+void DesktopListBox::View::OnVerticalValue(int value) {
+  if (syncingScrollBar_ || value == scroller_.ScrollValue()) return;
+  scroller_.SetScrollValue(value);
+  viewport()->update();
+}
+
+// The scrollbar's arrows and trough step by rows even where one of its steps spans many rows.
+void DesktopListBox::View::OnVerticalAction(int action) {
+  quillet::RowCount rows = 0;
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+      rows = 1;
+      break;
+    case QAbstractSlider::SliderSingleStepSub:
+      rows = -1;
+      break;
+    case QAbstractSlider::SliderPageStepAdd:
+      rows = scroller_.PageRows();
+      break;
+    case QAbstractSlider::SliderPageStepSub:
+      rows = -scroller_.PageRows();
+      break;
+    default:
+      return;
+  }
+  scroller_.SetTopRow(scroller_.TopRow() + rows);
+  verticalScrollBar()->setSliderPosition(scroller_.ScrollValue());
+  viewport()->update();
+}
+
+void DesktopListBox::View::resizeEvent(QResizeEvent*) {
+  scroller_.SetViewportHeight(viewport()->height());
+  PlaceHeader();
+  if (sharingWidths_) ApplyColumnWidths();
+  SyncScrollBars();
+}
+
+void DesktopListBox::View::changeEvent(QEvent* event) {
+  QAbstractScrollArea::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    UpdateRowHeight();
+    PlaceHeader();
+  }
+}
+
+void DesktopListBox::View::keyPressEvent(QKeyEvent* event) {
+  const auto step = StepOfKey(event->key());
+  if (!step) return QAbstractScrollArea::keyPressEvent(event);
+  SelectRow(scroller_.StepSelection(selected_, *step));
+  event->accept();
+}
+
+void DesktopListBox::View::mousePressEvent(QMouseEvent* event) {
+  setFocus(Qt::MouseFocusReason);
+  SelectRow(scroller_.RowAtY(event->position().toPoint().y()));
+  event->accept();
+}
+
+void DesktopListBox::View::wheelEvent(QWheelEvent* event) {
+  const int delta = event->angleDelta().y();
+  if (delta == 0) return QAbstractScrollArea::wheelEvent(event);
+  scroller_.ScrollByWheel(delta);
+  RowsChanged();
+  event->accept();
+}
+
+void DesktopListBox::View::paintEvent(QPaintEvent*) {
+  QPainter painter(viewport());
+  painter.fillRect(viewport()->rect(), palette().color(QPalette::Base));
+  // The row source is program code: if it fails, the failure is reported and the paint ends.
+  Guarded([&] { PaintRows(painter); });
+}
+
+void DesktopListBox::View::PaintRows(QPainter& painter) {
+  Graphics graphics(painter);
+  const RowIndex end = scroller_.TopRow() + scroller_.PaintedRows();
+  for (RowIndex row = scroller_.TopRow(); row < end; ++row) PaintRow(painter, graphics, row);
+}
+
+void DesktopListBox::View::PaintRow(QPainter& painter, Graphics& graphics, RowIndex row) {
+  const QRect line(0, scroller_.RowY(row), viewport()->width(), scroller_.RowHeight());
+  if (row == selected_) painter.fillRect(line, palette().color(QPalette::Highlight));
+  const bool grid = design_.GridLineStyle != 0;  // style 0 draws none; the others thin lines
+  painter.setPen(GridColor(palette()));
+  if (grid) painter.drawLine(line.bottomLeft(), line.bottomRight());
+  for (int column = 0; column < ColumnCount(); ++column) {
+    const QRect cell = CellInViewport(row, column);
+    if (!cell.intersects(line)) continue;
+    if (grid) painter.drawLine(cell.topRight(), cell.bottomRight());
+    // The grid lines lie on the cell's last pixels, which the text leaves alone.
+    PaintCell(painter, graphics, row, column, cell, grid ? cell.adjusted(0, 0, -1, -1) : cell);
+  }
+}
+
+QRect DesktopListBox::View::CellInViewport(RowIndex row, int column) const {
+  return QRect(header_->sectionViewportPosition(column), scroller_.RowY(row),
+               header_->sectionSize(column), scroller_.RowHeight());
+}
+
+QRect DesktopListBox::View::CellRect(RowIndex row, int column) const {
+  const RowIndex top = scroller_.TopRow();
+  if (row < top || row >= top + scroller_.PaintedRows() || column < 0 || column >= ColumnCount()) {
+    return {};
+  }
+  return CellInViewport(row, column).translated(viewport()->geometry().topLeft());
+}
+
+void DesktopListBox::View::PaintCell(QPainter& painter, Graphics& graphics, RowIndex row,
+                                     int column, const QRect& cell, const QRect& clip) {
+  const std::size_t fit = CharactersThatFit(cell.width());
+  const QString text =
+      ToQString(rows_->CellText(row, column, fit).Middle(0, static_cast<std::int64_t>(fit)));
+  const ColumnFormat& format = formats_[static_cast<std::size_t>(column)];
+  const QFontMetrics metrics = painter.fontMetrics();
+  const int x = TextX(format.alignment, cell, metrics, text) + format.offset;
+  const int y = cell.top() + (cell.height() - metrics.height()) / 2 + metrics.ascent();
+
+  // Each cell starts from the same painter, whatever a handler did to the one before.
+  painter.save();
+  painter.setClipRect(clip);
+  painter.setPen(palette().color(row == selected_ ? QPalette::HighlightedText : QPalette::Text));
+  const bool drawnByHandler =
+      paintCellText_ &&
+      Guarded([&] { return paintCellText_(owner_, graphics, row, column, x, y); }, false);
+  if (!drawnByHandler) painter.drawText(x, y, text);
+  painter.restore();
+}
+
+}  // namespace quillet

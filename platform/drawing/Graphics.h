@@ -16,7 +16,8 @@ class Graphics {
   void SetForeColor(Color color);
 
   // Draws `text` with its baseline at y, starting at x. A wrap width of 0 draws one line; a
-  // positive one wraps the text at that width. `condensed` narrows the letter spacing.
+  // positive one wraps the text at that width. `condensed` draws in a condensed stretch of
+  // the font.
   void DrawString(const Text& text, double x, double y, double wrapWidth, bool condensed);
 
  private:

@@ -1,0 +1,146 @@
+#include "platform/app/DesktopApplication.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileOpenEvent>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "platform/app/Failures.h"
+#include "platform/app/Localization.h"
+#include "platform/controls/DesktopWindow.h"
+#include "platform/text/QtText.h"
+
+namespace quillet {
+namespace {
+
+DesktopApplication* registered = nullptr;
+
+std::optional<FolderItem> PresentOpenFileDialog(const Text& filter) {
+  const QString path = QFileDialog::getOpenFileName(nullptr, QString(), QString(), ToQString(filter));
+  if (path.isEmpty()) return std::nullopt;
+  return FolderItem(path.toStdString());
+}
+
+DesktopApplication::OpenFileDialogPresenter& DialogPresenter() {
+  static DesktopApplication::OpenFileDialogPresenter presenter = PresentOpenFileDialog;
+  return presenter;
+}
+
+// macOS hands documents to a running application as file-open events.
+class FileOpenEvents : public QObject {
+ public:
+  explicit FileOpenEvents(DesktopApplication& application) : application_(application) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::FileOpen) return QObject::eventFilter(watched, event);
+    const QString file = static_cast<QFileOpenEvent*>(event)->file();
+    Guarded([&] { application_.DocumentOpened(FolderItem(file.toStdString())); });
+    return true;
+  }
+
+ private:
+  DesktopApplication& application_;
+};
+
+void QuitWithoutWindows() {
+#ifndef Q_OS_MACOS
+  if (DesktopWindow::OpenWindows().empty()) QCoreApplication::quit();
+#endif
+}
+
+}  // namespace
+
+DesktopFramework::DesktopFramework(int& argc, char** argv, const std::string& applicationName) {
+  // High-resolution support: exact scale factors instead of rounded ones. Qt 6 draws at the
+  // display's resolution already; dark mode follows the system's theme on Linux and macOS.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  application_ = std::make_unique<QApplication>(argc, argv);
+  QCoreApplication::setApplicationName(QString::fromStdString(applicationName));
+  const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
+  std::string fileName = applicationName;
+  std::transform(fileName.begin(), fileName.end(), fileName.begin(), ::tolower);
+  AddLocalizationFolder(programFolder / "translations", fileName);
+  AddLocalizationFolder(programFolder / ".." / "share" / fileName / "translations", fileName);
+}
+
+DesktopFramework::~DesktopFramework() = default;
+
+std::vector<FolderItem> DesktopFramework::DocumentArguments() const {
+  std::vector<FolderItem> documents;
+  const QStringList arguments = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    documents.emplace_back(arguments[i].toStdString());
+  }
+  return documents;
+}
+
+DesktopApplication::DesktopApplication() = default;
+
+DesktopApplication::~DesktopApplication() {
+  if (registered == this) registered = nullptr;
+}
+
+DesktopApplication* DesktopApplication::Current() { return registered; }
+
+void DesktopApplication::SetVersionData(const VersionData& version) {
+  version_ = version;
+  QCoreApplication::setApplicationVersion(QString("%1.%2.%3")
+                                              .arg(version.MajorVersion)
+                                              .arg(version.MinorVersion)
+                                              .arg(version.BugVersion));
+}
+
+void DesktopApplication::Register() { registered = this; }
+
+void DesktopApplication::AddMenuHandler(const std::string& name, MenuHandler handler) {
+  menuHandlers_[name] = std::move(handler);
+}
+
+bool DesktopApplication::HasMenuHandler(const std::string& name) const {
+  return menuHandlers_.count(name) != 0;
+}
+
+bool DesktopApplication::HandleMenuCommand(const std::string& name) {
+  const auto found = menuHandlers_.find(name);
+  if (found == menuHandlers_.end()) return false;
+  return Guarded(found->second, false);
+}
+
+bool DesktopApplication::CanHandleCommand(const DesktopWindow* window, const std::string& name) {
+  return (window != nullptr && window->HasMenuHandler(name)) ||
+         (registered != nullptr && registered->HasMenuHandler(name));
+}
+
+bool DesktopApplication::HandleCommand(DesktopWindow* window, const std::string& name) {
+  if (window != nullptr && window->HandleMenuCommand(name)) return true;
+  return registered != nullptr && registered->HandleMenuCommand(name);
+}
+
+int DesktopApplication::Run(const std::vector<FolderItem>& documents) {
+  FileOpenEvents fileOpenEvents(*this);
+  qApp->installEventFilter(&fileOpenEvents);
+  QTimer::singleShot(0, [this, documents] {
+    if (documents.empty()) Guarded([this] { DocumentCreated(); });
+    for (const auto& document : documents) Guarded([&] { DocumentOpened(document); });
+    QuitWithoutWindows();
+  });
+  const int status = QApplication::exec();
+  for (DesktopWindow* window : DesktopWindow::OpenWindows()) window->Close();
+  DesktopWindow::DestroyClosedWindows();
+  return status;
+}
+
+std::optional<FolderItem> DesktopApplication::ShowOpenFileDialog(const Text& filter) {
+  return DialogPresenter()(filter);
+}
+
+DesktopApplication::OpenFileDialogPresenter DesktopApplication::SetOpenFileDialogPresenter(
+    OpenFileDialogPresenter presenter) {
+  return std::exchange(DialogPresenter(), std::move(presenter));
+}
+
+}  // namespace quillet

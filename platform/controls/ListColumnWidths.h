@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace quillet {
+
+// The pixel widths of a list's columns, given as comma-separated numbers. Columns without a
+// number (past the end of the list, or an entry that is not one) share what the numbered
+// columns leave of `totalWidth` equally; the last of them takes the pixels left by rounding.
+std::vector<int> ColumnWidthsFor(std::string_view widths, int columnCount, int totalWidth);
+
+}  // namespace quillet

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "platform/controls/DesktopListBox.h"
+#include "platform/controls/ListScroller.h"
+
+class QHeaderView;
+class QPainter;
+class QStandardItemModel;
+
+namespace quillet {
+
+// Raises OutOfBoundsException unless 0 <= index < count; `what` names the index for the user.
+void CheckIndex(std::int64_t index, std::int64_t count, const char* what);
+
+// The widget of a DesktopListBox. Qt's item views count rows in int, so this scroll area paints
+// the rows in sight itself, asking the row source for them, under a standalone heading row.
+class DesktopListBox::View final : public QAbstractScrollArea {
+ public:
+  struct ColumnFormat {
+    Alignment alignment = Alignment::Default;
+    int offset = 0;
+    SortType sortType = SortType::Sortable;
+  };
+
+  explicit View(DesktopListBox& owner);
+
+  void ApplyDesign(const ListDesign& design);
+
+  void SetHeadings(const QStringList& headings);
+  int ColumnCount() const;
+  QString Heading(int column) const;
+  const ColumnFormat& Format(int column) const;
+  void SetFormat(int column, const ColumnFormat& format);
+
+  void SetRows(std::shared_ptr<const ListRows> rows);
+  const ListRows& Rows() const { return *rows_; }
+
+  RowIndex SelectedRow() const { return selected_; }
+  // -1 clears the selection; a row is brought into sight.
+  void SelectRow(RowIndex row);
+  RowIndex TopRow() const { return scroller_.TopRow(); }
+  void ScrollToRow(RowIndex row);
+
+  void SetPaintCellText(PaintCellTextHandler handler) { paintCellText_ = std::move(handler); }
+  // Where a cell in sight lies in this widget; empty for a cell out of sight.
+  QRect CellRect(RowIndex row, int column) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  void SetColumnCount(int count);
+  void PlaceHeader();
+  void ApplyColumnWidths();
+  void UpdateRowHeight();
+  void SyncScrollBars();
+  void OnColumnResized();
+  void OnVerticalValue(int value);
+  void OnVerticalAction(int action);
+  void RowsChanged();
+
+  QRect CellInViewport(RowIndex row, int column) const;
+  void PaintRows(QPainter& painter);
+  void PaintRow(QPainter& painter, Graphics& graphics, RowIndex row);
+  void PaintCell(QPainter& painter, Graphics& graphics, RowIndex row, int column, const QRect& cell,
+                 const QRect& clip);
+
+  DesktopListBox& owner_;
+  QHeaderView* header_;               // a child widget
+  QStandardItemModel* headingModel_;  // feeds the header its texts; has no rows
+  std::shared_ptr<const ListRows> rows_;
+  ListScroller scroller_;
+  RowIndex selected_ = -1;
+  std::vector<ColumnFormat> formats_;
+  PaintCellTextHandler paintCellText_;
+  ListDesign design_;
+  bool sharingWidths_ = true;  // until the user drags a heading border
+  bool syncingScrollBar_ = false;
+};
+
+}  // namespace quillet

@@ -1,0 +1,75 @@
+#include "platform/menus/MenuBarView.h"
+
+#include <QApplication>
+#include <QMenu>
+
+#include "platform/app/Failures.h"
+#include "platform/text/QtText.h"
+
+namespace quillet {
+namespace {
+
+// "Cmd" is the platform's command key: Qt's Ctrl, which Qt itself puts on Command on macOS.
+QKeySequence KeySequenceFor(const Text& shortcut) {
+  QString portable = ToQString(shortcut);
+  if (portable.compare("Del", Qt::CaseInsensitive) == 0) return QKeySequence(Qt::Key_Delete);
+  portable.replace("Cmd+", "Ctrl+", Qt::CaseInsensitive);
+  return QKeySequence::fromString(portable, QKeySequence::PortableText);
+}
+
+QAction::MenuRole RoleFor(DesktopMenuItem::Kind kind) {
+  switch (kind) {
+    case DesktopMenuItem::Kind::Quit: return QAction::QuitRole;
+    case DesktopMenuItem::Kind::ApplicationMenu: return QAction::AboutRole;
+    case DesktopMenuItem::Kind::Plain: break;
+  }
+  return QAction::NoRole;
+}
+
+void Quit() {
+  QApplication::closeAllWindows();
+  QApplication::quit();
+}
+
+}  // namespace
+
+MenuBarView::MenuBarView(const DesktopMenuBar& bar, MenuCommands commands, QWidget* parent)
+    : QMenuBar(parent), commands_(std::move(commands)) {
+  for (const auto& top : bar.Children()) {
+    QMenu* menu = addMenu(ToQString(top->Text));
+    menu->setObjectName(QString::fromStdString(top->Name));
+    menu->menuAction()->setVisible(top->Visible);
+    for (const auto& item : top->Children()) AddItem(*menu, *item);
+    connect(menu, &QMenu::aboutToShow, this, [this] { Refresh(); });
+  }
+  Refresh();
+}
+
+void MenuBarView::AddItem(QMenu& menu, const DesktopMenuItem& item) {
+  if (item.IsSeparator()) {
+    QAction* separator = menu.addSeparator();
+    separator->setObjectName(QString::fromStdString(item.Name));
+    separator->setVisible(item.Visible);
+    return;
+  }
+  QAction* action = menu.addAction(ToQString(item.Text));
+  action->setObjectName(QString::fromStdString(item.Name));
+  action->setMenuRole(RoleFor(item.GetKind()));
+  action->setVisible(item.Visible);
+  if (!item.Shortcut.IsEmpty()) action->setShortcut(KeySequenceFor(item.Shortcut));
+  if (item.GetKind() == DesktopMenuItem::Kind::Quit) {
+    connect(action, &QAction::triggered, this, [] { Guarded(Quit); });
+    return;
+  }
+  if (item.AutoEnabled) autoEnabled_.emplace_back(action, item.Name);
+  connect(action, &QAction::triggered, this,
+          [this, name = item.Name] { Guarded([&] { commands_.handle(name); }); });
+}
+
+void MenuBarView::Refresh() {
+  for (const auto& [action, name] : autoEnabled_) {
+    action->setEnabled(Guarded([this, &name = name] { return commands_.canHandle(name); }, false));
+  }
+}
+
+}  // namespace quillet

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Starts the real program under a virtual X display with two files, closes the front window
+# with Ctrl+W, quits with Ctrl+Q, and expects the program to end with status 0.
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+printf 'caf\xc3\xa9\n' > "$work/first file.txt"
+printf '\xff\xfea\x00' > "$work/second.bin"
+
+# Xvfb picks a free display itself and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb
+
+"$program" "$work/first file.txt" "$work/second.bin" &
+pid=$!
+
+wait_for_windows() {  # $1: how many windows of the program must be mapped
+  for _ in $(seq 100); do
+    [ "$(xdotool search --all --onlyvisible --pid "$pid" --name '.' 2>/dev/null | wc -l)" -eq "$1" ] && return 0
+    sleep 0.1
+  done
+  echo "expected $1 windows; have:"; xdotool search --all --onlyvisible --pid "$pid" --name '.' getwindowname %@ || true
+  return 1
+}
+
+wait_for_windows 2
+for title in "first file.txt" "second.bin"; do
+  xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" >/dev/null || { echo "no window titled $title"; exit 1; }
+done
+
+front=$(xdotool search --all --onlyvisible --pid "$pid" --name '^second.bin$' | head -1)
+xdotool windowactivate --sync "$front" 2>/dev/null || xdotool windowfocus --sync "$front"
+xdotool key --clearmodifiers ctrl+w
+wait_for_windows 1
+
+remaining=$(xdotool search --all --onlyvisible --pid "$pid" --name '.' | head -1)
+[ "$(xdotool getwindowname "$remaining")" = "first file.txt" ] || { echo "Ctrl+W closed the wrong window"; exit 1; }
+xdotool windowactivate --sync "$remaining" 2>/dev/null || xdotool windowfocus --sync "$remaining"
+xdotool key --clearmodifiers ctrl+q
+
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then echo "the program did not quit"; exit 1; fi
+wait "$pid"
+echo "the program ended with status 0"

@@ -1,0 +1,198 @@
+#include "window/ContentWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QImage>
+#include <QMainWindow>
+
+#include "tests/support/TempFiles.h"
+
+namespace quillet {
+namespace {
+
+using testing::TempFolder;
+
+// Windows built by the tests are held by the framework as the program's are, and every one
+// is closed and destroyed when the test ends.
+class ContentWindowTest : public ::testing::Test {
+ protected:
+  ContentWindowTest() {
+    previous_ = DesktopWindow::SetMessageBoxPresenter(
+        [this](const Text& message) { messages_.emplace_back(message.Bytes()); });
+  }
+  ~ContentWindowTest() override {
+    for (DesktopWindow* window : DesktopWindow::OpenWindows()) window->Close();
+    DesktopWindow::DestroyClosedWindows();
+    DesktopWindow::SetMessageBoxPresenter(previous_);
+  }
+
+  ContentWindow& NewWindow() { return DesktopWindow::Hold(std::make_unique<ContentWindow>()); }
+
+  ContentWindow& Loaded(std::string_view bytes) {
+    ContentWindow& window = NewWindow();
+    window.Initialize(FolderItem(folder_.Write("sample.txt", bytes)));
+    return window;
+  }
+
+  TempFolder folder_;
+  std::vector<std::string> messages_;
+  std::function<void(const Text&)> previous_;
+};
+
+struct Rect {
+  int left, top, width, height;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+Rect RectOf(const DesktopControl& control) {
+  return {control.Left(), control.Top(), control.Width(), control.Height()};
+}
+
+void PrintTo(const Rect& r, std::ostream* out) {
+  *out << "(" << r.left << ", " << r.top << ", " << r.width << " x " << r.height << ")";
+}
+
+TEST_F(ContentWindowTest, ControlsFollowTheirEdgesAtEverySize) {
+  ContentWindow& window = NewWindow();
+  for (const auto& [width, height] : {std::pair{534, 570}, {360, 200}, {1600, 1100}, {534, 570}}) {
+    window.Resize(width, height);
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    ASSERT_EQ(window.Width(), width);
+    ASSERT_EQ(window.Height(), height);
+    EXPECT_EQ(RectOf(window.TextEncodingLabel()), (Rect{20, 15, width - 177, 20}));
+    EXPECT_EQ(RectOf(window.TextEncodingPopupMenu()), (Rect{width - 145, 15, 125, 20}));
+    EXPECT_EQ(RectOf(window.ContentList()), (Rect{0, 52, width, height - 72}));
+    EXPECT_EQ(RectOf(window.SizeLabel()), (Rect{20, height - 21, width - 40, 20}));
+  }
+  window.Resize(100, 100);
+  EXPECT_EQ(window.Width(), 360);
+  EXPECT_EQ(window.Height(), 200);
+}
+
+TEST_F(ContentWindowTest, ANewWindowShowsItsDesignAndNoRows) {
+  ContentWindow& window = NewWindow();
+  EXPECT_EQ(window.Title().Bytes(), "Untitled");
+  EXPECT_EQ(window.SizeLabel().GetText().Bytes(), "24 bytes");
+  EXPECT_EQ(window.TextEncodingLabel().GetText().Bytes(), "Character Set:");
+  EXPECT_EQ(window.TextEncodingLabel().TextColor(), Color::FromRGB(0));
+  EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "UTF-8");
+  EXPECT_EQ(window.ContentList().RowCount(), 0);
+  EXPECT_TRUE(window.IsVisible());
+
+  const char* entries[] = {"IS0 Latin 1", "MacRoman", "UTF-8", "UTF-16", "Windows Latin 1"};
+  ASSERT_EQ(window.TextEncodingPopupMenu().RowCount(), 5);
+  for (int row = 0; row < 5; ++row) {
+    EXPECT_EQ(window.TextEncodingPopupMenu().RowTextAt(row).Bytes(), entries[row]);
+  }
+  const char* headings[] = {"Position", "Decimal", "Hex", "Character", "Codepoint (hex)"};
+  ASSERT_EQ(window.ContentList().ColumnCount(), 5);
+  for (int column = 0; column < 5; ++column) {
+    EXPECT_EQ(window.ContentList().HeadingAt(column).Bytes(), headings[column]);
+  }
+  EXPECT_TRUE(window.IsEventImplemented("AddMenuHandlers"));
+  EXPECT_TRUE(window.IsEventImplemented("Layout"));
+  EXPECT_TRUE(window.IsEventImplemented("CreateControls"));
+  EXPECT_FALSE(window.IsEventImplemented("Closing"));
+  EXPECT_FALSE(window.IsEventImplemented("Paint"));
+}
+
+TEST_F(ContentWindowTest, LoadingFillsTheWindow) {
+  ContentWindow& window = Loaded(std::string_view("\xFF\xFE" "a\0\x09\0", 6));
+  EXPECT_EQ(window.Title().Bytes(), "sample.txt");
+  EXPECT_EQ(window.SizeLabel().GetText().Bytes(), "6 bytes");
+  EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "UTF-16");
+  DesktopListBox& list = window.ContentList();
+  ASSERT_EQ(list.RowCount(), 6);
+  EXPECT_EQ(list.CellTextAt(0, 3).Bytes(), "UTF-16LE BOM");
+  EXPECT_EQ(list.CellTextAt(4, 3).Bytes(), "(tab)");
+  EXPECT_TRUE(list.RowTagAt(5));
+  for (int column = 0; column < 3; ++column) {
+    EXPECT_EQ(list.ColumnAlignment(column), DesktopListBox::Alignment::Right);
+    EXPECT_EQ(list.ColumnAlignmentOffset(column), -20);
+  }
+  EXPECT_EQ(list.ColumnAlignment(3), DesktopListBox::Alignment::Center);
+  EXPECT_EQ(list.ColumnAlignment(4), DesktopListBox::Alignment::Center);
+  for (int column = 0; column < 5; ++column) {
+    EXPECT_EQ(list.ColumnSortType(column), DesktopListBox::SortType::NotSortable);
+  }
+}
+
+TEST_F(ContentWindowTest, PickingACharacterSetRereadsTheSameBytes) {
+  const auto path = folder_.Write("latin.txt", "\xCA\x80");
+  ContentWindow& window = NewWindow();
+  window.Initialize(FolderItem(path));
+  std::filesystem::resize_file(path, 0);  // the file is never read again
+
+  const auto pick = [&](const char* entry) {
+    window.TextEncodingPopupMenu().SelectRowWithText(entry);
+    return std::string(window.ContentList().CellTextAt(0, 3).Bytes()) + " " +
+           std::string(window.ContentList().CellTextAt(1, 3).Bytes());
+  };
+  EXPECT_EQ(pick("MacRoman"), "(non-breaking space) Ä");
+  EXPECT_EQ(pick("IS0 Latin 1"), "Ê \xC2\x80");
+  EXPECT_EQ(pick("Windows Latin 1"), "Ê €");
+  EXPECT_EQ(window.ContentList().CellTextAt(1, 2).Bytes(), "80");
+  EXPECT_EQ(window.SizeLabel().GetText().Bytes(), "2 bytes");
+}
+
+TEST_F(ContentWindowTest, AFileThatCannotBeReadClosesItsWindow) {
+  ContentWindow& window = NewWindow();
+  window.Initialize(FolderItem(folder_.Path()));
+  EXPECT_EQ(messages_, std::vector<std::string>{"Error accessing file."});
+  EXPECT_TRUE(window.IsClosed());
+  EXPECT_TRUE(window.data.IsEmpty());
+  DesktopWindow::DestroyClosedWindows();
+  EXPECT_TRUE(DesktopWindow::OpenWindows().empty());
+}
+
+TEST_F(ContentWindowTest, ClosingOneWindowLeavesTheOtherIntact) {
+  ContentWindow& first = Loaded("first");
+  ContentWindow& second = Loaded("second");
+  EXPECT_TRUE(first.HandleMenuCommand("FileClose"));
+  DesktopWindow::DestroyClosedWindows();
+  ASSERT_EQ(DesktopWindow::OpenWindows(), std::vector<DesktopWindow*>{&second});
+  EXPECT_EQ(second.ContentList().RowCount(), 6);
+  EXPECT_EQ(second.ContentList().CellTextAt(5, 3).Bytes(), "d");
+}
+
+// The darkest neutral (r = g = b) pixel of a cell in a grab of the list. Grey text on any
+// background leaves no neutral pixel darker than its own grey, while black text, antialiased,
+// leaves darker ones.
+int DarkestNeutral(const QImage& image, const DesktopListBox::Bounds& cell) {
+  int darkest = 255;
+  for (int y = cell.top; y < cell.top + cell.height; ++y) {
+    for (int x = cell.left; x < cell.left + cell.width; ++x) {
+      const QRgb pixel = image.pixel(x, y);
+      if (qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel)) {
+        darkest = std::min(darkest, qRed(pixel));
+      }
+    }
+  }
+  return darkest;
+}
+
+TEST_F(ContentWindowTest, CodePointsOfContinuationRowsAreGrey) {
+  ContentWindow& window = Loaded("a\xC3\xA9 \xF0\x9F\x98\x80.");
+  DesktopListBox& list = window.ContentList();
+  list.SetSelectedRowIndex(2);  // a selected continuation row stays grey
+  // Large enough that the dots of "⦙⦙" cover whole pixels.
+  QFont large = list.Widget()->font();
+  large.setPixelSize(36);
+  list.Widget()->setFont(large);
+  for (const char* entry : {"UTF-8", "MacRoman"}) {
+    window.TextEncodingPopupMenu().SelectRowWithText(entry);
+    const QImage image = list.Widget()->grab().toImage();
+    for (RowIndex row = 0; row < list.RowCount(); ++row) {
+      SCOPED_TRACE(std::string(entry) + " row " + std::to_string(row));
+      for (int column = 0; column < 5; ++column) {
+        const bool grey = column == 4 && list.RowTagAt(row);
+        EXPECT_EQ(DarkestNeutral(image, list.CellBounds(row, column)) == 0x99, grey)
+            << "column " << column;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quillet
