@@ -103,8 +103,10 @@ std::string Text::ToUTF8() const {
 
 Text operator+(const Text& a, const Text& b) {
   const TextEncoding* encoding = a.IsEmpty() ? b.encoding_ : a.encoding_;
-  const Text second =
-      (encoding != nullptr && b.encoding_ != nullptr) ? b.ConvertEncoding(*encoding) : b;
+  // Bytes of another character set are converted first; bytes of the same set join as they
+  // are, even where they are no whole character on their own (half a surrogate pair).
+  const bool convert = encoding != nullptr && b.encoding_ != nullptr && b.encoding_ != encoding;
+  const Text second = convert ? b.ConvertEncoding(*encoding) : b;
   std::string joined(a.Bytes());
   joined.append(second.Bytes());
   return Text::FromBytes(joined, encoding);

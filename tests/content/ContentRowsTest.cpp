@@ -117,7 +117,7 @@ TEST(ContentRows, ShowsTheDocumentedExamples) {
       {Encodings::UTF8(), "\xEF\xBB\xBF", "UTF-8 BOM", "FEFF"},
       {Encodings::UTF16(), "\xFF\xFE", "UTF-16LE BOM", "FEFF"},
       {Encodings::UTF16(), "\xFE\xFF", "UTF-16BE BOM", "FEFF"},
-      {Encodings::UTF16(), "\xD8\x3D\xDE\x00", "😀", "01F600"},
+      {Encodings::UTF16(), std::string("\xD8\x3D\xDE\x00", 4), "😀", "01F600"},
       {Encodings::UTF8(), "\xC3\x09", "\xEF\xBF\xBD\t", "FFFD"},
   };
   for (const auto& c : cases) {
