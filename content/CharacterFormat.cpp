@@ -1,26 +1,18 @@
 #include "content/CharacterFormat.h"
 
+#include "content/CellFormat.h"
+
 namespace quillet {
 
 Text HexValueOf(const Text& text) {
-  const Text digits = ToHex(text.Asc());
-  return digits.ByteCount() % 2 == 0 ? digits : Text("0") + digits;
+  char digits[kNumberCellMax];
+  return Text(std::string_view(digits, WriteHex(text.Asc(), digits) - digits));
 }
 
 Text CharacterDisplayName(const Text& character, const SpaceNames& names) {
-  switch (character.Asc()) {
-    case 0: return "(null)";
-    case 7: return "(bell)";
-    case 8: return "(backspace)";
-    case 9: return "(tab)";
-    case 10: return "(lf)";
-    case 13: return "(cr)";
-    case 27: return "(esc)";
-    case 32: return Text("(") + names.space + Text(")");
-    case 127: return "(delete)";
-    case 160: return Text("(") + names.nonBreakingSpace + Text(")");
-    default: return character;
-  }
+  const CharacterNames named(names);
+  const std::string_view name = named.For(character.Asc());
+  return name.empty() ? character : Text(name);
 }
 
 Text UTF16CharacterAt(const Text& bytes, std::int64_t position, bool bigEndian) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
+#include "content/CellFormat.h"
 #include "content/CharacterFormat.h"
 #include "content/ContinuationBits.h"
 #include "platform/controls/ListRows.h"
@@ -24,18 +28,48 @@ class ContentRows final : public ListRows {
   bool Tag(RowIndex row) const override { return bits_.IsContinuation(row); }
 
   const ContinuationBits& Bits() const { return bits_; }
+  const TextEncoding& Encoding() const { return encoding_; }
+  const CharacterNames& Names() const { return names_; }
+  std::uint8_t ByteAt(RowIndex row) const { return bytes_[row]; }
+
+  // Gives the character column of `row`, which starts a character, to `append` in pieces (see
+  // AppendCharacterCell) and returns the character's code point.
+  template <typename Append>
+  char32_t AppendCharacterCell(RowIndex row, std::size_t maxCharacters, Append&& append) const {
+    const CharacterBytes character = CharacterAt(row, maxCharacters);
+    return quillet::AppendCharacterCell(encoding_, character.begin(), character.end(),
+                                        row == 0 ? markLabel_ : std::string_view(), names_,
+                                        maxCharacters, append);
+  }
 
  private:
-  // The bytes of the character that starts at `row`, arranged for decoding (UTF-16 units low
-  // byte first), no longer than what `maxCharacters` characters can take.
-  Text CharacterBytes(RowIndex row, std::size_t maxCharacters) const;
-  Text DecodedCharacter(RowIndex row, std::size_t maxCharacters) const;
+  // The bytes of the character that starts at a row, arranged for decoding: UTF-16 units low
+  // byte first.
+  class CharacterBytes {
+   public:
+    // `swapUnits`: the units are stored high byte first. A lone last byte stays as it is.
+    CharacterBytes(const std::uint8_t* bytes, std::size_t count, bool swapUnits);
+    const std::uint8_t* begin() const { return swapped_ ? units_.data() : bytes_; }
+    const std::uint8_t* end() const { return begin() + count_; }
+
+   private:
+    const std::uint8_t* bytes_;
+    std::size_t count_;
+    bool swapped_;
+    std::array<std::uint8_t, 4> units_{};
+  };
+
+  // No longer than what `maxCharacters` characters can take.
+  CharacterBytes CharacterAt(RowIndex row, std::size_t maxCharacters) const;
+  char32_t CodePointAt(RowIndex row) const;
   Text CharacterCell(RowIndex row, std::size_t maxCharacters) const;
 
   Text data_;
+  const std::uint8_t* bytes_;
   const TextEncoding& encoding_;
-  SpaceNames names_;
-  bool bigEndian_ = true;
+  CharacterNames names_;
+  bool bigEndian_;
+  std::string_view markLabel_;
   ContinuationBits bits_;
 };
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program under a virtual X display with two files, closes the front window
-# with Ctrl+W, quits with Ctrl+Q, and expects the program to end with status 0.
+# with Ctrl+W, quits with Ctrl+Q, and expects the program to end with status 0. Then starts it
+# without files, cancels the open-file dialog it shows, and expects it to end as well.
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
@@ -42,7 +43,18 @@ remaining=$(xdotool search --all --onlyvisible --pid "$pid" --name '.' | head -1
 xdotool windowactivate --sync "$remaining" 2>/dev/null || xdotool windowfocus --sync "$remaining"
 xdotool key --clearmodifiers ctrl+q
 
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then echo "the program did not quit"; exit 1; fi
-wait "$pid"
-echo "the program ended with status 0"
+expect_end() {
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then echo "the program did not end: $1"; exit 1; fi
+  wait "$pid"
+}
+expect_end "after Ctrl+Q"
+
+"$program" &
+pid=$!
+wait_for_windows 1
+dialog=$(xdotool search --all --onlyvisible --pid "$pid" --name '.' | head -1)
+xdotool windowfocus --sync "$dialog"
+xdotool key --clearmodifiers Escape
+expect_end "after the open-file dialog was cancelled"
+echo "the program ended with status 0 both times"

@@ -78,6 +78,8 @@ TEST_F(ContentWindowTest, ANewWindowShowsItsDesignAndNoRows) {
   EXPECT_EQ(window.TextEncodingLabel().TextColor(), Color::FromRGB(0));
   EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "UTF-8");
   EXPECT_EQ(window.ContentList().RowCount(), 0);
+  // The popup's first selection runs no handler, so the columns are not set up yet.
+  EXPECT_EQ(window.ContentList().ColumnAlignment(0), DesktopListBox::Alignment::Default);
   EXPECT_TRUE(window.IsVisible());
 
   const char* entries[] = {"IS0 Latin 1", "MacRoman", "UTF-8", "UTF-16", "Windows Latin 1"};

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Compares quillet-dump with xxd, hexdump -C and hexyl on the same 100 MiB of random bytes and of
+# multilingual UTF-8 text, all writing to /dev/null, and measures quillet-dump's peak memory on a
+# 1 GiB file against the file's bytes, its continuation bits (a bit a byte) and the output buffer.
+#
+#   bench/compare-dumpers.sh [path/to/quillet-dump]     (build it with -DCMAKE_BUILD_TYPE=Release)
+#
+# RUNS (default 3) runs of each command; the fastest counts. Speeds are MB (10^6 bytes) of input
+# per second; a ratio above 1 is faster than xxd.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+dump=$(realpath "${1:-$root/build/cli/quillet-dump}")
+runs=${RUNS:-3}
+[[ -x $dump ]] || { echo "No quillet-dump at $dump: build it first or name it." >&2; exit 2; }
+
+missing=()
+command -v xxd >/dev/null || missing+=(xxd)
+command -v hexdump >/dev/null || missing+=(bsdextrautils)
+command -v hexyl >/dev/null || missing+=(hexyl)
+[[ -x /usr/bin/time ]] || missing+=(time)
+if ((${#missing[@]})); then
+  echo "Installing ${missing[*]}" >&2
+  apt-get update -qq >/dev/null && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+readonly mib=$((1024 * 1024))
+head -c $((100 * mib)) /dev/urandom >"$work/random.bin"
+
+# Sentences in several scripts in a shuffled order, repeated up to 100 MiB.
+cat >"$work/sentences" <<'TEXT'
+The quick brown fox jumps over the lazy dog.
+Größe und Übermaß, façade, naïve café, smørrebrød.
+Съешь же ещё этих мягких французских булок, да выпей чаю.
+Ξεσκεπάζω την ψυχοφθόρα βδελυγμία.
+いろはにほへと ちりぬるを わかよたれそ つねならむ。
+我能吞下玻璃而不伤身体。
+나는 유리를 먹을 수 있어요. 그래도 아프지 않아요.
+עטלף אבק נס דרך מזגן שהתפוצץ כי חם.
+ऋषियों को सताने वाले दुष्ट राक्षसों के राजा रावण का सर्वनाश करने वाले.
+Emoji 😀🎉🚀 and arrows → ← and checks ✓ ✗.
+	An indented line with a "quote" and a back\slash.
+TEXT
+shuf -r -n 4000 --random-source=<(yes) "$work/sentences" >"$work/sample"
+while (($(stat -c %s "$work/sample") < 100 * mib)); do
+  cat "$work/sample" "$work/sample" >"$work/double" && mv "$work/double" "$work/sample"
+done
+head -c $((100 * mib)) "$work/sample" >"$work/text.txt"
+
+# Seconds of the fastest of $runs runs of "$@" writing to /dev/null.
+fastest() {
+  local best="" seconds
+  for ((i = 0; i < runs; i++)); do
+    /usr/bin/time -f %e -o "$work/seconds" "$@" >/dev/null 2>&1
+    seconds=$(tail -1 "$work/seconds")
+    if [[ -z $best ]] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then
+      best=$seconds
+    fi
+  done
+  echo "$best"
+}
+
+printf '%-34s %-11s %8s %9s %9s\n' command file seconds "MB/s" "vs xxd"
+for file in random.bin text.txt; do
+  input="$work/$file"
+  bytes=$(stat -c %s "$input")
+  xxdSeconds=$(fastest xxd "$input")
+  while IFS='|' read -r name command; do
+    if [[ $name == xxd ]]; then seconds=$xxdSeconds; else seconds=$(fastest $command "$input"); fi
+    awk -v name="$name" -v file="$file" -v s="$seconds" -v b="$bytes" -v x="$xxdSeconds" \
+      'BEGIN { printf "%-34s %-11s %8.2f %9.1f %9.2f\n", name, file, s, b / s / 1e6, x / s }'
+  done <<LIST
+quillet-dump (TSV)|$dump
+quillet-dump --format json|$dump --format json
+xxd|xxd
+hexdump -C|hexdump -C
+hexyl --color=never|hexyl --color=never
+LIST
+done
+
+# Peak memory on 1 GiB of text, read as UTF-8 so that the continuation bits are built.
+big="$work/big.txt"
+for ((i = 0; i < 11; i++)); do cat "$work/text.txt" >>"$big"; done
+truncate -s $((1024 * mib)) "$big"
+rm "$work/random.bin" "$work/text.txt" "$work/sample"
+printf x >"$work/tiny"
+peak() { /usr/bin/time -v "$dump" "$1" 2>&1 >/dev/null | awk '/Maximum resident/ { print $NF }'; }
+startKiB=$(peak "$work/tiny")
+peakKiB=$(peak "$big")
+size=$(stat -c %s "$big")
+awk -v peak="$peakKiB" -v start="$startKiB" -v size="$size" 'BEGIN {
+  bound = size / 1024 + size / 8 / 1024 + 1024 + start
+  printf "\nPeak memory on a %d MiB file: %.1f MiB\n", size / 1048576, peak / 1024
+  printf "Bound: file %.0f MiB + bits %.0f MiB + output buffer 1 MiB + start-up %.1f MiB = %.1f MiB\n",
+    size / 1048576, size / 8 / 1048576, start / 1024, bound / 1024
+  printf "Peak minus bound: %+d KiB\n", peak - bound
+}'

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "cli/OutputFormats.h"
+#include "platform/text/TextEncoding.h"
+
+namespace quillet {
+
+// What the command line asks quillet-dump for.
+struct DumpOptions {
+  std::filesystem::path file;
+  const TextEncoding* encoding = nullptr;  // none named: the one the window would suggest
+  DumpFormat format = DumpFormat::kTsv;
+  std::int64_t from = 0;
+  std::int64_t count = std::numeric_limits<std::int64_t>::max();
+  bool help = false;
+};
+
+// A command line that cannot be read; the message says what is wrong with it.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads the arguments after the program's name. Raises UsageError.
+DumpOptions ParseDumpOptions(const std::vector<std::string_view>& arguments);
+
+// The synopsis, shown with a usage error.
+extern const char* const kDumpUsage;
+// Everything --help shows.
+extern const char* const kDumpHelp;
+
+}  // namespace quillet

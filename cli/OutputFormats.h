@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "content/RowWriter.h"
+
+namespace quillet {
+
+enum class DumpFormat { kTsv, kJson };
+
+// How rows are written: tab-separated cells with \\, \t, \n and \r escapes, or JSON Lines.
+const RowStyle& StyleOf(DumpFormat format);
+
+// What comes before the rows: the column names for TSV, nothing for JSON Lines.
+std::string_view HeadingOf(DumpFormat format);
+
+}  // namespace quillet

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quillet::testing {
+
+struct DumpResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the built quillet-dump with `arguments` through /bin/sh and collects what it printed.
+DumpResult RunDump(const std::vector<std::string>& arguments);
+
+// Runs a /bin/sh command in which "$DUMP" names the built quillet-dump; its exit status.
+int RunShell(const std::string& command);
+
+std::string ReadFile(const std::filesystem::path& path);
+
+// The lines of `text`, which ends each with a line feed.
+std::vector<std::string> Lines(const std::string& text);
+
+}  // namespace quillet::testing

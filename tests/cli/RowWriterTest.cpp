@@ -1,0 +1,153 @@
+// The bulk row path against the cells the window asks for one at a time.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "content/RowWriter.h"
+
+namespace quillet {
+namespace {
+
+const SpaceNames kNames{"sp|ace", "non-breaking space"};
+
+// Marks that tell a continued row, and escapes that the parsing below undoes.
+RowStyle TestStyle() {
+  RowStyle style{.rowStart = "[",
+                 .separators = {"|", "|", "|", "|"},
+                 .rowEnd = "]\n",
+                 .continuedRowEnd = "}\n",
+                 .escapes = {}};
+  style.escapes['|'] = "\\p";
+  style.escapes['\\'] = "\\\\";
+  style.escapes['\n'] = "\\n";
+  return style;
+}
+
+struct Row {
+  std::vector<std::string> cells;
+  bool continuation = false;
+  friend bool operator==(const Row&, const Row&) = default;
+};
+
+std::string Unescaped(const std::string& cell) {
+  static const std::map<char, char> kEscapes{{'p', '|'}, {'\\', '\\'}, {'n', '\n'}};
+  std::string text;
+  for (std::size_t i = 0; i < cell.size(); ++i) {
+    text += cell[i] == '\\' ? kEscapes.at(cell[++i]) : cell[i];
+  }
+  return text;
+}
+
+std::vector<Row> Parsed(const std::string& text) {
+  std::vector<Row> rows;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find('\n', start);
+    const std::string line = text.substr(start, end - start);
+    start = end + 1;
+    EXPECT_EQ(line.front(), '[');
+    Row row{{}, line.back() == '}'};
+    std::size_t from = 1;
+    for (std::size_t bar = line.find('|'); bar != std::string::npos; bar = line.find('|', from)) {
+      row.cells.push_back(Unescaped(line.substr(from, bar - from)));
+      from = bar + 1;
+    }
+    row.cells.push_back(Unescaped(line.substr(from, line.size() - 1 - from)));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<Row> CellsOf(const ContentRows& rows, RowIndex first, RowIndex end) {
+  std::vector<Row> result;
+  for (RowIndex i = first; i < end; ++i) {
+    Row row{{}, rows.Tag(i)};
+    for (int column = 0; column < ContentRows::kColumnCount; ++column) {
+      row.cells.push_back(std::string(rows.CellText(i, column).Bytes()));
+    }
+    result.push_back(row);
+  }
+  return result;
+}
+
+std::string Written(const ContentRows& rows, RowIndex first, RowCount count, std::size_t block) {
+  const RowStyle style = TestStyle();
+  std::string text;
+  OutputBuffer out(block, [&text](std::string_view written) { text += written; });
+  RowWriter(rows, style).Write(first, count, out);
+  out.Flush();
+  return text;
+}
+
+const TextEncoding* const kAllEncodings[] = {&Encodings::ISOLatin1(), &Encodings::MacRoman(),
+                                             &Encodings::UTF8(), &Encodings::UTF16(),
+                                             &Encodings::WindowsLatin1()};
+
+void ExpectCellsOfTheRowSource(const std::string& bytes, std::mt19937& random) {
+  for (const TextEncoding* encoding : kAllEncodings) {
+    const ContentRows rows(Text::FromBytes(bytes, nullptr), *encoding, kNames);
+    const RowCount total = rows.Count();
+    for (const std::size_t block : {1, 4096}) {
+      ASSERT_EQ(Parsed(Written(rows, 0, total, block)), CellsOf(rows, 0, total))
+          << encoding->InternetName();
+      const RowIndex first = total == 0 ? 0 : random() % total;
+      const RowCount count = random() % 50;
+      ASSERT_EQ(Parsed(Written(rows, first, count, block)),
+                CellsOf(rows, first, std::min(first + count, total)))
+          << encoding->InternetName() << " from " << first;
+    }
+  }
+}
+
+TEST(RowWriter, WritesTheCellsOfTheRowSourceWhateverTheSlice) {
+  std::mt19937 random(20261213);
+  const std::string crafted[] = {
+      "",
+      "\xEF\xBB\xBF"
+      "a|b\\c\n",
+      // A surrogate pair, then the same high surrogate as a unit of its own at the end.
+      std::string("AA\xD8\0\0\0\xD8\0A", 9),
+      "x\xC3" + std::string(40, '\x80') + "\xC3\x80",
+  };
+  for (const std::string& bytes : crafted) ExpectCellsOfTheRowSource(bytes, random);
+
+  // Bytes that shape characters, and ones that need escapes; short inputs repeat characters, so
+  // kept rows are used again too.
+  const std::string alphabet("\x80\xBF\xA9\xC3\xE2\xF0\x9F\xD8\xDC\xFF\xFE\x00\x41\x20\x09\x0A|\\",
+                             18);
+  for (int round = 0; round < 100; ++round) {
+    std::string bytes(round == 0 ? 1200 : random() % 300, '\0');
+    for (char& c : bytes) {
+      c = round % 4 == 0 ? static_cast<char>(random()) : alphabet[random() % alphabet.size()];
+    }
+    ExpectCellsOfTheRowSource(bytes, random);
+  }
+}
+
+TEST(RowWriter, CountsPositionsAcrossEveryNewDigit) {
+  const ContentRows rows(Text::FromBytes(std::string(100'100, 'a'), nullptr),
+                         Encodings::ISOLatin1(), kNames);
+  for (const RowIndex first : {0, 5, 89, 990, 99'990}) {
+    const auto written = Parsed(Written(rows, first, 20'000, 1 << 16));
+    ASSERT_EQ(written.size(), std::min<std::size_t>(20'000, 100'100 - first));
+    for (std::size_t i = 0; i < written.size(); ++i) {
+      ASSERT_EQ(written[i].cells[0], std::to_string(first + i));
+    }
+  }
+}
+
+TEST(RowWriter, WritesAVeryLongCharacterWholeThroughASmallBuffer) {
+  // Eight-bit silence read as UTF-8: one character of a hundred thousand bytes.
+  const std::string bytes = "a\xC3" + std::string(100'000, '\x80') + "b";
+  const ContentRows rows(Text::FromBytes(bytes, nullptr), Encodings::UTF8(), kNames);
+  const auto written = Parsed(Written(rows, 0, rows.Count(), 64));
+  ASSERT_EQ(written.size(), bytes.size());
+  EXPECT_EQ(written[1].cells[3], std::string(rows.CellText(1, ContentRows::kCharacter).Bytes()));
+  EXPECT_EQ(written[1].cells[3].size(), 2 + 3 * 99'999u);
+  EXPECT_EQ(written, CellsOf(rows, 0, rows.Count()));
+}
+
+}  // namespace
+}  // namespace quillet
