@@ -162,7 +162,7 @@ std::uint64_t UnitsToBytes(std::uint32_t units) {
 
 ContinuationBits::ContinuationBits(std::int64_t count)
     : wordCount_((count + kWordBits - 1) / kWordBits) {
-  words_ = std::make_unique_for_overwrite<std::uint64_t[]>(wordCount_);
+  words_ = AllocateLargeArray<std::uint64_t>(wordCount_);
 }
 
 void ContinuationBits::ClearFrom(std::int64_t position) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/memory/LargeArray.h"
+
 namespace quillet {
 
 // One bit per byte of a file: set where the byte continues the character of an earlier byte,
@@ -35,7 +37,7 @@ class ContinuationBits {
   // Clears the bits from `position` to the end of the last word, which no byte stands behind.
   void ClearFrom(std::int64_t position);
 
-  std::unique_ptr<std::uint64_t[]> words_;
+  LargeArray<std::uint64_t> words_;
   std::size_t wordCount_ = 0;
 };
 

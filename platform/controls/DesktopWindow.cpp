@@ -132,9 +132,15 @@ void DesktopWindow::UpdateBackground() {
   content.setAutoFillBackground(design_.HasBackgroundColor);
 }
 
-Text DesktopWindow::Title() const { return FromQString(frame_->windowTitle()); }
+// Qt reads "[*]" in a title as the place of its unsaved-changes mark, and "[*][*]" as a
+// literal "[*]"; a file may well be named "draft[*].txt".
+Text DesktopWindow::Title() const {
+  return FromQString(frame_->windowTitle().replace("[*][*]", "[*]"));
+}
 
-void DesktopWindow::SetTitle(const Text& title) { frame_->setWindowTitle(ToQString(title)); }
+void DesktopWindow::SetTitle(const Text& title) {
+  frame_->setWindowTitle(ToQString(title).replace("[*]", "[*][*]"));
+}
 
 int DesktopWindow::Width() const { return frame_->Content().width(); }
 

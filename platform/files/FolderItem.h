@@ -12,7 +12,8 @@ class FolderItem {
   explicit FolderItem(std::filesystem::path path) : path_(std::move(path)) {}
 
   const std::filesystem::path& Path() const { return path_; }
-  // The file's name without its folder, as the system stores it (UTF-8 on Linux and macOS).
+  // The file's name without its folder, as UTF-8 text; bytes of the name that are no UTF-8
+  // show as \xHH.
   Text Name() const;
 
  private:

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/memory/LargeArray.h"
+
 namespace quillet {
 
 // A fixed block of bytes that text values share. It is allocated without being zeroed, because
@@ -19,10 +21,10 @@ class ByteBuffer {
   void ShrinkTo(std::size_t size);
 
  private:
-  ByteBuffer(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size)
+  ByteBuffer(LargeArray<std::uint8_t> bytes, std::size_t size)
       : bytes_(std::move(bytes)), size_(size) {}
 
-  std::unique_ptr<std::uint8_t[]> bytes_;
+  LargeArray<std::uint8_t> bytes_;
   std::size_t size_;
 };
 

@@ -1,0 +1,177 @@
+// Files that fight back, opened the way the desktop opens them: each either loads normally or
+// ends with "Error accessing file." and no window, and the program keeps opening files after.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "tests/hardening/ChildProcess.h"
+#include "tests/hardening/OpeningSession.h"
+#include "tests/hardening/ShrinkOnRead.h"
+#include "tests/support/TempFiles.h"
+
+namespace quillet {
+namespace {
+
+using testing::OpeningSession;
+using testing::RunInChild;
+using testing::ShownTitle;
+using testing::TempFolder;
+
+constexpr const char* kRefused = "no window, said \"Error accessing file.\"";
+constexpr const char* kOrdinaryLoads = "a window of 5 rows, \"5 bytes\"";
+constexpr uid_t kNobody = 65534;
+
+class HostileFilesTest : public ::testing::Test {
+ protected:
+  // A file anyone may read, opened after a hostile one to show the program still works.
+  std::string OpenAnOrdinaryFile() {
+    return session_.Open(folder_.Write("ordinary.txt", "fine\n"));
+  }
+
+  TempFolder folder_;
+  OpeningSession session_;
+};
+
+TEST_F(HostileFilesTest, WhatIsNoRegularFileIsRefusedAtOnce) {
+  const auto pipe = folder_.Path() / "pipe without writer";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const auto folder = folder_.Path() / "a folder";
+  std::filesystem::create_directory(folder);
+  const auto dangling = folder_.Path() / "dangling";
+  std::filesystem::create_symlink(folder_.Path() / "gone", dangling);
+
+  for (const auto& path : {pipe, folder, dangling}) {
+    SCOPED_TRACE(path.filename().string());
+    // A pipe that blocked the open would hang here for good: the alarm ends the test instead.
+    ::alarm(30);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(session_.Open(path), kRefused);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    ::alarm(0);
+    EXPECT_EQ(OpenAnOrdinaryFile(), kOrdinaryLoads);
+  }
+}
+
+// The suite runs as root in CI, and root reads every file: the check runs as "nobody" in a
+// child process there.
+TEST_F(HostileFilesTest, AFileWithoutReadPermissionIsRefused) {
+  std::filesystem::permissions(folder_.Path(), std::filesystem::perms::all &
+                                                   ~std::filesystem::perms::group_write &
+                                                   ~std::filesystem::perms::others_write);
+  const auto secret = folder_.Write("secret.txt", "hidden");
+  std::filesystem::permissions(secret, std::filesystem::perms::none);
+  const auto ordinary = folder_.Write("ordinary.txt", "fine\n");
+  std::filesystem::permissions(ordinary, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+
+  const std::string outcome = RunInChild([&]() -> std::string {
+    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+      return "cannot become nobody";
+    }
+    return session_.Open(secret) + "; then " + session_.Open(ordinary);
+  });
+  if (outcome == "cannot become nobody") GTEST_SKIP() << "cannot drop root to check this";
+  EXPECT_EQ(outcome, std::string(kRefused) + "; then " + kOrdinaryLoads);
+}
+
+TEST_F(HostileFilesTest, AFileThatShrinksBeforeItIsReadShowsWhatWasLeft) {
+  const auto path = folder_.Write("shrinking.bin", std::string(64 * 1024, 'x'));
+  const testing::ShrinkOnRead shrink(path, 10);
+  if (!shrink.Available()) GTEST_SKIP() << "holding reads needs fanotify and CAP_SYS_ADMIN";
+
+  EXPECT_EQ(session_.Open(path), "a window of 10 rows, \"10 bytes\"");
+  EXPECT_EQ(session_.Front().ContentList().CellTextAt(9, 3).Bytes(), "x");
+  EXPECT_EQ(OpenAnOrdinaryFile(), kOrdinaryLoads);
+}
+
+// How much address space the process has mapped now, in bytes.
+rlim_t MappedBytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with("VmSize:")) return std::stoull(line.substr(7)) * 1024;
+  }
+  return 0;
+}
+
+TEST_F(HostileFilesTest, AFileLargerThanTheFreeMemoryIsRefused) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer ends the process on a failed allocation instead of raising "
+                  "std::bad_alloc, so the failure cannot reach the window here";
+#endif
+  const auto huge = folder_.Path() / "huge.bin";
+  const int descriptor = ::open(huge.c_str(), O_CREAT | O_WRONLY, 0600);
+  ASSERT_GE(descriptor, 0);
+  const bool sized = ::ftruncate(descriptor, off_t{1} << 30) == 0;  // sparse: takes no disk
+  ::close(descriptor);
+  if (!sized) GTEST_SKIP() << "the disk refused a sparse file of 1 GiB";
+  const auto ordinary = folder_.Write("ordinary.txt", "fine\n");
+
+  // The child may map 64 MiB more than it has: far too little for 1 GiB, plenty for a window.
+  const std::string outcome = RunInChild([&] {
+    const rlim_t limit = MappedBytes() + (rlim_t{64} << 20);
+    const rlimit memory{limit, limit};
+    if (::setrlimit(RLIMIT_AS, &memory) != 0) return std::string("cannot limit memory");
+    return session_.Open(huge) + "; then " + session_.Open(ordinary);
+  });
+  EXPECT_EQ(outcome, std::string(kRefused) + "; then " + kOrdinaryLoads);
+}
+
+struct HostileName {
+  const char* label;
+  std::string name;
+  std::string title;  // what the title shows
+};
+
+void PrintTo(const HostileName& hostile, std::ostream* out) { *out << hostile.label; }
+
+HostileName ShownAsItIs(const char* label, const std::string& name) { return {label, name, name}; }
+
+std::string Repeated(std::string_view piece, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += piece;
+  return repeated;
+}
+
+class HostileNamesTest : public HostileFilesTest,
+                         public ::testing::WithParamInterface<HostileName> {};
+
+TEST_P(HostileNamesTest, LoadsAndShowsTheNameInTheTitle) {
+  const HostileName& hostile = GetParam();
+  EXPECT_EQ(session_.Open(folder_.Write(hostile.name, "abc")), "a window of 3 rows, \"3 bytes\"");
+  EXPECT_EQ(session_.Front().Title().Bytes(), hostile.title);
+  EXPECT_EQ(ShownTitle(session_.Front()), hostile.title);
+  EXPECT_EQ(OpenAnOrdinaryFile(), kOrdinaryLoads);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, HostileNamesTest,
+    ::testing::Values(ShownAsItIs("LineBreaks", "two\nlines\r.txt"),
+                      ShownAsItIs("Spaces", "  a file name with spaces .txt "),
+                      // 255 bytes, the longest name the system allows.
+                      ShownAsItIs("LongestASCII", Repeated("n", 251) + ".txt"),
+                      ShownAsItIs("LongestAccented", Repeated("\xC3\xA9", 125) + ".txt"),
+                      // Qt reads "[*]" in a title as the place of its unsaved-changes mark.
+                      ShownAsItIs("ModifiedMark", "draft[*].txt"),
+                      // Not UTF-8: each byte that cannot be read shows as \xHH.
+                      HostileName{"InvalidUTF8", "caf\xE9 \xC3(\xEF\xBF\xBD.txt",
+                                  "caf\\xE9 \\xC3(\xEF\xBF\xBD.txt"}),
+    [](const ::testing::TestParamInfo<HostileName>& info) { return info.param.label; });
+
+TEST_F(HostileFilesTest, AFileUnderFoldersWithSpacesLoads) {
+  const auto folder = folder_.Path() / "a folder with spaces" / " and another ";
+  std::filesystem::create_directories(folder);
+  const auto path = folder / "the file.txt";
+  std::ofstream(path) << "spaced";
+  EXPECT_EQ(session_.Open(path), "a window of 6 rows, \"6 bytes\"");
+  EXPECT_EQ(session_.Front().Title().Bytes(), "the file.txt");
+}
+
+}  // namespace
+}  // namespace quillet

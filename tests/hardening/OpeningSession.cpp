@@ -1,0 +1,63 @@
+#include "tests/hardening/OpeningSession.h"
+
+#include <QMainWindow>
+#include <QWindow>
+
+#include "app/MainMenuBar.h"
+
+namespace quillet::testing {
+
+OpeningSession::OpeningSession() {
+  app_.SetVersionData(App::kVersion);
+  app_.SetMenuBar(&MainMenuBar::Instance());
+  app_.Register();
+  previous_ = DesktopWindow::SetMessageBoxPresenter(
+      [this](const Text& message) { messages_.emplace_back(message.Bytes()); });
+}
+
+OpeningSession::~OpeningSession() {
+  CloseAll();
+  DesktopWindow::SetMessageBoxPresenter(previous_);
+}
+
+std::string OpeningSession::Open(const std::filesystem::path& path) {
+  messages_.clear();
+  const std::size_t before = ContentWindows().size();
+  app_.DocumentOpened(FolderItem(path));
+  // What the framework does once control is back in the event loop.
+  DesktopWindow::DestroyClosedWindows();
+  std::string outcome = "no window";
+  if (ContentWindows().size() > before) {
+    const ContentWindow& window = Front();
+    outcome = "a window of " + std::to_string(window.ContentList().RowCount()) + " rows, \"" +
+              std::string(window.SizeLabel().GetText().Bytes()) + "\"";
+  }
+  for (const std::string& message : messages_) outcome += ", said \"" + message + "\"";
+  return outcome;
+}
+
+ContentWindow& OpeningSession::Front() const {
+  const std::vector<ContentWindow*> windows = ContentWindows();
+  if (windows.empty()) throw NilObjectException("No window is open.");
+  return *windows.front();
+}
+
+void OpeningSession::CloseAll() {
+  for (ContentWindow* window : ContentWindows()) window->HandleMenuCommand("FileClose");
+  DesktopWindow::DestroyClosedWindows();
+}
+
+std::vector<ContentWindow*> OpeningSession::ContentWindows() {
+  std::vector<ContentWindow*> windows;
+  for (DesktopWindow* window : DesktopWindow::OpenWindows()) {
+    if (auto* content = dynamic_cast<ContentWindow*>(window)) windows.push_back(content);
+  }
+  return windows;
+}
+
+std::string ShownTitle(const DesktopWindow& window) {
+  const QWindow* shown = window.Widget()->windowHandle();
+  return shown == nullptr ? "(no window handle)" : shown->title().toStdString();
+}
+
+}  // namespace quillet::testing

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "window/ContentWindow.h"
+
+namespace quillet::testing {
+
+// The running application as start-up leaves it, asked to open files the way the desktop asks
+// it, with message boxes recorded instead of shown. Every window is closed and destroyed when
+// the session ends.
+class OpeningSession {
+ public:
+  OpeningSession();
+  ~OpeningSession();
+  OpeningSession(const OpeningSession&) = delete;
+  OpeningSession& operator=(const OpeningSession&) = delete;
+
+  // Opens `path` as a document and says what the user is left with, e.g.
+  // `no window, said "Error accessing file."` or `a window of 5 rows, "5 bytes"`.
+  std::string Open(const std::filesystem::path& path);
+  // The window the last successful Open made.
+  ContentWindow& Front() const;
+  // Closes every window, as File > Close on each would.
+  void CloseAll();
+
+ private:
+  static std::vector<ContentWindow*> ContentWindows();
+
+  App app_;
+  std::vector<std::string> messages_;
+  DesktopWindow::MessageBoxPresenter previous_;
+};
+
+// The title the window system was given for `window`, which can differ from Title().
+std::string ShownTitle(const DesktopWindow& window);
+
+}  // namespace quillet::testing

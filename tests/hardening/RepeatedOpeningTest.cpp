@@ -1,0 +1,78 @@
+// Opening and closing a large file again and again must give back its memory and descriptors.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "tests/hardening/OpeningSession.h"
+#include "tests/support/TempFiles.h"
+
+// Present when AddressSanitizer is linked in: it empties the quarantine that keeps freed blocks
+// resident for a while to catch their later use.
+extern "C" void __sanitizer_purge_allocator() __attribute__((weak));
+
+namespace quillet {
+namespace {
+
+using testing::OpeningSession;
+using testing::TempFolder;
+
+constexpr std::int64_t kMiB = 1 << 20;
+
+std::int64_t ResidentBytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with("VmRSS:")) return std::stoll(line.substr(6)) * 1024;
+  }
+  return 0;
+}
+
+std::int64_t OpenDescriptors() {
+  return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+}
+
+// UTF-8 text with accented letters, so the window reads it as UTF-8 and builds its
+// continuation bits too.
+std::filesystem::path WriteLargeFile(const TempFolder& folder, std::int64_t size) {
+  const auto path = folder.Path() / "large.txt";
+  std::string block;
+  while (block.size() < static_cast<std::size_t>(kMiB)) block += "caf\xC3\xA9 na\xC3\xAFve \n";
+  block.resize(kMiB);
+  std::ofstream out(path, std::ios::binary);
+  for (std::int64_t written = 0; written < size; written += kMiB) out << block;
+  return path;
+}
+
+TEST(RepeatedOpening, GivesBackMemoryAndDescriptors) {
+  TempFolder folder;
+  const std::int64_t size = 200 * kMiB;
+  const auto large = WriteLargeFile(folder, size);
+  OpeningSession session;
+  // The first window sets up what every later one shares (fonts, menus, texts): not a leak.
+  ASSERT_EQ(session.Open(folder.Write("small.txt", "x")), "a window of 1 rows, \"1 bytes\"");
+  session.CloseAll();
+
+  const std::int64_t residentBefore = ResidentBytes();
+  const std::int64_t descriptorsBefore = OpenDescriptors();
+  std::int64_t residentOpen = 0;
+  for (int round = 0; round < 20; ++round) {
+    ASSERT_EQ(session.Open(large), "a window of 209715200 rows, \"209,715,200 bytes\"");
+    residentOpen = std::max(residentOpen, ResidentBytes());
+    session.CloseAll();
+  }
+  if (__sanitizer_purge_allocator != nullptr) __sanitizer_purge_allocator();
+  const std::int64_t residentAfter = ResidentBytes();
+  const std::int64_t descriptorsAfter = OpenDescriptors();
+
+  std::cout << "resident memory: " << residentBefore / kMiB << " MiB before, "
+            << residentOpen / kMiB << " MiB at most with the file open, " << residentAfter / kMiB
+            << " MiB after 20 rounds; descriptors: " << descriptorsBefore << " before, "
+            << descriptorsAfter << " after\n";
+  EXPECT_GT(residentOpen, residentBefore + size / 2) << "the file was never in memory";
+  EXPECT_LE(residentAfter, residentBefore * 11 / 10);
+  EXPECT_LE(descriptorsAfter, descriptorsBefore * 11 / 10);
+}
+
+}  // namespace
+}  // namespace quillet
