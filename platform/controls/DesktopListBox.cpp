@@ -42,10 +42,15 @@ bool DesktopListBox::RowTagAt(RowIndex row) const {
   return view_->Rows().Tag(row);
 }
 
-void DesktopListBox::SetColumnAlignment(int column, Alignment alignment) {
-  auto format = view_->Format(column);
-  format.alignment = alignment;
+template <class Field, class Value>
+void DesktopListBox::ChangeFormat(int column, Field field, Value value) {
+  View::ColumnFormat format = view_->Format(column);
+  format.*field = value;
   view_->SetFormat(column, format);
+}
+
+void DesktopListBox::SetColumnAlignment(int column, Alignment alignment) {
+  ChangeFormat(column, &View::ColumnFormat::alignment, alignment);
 }
 
 DesktopListBox::Alignment DesktopListBox::ColumnAlignment(int column) const {
@@ -53,17 +58,13 @@ DesktopListBox::Alignment DesktopListBox::ColumnAlignment(int column) const {
 }
 
 void DesktopListBox::SetColumnAlignmentOffset(int column, int points) {
-  auto format = view_->Format(column);
-  format.offset = points;
-  view_->SetFormat(column, format);
+  ChangeFormat(column, &View::ColumnFormat::offset, points);
 }
 
 int DesktopListBox::ColumnAlignmentOffset(int column) const { return view_->Format(column).offset; }
 
 void DesktopListBox::SetColumnSortType(int column, SortType type) {
-  auto format = view_->Format(column);
-  format.sortType = type;
-  view_->SetFormat(column, format);
+  ChangeFormat(column, &View::ColumnFormat::sortType, type);
 }
 
 DesktopListBox::SortType DesktopListBox::ColumnSortType(int column) const {

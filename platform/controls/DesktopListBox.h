@@ -85,6 +85,9 @@ class DesktopListBox : public DesktopControl {
 
  private:
   class View;
+  template <class Field, class Value>
+  void ChangeFormat(int column, Field field, Value value);
+
   View* view_;  // owned by the widget
 };
 
