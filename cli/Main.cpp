@@ -11,8 +11,9 @@
 namespace quillet {
 namespace {
 
-// Large enough that the cost of a write call disappears behind the rows.
-constexpr std::size_t kOutputBlock = std::size_t{1} << 20;
+// Large enough that the cost of a write call disappears behind the rows, small enough to stay in
+// the processor's cache next to what the rows are made from.
+constexpr std::size_t kOutputBlock = std::size_t{1} << 18;
 
 // The window's names without a translation.
 const SpaceNames kSpaceNames{"space", "non-breaking space"};

@@ -1,11 +1,21 @@
 #include "content/CellFormat.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
+#include <cstring>
 
 namespace quillet {
 namespace {
+
+// The two digits of each byte value, "00" to "FF".
+constexpr std::array<std::array<char, 2>, 256> kHexPairs = [] {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::array<std::array<char, 2>, 256> pairs{};
+  for (int byte = 0; byte < 256; ++byte) pairs[byte] = {kDigits[byte >> 4], kDigits[byte & 0xF]};
+  return pairs;
+}();
 
 std::string Bracketed(const Text& name) {
   std::string text(1, '(');
@@ -16,11 +26,16 @@ std::string Bracketed(const Text& name) {
 }  // namespace
 
 char* WriteHex(std::uint32_t value, char* out) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  const int significant = (std::bit_width(value) + 3) / 4;
-  const int digits = significant + significant % 2 + (value == 0 ? 2 : 0);
-  for (int i = digits - 1; i >= 0; --i, value >>= 4) out[i] = kDigits[value & 0xF];
-  return out + digits;
+  // Whole bytes of two digits each, so the padding to an even number of digits comes with them:
+  // all four bytes written, then as many copied as the value needs, in one copy of a fixed size
+  // instead of a loop that would be mispredicted.
+  char digits[16] = {};
+  for (int i = 0; i < 4; ++i) {
+    std::memcpy(digits + 2 * i, kHexPairs[value >> (24 - 8 * i) & 0xFF].data(), 2);
+  }
+  const int bytes = std::max(1, static_cast<int>(std::bit_width(value) + 7) / 8);
+  std::memcpy(out, digits + 8 - 2 * bytes, 8);
+  return out + 2 * bytes;
 }
 
 char* WriteDecimal(std::int64_t value, char* out) {

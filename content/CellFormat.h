@@ -25,7 +25,8 @@ inline constexpr std::string_view kContinuationMark = "⦙⦙";
 inline constexpr std::size_t kNumberCellMax = 20;
 
 // `value` in upper-case hexadecimal, padded with one "0" to an even number of digits: 00, 09,
-// 20AC, 01F600. Returns the end of what was written.
+// 20AC, 01F600. Returns the end of the digits; the bytes after them, within kNumberCellMax, may
+// be overwritten.
 char* WriteHex(std::uint32_t value, char* out);
 char* WriteDecimal(std::int64_t value, char* out);
 

@@ -27,22 +27,13 @@ Text Cell(const char* begin, const char* end) { return Text(std::string_view(beg
 
 }  // namespace
 
-ContentRows::CharacterBytes::CharacterBytes(const std::uint8_t* bytes, std::size_t count,
-                                            bool swapUnits)
-    : bytes_(bytes), count_(count), swapped_(swapUnits && count % 2 == 0) {
-  if (!swapped_) return;
-  for (std::size_t i = 0; i < count_; i += 2) {
-    units_[i] = bytes[i + 1];
-    units_[i + 1] = bytes[i];
-  }
-}
-
 ContentRows::ContentRows(Text data, const TextEncoding& encoding, SpaceNames names)
     : data_(std::move(data)),
       bytes_(data_.ByteData()),
       encoding_(encoding),
       names_(names),
       bigEndian_(ReadsBigEndian(data_)),
+      swapsUnits_(encoding.GetKind() == TextEncoding::Kind::UTF16 && bigEndian_),
       markLabel_(ByteOrderMarkLabel(encoding, bigEndian_)),
       bits_(PassOver(data_, encoding, bigEndian_)) {}
 
@@ -67,16 +58,14 @@ Text ContentRows::CellText(RowIndex row, int column, std::size_t maxCharacters) 
 
 ContentRows::CharacterBytes ContentRows::CharacterAt(RowIndex row,
                                                      std::size_t maxCharacters) const {
-  if (encoding_.GetKind() == TextEncoding::Kind::UTF16) {
-    // A unit, or a surrogate pair: never more than four bytes.
-    const std::int64_t count = 1 + bits_.RunAfter(row, 3);
-    return CharacterBytes(bytes_ + row, static_cast<std::size_t>(count), bigEndian_);
-  }
-  // A decoded character never takes more than four bytes, so this many bytes always give the
-  // first `maxCharacters` characters of even the longest run.
-  const auto limit = static_cast<std::int64_t>(std::min<std::size_t>(maxCharacters, Count()) * 4);
-  return CharacterBytes(bytes_ + row, static_cast<std::size_t>(1 + bits_.RunAfter(row, limit)),
-                        false);
+  // A UTF-16 unit, or a surrogate pair, never takes more than four bytes. A decoded character
+  // never takes more than four bytes, so this many bytes always give the first `maxCharacters`
+  // characters of even the longest run.
+  const auto limit =
+      encoding_.GetKind() == TextEncoding::Kind::UTF16
+          ? 3
+          : static_cast<std::int64_t>(std::min<std::size_t>(maxCharacters, Count()) * 4);
+  return CharacterOf(row, 1 + bits_.RunAfter(row, limit));
 }
 
 char32_t ContentRows::CodePointAt(RowIndex row) const {

@@ -31,15 +31,19 @@ class ContentRows final : public ListRows {
   const TextEncoding& Encoding() const { return encoding_; }
   const CharacterNames& Names() const { return names_; }
   std::uint8_t ByteAt(RowIndex row) const { return bytes_[row]; }
+  const std::uint8_t* BytesAt(RowIndex row) const { return bytes_ + row; }
 
   // Gives the character column of `row`, which starts a character, to `append` in pieces (see
   // AppendCharacterCell) and returns the character's code point.
   template <typename Append>
   char32_t AppendCharacterCell(RowIndex row, std::size_t maxCharacters, Append&& append) const {
-    const CharacterBytes character = CharacterAt(row, maxCharacters);
-    return quillet::AppendCharacterCell(encoding_, character.begin(), character.end(),
-                                        row == 0 ? markLabel_ : std::string_view(), names_,
-                                        maxCharacters, append);
+    return AppendCellOf(row, CharacterAt(row, maxCharacters), maxCharacters, append);
+  }
+  // The same, whole, for a character known to take `length` bytes, no more than four: the row and
+  // the run of continued rows after it in Bits().
+  template <typename Append>
+  char32_t AppendWholeCharacterCell(RowIndex row, std::int64_t length, Append&& append) const {
+    return AppendCellOf(row, CharacterOf(row, length), kWholeCell, append);
   }
 
  private:
@@ -48,7 +52,13 @@ class ContentRows final : public ListRows {
   class CharacterBytes {
    public:
     // `swapUnits`: the units are stored high byte first. A lone last byte stays as it is.
-    CharacterBytes(const std::uint8_t* bytes, std::size_t count, bool swapUnits);
+    CharacterBytes(const std::uint8_t* bytes, std::size_t count, bool swapUnits)
+        : bytes_(bytes), count_(count), swapped_(swapUnits && count % 2 == 0) {
+      for (std::size_t i = 0; swapped_ && i < count_; i += 2) {
+        units_[i] = bytes[i + 1];
+        units_[i + 1] = bytes[i];
+      }
+    }
     const std::uint8_t* begin() const { return swapped_ ? units_.data() : bytes_; }
     const std::uint8_t* end() const { return begin() + count_; }
 
@@ -59,8 +69,19 @@ class ContentRows final : public ListRows {
     std::array<std::uint8_t, 4> units_{};
   };
 
+  template <typename Append>
+  char32_t AppendCellOf(RowIndex row, const CharacterBytes& character, std::size_t maxCharacters,
+                        Append&& append) const {
+    return quillet::AppendCharacterCell(encoding_, character.begin(), character.end(),
+                                        row == 0 ? markLabel_ : std::string_view(), names_,
+                                        maxCharacters, append);
+  }
+
   // No longer than what `maxCharacters` characters can take.
   CharacterBytes CharacterAt(RowIndex row, std::size_t maxCharacters) const;
+  CharacterBytes CharacterOf(RowIndex row, std::int64_t length) const {
+    return CharacterBytes(bytes_ + row, static_cast<std::size_t>(length), swapsUnits_);
+  }
   char32_t CodePointAt(RowIndex row) const;
   Text CharacterCell(RowIndex row, std::size_t maxCharacters) const;
 
@@ -69,6 +90,7 @@ class ContentRows final : public ListRows {
   const TextEncoding& encoding_;
   CharacterNames names_;
   bool bigEndian_;
+  bool swapsUnits_;  // UTF-16 stored high byte first
   std::string_view markLabel_;
   ContinuationBits bits_;
 };

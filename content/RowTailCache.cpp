@@ -1,22 +1,18 @@
 #include "content/RowTailCache.h"
 
-#include <bit>
+#include <new>
 
 namespace quillet {
-namespace {
-
-// Small enough to stay in the processor's cache next to the output block, large enough to keep
-// most of the two-byte characters random bytes make.
-constexpr std::size_t kMemory = std::size_t{2} << 20;
-
-}  // namespace
 
 RowTailCache::RowTailCache(std::size_t longestText)
     : longestText_(longestText),
-      slotSize_((sizeof(std::uint64_t) + longestText + kBlock - 1) / kBlock * kBlock),
-      slotBits_(std::bit_width(kMemory / slotSize_) - 1),
-      // Zeroed: a zero key is no key. The last slot is read in whole blocks past its end.
-      slots_(std::make_unique<char[]>((std::size_t{1} << slotBits_) * slotSize_ + kBlock)) {}
+      slotSize_((sizeof(std::uint64_t) + longestText + 7) / 8 * 8),
+      // Zeroed, as a zero key is no key, by pages that take memory only once a slot in them is
+      // used: text fills few of them. The last slot is read in whole blocks past its end.
+      slots_(static_cast<char*>(
+          std::calloc((kPairSlots + (std::size_t{1} << kSharedBits)) * slotSize_ + kBlock, 1))) {
+  if (!slots_) throw std::bad_alloc();
+}
 
 void RowTailCache::Keep(std::uint64_t key, std::string_view text) {
   char* slot = SlotOf(key);

@@ -1,8 +1,10 @@
 #include "content/RowWriter.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
+#include <memory>
 
 #include "content/RowTailCache.h"
 
@@ -12,7 +14,10 @@ namespace {
 constexpr std::size_t kCopyBlock = RowTailCache::kBlock;
 constexpr std::size_t kPreparingBlock = 256;
 // Characters of up to this many bytes have their rows kept in a RowTailCache.
-constexpr std::int64_t kShortCharacter = 4;
+constexpr int kShortCharacter = RowTailCache::kLongestKey;
+// Rows written as one block: with the rows after them that tell whether their last character
+// is short, they fit in 64 bits.
+constexpr int kBlockRows = 64 - kShortCharacter;
 // Each byte decodes to at most one code point, of at most four bytes in UTF-8.
 constexpr std::size_t kShortCharacterText = 4 * kShortCharacter;
 // The character cells of rows kept in a RowTailCache: most short characters show no more, and
@@ -21,56 +26,18 @@ constexpr std::size_t kKeptCharacterText = 6;
 // The code-point cell: U+10FFFF at most.
 constexpr std::size_t kCodePointText = 6;
 
-// A row position in decimal, counted up digit by digit instead of divided out for every row.
-// The last digit is kept apart and written on its own, so the digits in memory change once in
-// ten rows: reading them right after a change of one of their bytes stalls the processor.
-class DecimalCounter {
- public:
-  static constexpr std::size_t kRoom = 24;
-
-  explicit DecimalCounter(std::int64_t value)
-      : length_(std::to_chars(digits_, digits_ + kRoom, value).ptr - digits_),
-        last_(digits_[length_ - 1] - '0') {}
-
-  // Writes kRoom bytes, of which the digits are kept.
-  char* WriteTo(char* out) const {
-    std::memcpy(out, digits_, kRoom);
-    out[length_ - 1] = static_cast<char>('0' + last_);
-    return out + length_;
-  }
-
-  void Increment() {
-    if (++last_ < 10) return;
-    last_ = 0;
-    CarryIntoTens();
-  }
-
- private:
-  void CarryIntoTens() {
-    for (std::size_t i = length_ - 1; i-- > 0;) {
-      if (digits_[i] != '9') {
-        ++digits_[i];
-        return;
-      }
-      digits_[i] = '0';
-    }
-    // All nines: one digit more, a 1 followed by zeros.
-    digits_[length_ - 1] = '0';
-    digits_[0] = '1';
-    ++length_;
-  }
-
-  char digits_[kRoom] = {};
-  std::size_t length_;
-  int last_;
-};
-
-// Copies in whole blocks, so up to a block past the end of `text` is read and written.
+// Copies in whole blocks, so up to a block past the end of `text` is read and written, and at
+// least one block is, which spares a branch for the many texts shorter than one.
 char* Copy(char* out, std::string_view text) {
-  for (std::size_t done = 0; done < text.size(); done += kCopyBlock) {
+  std::memcpy(out, text.data(), kCopyBlock);
+  for (std::size_t done = kCopyBlock; done < text.size(); done += kCopyBlock) {
     std::memcpy(out + done, text.data() + done, kCopyBlock);
   }
   return out + text.size();
+}
+
+std::uint64_t LowBits(int count) {
+  return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
 }
 
 std::size_t Longest(const std::array<std::string, 256>& texts) {
@@ -80,6 +47,59 @@ std::size_t Longest(const std::array<std::string, 256>& texts) {
 }
 
 }  // namespace
+
+// The start of a row and its position in decimal, counted up instead of divided out for every
+// row. Rows go out in runs whose positions differ only in their last digit, which the writer keeps
+// itself: the rest of the text is written by one copy and does not change within a run.
+class RowWriter::RowStart {
+ public:
+  RowStart(std::string_view start, std::int64_t position)
+      : text_(start.size() + kNumberCellMax + kCopyBlock, '\0'), digitsAt_(start.size()) {
+    start.copy(text_.data(), start.size());
+    char* digits = text_.data() + digitsAt_;
+    length_ = std::to_chars(digits, digits + kNumberCellMax, position).ptr - text_.data();
+    last_ = text_[length_ - 1] - '0';
+  }
+
+  // The start and every digit but the last, which can be read in whole copy blocks.
+  std::string_view AllButLastDigit() const { return {text_.data(), length_ - 1}; }
+  int LastDigit() const { return last_; }
+  // Counts `rows` rows on, no further than to the next multiple of ten.
+  void Advance(int rows) {
+    last_ += rows;
+    if (last_ < 10) return;
+    last_ = 0;
+    CarryIntoTens();
+  }
+
+ private:
+  void CarryIntoTens() {
+    for (std::size_t i = length_ - 1; i-- > digitsAt_;) {
+      if (text_[i] != '9') {
+        ++text_[i];
+        return;
+      }
+      text_[i] = '0';
+    }
+    // All nines: one digit more, a 1 followed by zeros.
+    text_[length_ - 1] = '0';
+    text_[digitsAt_] = '1';
+    ++length_;
+  }
+
+  std::string text_;
+  std::size_t digitsAt_;
+  std::size_t length_;
+  int last_;
+};
+
+struct RowWriter::Block {
+  explicit Block(std::size_t room) : room(std::make_unique_for_overwrite<char[]>(room)) {}
+
+  // Views without data stand for rows that are streamed.
+  std::array<std::string_view, kBlockRows> rests;
+  std::unique_ptr<char[]> room;  // for the rests written for this block
+};
 
 RowWriter::RowWriter(const ContentRows& rows, const RowStyle& style)
     : rows_(rows),
@@ -91,49 +111,54 @@ RowWriter::RowWriter(const ContentRows& rows, const RowStyle& style)
     const std::string& escape = style.escapes[value];
     if (!escape.empty()) escapes_[value] = Prepare([&](OutputBuffer& out) { out.Append(escape); });
   }
-  rowStart_ = Prepare([&](OutputBuffer& out) { out.Append(style.rowStart); });
   codePointSeparator_ = Prepare([&](OutputBuffer& out) { out.Append(style.separators[3]); });
   rowEnd_ = Prepare([&](OutputBuffer& out) { out.Append(style.rowEnd); });
   // Copies read whole blocks past the end of a text, also while the rows of the byte values are
   // prepared from the texts above.
   texts_.append(kCopyBlock, '\0');
-  for (int value = 0; value < 256; ++value) PrepareRowsOf(static_cast<std::uint8_t>(value));
+  std::array<Piece, 256> heads;
+  std::array<Piece, 512> rests;
+  for (int value = 0; value < 256; ++value) {
+    const auto byte = static_cast<std::uint8_t>(value);
+    heads[byte] = Prepare([&](OutputBuffer& out) { WriteHead(byte, out); });
+    rests[byte] = Prepare([&](OutputBuffer& out) { WriteCharacterRest(byte, out); });
+    rests[256 + byte] = Prepare([&](OutputBuffer& out) { WriteContinuedRest(byte, out); });
+  }
   texts_.append(kCopyBlock, '\0');
+  // The texts are complete, so views of them stay valid.
+  const auto view = [this](Piece piece) { return TextOf(piece); };
+  std::ranges::transform(heads, heads_.begin(), view);
+  std::ranges::transform(rests, preparedRests_.begin(), view);
   MeasureRooms();
 }
 
-void RowWriter::PrepareRowsOf(std::uint8_t byte) {
-  heads_[byte] = Prepare([&](OutputBuffer& out) { WriteHead(byte, out); });
-  characterRows_[byte] = Prepare([&](OutputBuffer& out) {
-    WriteHead(byte, out);
-    StreamCharacterEnd(
-        [&](auto&& append) {
-          return AppendCharacterCell(rows_.Encoding(), &byte, &byte + 1, {}, rows_.Names(),
-                                     ListRows::kWholeCell, append);
-        },
-        out);
-  });
-  continuedRows_[byte] = Prepare([&](OutputBuffer& out) {
-    WriteHead(byte, out);
-    out.Append(style_.separators[3]);
-    out.Append(kContinuationMark);
-    out.Append(style_.continuedRowEnd);
-  });
+void RowWriter::WriteCharacterRest(std::uint8_t byte, OutputBuffer& out) const {
+  WriteHead(byte, out);
+  StreamCharacterEnd(
+      [&](auto&& append) {
+        return AppendCharacterCell(rows_.Encoding(), &byte, &byte + 1, {}, rows_.Names(),
+                                   ListRows::kWholeCell, append);
+      },
+      out);
+}
+
+void RowWriter::WriteContinuedRest(std::uint8_t byte, OutputBuffer& out) const {
+  WriteHead(byte, out);
+  out.Append(style_.separators[3]);
+  out.Append(kContinuationMark);
+  out.Append(style_.continuedRowEnd);
 }
 
 void RowWriter::MeasureRooms() {
   std::size_t longestHead = 0;
   std::size_t longestRow = 0;
-  for (int byte = 0; byte < 256; ++byte) {
-    longestHead = std::max(longestHead, heads_[byte].length);
-    longestRow = std::max({longestRow, characterRows_[byte].length, continuedRows_[byte].length});
-  }
+  for (const std::string_view head : heads_) longestHead = std::max(longestHead, head.size());
+  for (const std::string_view rest : preparedRests_) longestRow = std::max(longestRow, rest.size());
   const std::size_t shortCell =
       std::max(kShortCharacterText, rows_.Names().LongestName()) * longestEscape_ + kCopyBlock;
   tailRoom_ = std::max(longestRow, longestHead + shortCell + rowEndRoom_);
-  keptTail_ = longestHead + kKeptCharacterText + codePointSeparator_.length + kCodePointText +
-              rowEnd_.length;
-  longestRow_ = rowStart_.length + DecimalCounter::kRoom + tailRoom_ + 2 * kCopyBlock;
+  keptEnd_ = kKeptCharacterText + codePointSeparator_.length + kCodePointText + rowEnd_.length;
+  longestRow_ = style_.rowStart.size() + kNumberCellMax + tailRoom_ + 2 * kCopyBlock;
 }
 
 RowWriter::Piece RowWriter::Prepare(const std::function<void(OutputBuffer&)>& write) {
@@ -148,44 +173,116 @@ void RowWriter::Write(RowIndex first, RowCount count, OutputBuffer& out) const {
   const RowCount total = rows_.Count();
   if (first < 0 || first >= total || count <= 0) return;
   const RowIndex end = first + std::min(count, total - first);
-  RowTailCache tails(keptTail_);
-  DecimalCounter position(first);
-  for (RowIndex row = first; row < end; ++row, position.Increment()) {
-    char* text = position.WriteTo(Copy(out.Room(longestRow_), TextOf(rowStart_)));
-    const std::uint8_t byte = rows_.ByteAt(row);
-    if (rows_.Tag(row)) {
-      out.Commit(Copy(text, TextOf(continuedRows_[byte])));
-    } else if (row != 0 && ShortLength(row, 1) == 1) {
-      out.Commit(Copy(text, TextOf(characterRows_[byte])));
+  RowTailCache tails(keptEnd_);
+  Block block(kBlockRows * tailRoom_);
+  RowStart position(style_.rowStart, first);
+  for (RowIndex start = first; start < end; start += kBlockRows) {
+    const int rows = static_cast<int>(std::min<RowCount>(kBlockRows, end - start));
+    PrepareBlock(start, rows, tails, block);
+    WriteBlock(start, rows, block, position, out);
+  }
+}
+
+void RowWriter::WriteBlock(RowIndex start, int rows, const Block& block, RowStart& position,
+                           OutputBuffer& out) const {
+  char* text = out.Room(rows * longestRow_);
+  for (int i = 0; i < rows;) {
+    // Rows whose positions differ only in their last digit.
+    const int run = std::min(rows - i, 10 - position.LastDigit());
+    const std::string_view allButLastDigit = position.AllButLastDigit();
+    char digit = static_cast<char>('0' + position.LastDigit());
+    for (const int runEnd = i + run; i < runEnd; ++i, ++digit) {
+      text = Copy(text, allButLastDigit);
+      *text++ = digit;
+      if (block.rests[i].data() != nullptr) {
+        text = Copy(text, block.rests[i]);
+      } else {
+        StreamRest(start + i, text, out);
+        text = out.Room((rows - i) * longestRow_);
+      }
+    }
+    position.Advance(run);
+  }
+  out.Commit(text);
+}
+
+void RowWriter::PrepareBlock(RowIndex start, int count, RowTailCache& tails, Block& block) const {
+  std::uint64_t continued = 0;
+  for (int i = 0; i < count; ++i) {
+    const bool isContinued = rows_.Tag(start + i);
+    continued |= std::uint64_t{isContinued} << i;
+    block.rests[i] = preparedRests_[std::size_t{isContinued} << 8 | rows_.ByteAt(start + i)];
+  }
+  // The rows after the block tell whether its last characters are short.
+  const auto lookAhead =
+      static_cast<int>(std::min<RowCount>(count + kShortCharacter, rows_.Count() - start));
+  for (int i = count; i < lookAhead; ++i) continued |= std::uint64_t{rows_.Tag(start + i)} << i;
+  // Rows that start a character the next row continues, and the first row, which could hold a
+  // byte-order mark.
+  std::uint64_t longer = ~continued & continued >> 1 & LowBits(count);
+  if (start == 0) longer |= 1;
+  char* room = block.room.get();
+  for (; longer != 0; longer &= longer - 1) {
+    const int i = std::countr_zero(longer);
+    const int length =
+        start + i == 0 ? kShortCharacter + 1 : 1 + std::countr_one(continued >> (i + 1));
+    block.rests[i] = WriteLongerRest(start + i, length, tails, room);
+    room += block.rests[i].size();
+  }
+}
+
+inline std::string_view RowWriter::WriteLongerRest(RowIndex row, int length, RowTailCache& tails,
+                                                   char* room) const {
+  if (length > kShortCharacter) return {};
+  char* end = Copy(room, heads_[rows_.ByteAt(row)]);
+  const std::uint32_t bytes = BytesOf(row, length);
+  const std::string_view kept = tails.Find(bytes, length);
+  end = kept.empty() ? KeepShortCharacterEnd(row, length, bytes, tails, end) : Copy(end, kept);
+  return {room, static_cast<std::size_t>(end - room)};
+}
+
+char* RowWriter::KeepShortCharacterEnd(RowIndex row, int length, std::uint32_t bytes,
+                                       RowTailCache& tails, char* out) const {
+  char* end = WriteShortCharacterEnd(row, length, out);
+  tails.Store(bytes, length, std::string_view(out, static_cast<std::size_t>(end - out)));
+  return end;
+}
+
+inline std::uint32_t RowWriter::BytesOf(RowIndex row, int length) const {
+  const std::uint8_t* bytes = rows_.BytesAt(row);
+  if (row + kShortCharacter <= rows_.Count()) {
+    // All four whatever the length, read at once, then only the character's: a loop of `length`
+    // steps would be mispredicted.
+    const std::uint32_t four =
+        bytes[0] | bytes[1] << 8 | bytes[2] << 16 | std::uint32_t{bytes[3]} << 24;
+    return four & ~std::uint32_t{0} >> (8 * (kShortCharacter - length));
+  }
+  std::uint32_t value = 0;
+  for (int i = 0; i < length; ++i) value |= std::uint32_t{bytes[i]} << (8 * i);
+  return value;
+}
+
+void RowWriter::StreamRest(RowIndex row, char* text, OutputBuffer& out) const {
+  out.Commit(Copy(text, heads_[rows_.ByteAt(row)]));
+  StreamCharacterEnd(
+      [&](auto&& append) { return rows_.AppendCharacterCell(row, ListRows::kWholeCell, append); },
+      out);
+}
+
+inline char* RowWriter::EscapeInto(std::string_view text, char* out) const {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (escapes_[byte].length == 0) {
+      *out++ = c;
     } else {
-      WriteLongerCharacterRow(row, text, tails, out);
+      out = Copy(out, TextOf(escapes_[byte]));
     }
   }
+  return out;
 }
 
-void RowWriter::WriteLongerCharacterRow(RowIndex row, char* text, RowTailCache& tails,
-                                        OutputBuffer& out) const {
-  char* head = Copy(text, TextOf(heads_[rows_.ByteAt(row)]));
-  const std::int64_t length = row == 0 ? kShortCharacter + 1 : ShortLength(row, kShortCharacter);
-  if (length > kShortCharacter) {
-    out.Commit(head);
-    return StreamCharacterEnd(
-        [&](auto&& append) { return rows_.AppendCharacterCell(row, ListRows::kWholeCell, append); },
-        out);
-  }
-  const std::uint64_t key = KeyOf(row, length);
-  if (const std::string_view cached = tails.Find(key); !cached.empty()) {
-    return out.Commit(Copy(text, cached));
-  }
-  char* rowEnd = WriteShortCharacterEnd(row, head);
-  tails.Store(key, std::string_view(text, rowEnd - text));
-  out.Commit(rowEnd);
-}
-
-std::uint64_t RowWriter::KeyOf(RowIndex row, std::int64_t length) const {
-  std::uint64_t key = static_cast<std::uint64_t>(length) << 32;
-  for (std::int64_t i = 0; i < length; ++i) key |= std::uint64_t{rows_.ByteAt(row + i)} << (8 * i);
-  return key;
+inline char* RowWriter::WriteRowEnd(char32_t codePoint, char* out) const {
+  return Copy(WriteHex(codePoint, Copy(out, TextOf(codePointSeparator_))), TextOf(rowEnd_));
 }
 
 void RowWriter::WriteHead(std::uint8_t byte, OutputBuffer& out) const {
@@ -205,26 +302,10 @@ void RowWriter::StreamCharacterEnd(Cell&& cell, OutputBuffer& out) const {
   out.Commit(WriteRowEnd(codePoint, out.Room(rowEndRoom_)));
 }
 
-char* RowWriter::WriteShortCharacterEnd(RowIndex row, char* out) const {
-  const char32_t codePoint = rows_.AppendCharacterCell(
-      row, ListRows::kWholeCell, [&](std::string_view piece) { out = EscapeInto(piece, out); });
+char* RowWriter::WriteShortCharacterEnd(RowIndex row, int length, char* out) const {
+  const char32_t codePoint = rows_.AppendWholeCharacterCell(
+      row, length, [&](std::string_view piece) { out = EscapeInto(piece, out); });
   return WriteRowEnd(codePoint, out);
-}
-
-char* RowWriter::EscapeInto(std::string_view text, char* out) const {
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (style_.escapes[byte].empty()) {
-      *out++ = c;
-    } else {
-      out = Copy(out, TextOf(escapes_[byte]));
-    }
-  }
-  return out;
-}
-
-char* RowWriter::WriteRowEnd(char32_t codePoint, char* out) const {
-  return Copy(WriteHex(codePoint, Copy(out, TextOf(codePointSeparator_))), TextOf(rowEnd_));
 }
 
 }  // namespace quillet

@@ -126,6 +126,27 @@ TEST(RowWriter, WritesTheCellsOfTheRowSourceWhateverTheSlice) {
   }
 }
 
+TEST(RowWriter, WritesTheCellsOfTheRowSourceForLargeRandomData) {
+  // Enough distinct characters of three and four bytes to take each other's places among the kept
+  // rows, over a thousand blocks of rows.
+  std::mt19937 random(7);
+  std::string bytes(1 << 16, '\0');
+  for (char& c : bytes) c = static_cast<char>(random());
+  const struct {
+    const TextEncoding* encoding;
+    std::string data;
+  } cases[] = {
+      {&Encodings::UTF8(), bytes},
+      {&Encodings::UTF16(), bytes},  // high byte first
+      {&Encodings::UTF16(), "\xFF\xFE" + bytes},
+  };
+  for (const auto& [encoding, data] : cases) {
+    const ContentRows rows(Text::FromBytes(data, nullptr), *encoding, kNames);
+    ASSERT_EQ(Parsed(Written(rows, 0, rows.Count(), 1 << 16)), CellsOf(rows, 0, rows.Count()))
+        << encoding->InternetName() << ", " << data.size() << " bytes";
+  }
+}
+
 TEST(RowWriter, CountsPositionsAcrossEveryNewDigit) {
   const ContentRows rows(Text::FromBytes(std::string(100'100, 'a'), nullptr),
                          Encodings::ISOLatin1(), kNames);
