@@ -1,0 +1,56 @@
+#include "platform/text/UnicodeCharacters.h"
+
+#include <unicode/uchar.h>
+
+#include <array>
+
+namespace quillet {
+
+std::string UnicodeName(char32_t codePoint) {
+  char name[128];
+  UErrorCode status = U_ZERO_ERROR;
+  // The extended choice labels the characters that have no name instead of giving nothing.
+  const int32_t length =
+      u_charName(static_cast<UChar32>(codePoint), U_EXTENDED_CHAR_NAME, name, sizeof name, &status);
+  if (U_FAILURE(status) || length <= 0) return {};
+  return std::string(name, static_cast<std::size_t>(length));
+}
+
+std::string_view UnicodeCategoryName(char32_t codePoint) {
+  // Indexed by UCharCategory.
+  static constexpr std::array<std::string_view, U_CHAR_CATEGORY_COUNT> kNames{
+      "unassigned",        "uppercase letter",      "lowercase letter",
+      "titlecase letter",  "modifier letter",       "other letter",
+      "nonspacing mark",   "enclosing mark",        "spacing mark",
+      "decimal number",    "letter number",         "other number",
+      "space separator",   "line separator",        "paragraph separator",
+      "control character", "format character",      "private use character",
+      "surrogate",         "dash punctuation",      "open punctuation",
+      "close punctuation", "connector punctuation", "other punctuation",
+      "math symbol",       "currency symbol",       "modifier symbol",
+      "other symbol",      "initial punctuation",   "final punctuation",
+  };
+  const auto category = u_charType(static_cast<UChar32>(codePoint));
+  return category >= 0 && category < U_CHAR_CATEGORY_COUNT ? kNames[category] : kNames[0];
+}
+
+bool IsControlCharacter(char32_t codePoint) {
+  return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
+}
+
+bool IsInvisibleCharacter(char32_t codePoint) {
+  switch (u_charType(static_cast<UChar32>(codePoint))) {
+    case U_FORMAT_CHAR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+      return true;
+    case U_SPACE_SEPARATOR:
+      return codePoint != U' ';
+    case U_CONTROL_CHAR:
+      return codePoint != U'\t' && codePoint != U'\n' && codePoint != U'\r';
+    default:
+      return false;
+  }
+}
+
+}  // namespace quillet

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quillet {
+
+// What the Unicode character database says of one code point, for showing a reader what a
+// character is when its glyph does not: invisible characters, controls, look-alikes.
+
+// The character's name, or for one without a name its label: "LATIN SMALL LETTER E WITH ACUTE",
+// "ZERO WIDTH SPACE", "<control-0085>", "<unassigned-0378>".
+std::string UnicodeName(char32_t codePoint);
+
+// Its general category in words, lower case: "lowercase letter", "format character",
+// "control character", "space separator".
+std::string_view UnicodeCategoryName(char32_t codePoint);
+
+// A control character: U+0000 to U+001F and U+007F to U+009F.
+bool IsControlCharacter(char32_t codePoint);
+
+// A character that shows nothing where it stands: format characters (U+200B, U+200F, U+FEFF,
+// U+00AD), controls other than tab, line feed and carriage return, and every space or
+// separator other than U+0020.
+bool IsInvisibleCharacter(char32_t codePoint);
+
+}  // namespace quillet
