@@ -140,8 +140,8 @@ std::string EveryByteValue() {
   return bytes;
 }
 
-// Byte-order marks, every byte value, characters of every length, broken ones, characters that
-// hold a raw tab, line feed or carriage return, and a character repeated far apart.
+// Byte-order marks, every byte value, characters of every length, broken ones, lead bytes before
+// a tab, line feed or carriage return, and a character repeated far apart.
 std::string MixedFixture(const std::string& start) {
   return start + EveryByteValue() +
          "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \xC3\x09\xC3\x0A\xC3\x0D" + "\\\"\x0B\xC2\xA0" +
@@ -259,15 +259,14 @@ TEST(Dump, EscapesWhatWouldBreakALine) {
     std::string tsvLine;
     std::string jsonCharacter;
   } cases[] = {
-      {"\xC3\x09", "0\t195\tC3\t" + kReplacement + "\\t\tFFFD", R"(")" + kReplacement + R"(\t")"},
-      {"\xC3\x0A", "0\t195\tC3\t" + kReplacement + "\\n\tFFFD", R"(")" + kReplacement + R"(\n")"},
-      {"\xC3\x0D", "0\t195\tC3\t" + kReplacement + "\\r\tFFFD", R"(")" + kReplacement + R"(\r")"},
+      // A character cell holds one character, and the controls that would break a line have
+      // names.
+      {"\xC3\x09", "0\t195\tC3\t" + kReplacement + "\tFFFD", R"(")" + kReplacement + R"(")"},
       {"\\", "0\t92\t5C\t\\\\\t5C", R"("\\")"},
       {"\"", "0\t34\t22\t\"\t22", R"("\"")"},
       {"\x0B", "0\t11\t0B\t\x0B\t0B", R"("\u000b")"},
-      {"\xC3\x1F", "0\t195\tC3\t" + kReplacement + "\x1F\tFFFD",
-       R"(")" + kReplacement + R"(\u001f")"},
-      {"\xC3\x08", "0\t195\tC3\t" + kReplacement + "\x08\tFFFD", R"(")" + kReplacement + R"(\b")"},
+      {"\x1F", "0\t31\t1F\t\x1F\t1F", R"("\u001f")"},
+      {"\x0C", "0\t12\t0C\t\x0C\t0C", R"("\f")"},
   };
   for (const auto& c : cases) {
     const auto file = folder.Write("escape", c.bytes).string();
