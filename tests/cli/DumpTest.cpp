@@ -287,14 +287,13 @@ TEST(Dump, FailuresExitWithTheirStatusAndSayWhy) {
   } cases[] = {
       {{missing}, 1, {"Error accessing file.", missing, "No such file or directory"}},
       {{folder.Path().string()}, 1, {"Error accessing file.", folder.Path().string()}},
-      {{file, "--charset", "klingon"}, 2, {"klingon", "Usage: quillet-dump FILE"}},
-      {{file, "--charset"}, 2, {"Usage: quillet-dump FILE"}},
-      {{file, "--bogus"}, 2, {"--bogus", "Usage: quillet-dump FILE"}},
-      {{file, "--format", "xml"}, 2, {"Usage: quillet-dump FILE"}},
-      {{file, "--from", "-1"}, 2, {"Usage: quillet-dump FILE"}},
-      {{file, "--count", "ten"}, 2, {"Usage: quillet-dump FILE"}},
-      {{file, file}, 2, {"Usage: quillet-dump FILE"}},
-      {{}, 2, {"Usage: quillet-dump FILE"}},
+      {{file, "--charset", "klingon"}, 2, {"klingon", "Usage: quillet-dump [FILE]"}},
+      {{file, "--charset"}, 2, {"Usage: quillet-dump [FILE]"}},
+      {{file, "--bogus"}, 2, {"--bogus", "Usage: quillet-dump [FILE]"}},
+      {{file, "--format", "xml"}, 2, {"Usage: quillet-dump [FILE]"}},
+      {{file, "--from", "-1"}, 2, {"Usage: quillet-dump [FILE]"}},
+      {{file, "--count", "ten"}, 2, {"Usage: quillet-dump [FILE]"}},
+      {{file, file}, 2, {"Usage: quillet-dump [FILE]"}},
   };
   for (const auto& c : cases) {
     const auto result = RunDump(c.arguments);
@@ -305,6 +304,50 @@ TEST(Dump, FailuresExitWithTheirStatusAndSayWhy) {
           << "'" << text << "' not in: " << result.err;
     }
   }
+}
+
+TEST(Dump, ReadsStandardInputPipesAndDevicesAsFiles) {
+  const TempFolder folder;
+  const std::string bytes = MixedFixture("\xFF\xFE") + std::string(3000, 'x');
+  const std::string file = folder.Write("mixed", bytes).string();
+  const std::string fifo = (folder.Path() / "fifo").string();
+  const auto whole = Lines(RunDump({file}).out);
+  const auto slice = Lines(RunDump({file, "--from", "300", "--count", "40"}).out);
+  ASSERT_EQ(whole.size(), bytes.size() + 1);
+  ASSERT_EQ(slice.size(), 41u);
+  const struct {
+    std::string command;
+    const std::vector<std::string>& expected;
+  } cases[] = {
+      // The character set is suggested from the first bytes that arrive, as for a file.
+      {"cat '" + file + "' | \"$DUMP\"", whole},
+      {"cat '" + file + "' | \"$DUMP\" -", whole},
+      {"cat '" + file + "' | \"$DUMP\" /dev/stdin", whole},
+      {"\"$DUMP\" <'" + file + "'", whole},
+      {"mkfifo '" + fifo + "' && { cat '" + file + "' >'" + fifo + "' & \"$DUMP\" '" + fifo + "'; }",
+       whole},
+      // A stream is read up to the start; a regular file, also as standard input, is not.
+      {"cat '" + file + "' | \"$DUMP\" --from 300 --count 40", slice},
+      {"\"$DUMP\" --from=300 --count=40 - <'" + file + "'", slice},
+  };
+  for (const auto& c : cases) {
+    const auto result = testing::RunDumpCommand(c.command);
+    EXPECT_EQ(result.status, 0) << c.command << ": " << result.err;
+    EXPECT_EQ(Lines(result.out), c.expected) << c.command;
+    std::filesystem::remove(fifo);
+  }
+
+  // A device that never ends, up to the rows asked for, and one that is empty.
+  EXPECT_EQ(Lines(RunDump({"/dev/zero", "--from", "5", "--count", "2"}).out),
+            (std::vector<std::string>{kHeading, "5\t0\t00\t(null)\t00", "6\t0\t00\t(null)\t00"}));
+  EXPECT_EQ(RunDump({"/dev/null"}).out, std::string(kHeading) + "\n");
+}
+
+TEST(Dump, WithoutAFileRefusesToReadATerminal) {
+  // `script` gives the program a terminal as its standard input.
+  const auto result = testing::RunDumpCommand("export DUMP; script -qec '\"$DUMP\"' /dev/null");
+  EXPECT_EQ(result.status, 2) << result.out << result.err;
+  EXPECT_NE(result.out.find("standard input is a terminal"), std::string::npos) << result.out;
 }
 
 TEST(Dump, AReaderThatStopsEarlyEndsItQuietly) {
