@@ -137,6 +137,7 @@ RowWriter::RowWriter(const TextEncoding& encoding, const CharacterNames& names,
   std::ranges::transform(heads, heads_.begin(), view);
   std::ranges::transform(rests, preparedRests_.begin(), view);
   tails_.emplace(keptEnd_);
+  block_ = std::make_unique<Block>(kBlockRows * tailRoom_);
 }
 
 RowWriter::~RowWriter() = default;
@@ -190,11 +191,10 @@ void RowWriter::Write(const ContentRows& rows, RowIndex first, RowCount count,
   if (!position_ || position_->Position() != begin) {
     position_ = std::make_unique<RowStart>(style_.rowStart, begin);
   }
-  Block block(kBlockRows * tailRoom_);
   for (RowIndex start = begin; start < end; start += kBlockRows) {
     const int blockRows = static_cast<int>(std::min<RowCount>(kBlockRows, end - start));
-    PrepareBlock(rows, start, blockRows, block);
-    WriteBlock(blockRows, block, *position_, out);
+    PrepareBlock(rows, start, blockRows, *block_);
+    WriteBlock(blockRows, *block_, *position_, out);
   }
 }
 

@@ -104,6 +104,7 @@ class RowWriter {
   std::size_t keptEnd_ = 0;     // the longest end of a row that a RowTailCache keeps
   std::size_t longestRow_ = 0;  // the room a row may take, copied blocks included
   std::optional<RowTailCache> tails_;
+  std::unique_ptr<Block> block_;
   std::unique_ptr<RowStart> position_;  // of the row after the last one written
 };
 
