@@ -122,12 +122,15 @@ RowWriter::RowWriter(const TextEncoding& encoding, const CharacterNames& names,
   // Copies read whole blocks past the end of a text, also while the rows of the byte values are
   // prepared from the texts above.
   texts_.append(kCopyBlock, '\0');
-  MeasureRooms();
   std::array<Piece, 256> heads;
-  std::array<Piece, 512> rests;
   for (int value = 0; value < 256; ++value) {
     const auto byte = static_cast<std::uint8_t>(value);
     heads[byte] = Prepare([&](OutputBuffer& out) { WriteHead(byte, out); });
+  }
+  MeasureRooms(std::ranges::max(heads, {}, &Piece::length).length);
+  std::array<Piece, 512> rests;
+  for (int value = 0; value < 256; ++value) {
+    const auto byte = static_cast<std::uint8_t>(value);
     rests[byte] = Prepare([&](OutputBuffer& out) { WriteCharacterRest(byte, out); });
     rests[256 + byte] = Prepare([&](OutputBuffer& out) { WriteContinuedRest(byte, out); });
   }
@@ -159,9 +162,7 @@ void RowWriter::WriteContinuedRest(std::uint8_t byte, OutputBuffer& out) const {
   out.Append(style_.continuedRowEnd);
 }
 
-void RowWriter::MeasureRooms() {
-  const std::size_t longestHead = style_.separators[0].size() + 3 + style_.separators[1].size() +
-                                  2 + style_.separators[2].size();
+void RowWriter::MeasureRooms(std::size_t longestHead) {
   const std::size_t longestCell =
       std::max({kCharacterText, names_.LongestName(), ByteOrderMarkLabel(encoding_, true).size(),
                 ByteOrderMarkLabel(encoding_, false).size()});
