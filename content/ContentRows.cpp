@@ -1,7 +1,10 @@
 #include "content/ContentRows.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
+
+#include "content/CellEscaping.h"
 
 namespace quillet {
 namespace {
@@ -54,6 +57,27 @@ Text ContentRows::CellText(RowIndex row, int column, std::size_t maxCharacters) 
     default:
       return {};
   }
+}
+
+Text ContentRows::CopiedText(RowIndex row) const {
+  if (row < 0 || row >= Count()) return {};
+  std::string line;
+  const auto append = [&line](std::string_view piece) { line += piece; };
+  for (int column = 0; column < kColumnCount; ++column) {
+    if (column > 0) line += '\t';
+    AppendEscapedCell(CellText(row, column).Bytes(), append);
+  }
+  return Text(line);
+}
+
+// Positions are plain decimal numbers without leading zeros, one for each row in order, so the
+// first position that starts with some digits is the number they make, if the file has that row.
+RowIndex ContentRows::RowStartingWith(std::string_view typed) const {
+  const bool digits = !typed.empty() && typed.find_first_not_of("0123456789") == typed.npos;
+  if (!digits || (typed.size() > 1 && typed.front() == '0')) return -1;
+  RowIndex row = 0;
+  const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), row);
+  return error == std::errc() && row < Count() ? row : -1;
 }
 
 ContentRows::CharacterBytes ContentRows::CharacterAt(RowIndex row,

@@ -26,6 +26,10 @@ class ContentRows final : public ListRows {
   RowCount Count() const override { return data_.ByteCount(); }
   Text CellText(RowIndex row, int column, std::size_t maxCharacters = kWholeCell) const override;
   bool Tag(RowIndex row) const override { return bits_.IsContinuation(row); }
+  // The five cells, escaped as AppendEscapedCell does, separated by tabs.
+  Text CopiedText(RowIndex row) const override;
+  // The row whose position `typed` begins: typing 2535 leads to row 2535.
+  RowIndex RowStartingWith(std::string_view typed) const override;
 
   const ContinuationBits& Bits() const { return bits_; }
   const TextEncoding& Encoding() const { return encoding_; }

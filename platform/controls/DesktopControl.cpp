@@ -42,6 +42,14 @@ void DesktopControl::ApplyDesign(const ControlDesign& design) {
   widget_->setFont(DesignFont(design));
 }
 
+void DesktopControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+
+bool DesktopControl::HasFocus() const { return widget_->window()->focusWidget() == widget_.get(); }
+
+void DesktopControl::EditStateChanged() const {
+  if (window_ != nullptr) window_->RefreshMenus();
+}
+
 int DesktopControl::Left() const { return widget_->x(); }
 
 int DesktopControl::Top() const { return widget_->y(); }

@@ -99,6 +99,12 @@ class DesktopWindow {
   // Runs the handler bound to `name`; false when there is none or it did not handle it.
   bool HandleMenuCommand(const std::string& name);
   bool HasMenuHandler(const std::string& name) const;
+  // The standard editing command named `name` ("EditCopy"), as the focused control answers it:
+  // whether it can now, and doing it (false when it cannot).
+  bool CanPerformEdit(const std::string& name) const;
+  bool PerformEdit(const std::string& name);
+  // The control that has the window's keyboard focus; nullptr when none has.
+  DesktopControl* FocusedControl() const;
 
   // Whether the class implements the window event of that name.
   virtual bool IsEventImplemented(const std::string&) const { return false; }
@@ -132,6 +138,7 @@ class DesktopWindow {
   void ApplySizeLimits(int width, int height);
   void UpdateBackground();
   void MarkClosed();
+  void RefreshMenus();
 
   Frame* frame_;  // owned by the framework's widget tree; deleted with this window
   WindowDesign design_;
