@@ -42,7 +42,10 @@ void DesktopControl::ApplyDesign(const ControlDesign& design) {
   widget_->setFont(DesignFont(design));
 }
 
-void DesktopControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+void DesktopControl::SetFocus() {
+  widget_->setFocus(Qt::OtherFocusReason);
+  EditStateChanged();  // the application tells of focus changes only in the active window
+}
 
 bool DesktopControl::HasFocus() const { return widget_->window()->focusWidget() == widget_.get(); }
 

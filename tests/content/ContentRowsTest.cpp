@@ -142,6 +142,19 @@ TEST(ContentRows, ALongCharacterIsCutToWhatCanBeShown) {
   EXPECT_EQ(rows.CellText(0, ContentRows::kCodePoint).Bytes(), "C0");
 }
 
+TEST(ContentRows, TypedDigitsLeadToTheRowAtThatPosition) {
+  const ContentRows rows(Text::FromBytes(std::string(3000, 'a'), nullptr), Encodings::UTF8(),
+                         kDefaultNames);
+  const std::pair<std::string_view, RowIndex> cases[] = {
+      {"0", 0},     {"7", 7},      {"2535", 2535},          {"2999", 2999}, {"3000", -1},
+      {"07", -1},   {"00", -1},    {"", -1},                {"-1", -1},     {"12a", -1},
+      {" 12", -1},  {"+12", -1},   {"99999999999999999999", -1},
+  };
+  for (const auto& [typed, row] : cases) {
+    EXPECT_EQ(rows.RowStartingWith(typed), row) << '"' << typed << '"';
+  }
+}
+
 TEST(ContentRows, ALocalizedSpaceNameIsShown) {
   const ContentRows rows(Text::FromBytes(" \xA0", nullptr), Encodings::ISOLatin1(),
                          {"espace", "espace insécable"});
