@@ -1,7 +1,7 @@
 #include "platform/controls/DesktopWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDropEvent>
 #include <QLayout>
 #include <QMainWindow>
@@ -115,6 +115,10 @@ class DesktopWindow::Frame final : public QMainWindow {
 
 DesktopWindow::DesktopWindow() : frame_(new Frame(*this)) {
   Resize(design_.Width, design_.Height);
+  // Before the menu bar's own connection, which asks for the focused control at once.
+  QObject::connect(qApp, &QApplication::focusChanged, frame_, [this](QWidget* old, QWidget* now) {
+    if (now != nullptr && now == menuBar_) focusBeforeMenus_ = ControlOf(old);
+  });
   ShowApplicationMenuBar();
 }
 
@@ -293,12 +297,19 @@ bool DesktopWindow::PerformEdit(const std::string& name) {
   return true;
 }
 
+// While the user works the menus from the keyboard the menu bar has the focus; their commands
+// are meant for the control that had it before.
 DesktopControl* DesktopWindow::FocusedControl() const {
   const QWidget* focus = frame_->focusWidget();
-  if (focus == nullptr) return nullptr;
+  if (focus != nullptr && focus == menuBar_) return focusBeforeMenus_;
+  return ControlOf(focus);
+}
+
+DesktopControl* DesktopWindow::ControlOf(const QWidget* widget) const {
+  if (widget == nullptr) return nullptr;
   for (const PlacedControl& placed : placed_) {
-    const QWidget* widget = placed.control->Widget();
-    if (widget == focus || widget->isAncestorOf(focus)) return placed.control;
+    const QWidget* own = placed.control->Widget();
+    if (own == widget || own->isAncestorOf(widget)) return placed.control;
   }
   return nullptr;
 }

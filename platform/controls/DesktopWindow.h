@@ -13,6 +13,7 @@
 
 class QMainWindow;
 class QMenuBar;
+class QWidget;
 
 namespace quillet {
 
@@ -131,6 +132,8 @@ class DesktopWindow {
   void ShowApplicationMenuBar();
   static void BringToFront(const DesktopWindow& window);
   DesktopControl* FindControl(const std::string& name) const;
+  // The control that `widget` belongs to; nullptr for none.
+  DesktopControl* ControlOf(const QWidget* widget) const;
   // Records the distances of a control whose design was applied and puts it in tab order.
   void PlaceControl(const DesktopControl& control);
   void ApplyTabOrder();
@@ -147,6 +150,7 @@ class DesktopWindow {
   std::vector<PlacedControl> placed_;  // in the order the controls were added
   std::map<std::string, MenuHandler> menuHandlers_;
   MenuBarView* menuBar_ = nullptr;  // owned by the frame; none without an application
+  DesktopControl* focusBeforeMenus_ = nullptr;  // had the focus when the menu bar took it
   bool closed_ = false;
 };
 

@@ -43,16 +43,21 @@ std::optional<ListStep> StepOfKey(int key) {
   }
 }
 
-QColor GridColor(const QPalette& palette) {
+// The palette's base colour with `textShare` percent of its text colour mixed in.
+QColor TintOfText(const QPalette& palette, int textShare) {
   const QColor base = palette.color(QPalette::Base);
   const QColor text = palette.color(QPalette::Text);
-  constexpr int kTextShare = 20;  // percent of text colour in the grid's colour
-  const auto blend = [](int from, int to) {
-    return (from * (100 - kTextShare) + to * kTextShare) / 100;
+  const auto blend = [textShare](int from, int to) {
+    return (from * (100 - textShare) + to * textShare) / 100;
   };
   return QColor(blend(base.red(), text.red()), blend(base.green(), text.green()),
                 blend(base.blue(), text.blue()));
 }
+
+constexpr int kGridTextShare = 20;
+// The selection of a list without the keyboard focus is shaded, not highlighted, so the user
+// sees where the keys go.
+constexpr int kUnfocusedSelectionTextShare = 16;
 
 // A cell shows no more characters than fit in its width, whatever its text holds; no character
 // of a list font is narrower than two pixels.
@@ -324,6 +329,16 @@ void DesktopListBox::View::ShowTooltip(const QHelpEvent& event) {
   QToolTip::showText(event.globalPos(), tip, viewport(), CellInViewport(row, column));
 }
 
+void DesktopListBox::View::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
+}
+
+void DesktopListBox::View::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
+}
+
 void DesktopListBox::View::mousePressEvent(QMouseEvent* event) {
   setFocus(Qt::MouseFocusReason);
   SelectRow(scroller_.RowAtY(event->position().toPoint().y()));
@@ -353,9 +368,12 @@ void DesktopListBox::View::PaintRows(QPainter& painter) {
 
 void DesktopListBox::View::PaintRow(QPainter& painter, Graphics& graphics, RowIndex row) {
   const QRect line(0, scroller_.RowY(row), viewport()->width(), scroller_.RowHeight());
-  if (row == selected_) painter.fillRect(line, palette().color(QPalette::Highlight));
+  if (row == selected_) {
+    painter.fillRect(line, hasFocus() ? palette().color(QPalette::Highlight)
+                                      : TintOfText(palette(), kUnfocusedSelectionTextShare));
+  }
   const bool grid = design_.GridLineStyle != 0;  // style 0 draws none; the others thin lines
-  painter.setPen(GridColor(palette()));
+  painter.setPen(TintOfText(palette(), kGridTextShare));
   if (grid) painter.drawLine(line.bottomLeft(), line.bottomRight());
   for (int column = 0; column < ColumnCount(); ++column) {
     const QRect cell = CellInViewport(row, column);
@@ -393,7 +411,8 @@ void DesktopListBox::View::PaintCell(QPainter& painter, Graphics& graphics, RowI
   // Each cell starts from the same painter, whatever a handler did to the one before.
   painter.save();
   painter.setClipRect(clip);
-  painter.setPen(palette().color(row == selected_ ? QPalette::HighlightedText : QPalette::Text));
+  const bool highlighted = row == selected_ && hasFocus();
+  painter.setPen(palette().color(highlighted ? QPalette::HighlightedText : QPalette::Text));
   const bool drawnByHandler =
       paintCellText_ &&
       Guarded([&] { return paintCellText_(owner_, graphics, row, column, x, y); }, false);
