@@ -8,17 +8,23 @@
 namespace quillet {
 
 const char* const kDumpUsage =
-    "Usage: quillet-dump FILE [--charset NAME] [--format tsv|json] [--from POS] [--count N]\n"
+    "Usage: quillet-dump [FILE] [--charset NAME] [--format tsv|json] [--from POS] [--count N]\n"
     "Try 'quillet-dump --help' for more.\n";
 
 const char* const kDumpHelp =
-    "Usage: quillet-dump FILE [--charset NAME] [--format tsv|json] [--from POS] [--count N]\n"
+    "Usage: quillet-dump [FILE] [--charset NAME] [--format tsv|json] [--from POS] [--count N]\n"
     "\n"
     "Prints the content list of FILE as Quillet's window shows it: one line per byte with its\n"
     "position, its value in decimal and in hex, the character it starts (or a name such as\n"
     "\"(tab)\" or \"(space)\", or the label of a byte-order mark) and that character's code point\n"
     "in hex. A byte that continues a character has an empty character cell and \"⦙⦙\" as its\n"
-    "code point. A character cell holds the whole decoded text, raw control characters included.\n"
+    "code point. Bytes that form no character (a stray continuation byte, a truncated sequence, an\n"
+    "unpaired surrogate, ...) show as U+FFFD, one character for each piece a decoder would replace.\n"
+    "A character cell holds the character itself, raw control characters included.\n"
+    "\n"
+    "FILE may be a regular file, a named pipe or a device; with no FILE, or with -, standard input\n"
+    "is read (unless it is a terminal). Bytes are read a little at a time, so a file of any size\n"
+    "takes the same memory, and --from reads a regular file from that position on.\n"
     "\n"
     "Options:\n"
     "  --charset NAME     read the bytes in this character set, named as in the window or by an\n"
@@ -114,7 +120,6 @@ DumpOptions ParseDumpOptions(const std::vector<std::string_view>& arguments) {
       throw UsageError("unknown option or missing value: '" + std::string(argument) + "'");
     }
   }
-  if (!fileNamed && !options.help) throw UsageError("no file named");
   return options;
 }
 

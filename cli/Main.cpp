@@ -1,11 +1,13 @@
 // quillet-dump: prints the content list of a file, the rows the window shows, as TSV or JSON Lines.
+#include <unistd.h>
+
 #include <csignal>
 #include <iostream>
+#include <optional>
 
 #include "cli/DumpOptions.h"
+#include "cli/DumpRows.h"
 #include "cli/StandardOutput.h"
-#include "content/DocumentLoading.h"
-#include "content/EncodingChoice.h"
 #include "platform/Exceptions.h"
 
 namespace quillet {
@@ -15,31 +17,25 @@ namespace {
 // the processor's cache next to what the rows are made from.
 constexpr std::size_t kOutputBlock = std::size_t{1} << 18;
 
-// The window's names without a translation.
-const SpaceNames kSpaceNames{"space", "non-breaking space"};
-
-int Dump(const DumpOptions& options) {
-  Text data;
+// The file named, or standard input for "-" or no name at all.
+std::optional<ByteSource> OpenSource(const DumpOptions& options) {
   try {
-    data = LoadDocument(FolderItem(options.file));
+    if (options.file.empty() || options.file == "-") return ByteSource::StandardInput();
+    return ByteSource::Open(options.file);
   } catch (const IOException& error) {
     std::cerr << "Error accessing file.\n" << error.Message() << '\n';
-    return 1;
+    return std::nullopt;
   }
-  const TextEncoding& encoding = options.encoding ? *options.encoding : SuggestedEncoding(data);
-  const ContentRows rows(std::move(data), encoding, kSpaceNames);
-  const RowWriter writer(rows, StyleOf(options.format));
-  OutputBuffer out(kOutputBlock, &WriteToStandardOutput);
-  out.Append(HeadingOf(options.format));
-  writer.Write(options.from, options.count, out);
-  out.Flush();
-  return 0;
 }
 
 int Run(const std::vector<std::string_view>& arguments) {
   DumpOptions options;
   try {
     options = ParseDumpOptions(arguments);
+    // Text typed at a terminal is not what anyone means to inspect without saying so.
+    if (options.file.empty() && !options.help && ::isatty(STDIN_FILENO)) {
+      throw UsageError("no file named, and standard input is a terminal");
+    }
   } catch (const UsageError& error) {
     std::cerr << "quillet-dump: " << error.what() << '\n' << kDumpUsage;
     return 2;
@@ -48,7 +44,18 @@ int Run(const std::vector<std::string_view>& arguments) {
     WriteToStandardOutput(kDumpHelp);
     return 0;
   }
-  return Dump(options);
+  std::optional<ByteSource> source = OpenSource(options);
+  if (!source) return 1;
+  OutputBuffer out(kOutputBlock, &WriteToStandardOutput);
+  try {
+    DumpRows(*source, options, out);
+  } catch (const IOException&) {
+    // The rows before the failure are as good as any.
+    out.Flush();
+    throw;
+  }
+  out.Flush();
+  return 0;
 }
 
 }  // namespace

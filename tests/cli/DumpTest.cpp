@@ -140,8 +140,8 @@ std::string EveryByteValue() {
   return bytes;
 }
 
-// Byte-order marks, every byte value, characters of every length, broken ones, characters that
-// hold a raw tab, line feed or carriage return, and a character repeated far apart.
+// Byte-order marks, every byte value, characters of every length, broken ones, lead bytes before
+// a tab, line feed or carriage return, and a character repeated far apart.
 std::string MixedFixture(const std::string& start) {
   return start + EveryByteValue() +
          "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \xC3\x09\xC3\x0A\xC3\x0D" + "\\\"\x0B\xC2\xA0" +
@@ -259,15 +259,14 @@ TEST(Dump, EscapesWhatWouldBreakALine) {
     std::string tsvLine;
     std::string jsonCharacter;
   } cases[] = {
-      {"\xC3\x09", "0\t195\tC3\t" + kReplacement + "\\t\tFFFD", R"(")" + kReplacement + R"(\t")"},
-      {"\xC3\x0A", "0\t195\tC3\t" + kReplacement + "\\n\tFFFD", R"(")" + kReplacement + R"(\n")"},
-      {"\xC3\x0D", "0\t195\tC3\t" + kReplacement + "\\r\tFFFD", R"(")" + kReplacement + R"(\r")"},
+      // A character cell holds one character, and the controls that would break a line have
+      // names.
+      {"\xC3\x09", "0\t195\tC3\t" + kReplacement + "\tFFFD", R"(")" + kReplacement + R"(")"},
       {"\\", "0\t92\t5C\t\\\\\t5C", R"("\\")"},
       {"\"", "0\t34\t22\t\"\t22", R"("\"")"},
       {"\x0B", "0\t11\t0B\t\x0B\t0B", R"("\u000b")"},
-      {"\xC3\x1F", "0\t195\tC3\t" + kReplacement + "\x1F\tFFFD",
-       R"(")" + kReplacement + R"(\u001f")"},
-      {"\xC3\x08", "0\t195\tC3\t" + kReplacement + "\x08\tFFFD", R"(")" + kReplacement + R"(\b")"},
+      {"\x1F", "0\t31\t1F\t\x1F\t1F", R"("\u001f")"},
+      {"\x0C", "0\t12\t0C\t\x0C\t0C", R"("\f")"},
   };
   for (const auto& c : cases) {
     const auto file = folder.Write("escape", c.bytes).string();
@@ -288,14 +287,13 @@ TEST(Dump, FailuresExitWithTheirStatusAndSayWhy) {
   } cases[] = {
       {{missing}, 1, {"Error accessing file.", missing, "No such file or directory"}},
       {{folder.Path().string()}, 1, {"Error accessing file.", folder.Path().string()}},
-      {{file, "--charset", "klingon"}, 2, {"klingon", "Usage: quillet-dump FILE"}},
-      {{file, "--charset"}, 2, {"Usage: quillet-dump FILE"}},
-      {{file, "--bogus"}, 2, {"--bogus", "Usage: quillet-dump FILE"}},
-      {{file, "--format", "xml"}, 2, {"Usage: quillet-dump FILE"}},
-      {{file, "--from", "-1"}, 2, {"Usage: quillet-dump FILE"}},
-      {{file, "--count", "ten"}, 2, {"Usage: quillet-dump FILE"}},
-      {{file, file}, 2, {"Usage: quillet-dump FILE"}},
-      {{}, 2, {"Usage: quillet-dump FILE"}},
+      {{file, "--charset", "klingon"}, 2, {"klingon", "Usage: quillet-dump [FILE]"}},
+      {{file, "--charset"}, 2, {"Usage: quillet-dump [FILE]"}},
+      {{file, "--bogus"}, 2, {"--bogus", "Usage: quillet-dump [FILE]"}},
+      {{file, "--format", "xml"}, 2, {"Usage: quillet-dump [FILE]"}},
+      {{file, "--from", "-1"}, 2, {"Usage: quillet-dump [FILE]"}},
+      {{file, "--count", "ten"}, 2, {"Usage: quillet-dump [FILE]"}},
+      {{file, file}, 2, {"Usage: quillet-dump [FILE]"}},
   };
   for (const auto& c : cases) {
     const auto result = RunDump(c.arguments);
@@ -306,6 +304,50 @@ TEST(Dump, FailuresExitWithTheirStatusAndSayWhy) {
           << "'" << text << "' not in: " << result.err;
     }
   }
+}
+
+TEST(Dump, ReadsStandardInputPipesAndDevicesAsFiles) {
+  const TempFolder folder;
+  const std::string bytes = MixedFixture("\xFF\xFE") + std::string(3000, 'x');
+  const std::string file = folder.Write("mixed", bytes).string();
+  const std::string fifo = (folder.Path() / "fifo").string();
+  const auto whole = Lines(RunDump({file}).out);
+  const auto slice = Lines(RunDump({file, "--from", "300", "--count", "40"}).out);
+  ASSERT_EQ(whole.size(), bytes.size() + 1);
+  ASSERT_EQ(slice.size(), 41u);
+  const struct {
+    std::string command;
+    const std::vector<std::string>& expected;
+  } cases[] = {
+      // The character set is suggested from the first bytes that arrive, as for a file.
+      {"cat '" + file + "' | \"$DUMP\"", whole},
+      {"cat '" + file + "' | \"$DUMP\" -", whole},
+      {"cat '" + file + "' | \"$DUMP\" /dev/stdin", whole},
+      {"\"$DUMP\" <'" + file + "'", whole},
+      {"mkfifo '" + fifo + "' && { cat '" + file + "' >'" + fifo + "' & \"$DUMP\" '" + fifo + "'; }",
+       whole},
+      // A stream is read up to the start; a regular file, also as standard input, is not.
+      {"cat '" + file + "' | \"$DUMP\" --from 300 --count 40", slice},
+      {"\"$DUMP\" --from=300 --count=40 - <'" + file + "'", slice},
+  };
+  for (const auto& c : cases) {
+    const auto result = testing::RunDumpCommand(c.command);
+    EXPECT_EQ(result.status, 0) << c.command << ": " << result.err;
+    EXPECT_EQ(Lines(result.out), c.expected) << c.command;
+    std::filesystem::remove(fifo);
+  }
+
+  // A device that never ends, up to the rows asked for, and one that is empty.
+  EXPECT_EQ(Lines(RunDump({"/dev/zero", "--from", "5", "--count", "2"}).out),
+            (std::vector<std::string>{kHeading, "5\t0\t00\t(null)\t00", "6\t0\t00\t(null)\t00"}));
+  EXPECT_EQ(RunDump({"/dev/null"}).out, std::string(kHeading) + "\n");
+}
+
+TEST(Dump, WithoutAFileRefusesToReadATerminal) {
+  // `script` gives the program a terminal as its standard input.
+  const auto result = testing::RunDumpCommand("export DUMP; script -qec '\"$DUMP\"' /dev/null");
+  EXPECT_EQ(result.status, 2) << result.out << result.err;
+  EXPECT_NE(result.out.find("standard input is a terminal"), std::string::npos) << result.out;
 }
 
 TEST(Dump, AReaderThatStopsEarlyEndsItQuietly) {
