@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/CellEscaping.h"
+#include "content/CharacterDescription.h"
 
 namespace quillet {
 namespace {
@@ -79,6 +80,16 @@ RowIndex ContentRows::RowStartingWith(std::string_view typed) const {
   RowIndex row = 0;
   const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), row);
   return error == std::errc() && Holds(row) ? row : -1;
+}
+
+Text ContentRows::CellTooltip(RowIndex row, int column) const {
+  if (column != kCharacter && column != kCodePoint) return {};
+  const CharacterSpan character = CharacterAt(row);
+  if (character.length == 0) return {};
+  const std::span bytes(BytesAt(character.first), static_cast<std::size_t>(character.length));
+  return character.invalid
+             ? DescribeInvalidSequence(encoding_.InternetName(), bytes, InvalidReason(row))
+             : DescribeCharacter(character.codePoint, bytes);
 }
 
 CharacterSpan ContentRows::CharacterAt(RowIndex row) const {

@@ -70,6 +70,9 @@ class ContentRows final : public ListRows {
   Text CopiedText(RowIndex row) const override;
   // The row whose position `typed` begins: typing 2535 leads to row 2535.
   RowIndex RowStartingWith(std::string_view typed) const override;
+  // Over the character and code-point cells, what the character of the row is (see
+  // CharacterDescription.h); nothing over the others.
+  Text CellTooltip(RowIndex row, int column) const override;
 
   // No character, of length 0, for a row outside the rows.
   CharacterSpan CharacterAt(RowIndex row) const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QFont>
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QThread>
+#include <QToolTip>
 
 #include "tests/support/TempFiles.h"
 
@@ -281,6 +283,48 @@ TEST_F(ContentWindowTest, TypingAPositionSelectsItsRow) {
   EXPECT_EQ(list.SelectedRowIndex(), 0);
   QApplication::setKeyboardInputInterval(interval);
   EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "UTF-8");
+}
+
+constexpr const char* kNoTooltip = "(none)";
+
+// What the list's tooltip says over a cell, asked as the pointer resting there asks it. A tip
+// that is hidden fades for a while, still holding its text, so each ask starts from a tip that
+// says kNoTooltip: a cell without a tooltip leaves it as it is.
+std::string TooltipOver(DesktopListBox& list, RowIndex row, int column) {
+  QWidget& viewport = *static_cast<QAbstractScrollArea*>(list.Widget())->viewport();
+  const DesktopListBox::Bounds cell = list.CellBounds(row, column);
+  const QPoint at = QPoint(cell.left + cell.width / 2, cell.top + cell.height / 2) - viewport.pos();
+  QToolTip::showText(viewport.mapToGlobal(at), kNoTooltip, &viewport);
+  QHelpEvent event(QEvent::ToolTip, at, viewport.mapToGlobal(at));
+  QApplication::sendEvent(&viewport, &event);
+  return QToolTip::text().toStdString();
+}
+
+TEST_F(ContentWindowTest, ATooltipTellsWhatACharacterIs) {
+  ContentWindow& window = Loaded("\xE2\x80\x8B\xC3\xA9\x80\xEF\xBB\xBF");
+  struct Case {
+    const char* entry;
+    RowIndex row;
+    int column;
+    const char* tooltip;
+  };
+  const Case cases[] = {
+      {"UTF-8", 0, 3, "U+200B ZERO WIDTH SPACE · format character · E2 80 8B"},
+      {"UTF-8", 0, 4, "U+200B ZERO WIDTH SPACE · format character · E2 80 8B"},
+      {"UTF-8", 2, 4, "U+200B ZERO WIDTH SPACE · format character · E2 80 8B"},  // continues
+      {"UTF-8", 3, 3, "U+00E9 LATIN SMALL LETTER E WITH ACUTE · lowercase letter · C3 A9"},
+      {"UTF-8", 5, 3, "invalid UTF-8 sequence: 80 (a continuation byte without a lead byte)"},
+      {"UTF-8", 6, 4, "U+FEFF ZERO WIDTH NO-BREAK SPACE · format character · EF BB BF"},
+      {"UTF-8", 3, 0, kNoTooltip},  // only the character and code-point cells have one
+      {"UTF-8", 3, 2, kNoTooltip},
+      {"MacRoman", 3, 3, "U+221A SQUARE ROOT · math symbol · C3"},
+      {"UTF-16", 8, 3, "invalid UTF-16 sequence: BF (a lone final byte)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.entry << " row " << c.row << " column " << c.column);
+    window.TextEncodingPopupMenu().SelectRowWithText(c.entry);
+    EXPECT_EQ(TooltipOver(window.ContentList(), c.row, c.column), c.tooltip);
+  }
 }
 
 // The darkest neutral (r = g = b) pixel of a cell in a grab of the list. Grey text on any
