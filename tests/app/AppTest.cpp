@@ -154,6 +154,23 @@ TEST_F(AppTest, EditCopyIsEnabledWhileTheListHasARowSelected) {
   EXPECT_FALSE(action("EditCopy")->isEnabled());
 }
 
+// Working the menus from the keyboard gives the menu bar the focus for a while; Copy still
+// copies the row of the list that had it.
+TEST_F(AppTest, EditCopyFromTheKeyboardCopiesFromTheListThatHadTheFocus) {
+  app_.DocumentOpened(FolderItem(folder_.Write("a.txt", "ab")));
+  ContentWindow& window = *ContentWindows().at(0);
+  QApplication::setActiveWindow(window.Widget());
+  ASSERT_TRUE(window.ContentList().Widget()->hasFocus());
+  window.ContentList().SetSelectedRowIndex(1);
+  QMenuBar& menuBar = *window.Widget()->menuBar();
+  menuBar.setFocus(Qt::MenuBarFocusReason);
+  ASSERT_TRUE(menuBar.hasFocus());
+  QAction& copy = *menuBar.findChild<QAction*>("EditCopy");
+  EXPECT_TRUE(copy.isEnabled());
+  copy.trigger();
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "1\t98\t62\tb\t62");
+}
+
 // A drop is delivered as the desktop delivers it: an event on the window's frame.
 TEST_F(AppTest, DroppedFilesOpenEachInAWindowOfItsOwn) {
   app_.DocumentOpened(FolderItem(folder_.Write("target.txt", "t")));
