@@ -1,7 +1,11 @@
 #include "content/ContentRows.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
+
+#include "content/CellEscaping.h"
+#include "content/CharacterDescription.h"
 
 namespace quillet {
 namespace {
@@ -55,6 +59,37 @@ Text ContentRows::CellText(RowIndex row, int column, std::size_t /*maxCharacters
     default:
       return {};
   }
+}
+
+Text ContentRows::CopiedText(RowIndex row) const {
+  if (!Holds(row)) return {};
+  std::string line;
+  const auto append = [&line](std::string_view piece) { line += piece; };
+  for (int column = 0; column < kColumnCount; ++column) {
+    if (column > 0) line += '\t';
+    AppendEscapedCell(CellText(row, column).Bytes(), append);
+  }
+  return Text(line);
+}
+
+// Positions are plain decimal numbers without leading zeros, one for each row in order, so the
+// first position that starts with some digits is the number they make, if the file has that row.
+RowIndex ContentRows::RowStartingWith(std::string_view typed) const {
+  const bool digits = !typed.empty() && typed.find_first_not_of("0123456789") == typed.npos;
+  if (!digits || (typed.size() > 1 && typed.front() == '0')) return -1;
+  RowIndex row = 0;
+  const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), row);
+  return error == std::errc() && Holds(row) ? row : -1;
+}
+
+Text ContentRows::CellTooltip(RowIndex row, int column) const {
+  if (column != kCharacter && column != kCodePoint) return {};
+  const CharacterSpan character = CharacterAt(row);
+  if (character.length == 0) return {};
+  const std::span bytes(BytesAt(character.first), static_cast<std::size_t>(character.length));
+  return character.invalid
+             ? DescribeInvalidSequence(encoding_.InternetName(), bytes, InvalidReason(row))
+             : DescribeCharacter(character.codePoint, bytes);
 }
 
 CharacterSpan ContentRows::CharacterAt(RowIndex row) const {

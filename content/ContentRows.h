@@ -66,6 +66,13 @@ class ContentRows final : public ListRows {
   Text CellText(RowIndex row, int column, std::size_t maxCharacters = kWholeCell) const override;
   // Requires FirstRow() <= row < BytesEnd().
   bool Tag(RowIndex row) const override { return Continues(row); }
+  // The five cells, escaped as AppendEscapedCell does, separated by tabs.
+  Text CopiedText(RowIndex row) const override;
+  // The row whose position `typed` begins: typing 2535 leads to row 2535.
+  RowIndex RowStartingWith(std::string_view typed) const override;
+  // Over the character and code-point cells, what the character of the row is (see
+  // CharacterDescription.h); nothing over the others.
+  Text CellTooltip(RowIndex row, int column) const override;
 
   // Tag for `count` rows from `start` at once, at most 64: bit i for row start + i.
   std::uint64_t TagMask(RowIndex start, int count) const;

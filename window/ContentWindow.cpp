@@ -9,6 +9,8 @@ ContentWindow::ContentWindow() {
   Layout();
   CreateControls();
   AddMenuHandlers(*this);
+  // The keys go to the list: paging and arrows move through the bytes, typing jumps to one.
+  ContentList().SetFocus();
 }
 
 ContentWindow::~ContentWindow() = default;

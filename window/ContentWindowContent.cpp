@@ -40,6 +40,10 @@ void ContentWindow::FillContentList() {
   const TextEncoding* encoding = EncodingFromWindow();
   if (encoding == nullptr) throw NilObjectException("The popup names no character set.");
   DesktopListBox& list = ContentList();
+  // Another reading of the same bytes keeps the user's place: the same rows in sight, the same
+  // row selected.
+  const RowIndex top = list.TopRow();
+  const RowIndex selected = list.SelectedRowIndex();
   list.RemoveAllRows();
   for (int column = 0; column < 3; ++column) {
     list.SetColumnAlignment(column, DesktopListBox::Alignment::Right);
@@ -51,6 +55,8 @@ void ContentWindow::FillContentList() {
     list.SetColumnSortType(column, DesktopListBox::SortType::NotSortable);
   }
   list.SetRows(std::make_shared<ContentRows>(data, *encoding, LocalizedSpaceNames()));
+  if (selected < list.RowCount()) list.SetSelectedRowIndex(selected);
+  list.ScrollToRow(top);
 }
 
 Text ContentWindow::UTF16CharacterAt(const Text& bytes, std::int64_t position, bool bigEndian) const {

@@ -111,13 +111,22 @@ bool DesktopApplication::HandleMenuCommand(const std::string& name) {
 }
 
 bool DesktopApplication::CanHandleCommand(const DesktopWindow* window, const std::string& name) {
-  return (window != nullptr && window->HasMenuHandler(name)) ||
+  return (window != nullptr && (window->HasMenuHandler(name) || window->CanPerformEdit(name))) ||
          (registered != nullptr && registered->HasMenuHandler(name));
 }
 
+// The program's handlers come first; a standard editing command nobody answers goes to the
+// window's focused control.
 bool DesktopApplication::HandleCommand(DesktopWindow* window, const std::string& name) {
   if (window != nullptr && window->HandleMenuCommand(name)) return true;
-  return registered != nullptr && registered->HandleMenuCommand(name);
+  if (registered != nullptr && registered->HandleMenuCommand(name)) return true;
+  return window != nullptr && window->PerformEdit(name);
+}
+
+void DesktopApplication::OpenDocuments(const std::vector<FolderItem>& documents) {
+  for (const auto& document : documents) {
+    if (registered != nullptr) Guarded([&] { registered->DocumentOpened(document); });
+  }
 }
 
 int DesktopApplication::Run(const std::vector<FolderItem>& documents) {
@@ -125,7 +134,7 @@ int DesktopApplication::Run(const std::vector<FolderItem>& documents) {
   qApp->installEventFilter(&fileOpenEvents);
   QTimer::singleShot(0, [this, documents] {
     if (documents.empty()) Guarded([this] { DocumentCreated(); });
-    for (const auto& document : documents) Guarded([&] { DocumentOpened(document); });
+    OpenDocuments(documents);
     QuitWithoutWindows();
   });
   const int status = QApplication::exec();

@@ -70,9 +70,14 @@ class DesktopApplication {
   // Runs the handler bound to `name`; false when there is none or it failed.
   bool HandleMenuCommand(const std::string& name);
 
-  // A menu command from a window's menu bar: the window's handler first, then the application's.
+  // A menu command from a window's menu bar: the window's handler first, then the application's,
+  // then the standard editing behaviour of the window's focused control.
   static bool CanHandleCommand(const DesktopWindow* window, const std::string& name);
   static bool HandleCommand(DesktopWindow* window, const std::string& name);
+
+  // Asks the registered application to open each document (DocumentOpened), as the launch does
+  // for the files it is given.
+  static void OpenDocuments(const std::vector<FolderItem>& documents);
 
   virtual void DocumentOpened(const FolderItem&) {}
   virtual void DocumentCreated() {}

@@ -42,6 +42,17 @@ void DesktopControl::ApplyDesign(const ControlDesign& design) {
   widget_->setFont(DesignFont(design));
 }
 
+void DesktopControl::SetFocus() {
+  widget_->setFocus(Qt::OtherFocusReason);
+  EditStateChanged();  // the application tells of focus changes only in the active window
+}
+
+bool DesktopControl::HasFocus() const { return widget_->window()->focusWidget() == widget_.get(); }
+
+void DesktopControl::EditStateChanged() const {
+  if (window_ != nullptr) window_->RefreshMenus();
+}
+
 int DesktopControl::Left() const { return widget_->x(); }
 
 int DesktopControl::Top() const { return widget_->y(); }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/controls/ControlDesign.h"
+#include "platform/menus/StandardEdit.h"
 
 class QWidget;
 
@@ -27,10 +28,20 @@ class DesktopControl {
   int Width() const;
   int Height() const;
 
+  // Makes the control its window's keyboard focus: it gets the keys while the window is active.
+  void SetFocus();
+  bool HasFocus() const;
+
+  // The standard editing commands the control answers while it has the focus; none by default.
+  virtual bool CanPerform(StandardEdit) const { return false; }
+  virtual void Perform(StandardEdit) {}
+
   QWidget* Widget() const { return widget_.get(); }
 
  protected:
   explicit DesktopControl(std::unique_ptr<QWidget> widget);
+  // Tells the window that what the control's editing commands can do has changed.
+  void EditStateChanged() const;
 
  private:
   friend class DesktopWindow;  // places the control and tells it where it sits

@@ -1,5 +1,8 @@
 #include "platform/controls/DesktopListBox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "platform/controls/ListView.h"
 #include "platform/text/QtText.h"
 
@@ -84,6 +87,16 @@ void DesktopListBox::ScrollToRow(RowIndex row) { view_->ScrollToRow(row); }
 
 void DesktopListBox::SetPaintCellText(PaintCellTextHandler handler) {
   view_->SetPaintCellText(std::move(handler));
+}
+
+bool DesktopListBox::CanPerform(StandardEdit edit) const {
+  return edit == StandardEdit::Copy && SelectedRowIndex() >= 0 &&
+         !view_->Rows().CopiedText(SelectedRowIndex()).IsEmpty();
+}
+
+void DesktopListBox::Perform(StandardEdit edit) {
+  if (!CanPerform(edit)) return;
+  QGuiApplication::clipboard()->setText(ToQString(view_->Rows().CopiedText(SelectedRowIndex())));
 }
 
 DesktopListBox::Bounds DesktopListBox::CellBounds(RowIndex row, int column) const {

@@ -33,6 +33,8 @@ class DesktopListBox : public DesktopControl {
     int GridLineStyle = 1;
     bool HasHeader = true;
     int HeadingIndex = -1;
+    // False shows one only while the columns are wider than the list, so that a column the
+    // user widened never puts the others out of reach; true shows one always.
     bool HasHorizontalScrollbar = false;
     bool HasVerticalScrollbar = true;
     bool DropIndicatorVisible = false;
@@ -77,6 +79,10 @@ class DesktopListBox : public DesktopControl {
 
   void SetPaintCellText(PaintCellTextHandler handler);
 
+  // Copy puts the selected row on the clipboard, as the rows give it (ListRows::CopiedText).
+  bool CanPerform(StandardEdit edit) const override;
+  void Perform(StandardEdit edit) override;
+
   struct Bounds {
     int left = 0, top = 0, width = 0, height = 0;
   };
@@ -85,6 +91,8 @@ class DesktopListBox : public DesktopControl {
 
  private:
   class View;
+  friend class View;  // tells of a new selection
+  void SelectionChanged() const { EditStateChanged(); }
   template <class Field, class Value>
   void ChangeFormat(int column, Field field, Value value);
 

@@ -10,6 +10,9 @@
 namespace quillet {
 
 DesktopPopupMenu::DesktopPopupMenu() : DesktopControl(std::make_unique<QComboBox>()) {
+  // A popup is no keyboard target unless the user tabs to it: neither a click nor a new
+  // window gives it the keys, which would change its choice with the arrow and paging keys.
+  Box().setFocusPolicy(Qt::TabFocus);
   QObject::connect(&Box(), &QComboBox::currentIndexChanged, &Box(),
                    [this] { Guarded([this] { SelectionChanged(); }); });
 }

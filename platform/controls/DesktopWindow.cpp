@@ -1,11 +1,15 @@
 #include "platform/controls/DesktopWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QDropEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPalette>
+#include <QTimer>
+#include <QUrl>
 #include <algorithm>
 
 #include "platform/app/DesktopApplication.h"
@@ -33,6 +37,17 @@ Qt::WindowFlags TitleBarFlags(const DesktopWindow::WindowDesign& design) {
   return flags;
 }
 
+// The files among what is dragged, by the bytes of their paths: a name need not be UTF-8.
+std::vector<FolderItem> DraggedFiles(const QMimeData& data) {
+  std::vector<FolderItem> files;
+  for (const QUrl& url : data.urls()) {
+    if (!url.isLocalFile()) continue;
+    const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toUtf8());
+    files.emplace_back(path.toStdString());
+  }
+  return files;
+}
+
 }  // namespace
 
 // The top-level widget of a window. Its central widget is the content area the controls sit in.
@@ -41,6 +56,7 @@ class DesktopWindow::Frame final : public QMainWindow {
   explicit Frame(DesktopWindow& owner) : owner_(owner), content_(new QWidget) {
     setCentralWidget(content_);
     content_->installEventFilter(this);
+    setAcceptDrops(true);
   }
 
   QWidget& Content() const { return *content_; }
@@ -70,6 +86,21 @@ class DesktopWindow::Frame final : public QMainWindow {
     QMainWindow::changeEvent(event);
   }
 
+  // Files dropped on a window open as documents, each in a window of its own.
+  void dragEnterEvent(QDragEnterEvent* event) override {
+    if (!DraggedFiles(*event->mimeData()).empty()) event->acceptProposedAction();
+  }
+
+  void dropEvent(QDropEvent* event) override {
+    std::vector<FolderItem> files = DraggedFiles(*event->mimeData());
+    if (files.empty()) return;
+    event->acceptProposedAction();
+    // Once the drop is over: its source waits for the answer while this event runs.
+    QTimer::singleShot(0, QCoreApplication::instance(), [files = std::move(files)] {
+      DesktopApplication::OpenDocuments(files);
+    });
+  }
+
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == content_ && event->type() == QEvent::Resize) {
       Guarded([this] { owner_.LayoutControls(); });
@@ -84,6 +115,10 @@ class DesktopWindow::Frame final : public QMainWindow {
 
 DesktopWindow::DesktopWindow() : frame_(new Frame(*this)) {
   Resize(design_.Width, design_.Height);
+  // Before the menu bar's own connection, which asks for the focused control at once.
+  QObject::connect(qApp, &QApplication::focusChanged, frame_, [this](QWidget* old, QWidget* now) {
+    if (now != nullptr && now == menuBar_) focusBeforeMenus_ = ControlOf(old);
+  });
   ShowApplicationMenuBar();
 }
 
@@ -235,7 +270,7 @@ void DesktopWindow::LayoutControls() {
 
 void DesktopWindow::AddMenuHandler(const std::string& name, MenuHandler handler) {
   menuHandlers_[name] = std::move(handler);
-  if (menuBar_ != nullptr) menuBar_->Refresh();
+  RefreshMenus();
 }
 
 bool DesktopWindow::HandleMenuCommand(const std::string& name) {
@@ -248,6 +283,39 @@ bool DesktopWindow::HandleMenuCommand(const std::string& name) {
 
 bool DesktopWindow::HasMenuHandler(const std::string& name) const {
   return menuHandlers_.contains(name);
+}
+
+bool DesktopWindow::CanPerformEdit(const std::string& name) const {
+  const auto edit = StandardEditNamed(name);
+  const DesktopControl* focused = FocusedControl();
+  return edit && focused != nullptr && focused->CanPerform(*edit);
+}
+
+bool DesktopWindow::PerformEdit(const std::string& name) {
+  if (!CanPerformEdit(name)) return false;
+  FocusedControl()->Perform(*StandardEditNamed(name));
+  return true;
+}
+
+// While the user works the menus from the keyboard the menu bar has the focus; their commands
+// are meant for the control that had it before.
+DesktopControl* DesktopWindow::FocusedControl() const {
+  const QWidget* focus = frame_->focusWidget();
+  if (focus != nullptr && focus == menuBar_) return focusBeforeMenus_;
+  return ControlOf(focus);
+}
+
+DesktopControl* DesktopWindow::ControlOf(const QWidget* widget) const {
+  if (widget == nullptr) return nullptr;
+  for (const PlacedControl& placed : placed_) {
+    const QWidget* own = placed.control->Widget();
+    if (own == widget || own->isAncestorOf(widget)) return placed.control;
+  }
+  return nullptr;
+}
+
+void DesktopWindow::RefreshMenus() {
+  if (menuBar_ != nullptr) menuBar_->Refresh();
 }
 
 QMainWindow* DesktopWindow::Widget() const { return frame_; }

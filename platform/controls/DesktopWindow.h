@@ -13,6 +13,7 @@
 
 class QMainWindow;
 class QMenuBar;
+class QWidget;
 
 namespace quillet {
 
@@ -99,6 +100,12 @@ class DesktopWindow {
   // Runs the handler bound to `name`; false when there is none or it did not handle it.
   bool HandleMenuCommand(const std::string& name);
   bool HasMenuHandler(const std::string& name) const;
+  // The standard editing command named `name` ("EditCopy"), as the focused control answers it:
+  // whether it can now, and doing it (false when it cannot).
+  bool CanPerformEdit(const std::string& name) const;
+  bool PerformEdit(const std::string& name);
+  // The control that has the window's keyboard focus; nullptr when none has.
+  DesktopControl* FocusedControl() const;
 
   // Whether the class implements the window event of that name.
   virtual bool IsEventImplemented(const std::string&) const { return false; }
@@ -125,6 +132,8 @@ class DesktopWindow {
   void ShowApplicationMenuBar();
   static void BringToFront(const DesktopWindow& window);
   DesktopControl* FindControl(const std::string& name) const;
+  // The control that `widget` belongs to; nullptr for none.
+  DesktopControl* ControlOf(const QWidget* widget) const;
   // Records the distances of a control whose design was applied and puts it in tab order.
   void PlaceControl(const DesktopControl& control);
   void ApplyTabOrder();
@@ -132,6 +141,7 @@ class DesktopWindow {
   void ApplySizeLimits(int width, int height);
   void UpdateBackground();
   void MarkClosed();
+  void RefreshMenus();
 
   Frame* frame_;  // owned by the framework's widget tree; deleted with this window
   WindowDesign design_;
@@ -140,6 +150,7 @@ class DesktopWindow {
   std::vector<PlacedControl> placed_;  // in the order the controls were added
   std::map<std::string, MenuHandler> menuHandlers_;
   MenuBarView* menuBar_ = nullptr;  // owned by the frame; none without an application
+  DesktopControl* focusBeforeMenus_ = nullptr;  // had the focus when the menu bar took it
   bool closed_ = false;
 };
 

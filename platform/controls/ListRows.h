@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 #include "platform/text/Text.h"
 
@@ -23,6 +24,14 @@ class ListRows {
   // text is then the cell's first `maxCharacters` characters or more.
   virtual Text CellText(RowIndex row, int column, std::size_t maxCharacters = kWholeCell) const = 0;
   virtual bool Tag(RowIndex row) const = 0;
+
+  // The row as Copy puts it on the clipboard; empty for rows that are not copied.
+  virtual Text CopiedText(RowIndex) const { return {}; }
+  // The row that typing `typed` selects (type-to-select): the first row whose first cell
+  // starts with it. -1 when there is none, or when the rows are not searched by typing.
+  virtual RowIndex RowStartingWith(std::string_view) const { return -1; }
+  // What a tooltip over the cell says; empty for none.
+  virtual Text CellTooltip(RowIndex, int) const { return {}; }
 };
 
 // No rows: what a list shows before it is given any.

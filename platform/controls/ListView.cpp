@@ -1,5 +1,6 @@
 #include "platform/controls/ListView.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -7,6 +8,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QToolTip>
 #include <optional>
 #include <string>
 
@@ -41,20 +43,34 @@ std::optional<ListStep> StepOfKey(int key) {
   }
 }
 
-QColor GridColor(const QPalette& palette) {
+// The palette's base colour with `textShare` percent of its text colour mixed in.
+QColor TintOfText(const QPalette& palette, int textShare) {
   const QColor base = palette.color(QPalette::Base);
   const QColor text = palette.color(QPalette::Text);
-  constexpr int kTextShare = 20;  // percent of text colour in the grid's colour
-  const auto blend = [](int from, int to) {
-    return (from * (100 - kTextShare) + to * kTextShare) / 100;
+  const auto blend = [textShare](int from, int to) {
+    return (from * (100 - textShare) + to * textShare) / 100;
   };
   return QColor(blend(base.red(), text.red()), blend(base.green(), text.green()),
                 blend(base.blue(), text.blue()));
 }
 
+constexpr int kGridTextShare = 20;
+// The selection of a list without the keyboard focus is shaded, not highlighted, so the user
+// sees where the keys go.
+constexpr int kUnfocusedSelectionTextShare = 16;
+
 // A cell shows no more characters than fit in its width, whatever its text holds; no character
 // of a list font is narrower than two pixels.
 std::size_t CharactersThatFit(int width) { return static_cast<std::size_t>(width / 2 + 2); }
+
+// A text cut to fit its cell ends in "…" where it is cut, so that it never reads as another
+// value: right-aligned text keeps its right end, the last digits that tell rows apart.
+QString Elided(const QString& text, DesktopListBox::Alignment alignment, int room,
+               const QFontMetrics& metrics) {
+  const bool keepsRight = alignment == DesktopListBox::Alignment::Right ||
+                          alignment == DesktopListBox::Alignment::Decimal;
+  return metrics.elidedText(text, keepsRight ? Qt::ElideLeft : Qt::ElideRight, std::max(room, 0));
+}
 
 // Where `text` starts in `cell` before the column's offset. Numbers, decimal or not, align on
 // their right edge.
@@ -108,8 +124,8 @@ void DesktopListBox::View::ApplyDesign(const ListDesign& design) {
   SetColumnCount(design.ColumnCount);
   UpdateRowHeight();
   header_->setVisible(design.HasHeader);
-  setHorizontalScrollBarPolicy(design.HasHorizontalScrollbar ? Qt::ScrollBarAsNeeded
-                                                             : Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(design.HasHorizontalScrollbar ? Qt::ScrollBarAlwaysOn
+                                                             : Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(design.HasVerticalScrollbar ? Qt::ScrollBarAsNeeded
                                                          : Qt::ScrollBarAlwaysOff);
   header_->setSectionResizeMode(design.AllowResizableColumns ? QHeaderView::Interactive
@@ -146,14 +162,18 @@ void DesktopListBox::View::SetFormat(int column, const ColumnFormat& format) {
 void DesktopListBox::View::SetRows(std::shared_ptr<const ListRows> rows) {
   rows_ = rows ? std::move(rows) : std::make_shared<EmptyListRows>();
   scroller_.SetRowCount(rows_->Count());
-  if (selected_ >= scroller_.Rows()) selected_ = -1;
   RowsChanged();
+  // What Copy copies comes from the rows, even where the selection stays.
+  if (selected_ >= scroller_.Rows()) selected_ = -1;
+  owner_.SelectionChanged();
 }
 
 void DesktopListBox::View::SelectRow(RowIndex row) {
+  const bool changed = row != selected_;
   selected_ = row;
   if (row >= 0) scroller_.ShowRow(row);
   RowsChanged();
+  if (changed) owner_.SelectionChanged();
 }
 
 void DesktopListBox::View::ScrollToRow(RowIndex row) {
@@ -221,8 +241,7 @@ void DesktopListBox::View::SyncScrollBars() {
     bar->setValue(scroller_.ScrollValue());
   }
   const int width = viewport()->width();
-  const int hidden = design_.HasHorizontalScrollbar ? header_->length() - width : 0;
-  horizontalScrollBar()->setRange(0, std::max(hidden, 0));
+  horizontalScrollBar()->setRange(0, std::max(header_->length() - width, 0));
   horizontalScrollBar()->setPageStep(width);
 }
 
@@ -274,9 +293,50 @@ void DesktopListBox::View::changeEvent(QEvent* event) {
 
 void DesktopListBox::View::keyPressEvent(QKeyEvent* event) {
   const auto step = StepOfKey(event->key());
-  if (!step) return QAbstractScrollArea::keyPressEvent(event);
-  SelectRow(scroller_.StepSelection(selected_, *step));
+  if (step) {
+    SelectRow(scroller_.StepSelection(selected_, *step));
+  } else if (!SelectTyped(*event)) {
+    return QAbstractScrollArea::keyPressEvent(event);
+  }
   event->accept();
+}
+
+bool DesktopListBox::View::SelectTyped(const QKeyEvent& event) {
+  const QString text = event.text();
+  const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+  if (text.isEmpty() || !text.front().isPrint() || (event.modifiers() & commands)) return false;
+  if (!sinceTyped_.isValid() || sinceTyped_.elapsed() > QApplication::keyboardInputInterval()) {
+    typed_.clear();
+  }
+  sinceTyped_.start();
+  typed_ += text;
+  const RowIndex row = rows_->RowStartingWith(typed_.toStdString());
+  if (row >= 0 && row < rows_->Count()) SelectRow(row);
+  return true;
+}
+
+bool DesktopListBox::View::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
+  Guarded([&] { ShowTooltip(static_cast<const QHelpEvent&>(*event)); });
+  return true;
+}
+
+void DesktopListBox::View::ShowTooltip(const QHelpEvent& event) {
+  const RowIndex row = scroller_.RowAtY(event.pos().y());
+  const int column = header_->logicalIndexAt(event.pos().x());
+  const QString tip = row < 0 || column < 0 ? QString() : ToQString(rows_->CellTooltip(row, column));
+  if (tip.isEmpty()) return QToolTip::hideText();
+  QToolTip::showText(event.globalPos(), tip, viewport(), CellInViewport(row, column));
+}
+
+void DesktopListBox::View::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
+}
+
+void DesktopListBox::View::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
 }
 
 void DesktopListBox::View::mousePressEvent(QMouseEvent* event) {
@@ -308,9 +368,12 @@ void DesktopListBox::View::PaintRows(QPainter& painter) {
 
 void DesktopListBox::View::PaintRow(QPainter& painter, Graphics& graphics, RowIndex row) {
   const QRect line(0, scroller_.RowY(row), viewport()->width(), scroller_.RowHeight());
-  if (row == selected_) painter.fillRect(line, palette().color(QPalette::Highlight));
+  if (row == selected_) {
+    painter.fillRect(line, hasFocus() ? palette().color(QPalette::Highlight)
+                                      : TintOfText(palette(), kUnfocusedSelectionTextShare));
+  }
   const bool grid = design_.GridLineStyle != 0;  // style 0 draws none; the others thin lines
-  painter.setPen(GridColor(palette()));
+  painter.setPen(TintOfText(palette(), kGridTextShare));
   if (grid) painter.drawLine(line.bottomLeft(), line.bottomRight());
   for (int column = 0; column < ColumnCount(); ++column) {
     const QRect cell = CellInViewport(row, column);
@@ -337,17 +400,19 @@ QRect DesktopListBox::View::CellRect(RowIndex row, int column) const {
 void DesktopListBox::View::PaintCell(QPainter& painter, Graphics& graphics, RowIndex row,
                                      int column, const QRect& cell, const QRect& clip) {
   const std::size_t fit = CharactersThatFit(cell.width());
-  const QString text =
-      ToQString(rows_->CellText(row, column, fit).Middle(0, static_cast<std::int64_t>(fit)));
   const ColumnFormat& format = formats_[static_cast<std::size_t>(column)];
   const QFontMetrics metrics = painter.fontMetrics();
+  const QString text = Elided(
+      ToQString(rows_->CellText(row, column, fit).Middle(0, static_cast<std::int64_t>(fit))),
+      format.alignment, cell.width() - kTextInset - std::abs(format.offset), metrics);
   const int x = TextX(format.alignment, cell, metrics, text) + format.offset;
   const int y = cell.top() + (cell.height() - metrics.height()) / 2 + metrics.ascent();
 
   // Each cell starts from the same painter, whatever a handler did to the one before.
   painter.save();
   painter.setClipRect(clip);
-  painter.setPen(palette().color(row == selected_ ? QPalette::HighlightedText : QPalette::Text));
+  const bool highlighted = row == selected_ && hasFocus();
+  painter.setPen(palette().color(highlighted ? QPalette::HighlightedText : QPalette::Text));
   const bool drawnByHandler =
       paintCellText_ &&
       Guarded([&] { return paintCellText_(owner_, graphics, row, column, x, y); }, false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/controls/ListScroller.h"
 
 class QHeaderView;
+class QHelpEvent;
 class QPainter;
 class QStandardItemModel;
 
@@ -54,7 +56,10 @@ class DesktopListBox::View final : public QAbstractScrollArea {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
@@ -68,6 +73,10 @@ class DesktopListBox::View final : public QAbstractScrollArea {
   void OnVerticalValue(int value);
   void OnVerticalAction(int action);
   void RowsChanged();
+  // Type-to-select: a key that types text adds it to the text typed so far (or, after a pause,
+  // starts it anew) and selects the row it leads to. False for a key that types nothing.
+  bool SelectTyped(const QKeyEvent& event);
+  void ShowTooltip(const QHelpEvent& event);
 
   QRect CellInViewport(RowIndex row, int column) const;
   void PaintRows(QPainter& painter);
@@ -86,6 +95,8 @@ class DesktopListBox::View final : public QAbstractScrollArea {
   ListDesign design_;
   bool sharingWidths_ = true;  // until the user drags a heading border
   bool syncingScrollBar_ = false;
+  QString typed_;
+  QElapsedTimer sinceTyped_;
 };
 
 }  // namespace quillet

@@ -42,6 +42,9 @@ MenuBarView::MenuBarView(const DesktopMenuBar& bar, MenuCommands commands, QWidg
     for (const auto& item : top->Children()) AddItem(*menu, *item);
     connect(menu, &QMenu::aboutToShow, this, [this] { Refresh(); });
   }
+  // What the Edit items can do depends on the focused control; their shortcuts work only while
+  // they are enabled.
+  connect(qApp, &QApplication::focusChanged, this, [this] { Refresh(); });
   Refresh();
 }
 

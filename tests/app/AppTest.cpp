@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
 
 #include "app/MainMenuBar.h"
 #include "platform/app/Failures.h"
@@ -121,12 +126,78 @@ TEST_F(AppTest, EveryWindowShowsTheMenuBarAndItsCommandsReachTheirHandlers) {
   EXPECT_EQ(action("AppleAbout")->menuRole(), QAction::AboutRole);
   EXPECT_TRUE(action("FileOpen")->isEnabled());
   EXPECT_TRUE(action("FileClose")->isEnabled());
-  EXPECT_FALSE(action("EditCopy")->isEnabled());  // nothing answers the Edit commands
+  EXPECT_FALSE(action("EditCopy")->isEnabled());  // no row is selected
 
   action("AppleAbout")->trigger();
   EXPECT_EQ(messages_.size(), 1u);
   action("FileClose")->trigger();
   EXPECT_TRUE(ContentWindows().empty());
+}
+
+TEST_F(AppTest, EditCopyIsEnabledWhileTheListHasARowSelected) {
+  app_.DocumentOpened(FolderItem(folder_.Write("a.txt", "caf\xC3\xA9")));
+  ContentWindow& window = *ContentWindows().at(0);
+  const auto action = [&](const char* name) {
+    return window.Widget()->menuBar()->findChild<QAction*>(name);
+  };
+  window.ContentList().SetSelectedRowIndex(3);
+  ASSERT_TRUE(action("EditCopy")->isEnabled());
+  action("EditCopy")->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "3\t195\tC3\té\tE9");
+  for (const char* other : {"EditUndo", "EditCut", "EditPaste", "EditClear", "EditSelectAll"}) {
+    EXPECT_FALSE(action(other)->isEnabled()) << other;
+  }
+  window.ContentList().SetSelectedRowIndex(-1);
+  EXPECT_FALSE(action("EditCopy")->isEnabled());
+  window.ContentList().SetSelectedRowIndex(0);
+  window.TextEncodingPopupMenu().SetFocus();  // Copy belongs to the focused control
+  EXPECT_FALSE(action("EditCopy")->isEnabled());
+}
+
+// Working the menus from the keyboard gives the menu bar the focus for a while; Copy still
+// copies the row of the list that had it.
+TEST_F(AppTest, EditCopyFromTheKeyboardCopiesFromTheListThatHadTheFocus) {
+  app_.DocumentOpened(FolderItem(folder_.Write("a.txt", "ab")));
+  ContentWindow& window = *ContentWindows().at(0);
+  QApplication::setActiveWindow(window.Widget());
+  ASSERT_TRUE(window.ContentList().Widget()->hasFocus());
+  window.ContentList().SetSelectedRowIndex(1);
+  QMenuBar& menuBar = *window.Widget()->menuBar();
+  menuBar.setFocus(Qt::MenuBarFocusReason);
+  ASSERT_TRUE(menuBar.hasFocus());
+  QAction& copy = *menuBar.findChild<QAction*>("EditCopy");
+  EXPECT_TRUE(copy.isEnabled());
+  copy.trigger();
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "1\t98\t62\tb\t62");
+}
+
+// A drop is delivered as the desktop delivers it: an event on the window's frame.
+TEST_F(AppTest, DroppedFilesOpenEachInAWindowOfItsOwn) {
+  app_.DocumentOpened(FolderItem(folder_.Write("target.txt", "t")));
+  ContentWindow& target = *ContentWindows().at(0);
+  QMimeData dragged;
+  dragged.setUrls({QUrl::fromLocalFile(QString::fromStdString(folder_.Write("one.txt", "1"))),
+                   QUrl("https://example.org/not-a-file"),
+                   QUrl::fromLocalFile(QString::fromStdString(folder_.Write("two words", "22")))});
+  const QPointF at(200, 200);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target.Widget(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target.Widget(), &drop);
+  EXPECT_TRUE(drop.isAccepted());
+  QApplication::processEvents();
+
+  std::vector<std::string> titles;
+  for (ContentWindow* window : ContentWindows()) titles.emplace_back(window->Title().Bytes());
+  EXPECT_EQ(titles, (std::vector<std::string>{"two words", "one.txt", "target.txt"}));
+  EXPECT_EQ(ContentWindows().at(0)->ContentList().RowCount(), 2);
+
+  QMimeData text;
+  text.setText("not a file");
+  QDragEnterEvent refused(at.toPoint(), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target.Widget(), &refused);
+  EXPECT_FALSE(refused.isAccepted());
 }
 
 TEST_F(AppTest, AFailingMenuHandlerIsReportedAndCountsAsNotHandled) {

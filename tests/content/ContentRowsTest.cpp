@@ -206,6 +206,44 @@ TEST(ContentRows, ASliceGivesTheRowsOfTheWholeFile) {
   }
 }
 
+TEST(ContentRows, TypedDigitsLeadToTheRowAtThatPosition) {
+  const ContentRows rows(Text::FromBytes(std::string(3000, 'a'), nullptr), Encodings::UTF8(),
+                         kDefaultNames);
+  const std::pair<std::string_view, RowIndex> cases[] = {
+      {"0", 0},     {"7", 7},      {"2535", 2535},          {"2999", 2999}, {"3000", -1},
+      {"07", -1},   {"00", -1},    {"", -1},                {"-1", -1},     {"12a", -1},
+      {" 12", -1},  {"+12", -1},   {"99999999999999999999", -1},
+  };
+  for (const auto& [typed, row] : cases) {
+    EXPECT_EQ(rows.RowStartingWith(typed), row) << '"' << typed << '"';
+  }
+}
+
+TEST(ContentRows, TooltipsTellTheCharacterOfTheRow) {
+  struct Case {
+    std::string_view bytes;
+    const TextEncoding& encoding;
+    RowIndex row;
+    const char* tooltip;
+  };
+  using namespace std::string_view_literals;
+  const Case cases[] = {
+      {"\xF0\x9F\x98\x80", Encodings::UTF8(), 3,
+       "U+1F600 GRINNING FACE · other symbol · F0 9F 98 80"},
+      {"\xD8\x3D\xDE\x00"sv, Encodings::UTF16(), 2,
+       "U+1F600 GRINNING FACE · other symbol · D8 3D DE 00"},
+      {"\xFF\xFE\x3D\xD8", Encodings::UTF16(), 3,
+       "invalid UTF-16 sequence: 3D D8 (a high surrogate without a low surrogate)"},
+      {"\xC2\x85", Encodings::UTF8(), 1, "U+0085 <control-0085> · control character · C2 85"},
+      {"\0"sv, Encodings::ISOLatin1(), 0, "U+0000 <control-0000> · control character · 00"},
+      {"\xE0\x80", Encodings::UTF8(), 0, "invalid UTF-8 sequence: E0 (an overlong form)"},
+  };
+  for (const Case& c : cases) {
+    const ContentRows rows(Text::FromBytes(c.bytes, nullptr), c.encoding, kDefaultNames);
+    EXPECT_EQ(rows.CellTooltip(c.row, ContentRows::kCharacter).Bytes(), c.tooltip);
+  }
+}
+
 TEST(ContentRows, ALocalizedSpaceNameIsShown) {
   const ContentRows rows(Text::FromBytes(" \xA0", nullptr), Encodings::ISOLatin1(),
                          {"espace", "espace insécable"});

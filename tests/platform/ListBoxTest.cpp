@@ -20,6 +20,7 @@
 #include "platform/controls/DesktopListBox.h"
 #include "platform/controls/ListColumnWidths.h"
 #include "platform/controls/ListScroller.h"
+#include "platform/text/QtText.h"
 
 namespace quillet {
 namespace {
@@ -497,6 +498,60 @@ TEST_F(ListBoxTest, KeysAndWheelStepByRowsOnAScaledScrollbar) {
   EXPECT_GT(value, 0);
   EXPECT_LT(value, INT_MAX);
   EXPECT_EQ(list_.TopRow(), start - 2 + page);
+}
+
+// A position cut to fit its column reads "…" and its last digits, never a shorter number: the
+// cell's pixels are those of that text drawn where the list draws it.
+TEST_F(ListBoxTest, ACutNumberShowsAnEllipsisWhereItIsCut) {
+  const RowIndex row = 1'073'741'823;
+  list_.SetColumnAlignment(0, DesktopListBox::Alignment::Right);
+  list_.SetColumnAlignmentOffset(0, -20);
+  list_.ScrollToRow(row);
+  const auto cellPixels = [&](const QImage& image) {
+    const QRect cell(ColumnLeft(0), 0, Header().sectionSize(0), 1 + Viewport().fontMetrics().height());
+    return image.copy(cell);
+  };
+  const auto drawnAs = [&](const QString& text) {
+    list_.SetPaintCellText([&](DesktopListBox&, Graphics& graphics, RowIndex r, std::int64_t column,
+                               std::int64_t x, std::int64_t y) {
+      if (r != row || column != 0) return false;
+      graphics.DrawString(FromQString(text), x, y, 0, false);
+      return true;
+    });
+    const QImage image = cellPixels(Grab());
+    list_.SetPaintCellText(nullptr);
+    return image;
+  };
+  const QString number = "1073741823";
+  EXPECT_EQ(cellPixels(Grab()), drawnAs(number));  // wide enough: the whole number
+
+  Header().resizeSection(0, 20 + Viewport().fontMetrics().horizontalAdvance("…8231"));
+  const QImage cut = cellPixels(Grab());
+  std::vector<QString> matches;
+  for (int digits = 0; digits <= number.size(); ++digits) {
+    for (const QString& text : {"…" + number.right(digits), number.right(digits)}) {
+      if (drawnAs(text) == cut) matches.push_back(text);
+    }
+  }
+  ASSERT_EQ(matches.size(), 1u);
+  EXPECT_TRUE(matches[0].startsWith("…")) << matches[0].toStdString();
+  EXPECT_GE(matches[0].size(), 4);
+}
+
+// Columns the user widened past the list's width are reached by a horizontal scroll bar, which
+// goes when they fit again.
+TEST_F(ListBoxTest, ColumnsWiderThanTheListScrollSideways) {
+  EXPECT_FALSE(Area().horizontalScrollBar()->isVisible());
+  Header().resizeSection(0, 500);  // as a drag does
+  QApplication::processEvents();    // the scroll area shows its bars from the event loop
+  QScrollBar& bar = *Area().horizontalScrollBar();
+  EXPECT_TRUE(bar.isVisible());
+  bar.setValue(bar.maximum());
+  EXPECT_EQ(Header().sectionViewportPosition(1) + Header().sectionSize(1), Viewport().width());
+  Header().resizeSection(0, 50);
+  QApplication::processEvents();
+  EXPECT_FALSE(bar.isVisible());
+  EXPECT_EQ(Header().sectionViewportPosition(0), 0);
 }
 
 TEST_F(ListBoxTest, AClickSelectsTheRowUnderTheMouse) {

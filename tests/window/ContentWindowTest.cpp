@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QClipboard>
 #include <QFont>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMainWindow>
+#include <QThread>
+#include <QToolTip>
 
 #include "tests/support/TempFiles.h"
 
@@ -156,6 +162,169 @@ TEST_F(ContentWindowTest, ClosingOneWindowLeavesTheOtherIntact) {
   ASSERT_EQ(DesktopWindow::OpenWindows(), std::vector<DesktopWindow*>{&second});
   EXPECT_EQ(second.ContentList().RowCount(), 6);
   EXPECT_EQ(second.ContentList().CellTextAt(5, 3).Bytes(), "d");
+}
+
+// A key pressed as the user presses it: delivered to whatever has the window's focus.
+void Press(ContentWindow& window, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(window.Widget()->focusWidget(), &press);
+}
+
+void Type(ContentWindow& window, const QString& digits) {
+  for (const QChar digit : digits) Press(window, Qt::Key_0 + digit.digitValue(), digit);
+}
+
+// A text file of `lines` lines of 10 bytes, "line 0001\n" and on.
+std::string NumberedLines(int lines) {
+  std::string text;
+  for (int line = 0; line < lines; ++line) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "line %04d\n", line);
+    text += buffer;
+  }
+  return text;
+}
+
+TEST_F(ContentWindowTest, KeysGoToTheListAndNeverChangeTheCharacterSet) {
+  ContentWindow& window = Loaded(NumberedLines(400));
+  DesktopListBox& list = window.ContentList();
+  EXPECT_TRUE(list.HasFocus());
+  EXPECT_FALSE(window.TextEncodingPopupMenu().HasFocus());
+
+  Press(window, Qt::Key_PageDown);
+  Press(window, Qt::Key_PageDown);
+  EXPECT_GT(list.TopRow(), 0);
+  EXPECT_GT(list.SelectedRowIndex(), list.TopRow());
+  for (const int key : {Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Up, Qt::Key_Home, Qt::Key_End}) {
+    Press(window, key);
+  }
+  EXPECT_EQ(list.SelectedRowIndex(), 3999);
+  EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "UTF-8");
+  EXPECT_TRUE(list.HasFocus());
+
+  // The popup takes the keys only when the user tabs to it.
+  Press(window, Qt::Key_Tab);
+  EXPECT_TRUE(window.TextEncodingPopupMenu().HasFocus());
+  Press(window, Qt::Key_Backtab);
+  EXPECT_TRUE(list.HasFocus());
+}
+
+TEST_F(ContentWindowTest, AnotherCharacterSetKeepsTheRowsInSightAndTheSelection) {
+  ContentWindow& window = Loaded(NumberedLines(400));
+  DesktopListBox& list = window.ContentList();
+  list.SetSelectedRowIndex(2535);
+  list.ScrollToRow(2500);  // the selection need not be in sight
+  for (const char* entry : {"MacRoman", "UTF-16", "UTF-8"}) {
+    window.TextEncodingPopupMenu().SelectRowWithText(entry);
+    EXPECT_EQ(list.TopRow(), 2500) << entry;
+    EXPECT_EQ(list.SelectedRowIndex(), 2535) << entry;
+  }
+}
+
+TEST_F(ContentWindowTest, CopyPutsTheSelectedRowOnTheClipboardWithItsControlsEscaped) {
+  ContentWindow& window = Loaded("\\\x01\xC3\xA9\t");
+  EXPECT_FALSE(window.CanPerformEdit("EditCopy"));  // no row selected
+  struct Case {
+    const char* entry;
+    RowIndex row;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"UTF-8", 0, "0\t92\t5C\t\\\\\t5C"},
+      {"UTF-8", 1, "1\t1\t01\t\\x01\t01"},
+      {"UTF-8", 2, "2\t195\tC3\té\tE9"},
+      {"UTF-8", 3, "3\t169\tA9\t\t⦙⦙"},
+      {"UTF-8", 4, "4\t9\t09\t(tab)\t09"},
+      {"IS0 Latin 1", 3, "3\t169\tA9\t©\tA9"},
+      {"MacRoman", 2, "2\t195\tC3\t√\t221A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.entry << " row " << c.row);
+    window.TextEncodingPopupMenu().SelectRowWithText(c.entry);
+    window.ContentList().SetSelectedRowIndex(c.row);
+    EXPECT_TRUE(window.CanPerformEdit("EditCopy"));
+    EXPECT_TRUE(window.PerformEdit("EditCopy"));
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.line);
+  }
+  for (const char* other : {"EditUndo", "EditCut", "EditPaste", "EditClear", "EditSelectAll"}) {
+    EXPECT_FALSE(window.CanPerformEdit(other)) << other;
+  }
+}
+
+TEST_F(ContentWindowTest, C1ControlsAreEscapedOnTheClipboardToo) {
+  ContentWindow& window = Loaded("\x85");
+  window.TextEncodingPopupMenu().SelectRowWithText("IS0 Latin 1");
+  window.ContentList().SetSelectedRowIndex(0);
+  EXPECT_TRUE(window.PerformEdit("EditCopy"));
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "0\t133\t85\t\\x85\t85");
+}
+
+TEST_F(ContentWindowTest, TypingAPositionSelectsItsRow) {
+  ContentWindow& window = Loaded(NumberedLines(400));
+  DesktopListBox& list = window.ContentList();
+  const int interval = QApplication::keyboardInputInterval();
+  QApplication::setKeyboardInputInterval(200);
+
+  Type(window, "2535");
+  EXPECT_EQ(list.SelectedRowIndex(), 2535);
+  EXPECT_LE(list.TopRow(), 2535);
+  EXPECT_GT(list.TopRow() + list.RowCount(), 2535);
+  EXPECT_FALSE(list.CellBounds(2535, 0).height == 0);  // in sight
+
+  Type(window, "9");  // 25359: past the last row, so the selection stays
+  EXPECT_EQ(list.SelectedRowIndex(), 2535);
+  QThread::msleep(300);  // a pause starts a new search
+  Type(window, "12");
+  EXPECT_EQ(list.SelectedRowIndex(), 12);
+  QThread::msleep(300);
+  Type(window, "0");
+  EXPECT_EQ(list.SelectedRowIndex(), 0);
+  Type(window, "7");  // no position starts with 07
+  EXPECT_EQ(list.SelectedRowIndex(), 0);
+  QApplication::setKeyboardInputInterval(interval);
+  EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "UTF-8");
+}
+
+constexpr const char* kNoTooltip = "(none)";
+
+// What the list's tooltip says over a cell, asked as the pointer resting there asks it. A tip
+// that is hidden fades for a while, still holding its text, so each ask starts from a tip that
+// says kNoTooltip: a cell without a tooltip leaves it as it is.
+std::string TooltipOver(DesktopListBox& list, RowIndex row, int column) {
+  QWidget& viewport = *static_cast<QAbstractScrollArea*>(list.Widget())->viewport();
+  const DesktopListBox::Bounds cell = list.CellBounds(row, column);
+  const QPoint at = QPoint(cell.left + cell.width / 2, cell.top + cell.height / 2) - viewport.pos();
+  QToolTip::showText(viewport.mapToGlobal(at), kNoTooltip, &viewport);
+  QHelpEvent event(QEvent::ToolTip, at, viewport.mapToGlobal(at));
+  QApplication::sendEvent(&viewport, &event);
+  return QToolTip::text().toStdString();
+}
+
+TEST_F(ContentWindowTest, ATooltipTellsWhatACharacterIs) {
+  ContentWindow& window = Loaded("\xE2\x80\x8B\xC3\xA9\x80\xEF\xBB\xBF");
+  struct Case {
+    const char* entry;
+    RowIndex row;
+    int column;
+    const char* tooltip;
+  };
+  const Case cases[] = {
+      {"UTF-8", 0, 3, "U+200B ZERO WIDTH SPACE · format character · E2 80 8B"},
+      {"UTF-8", 0, 4, "U+200B ZERO WIDTH SPACE · format character · E2 80 8B"},
+      {"UTF-8", 2, 4, "U+200B ZERO WIDTH SPACE · format character · E2 80 8B"},  // continues
+      {"UTF-8", 3, 3, "U+00E9 LATIN SMALL LETTER E WITH ACUTE · lowercase letter · C3 A9"},
+      {"UTF-8", 5, 3, "invalid UTF-8 sequence: 80 (a continuation byte without a lead byte)"},
+      {"UTF-8", 6, 4, "U+FEFF ZERO WIDTH NO-BREAK SPACE · format character · EF BB BF"},
+      {"UTF-8", 3, 0, kNoTooltip},  // only the character and code-point cells have one
+      {"UTF-8", 3, 2, kNoTooltip},
+      {"MacRoman", 3, 3, "U+221A SQUARE ROOT · math symbol · C3"},
+      {"UTF-16", 8, 3, "invalid UTF-16 sequence: BF (a lone final byte)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.entry << " row " << c.row << " column " << c.column);
+    window.TextEncodingPopupMenu().SelectRowWithText(c.entry);
+    EXPECT_EQ(TooltipOver(window.ContentList(), c.row, c.column), c.tooltip);
+  }
 }
 
 // The darkest neutral (r = g = b) pixel of a cell in a grab of the list. Grey text on any

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quillet {
+
+// What a character is, for a reader whose screen shows an empty cell, a box or a look-alike:
+// "U+200B ZERO WIDTH SPACE · format character · E2 80 8B", from its code point and its bytes
+// as the file holds them.
+std::string DescribeCharacter(char32_t codePoint, std::span<const std::uint8_t> bytes);
+
+// Why bytes read in `encodingName` form no character:
+// "invalid UTF-8 sequence: 80 (a continuation byte without a lead byte)".
+std::string DescribeInvalidSequence(std::string_view encodingName,
+                                    std::span<const std::uint8_t> bytes, std::string_view reason);
+
+}  // namespace quillet
