@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPalette>
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/app/DesktopApplication.h"
@@ -172,6 +173,18 @@ void DesktopWindow::SetMenuBar(QMenuBar* bar) {
   frame_->setMenuBar(bar);
   bar->show();  // now rather than from the event loop, so that its height counts at once
   Resize(width, height);
+}
+
+void DesktopWindow::SetWaitCursor(bool waiting) {
+  if (waiting) {
+    frame_->setCursor(Qt::WaitCursor);
+  } else {
+    frame_->unsetCursor();
+  }
+}
+
+void DesktopWindow::CallLater(std::chrono::milliseconds delay, std::function<void()> action) {
+  QTimer::singleShot(delay, frame_, [action = std::move(action)] { Guarded(action); });
 }
 
 void DesktopWindow::Close() {

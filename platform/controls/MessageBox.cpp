@@ -7,8 +7,11 @@
 namespace quillet {
 namespace {
 
-void ShowMessageBox(const Text& message) {
+void ShowMessageBox(const Text& message, const Text& detail) {
   QMessageBox box(QMessageBox::NoIcon, QString(), ToQString(message), QMessageBox::Ok);
+  // A file's name may well look like markup: "<b>.txt".
+  box.setTextFormat(Qt::PlainText);
+  box.setInformativeText(ToQString(detail));
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }
@@ -20,7 +23,9 @@ DesktopWindow::MessageBoxPresenter& Presenter() {
 
 }  // namespace
 
-void DesktopWindow::MessageBox(const Text& message) { Presenter()(message); }
+void DesktopWindow::MessageBox(const Text& message, const Text& detail) {
+  Presenter()(message, detail);
+}
 
 DesktopWindow::MessageBoxPresenter DesktopWindow::SetMessageBoxPresenter(
     MessageBoxPresenter presenter) {

@@ -26,7 +26,7 @@ class AppTest : public ::testing::Test {
     app_.AddMenuHandler("AppleAbout", [] { return App::Current().AppleAbout_Action(); });
     app_.AddMenuHandler("FileOpen", [] { return App::Current().FileOpen_Action(); });
     previousMessages_ = DesktopWindow::SetMessageBoxPresenter(
-        [this](const Text& message) { messages_.emplace_back(message.Bytes()); });
+        [this](const Text& message, const Text&) { messages_.emplace_back(message.Bytes()); });
     previousDialog_ = DesktopApplication::SetOpenFileDialogPresenter([this](const Text& filter) {
       filters_.emplace_back(filter.Bytes());
       return chosen_;

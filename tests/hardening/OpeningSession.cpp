@@ -12,7 +12,10 @@ OpeningSession::OpeningSession() {
   app_.SetMenuBar(&MainMenuBar::Instance());
   app_.Register();
   previous_ = DesktopWindow::SetMessageBoxPresenter(
-      [this](const Text& message) { messages_.emplace_back(message.Bytes()); });
+      [this](const Text& message, const Text& detail) {
+        messages_.emplace_back(message.Bytes());
+        details_.emplace_back(detail.Bytes());
+      });
 }
 
 OpeningSession::~OpeningSession() {
@@ -22,6 +25,7 @@ OpeningSession::~OpeningSession() {
 
 std::string OpeningSession::Open(const std::filesystem::path& path) {
   messages_.clear();
+  details_.clear();
   const std::size_t before = ContentWindows().size();
   app_.DocumentOpened(FolderItem(path));
   // What the framework does once control is back in the event loop.
@@ -34,6 +38,12 @@ std::string OpeningSession::Open(const std::filesystem::path& path) {
   }
   for (const std::string& message : messages_) outcome += ", said \"" + message + "\"";
   return outcome;
+}
+
+std::string OpeningSession::Details() const {
+  std::string joined;
+  for (const std::string& detail : details_) joined += (joined.empty() ? "" : "; ") + detail;
+  return joined;
 }
 
 ContentWindow& OpeningSession::Front() const {

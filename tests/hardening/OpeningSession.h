@@ -23,6 +23,8 @@ class OpeningSession {
   // Opens `path` as a document and says what the user is left with, e.g.
   // `no window, said "Error accessing file."` or `a window of 5 rows, "5 bytes"`.
   std::string Open(const std::filesystem::path& path);
+  // The details of the message boxes the last Open showed, joined by "; ".
+  std::string Details() const;
   // The window the last successful Open made.
   ContentWindow& Front() const;
   // Closes every window, as File > Close on each would.
@@ -33,6 +35,7 @@ class OpeningSession {
 
   App app_;
   std::vector<std::string> messages_;
+  std::vector<std::string> details_;
   DesktopWindow::MessageBoxPresenter previous_;
 };
 

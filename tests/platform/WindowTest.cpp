@@ -64,7 +64,7 @@ class RecordedMessages {
  public:
   RecordedMessages()
       : previous_(DesktopWindow::SetMessageBoxPresenter(
-            [this](const Text& message) { messages.emplace_back(message.Bytes()); })) {}
+            [this](const Text& message, const Text&) { messages.emplace_back(message.Bytes()); })) {}
   ~RecordedMessages() { DesktopWindow::SetMessageBoxPresenter(previous_); }
 
   std::vector<std::string> messages;
@@ -376,7 +376,7 @@ TEST(UnhandledFailureTest, TheUserIsToldInAMessageBox) {
 
 TEST(UnhandledFailureTest, AFailureWhileTellingItGoesNoFurther) {
   const auto previous = DesktopWindow::SetMessageBoxPresenter(
-      [](const Text&) { throw RuntimeException("no screen"); });
+      [](const Text&, const Text&) { throw RuntimeException("no screen"); });
   ReportUnhandledFailure(std::make_exception_ptr(IOException("disk gone")));  // must not end
   DesktopWindow::SetMessageBoxPresenter(previous);
 }

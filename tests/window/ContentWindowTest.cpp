@@ -19,7 +19,7 @@ class ContentWindowTest : public ::testing::Test {
  protected:
   ContentWindowTest() {
     previous_ = DesktopWindow::SetMessageBoxPresenter(
-        [this](const Text& message) { messages_.emplace_back(message.Bytes()); });
+        [this](const Text& message, const Text&) { messages_.emplace_back(message.Bytes()); });
   }
   ~ContentWindowTest() override {
     for (DesktopWindow* window : DesktopWindow::OpenWindows()) window->Close();
@@ -37,7 +37,7 @@ class ContentWindowTest : public ::testing::Test {
 
   TempFolder folder_;
   std::vector<std::string> messages_;
-  std::function<void(const Text&)> previous_;
+  DesktopWindow::MessageBoxPresenter previous_;
 };
 
 struct Rect {
