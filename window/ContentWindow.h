@@ -46,6 +46,8 @@ class ContentWindow : public DesktopWindow {
   // window closes first. A file that cannot be read or shown is reported with "Error accessing
   // file.", its name and the reason, and the window closes.
   void Initialize(const FolderItem& file);
+  // Whether the file is still being read.
+  bool IsReading() const { return read_ != nullptr; }
   // The character set the popup names; nullptr for an entry that names none.
   const TextEncoding* EncodingFromWindow() const;
   void FillContentList();

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QMessageBox>
 #include <utility>
 
@@ -9,9 +10,13 @@ namespace {
 
 void ShowMessageBox(const Text& message, const Text& detail) {
   QMessageBox box(QMessageBox::NoIcon, QString(), ToQString(message), QMessageBox::Ok);
-  // A file's name may well look like markup: "<b>.txt".
+  // A file's name may well look like markup: "<b>.txt". The box passes its text format on to
+  // the label of its informative text only in later versions of Qt.
   box.setTextFormat(Qt::PlainText);
   box.setInformativeText(ToQString(detail));
+  if (auto* label = box.findChild<QLabel*>("qt_msgbox_informativelabel")) {
+    label->setTextFormat(Qt::PlainText);
+  }
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }

@@ -54,7 +54,7 @@ class AppTest : public ::testing::Test {
   std::vector<std::string> messages_;
   std::vector<std::string> filters_;
   std::optional<FolderItem> chosen_;
-  std::function<void(const Text&)> previousMessages_;
+  DesktopWindow::MessageBoxPresenter previousMessages_;
   DesktopApplication::OpenFileDialogPresenter previousDialog_;
 };
 

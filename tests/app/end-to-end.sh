@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program under a virtual X display with two files, closes the front window
 # with Ctrl+W, quits with Ctrl+Q, and expects the program to end with status 0. Then starts it
-# without files, cancels the open-file dialog it shows, and expects it to end as well.
+# without files, cancels the open-file dialog it shows, and expects it to end as well. Last, opens
+# a file whose name is no UTF-8.
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
@@ -10,8 +11,9 @@ trap 'kill "$pid" 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf 
 printf 'caf\xc3\xa9\n' > "$work/first file.txt"
 printf '\xff\xfea\x00' > "$work/second.bin"
 
-# Xvfb picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number once it is ready; -noreset keeps it
+# from resetting, and refusing connections a moment, each time the program quits.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb
@@ -57,4 +59,17 @@ dialog=$(xdotool search --all --onlyvisible --pid "$pid" --name '.' | head -1)
 xdotool windowfocus --sync "$dialog"
 xdotool key --clearmodifiers Escape
 expect_end "after the open-file dialog was cancelled"
-echo "the program ended with status 0 both times"
+
+# A name that is no UTF-8 reaches the program as the shell gives it, and its title shows the
+# byte that is no UTF-8 escaped.
+latin1_name=$(printf 'caf\xe9.txt')
+printf 'abc' > "$work/$latin1_name"
+"$program" "$work/$latin1_name" &
+pid=$!
+wait_for_windows 1
+window=$(xdotool search --all --onlyvisible --pid "$pid" --name '.' | head -1)
+[ "$(xdotool getwindowname "$window")" = 'caf\xE9.txt' ] || { echo "the window of caf\xE9.txt is titled: $(xdotool getwindowname "$window")"; exit 1; }
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers ctrl+q
+expect_end "after Ctrl+Q in the window of a name that is no UTF-8"
+echo "the program ended with status 0 each time"

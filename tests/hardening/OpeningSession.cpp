@@ -1,5 +1,6 @@
 #include "tests/hardening/OpeningSession.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QWindow>
 
@@ -23,13 +24,24 @@ OpeningSession::~OpeningSession() {
   DesktopWindow::SetMessageBoxPresenter(previous_);
 }
 
-std::string OpeningSession::Open(const std::filesystem::path& path) {
+std::string OpeningSession::Open(const std::filesystem::path& path) { return Opened(path, true); }
+
+std::string OpeningSession::StartOpening(const std::filesystem::path& path) {
+  return Opened(path, false);
+}
+
+std::string OpeningSession::Opened(const std::filesystem::path& path, bool waitForTheRead) {
   messages_.clear();
   details_.clear();
   const std::size_t before = ContentWindows().size();
   app_.DocumentOpened(FolderItem(path));
-  // What the framework does once control is back in the event loop.
+  // What the framework does once control is back in the event loop, until the read ends.
+  QCoreApplication::processEvents();
   DesktopWindow::DestroyClosedWindows();
+  while (waitForTheRead && ContentWindows().size() > before && Front().IsReading()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    DesktopWindow::DestroyClosedWindows();
+  }
   std::string outcome = "no window";
   if (ContentWindows().size() > before) {
     const ContentWindow& window = Front();

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include "tests/support/TempFiles.h"
+#include "window/ContentWindowDesign.h"
 
 namespace quillet {
 namespace {
@@ -19,7 +20,10 @@ class ContentWindowTest : public ::testing::Test {
  protected:
   ContentWindowTest() {
     previous_ = DesktopWindow::SetMessageBoxPresenter(
-        [this](const Text& message, const Text&) { messages_.emplace_back(message.Bytes()); });
+        [this](const Text& message, const Text& detail) {
+          messages_.emplace_back(message.Bytes());
+          details_.emplace_back(detail.Bytes());
+        });
   }
   ~ContentWindowTest() override {
     for (DesktopWindow* window : DesktopWindow::OpenWindows()) window->Close();
@@ -37,6 +41,7 @@ class ContentWindowTest : public ::testing::Test {
 
   TempFolder folder_;
   std::vector<std::string> messages_;
+  std::vector<std::string> details_;
   DesktopWindow::MessageBoxPresenter previous_;
 };
 
@@ -139,9 +144,11 @@ TEST_F(ContentWindowTest, PickingACharacterSetRereadsTheSameBytes) {
 }
 
 TEST_F(ContentWindowTest, AFileThatCannotBeReadClosesItsWindow) {
+  std::filesystem::create_directory(folder_.Path() / "a folder");
   ContentWindow& window = NewWindow();
-  window.Initialize(FolderItem(folder_.Path()));
+  window.Initialize(FolderItem(folder_.Path() / "a folder"));
   EXPECT_EQ(messages_, std::vector<std::string>{"Error accessing file."});
+  EXPECT_EQ(details_, std::vector<std::string>{"a folder — Is a directory"});
   EXPECT_TRUE(window.IsClosed());
   EXPECT_TRUE(window.data.IsEmpty());
   DesktopWindow::DestroyClosedWindows();
@@ -194,6 +201,21 @@ TEST_F(ContentWindowTest, CodePointsOfContinuationRowsAreGrey) {
       }
     }
   }
+}
+
+// Whatever fails while the rows are built, the window is not left half built with its
+// placeholder size: it says so and closes, as for a file it cannot read.
+TEST_F(ContentWindowTest, AFailureWhileTheRowsAreBuiltClosesTheWindow) {
+  ContentWindow& window = NewWindow();
+  DesktopPopupMenu::PopupDesign design = design::TextEncodingPopupMenu();
+  design.InitialValue = "Klingon";
+  design.SelectedRowIndex = 0;
+  window.TextEncodingPopupMenu().ApplyDesign(design);
+  window.Initialize(FolderItem(folder_.Write("sample.txt", "abc")));
+  EXPECT_EQ(messages_, std::vector<std::string>{"Error accessing file."});
+  EXPECT_EQ(details_, std::vector<std::string>{"sample.txt — Value not found"});
+  EXPECT_TRUE(window.IsClosed());
+  EXPECT_TRUE(window.data.IsEmpty());
 }
 
 }  // namespace
