@@ -76,7 +76,8 @@ void Opening(benchmark::State& state, Open open) {
 void BM_BareRead(benchmark::State& state) {
   Opening(state, [] {
     const int descriptor = ::open(SampleFile().c_str(), O_RDONLY);
-    void* block = ::mmap(nullptr, kFileBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* block =
+        ::mmap(nullptr, kFileBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     for (std::int64_t done = 0; done < kFileBytes;) {
       const ssize_t got = ::read(descriptor, static_cast<char*>(block) + done, kFileBytes - done);
       if (got <= 0) break;

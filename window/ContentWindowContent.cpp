@@ -65,7 +65,10 @@ void ContentWindow::ShowReadDocument() {
 void ContentWindow::Refuse(std::exception_ptr failure) {
   read_.reset();
   data = Text();
-  Guarded([&] { MessageBox("Error accessing file.", Title() + Text(" — ") + FailureReason(failure)); });
+  Guarded([&] {
+    SizeLabel().SetText(Text());  // neither the placeholder nor a progress stays behind the box
+    MessageBox("Error accessing file.", Title() + Text(" — ") + FailureReason(failure));
+  });
   Close();
 }
 

@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QFileOpenEvent>
 #include <QTimer>
-
 #include <algorithm>
 
 #include "platform/app/Failures.h"

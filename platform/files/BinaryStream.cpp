@@ -22,7 +22,8 @@ constexpr std::int64_t kChunk = std::int64_t{8} << 20;
 // Where a file that reports no length starts.
 constexpr std::int64_t kFirstGuess = std::int64_t{64} << 10;
 
-[[noreturn]] void Raise(const std::filesystem::path& path, const char* what, const std::string& reason) {
+[[noreturn]] void Raise(const std::filesystem::path& path, const char* what,
+                        const std::string& reason) {
   throw IOException(std::string(what) + " " + EscapedName(path.native()) + ": " + reason, reason);
 }
 

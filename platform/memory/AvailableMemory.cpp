@@ -1,9 +1,10 @@
 #include "platform/memory/AvailableMemory.h"
 
 #include <algorithm>
-#include <limits>
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #ifdef __APPLE__
@@ -32,7 +33,8 @@ Amount NumberIn(const std::filesystem::path& file) {
 }
 
 // The sum of the values of `keys` in a file of "key value" lines (/proc/meminfo, memory.stat).
-std::uint64_t SumOf(const std::filesystem::path& file, std::initializer_list<std::string_view> keys) {
+std::uint64_t SumOf(const std::filesystem::path& file,
+                    const std::array<std::string_view, 2>& keys) {
   std::ifstream in(file);
   std::string key;
   std::uint64_t value = 0;
@@ -47,7 +49,7 @@ std::uint64_t SumOf(const std::filesystem::path& file, std::initializer_list<std
 struct LimitFiles {
   const char* limit;
   const char* usage;
-  std::initializer_list<std::string_view> cached;  // in memory.stat
+  std::array<std::string_view, 2> cached;  // in memory.stat
 };
 
 // Version 1 writes "no limit" as a number near 2^63.
@@ -76,7 +78,8 @@ Amount LeftUnderLimits(const std::filesystem::path& root, std::filesystem::path 
 // memory controller of version 1.
 Amount LeftUnderControlGroups() {
   static const LimitFiles kV2{"memory.max", "memory.current", {"active_file", "inactive_file"}};
-  static const LimitFiles kV1{"memory.limit_in_bytes", "memory.usage_in_bytes",
+  static const LimitFiles kV1{"memory.limit_in_bytes",
+                              "memory.usage_in_bytes",
                               {"total_active_file", "total_inactive_file"}};
   const std::filesystem::path mounts = "/sys/fs/cgroup";
   const std::filesystem::path v2 =
@@ -117,9 +120,8 @@ Amount SystemAvailable() {
 Amount SystemAvailable() {
   vm_statistics64_data_t statistics{};
   mach_msg_type_number_t count = HOST_VM_INFO64_COUNT;
-  const kern_return_t result =
-      host_statistics64(mach_host_self(), HOST_VM_INFO64,
-                        reinterpret_cast<host_info64_t>(&statistics), &count);
+  const kern_return_t result = host_statistics64(
+      mach_host_self(), HOST_VM_INFO64, reinterpret_cast<host_info64_t>(&statistics), &count);
   if (result != KERN_SUCCESS) return std::nullopt;
   const std::uint64_t pages = std::uint64_t{statistics.free_count} + statistics.inactive_count +
                               statistics.purgeable_count + statistics.speculative_count;

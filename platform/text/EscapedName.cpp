@@ -25,17 +25,29 @@ void AppendCodePoint(UChar32 codePoint, std::string& out) {
 
 void AppendCharacter(UChar32 codePoint, std::string_view bytes, std::string& out) {
   switch (codePoint) {
-    case '\n': out += "\\n"; return;
-    case '\r': out += "\\r"; return;
-    case '\t': out += "\\t"; return;
-    default: break;
+    case '\n':
+      out += "\\n";
+      return;
+    case '\r':
+      out += "\\r";
+      return;
+    case '\t':
+      out += "\\t";
+      return;
+    default:
+      break;
   }
   switch (u_charType(codePoint)) {
-    case U_CONTROL_CHAR: AppendHexBytes(bytes, out); return;
+    case U_CONTROL_CHAR:
+      AppendHexBytes(bytes, out);
+      return;
     case U_FORMAT_CHAR:
     case U_LINE_SEPARATOR:
-    case U_PARAGRAPH_SEPARATOR: AppendCodePoint(codePoint, out); return;
-    default: out += bytes;
+    case U_PARAGRAPH_SEPARATOR:
+      AppendCodePoint(codePoint, out);
+      return;
+    default:
+      out += bytes;
   }
 }
 

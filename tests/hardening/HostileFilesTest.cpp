@@ -11,9 +11,9 @@
 #include <regex>
 
 #include "tests/hardening/ChildProcess.h"
-#include "tests/hardening/OpeningSession.h"
 #include "tests/hardening/HeldReads.h"
 #include "tests/hardening/MemoryLimitedGroup.h"
+#include "tests/hardening/OpeningSession.h"
 #include "tests/support/ProcessStatus.h"
 #include "tests/support/TempFiles.h"
 
@@ -91,8 +91,8 @@ TEST_F(HostileFilesTest, AFileWithoutReadPermissionIsRefused) {
     return secretOutcome + said + session_.Open(ordinary);
   });
   if (outcome == "cannot become nobody") GTEST_SKIP() << "cannot drop root to check this";
-  EXPECT_EQ(outcome, std::string(kRefused) + " (caf\\xE9.txt — Permission denied); then " +
-                         kOrdinaryLoads);
+  EXPECT_EQ(outcome,
+            std::string(kRefused) + " (caf\\xE9.txt — Permission denied); then " + kOrdinaryLoads);
 }
 
 TEST_F(HostileFilesTest, AFileThatShrinksBeforeItIsReadShowsWhatWasLeft) {
@@ -132,7 +132,8 @@ TEST_F(HostileFilesTest, AFileLargerThanTheFreeMemoryIsRefused) {
 // refused before any of it is read, and the program must go on.
 TEST_F(HostileFilesTest, AFileLargerThanAMemoryLimitIsRefusedAndTheProgramLives) {
   const testing::MemoryLimitedGroup group(std::uint64_t{256} << 20);
-  if (!group.Unavailable().empty()) GTEST_SKIP() << "no memory limit to test under: " << group.Unavailable();
+  if (!group.Unavailable().empty())
+    GTEST_SKIP() << "no memory limit to test under: " << group.Unavailable();
   const auto huge = SparseFile("huge.bin", off_t{1} << 30);
   if (huge.empty()) GTEST_SKIP() << "the disk refused a sparse file of 1 GiB";
   const auto ordinary = folder_.Write("ordinary.txt", "fine\n");
@@ -143,9 +144,10 @@ TEST_F(HostileFilesTest, AFileLargerThanAMemoryLimitIsRefusedAndTheProgramLives)
     const std::string said = " (" + session_.Details() + "); then ";
     return hugeOutcome + said + session_.Open(ordinary);
   });
-  const std::regex expected(std::string(kRefused) +
-                            R"( \(huge\.bin — needs 1\.2 GB of memory, [12]?[0-9]{2}\.[0-9] MB available\); then )" +
-                            kOrdinaryLoads);
+  const std::regex expected(
+      std::string(kRefused) +
+      R"( \(huge\.bin — needs 1\.2 GB of memory, [12]?[0-9]{2}\.[0-9] MB available\); then )" +
+      kOrdinaryLoads);
   EXPECT_TRUE(std::regex_match(outcome, expected)) << outcome;
 }
 
@@ -163,7 +165,8 @@ TEST_F(HostileFilesTest, EachFailureSaysWhichFileAndWhy) {
       {"a folder", "a folder — Is a directory"},
       {"pipe", "pipe — Not a regular file"},
       {"dangling", "dangling — No such file or directory"},
-      {"two\nlines caf\xE9\x1B[31m.txt", "two\\nlines caf\\xE9\\x1B[31m.txt — No such file or directory"},
+      {"two\nlines caf\xE9\x1B[31m.txt",
+       "two\\nlines caf\\xE9\\x1B[31m.txt — No such file or directory"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(session_.Open(folder_.Path() / c.name), kRefused) << c.detail;
@@ -198,20 +201,21 @@ TEST_P(HostileNamesTest, LoadsAndShowsTheNameInTheTitle) {
   EXPECT_EQ(OpenAnOrdinaryFile(), kOrdinaryLoads);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, HostileNamesTest,
-    ::testing::Values(// A title is one line: its line breaks show escaped.
-                      HostileName{"LineBreaks", "two\nlines\r.txt", "two\\nlines\\r.txt"},
-                      ShownAsItIs("Spaces", "  a file name with spaces .txt "),
-                      // 255 bytes, the longest name the system allows.
-                      ShownAsItIs("LongestASCII", Repeated("n", 251) + ".txt"),
-                      ShownAsItIs("LongestAccented", Repeated("\xC3\xA9", 125) + ".txt"),
-                      // Qt reads "[*]" in a title as the place of its unsaved-changes mark.
-                      ShownAsItIs("ModifiedMark", "draft[*].txt"),
-                      // Not UTF-8: each byte that cannot be read shows as \xHH.
-                      HostileName{"InvalidUTF8", "caf\xE9 \xC3(\xEF\xBF\xBD.txt",
-                                  "caf\\xE9 \\xC3(\xEF\xBF\xBD.txt"}),
-    [](const ::testing::TestParamInfo<HostileName>& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Names, HostileNamesTest,
+                         ::testing::Values(  // A title is one line: its line breaks show escaped.
+                             HostileName{"LineBreaks", "two\nlines\r.txt", "two\\nlines\\r.txt"},
+                             ShownAsItIs("Spaces", "  a file name with spaces .txt "),
+                             // 255 bytes, the longest name the system allows.
+                             ShownAsItIs("LongestASCII", Repeated("n", 251) + ".txt"),
+                             ShownAsItIs("LongestAccented", Repeated("\xC3\xA9", 125) + ".txt"),
+                             // Qt reads "[*]" in a title as the place of its unsaved-changes mark.
+                             ShownAsItIs("ModifiedMark", "draft[*].txt"),
+                             // Not UTF-8: each byte that cannot be read shows as \xHH.
+                             HostileName{"InvalidUTF8", "caf\xE9 \xC3(\xEF\xBF\xBD.txt",
+                                         "caf\\xE9 \\xC3(\xEF\xBF\xBD.txt"}),
+                         [](const ::testing::TestParamInfo<HostileName>& info) {
+                           return info.param.label;
+                         });
 
 TEST_F(HostileFilesTest, AFileUnderFoldersWithSpacesLoads) {
   const auto folder = folder_.Path() / "a folder with spaces" / " and another ";

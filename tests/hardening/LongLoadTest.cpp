@@ -95,9 +95,9 @@ TEST(LongLoad, ShowsItsProgressAndEndsWhenTheWindowCloses) {
   EXPECT_EQ(window.Title().Bytes(), "large.iso");
   EXPECT_EQ(window.Widget()->cursor().shape(), Qt::WaitCursor);
   ASSERT_TRUE(gate.WaitUntilHolding(std::chrono::seconds(30)));
-  EXPECT_TRUE(ProcessEventsUntil(
-      [&] { return window.SizeLabel().GetText().Bytes() == "Reading… 50 %"; },
-      std::chrono::seconds(10)))
+  EXPECT_TRUE(
+      ProcessEventsUntil([&] { return window.SizeLabel().GetText().Bytes() == "Reading… 50 %"; },
+                         std::chrono::seconds(10)))
       << window.SizeLabel().GetText().Bytes();
   EXPECT_EQ(window.ContentList().RowCount(), 0);
   const std::int64_t residentReading = ProcessStatusBytes("VmRSS");

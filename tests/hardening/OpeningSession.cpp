@@ -12,8 +12,8 @@ OpeningSession::OpeningSession() {
   app_.SetVersionData(App::kVersion);
   app_.SetMenuBar(&MainMenuBar::Instance());
   app_.Register();
-  previous_ = DesktopWindow::SetMessageBoxPresenter(
-      [this](const Text& message, const Text& detail) {
+  previous_ =
+      DesktopWindow::SetMessageBoxPresenter([this](const Text& message, const Text& detail) {
         messages_.emplace_back(message.Bytes());
         details_.emplace_back(detail.Bytes());
       });

@@ -1,11 +1,10 @@
-#include "platform/files/BinaryStream.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <fstream>
 
 #include "platform/Exceptions.h"
+#include "platform/files/BinaryStream.h"
 #include "platform/memory/AvailableMemory.h"
 #include "tests/support/TempFiles.h"
 

@@ -1,6 +1,6 @@
-#include "platform/text/EscapedName.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/text/EscapedName.h"
 
 namespace quillet {
 namespace {
@@ -19,11 +19,17 @@ TEST(EscapedName, ShowsEveryNameOnOneLineWithItsBytesVisible) {
       {"\xC3(\xEF\xBF\xBD", "\\xC3(\xEF\xBF\xBD"},
       {"\xED\xA0\x80x", "\\xED\\xA0\\x80x"},
       {"two\nlines\r\tend", "two\\nlines\\r\\tend"},
-      {std::string("nul\0bell\x07" "esc\x1B" "del\x7F", 17), "nul\\x00bell\\x07esc\\x1Bdel\\x7F"},
+      {std::string("nul\0bell\x07"
+                   "esc\x1B"
+                   "del\x7F",
+                   17),
+       "nul\\x00bell\\x07esc\\x1Bdel\\x7F"},
       {"next\xC2\x85line", "next\\xC2\\x85line"},
       // Characters that hide, or turn the text around them: shown by code point.
       {"zero\xE2\x80\x8Bwidth", "zero\\u200Bwidth"},
-      {"txt.\xE2\x80\xAE" "exe", "txt.\\u202Eexe"},
+      {"txt.\xE2\x80\xAE"
+       "exe",
+       "txt.\\u202Eexe"},
       {"line\xE2\x80\xA8sep", "line\\u2028sep"},
       {"tag\xF3\xA0\x80\x81", "tag\\U000E0001"},
       {"/home/user/dir\nname/caf\xE9", "/home/user/dir\\nname/caf\\xE9"},

@@ -1,9 +1,8 @@
-#include "platform/files/QtPath.h"
-
 #include <gtest/gtest.h>
 
 #include <QFile>
 
+#include "platform/files/QtPath.h"
 #include "tests/support/TempFiles.h"
 
 namespace quillet {

@@ -66,8 +66,9 @@ class RecordedFailures {
 class RecordedMessages {
  public:
   RecordedMessages()
-      : previous_(DesktopWindow::SetMessageBoxPresenter(
-            [this](const Text& message, const Text&) { messages.emplace_back(message.Bytes()); })) {}
+      : previous_(DesktopWindow::SetMessageBoxPresenter([this](const Text& message, const Text&) {
+          messages.emplace_back(message.Bytes());
+        })) {}
   ~RecordedMessages() { DesktopWindow::SetMessageBoxPresenter(previous_); }
 
   std::vector<std::string> messages;

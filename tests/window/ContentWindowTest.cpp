@@ -1,5 +1,3 @@
-#include "window/ContentWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <QFont>
@@ -7,6 +5,7 @@
 #include <QMainWindow>
 
 #include "tests/support/TempFiles.h"
+#include "window/ContentWindow.h"
 #include "window/ContentWindowDesign.h"
 
 namespace quillet {
@@ -19,8 +18,8 @@ using testing::TempFolder;
 class ContentWindowTest : public ::testing::Test {
  protected:
   ContentWindowTest() {
-    previous_ = DesktopWindow::SetMessageBoxPresenter(
-        [this](const Text& message, const Text& detail) {
+    previous_ =
+        DesktopWindow::SetMessageBoxPresenter([this](const Text& message, const Text& detail) {
           messages_.emplace_back(message.Bytes());
           details_.emplace_back(detail.Bytes());
         });
