@@ -10,7 +10,9 @@ namespace quillet {
 
 // A file opened for reading only. Every failure to open, measure or read raises IOException
 // whose message names the file (escaped) and whose reason is the system's. The file is closed
-// by Close or when the stream goes away.
+// by Close or when the stream goes away. Memory for the bytes is taken only when the system can
+// give it (AvailableMemory): when it cannot, the read raises IOException saying how much it
+// needs and how much is available, instead of leaving the system to end the program for it.
 class BinaryStream {
  public:
   // Told how many bytes have been read of how many (0: a file that reports no size); returns
@@ -34,10 +36,6 @@ class BinaryStream {
   // `progress` stops gives empty text.
   Text ReadWhole(const Progress& progress = {});
   void Close();
-
-  // Memory for the bytes is taken only when the system can give it (AvailableMemory); when it
-  // cannot, the read raises IOException saying how much it needs and how much is available,
-  // instead of leaving the system to end the program for it.
 
  private:
   BinaryStream(int descriptor, std::filesystem::path path)
