@@ -14,7 +14,8 @@ namespace {
 
 // A read that ends within this shows no progress: the window simply appears filled.
 constexpr std::chrono::milliseconds kBlink(100);
-constexpr std::chrono::milliseconds kProgressInterval(100);
+// Often enough that the rows follow the end of the read closely.
+constexpr std::chrono::milliseconds kProgressInterval(25);
 
 }  // namespace
 
