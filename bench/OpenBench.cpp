@@ -1,11 +1,20 @@
-// Opening a file: the bare read of its bytes, on a 1 GiB file of random bytes that sits in the
-// page cache. Rows need nothing more: they are computed when shown.
+// Opening a file: the bare read of its bytes and the window's read, on a 1 GiB file of random
+// bytes that sits in the page cache; rows need nothing more, as they are computed when shown.
+// Each runs twice: "warm", in memory the program freed a moment ago, and "cold", in memory
+// the system has not touched for a few seconds (on virtual machines such memory goes back to
+// the host, and taking it again costs more). The counter resident_over_file is the resident
+// memory beyond the file's size once it is loaded.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
+#include <thread>
 
 #include "content/DocumentLoading.h"
 
@@ -13,6 +22,7 @@ namespace quillet {
 namespace {
 
 constexpr std::int64_t kFileBytes = std::int64_t{1} << 30;
+constexpr double kMiB = 1 << 20;
 
 const std::filesystem::path& SampleFile() {
   static const std::filesystem::path path = [] {
@@ -31,13 +41,64 @@ const std::filesystem::path& SampleFile() {
   return path;
 }
 
-void BM_Read(benchmark::State& state) {
-  const FolderItem file(SampleFile());
-  for (auto _ : state) benchmark::DoNotOptimize(LoadDocument(file));
-  state.SetBytesProcessed(state.iterations() * kFileBytes);
+double ResidentBytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) * 1024;
+  }
+  return 0;
 }
 
-BENCHMARK(BM_Read)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Runs `open` once per iteration, timed up to its first screen; the opened file is freed
+// untimed, and for a cold run the memory is then left alone for a while.
+template <class Open>
+void Opening(benchmark::State& state, Open open) {
+  const bool cold = state.range(0) != 0;
+  SampleFile();
+  double overFile = 0;
+  for (auto _ : state) {
+    const double before = ResidentBytes();
+    auto opened = open();
+    benchmark::DoNotOptimize(opened);
+    state.PauseTiming();
+    overFile = std::max(overFile, ResidentBytes() - before - kFileBytes);
+    opened = {};
+    if (cold) std::this_thread::sleep_for(std::chrono::seconds(4));
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * kFileBytes);
+  state.counters["resident_over_file_MiB"] = overFile / kMiB;
+}
+
+// What any program pays at the least: one read of the whole file into memory of its own.
+void BM_BareRead(benchmark::State& state) {
+  Opening(state, [] {
+    const int descriptor = ::open(SampleFile().c_str(), O_RDONLY);
+    void* block =
+        ::mmap(nullptr, kFileBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    for (std::int64_t done = 0; done < kFileBytes;) {
+      const ssize_t got = ::read(descriptor, static_cast<char*>(block) + done, kFileBytes - done);
+      if (got <= 0) break;
+      done += got;
+    }
+    ::close(descriptor);
+    return std::shared_ptr<void>(block, [](void* b) { ::munmap(b, kFileBytes); });
+  });
+}
+
+void BM_Read(benchmark::State& state) {
+  const FolderItem file(SampleFile());
+  Opening(state, [&] { return LoadDocument(file); });
+}
+
+void WarmAndCold(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgName("cold")->Arg(0)->Arg(1)->Iterations(4)->Unit(benchmark::kMillisecond);
+  benchmark->UseRealTime();
+}
+
+BENCHMARK(BM_BareRead)->Apply(WarmAndCold);
+BENCHMARK(BM_Read)->Apply(WarmAndCold);
 
 }  // namespace
 }  // namespace quillet

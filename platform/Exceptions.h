@@ -12,9 +12,17 @@ class RuntimeException : public std::runtime_error {
   std::string Message() const { return what(); }
 };
 
+// A failure of input or output. Its message says what failed on which file; its reason is the
+// system's reason alone ("Permission denied"), for a message that names the file its own way.
 class IOException : public RuntimeException {
  public:
-  using RuntimeException::RuntimeException;
+  explicit IOException(const std::string& message) : RuntimeException(message), reason_(message) {}
+  IOException(const std::string& message, std::string reason)
+      : RuntimeException(message), reason_(std::move(reason)) {}
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  std::string reason_;
 };
 
 class NilObjectException : public RuntimeException {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <exception>
+#include <memory>
 #include <string>
 
 #include "content/CharacterFormat.h"
+#include "content/DocumentLoading.h"
 #include "platform/controls/DesktopLabel.h"
 #include "platform/controls/DesktopListBox.h"
 #include "platform/controls/DesktopPopupMenu.h"
@@ -38,9 +41,13 @@ class ContentWindow : public DesktopWindow {
                                  std::int64_t column, std::int64_t x, std::int64_t y);
   bool FileClose_Action();
 
-  // Reads the file into `data` and fills the window; a file that cannot be read is reported
-  // with "Error accessing file." and the window closes.
+  // Reads the file into `data` and fills the window. A file read in a blink fills it before
+  // this returns; a longer read goes on while the window shows its progress, and ends if the
+  // window closes first. A file that cannot be read or shown is reported with "Error accessing
+  // file.", its name and the reason, and the window closes.
   void Initialize(const FolderItem& file);
+  // Whether the file is still being read.
+  bool IsReading() const { return read_ != nullptr; }
   // The character set the popup names; nullptr for an entry that names none.
   const TextEncoding* EncodingFromWindow() const;
   void FillContentList();
@@ -55,6 +62,12 @@ class ContentWindow : public DesktopWindow {
 
  private:
   static SpaceNames LocalizedSpaceNames();
+  // Shows how far the read has come until it ends, then the document.
+  void ShowReadProgress();
+  void ShowReadDocument();
+  void Refuse(std::exception_ptr failure);
+
+  std::unique_ptr<DocumentRead> read_;  // while the file is being read
 };
 
 }  // namespace quillet

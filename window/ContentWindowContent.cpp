@@ -1,24 +1,76 @@
 // The window's content: loading the file, choosing the character set and filling the list.
+#include <chrono>
+#include <utility>
+
 #include "app/LocalizedTexts.h"
 #include "content/ContentRows.h"
 #include "content/DocumentLoading.h"
 #include "content/EncodingChoice.h"
+#include "platform/app/Failures.h"
 #include "window/ContentWindow.h"
 
 namespace quillet {
+namespace {
 
+// A read that ends within this shows no progress: the window simply appears filled.
+constexpr std::chrono::milliseconds kBlink(100);
+// Often enough that the rows follow the end of the read closely.
+constexpr std::chrono::milliseconds kProgressInterval(25);
+
+}  // namespace
+
+// The title is the file's from the start, so that a window still reading says what it reads.
 void ContentWindow::Initialize(const FolderItem& file) {
+  SetTitle(file.Name());
   try {
-    data = LoadDocument(file);
-  } catch (const IOException&) {
-    MessageBox("Error accessing file.");
-    Close();
+    read_ = std::make_unique<DocumentRead>(file);
+  } catch (...) {
+    Refuse(std::current_exception());
     return;
   }
-  SetTitle(file.Name());
-  SetTextEncodingPopupMenuTo(&SuggestedEncoding());
-  FillContentList();
-  SizeLabel().SetText(SizeText(data.Length()));
+  if (read_->Finished(kBlink)) {
+    ShowReadDocument();
+    return;
+  }
+  SetWaitCursor(true);
+  ShowReadProgress();
+}
+
+void ContentWindow::ShowReadProgress() {
+  if (IsClosed()) {
+    read_.reset();  // stops the read and frees its bytes now, not once the window is destroyed
+    return;
+  }
+  if (read_->Finished()) {
+    SetWaitCursor(false);
+    ShowReadDocument();
+    return;
+  }
+  SizeLabel().SetText(Text("Reading… ") + Str(read_->Percent()) + Text(" %"));
+  CallLater(kProgressInterval, [this] { ShowReadProgress(); });
+}
+
+// Any failure from here on, a full memory as much as an unreadable file, closes the window
+// rather than leave it half built.
+void ContentWindow::ShowReadDocument() {
+  try {
+    data = std::exchange(read_, nullptr)->Result();
+    SetTextEncodingPopupMenuTo(&SuggestedEncoding());
+    FillContentList();
+    SizeLabel().SetText(SizeText(data.Length()));
+  } catch (...) {
+    Refuse(std::current_exception());
+  }
+}
+
+void ContentWindow::Refuse(std::exception_ptr failure) {
+  read_.reset();
+  data = Text();
+  Guarded([&] {
+    SizeLabel().SetText(Text());  // neither the placeholder nor a progress stays behind the box
+    MessageBox("Error accessing file.", Title() + Text(" — ") + FailureReason(failure));
+  });
+  Close();
 }
 
 const TextEncoding& ContentWindow::SuggestedEncoding() const { return quillet::SuggestedEncoding(data); }

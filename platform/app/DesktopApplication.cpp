@@ -4,12 +4,12 @@
 #include <QFileDialog>
 #include <QFileOpenEvent>
 #include <QTimer>
-
 #include <algorithm>
 
 #include "platform/app/Failures.h"
 #include "platform/app/Localization.h"
 #include "platform/controls/DesktopWindow.h"
+#include "platform/files/QtPath.h"
 #include "platform/text/QtText.h"
 
 namespace quillet {
@@ -20,7 +20,7 @@ DesktopApplication* registered = nullptr;
 std::optional<FolderItem> PresentOpenFileDialog(const Text& filter) {
   const QString path = QFileDialog::getOpenFileName(nullptr, QString(), QString(), ToQString(filter));
   if (path.isEmpty()) return std::nullopt;
-  return FolderItem(path.toStdString());
+  return FolderItem(NativePath(path));
 }
 
 DesktopApplication::OpenFileDialogPresenter& DialogPresenter() {
@@ -37,7 +37,7 @@ class FileOpenEvents : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::FileOpen) return QObject::eventFilter(watched, event);
     const QString file = static_cast<QFileOpenEvent*>(event)->file();
-    Guarded([&] { application_.DocumentOpened(FolderItem(file.toStdString())); });
+    Guarded([&] { application_.DocumentOpened(FolderItem(NativePath(file))); });
     return true;
   }
 
@@ -59,6 +59,9 @@ DesktopFramework::DesktopFramework(int& argc, char** argv, const std::string& ap
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   application_ = std::make_unique<QApplication>(argc, argv);
+  // Qt has taken its own options out of argv; the rest keep their bytes, which name files that
+  // QCoreApplication::arguments() would decode, and lose when they are no UTF-8.
+  arguments_.assign(argv + 1, argv + argc);
   QCoreApplication::setApplicationName(QString::fromStdString(applicationName));
   const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
   std::string fileName = applicationName;
@@ -70,12 +73,7 @@ DesktopFramework::DesktopFramework(int& argc, char** argv, const std::string& ap
 DesktopFramework::~DesktopFramework() = default;
 
 std::vector<FolderItem> DesktopFramework::DocumentArguments() const {
-  std::vector<FolderItem> documents;
-  const QStringList arguments = QCoreApplication::arguments();
-  for (qsizetype i = 1; i < arguments.size(); ++i) {
-    documents.emplace_back(arguments[i].toStdString());
-  }
-  return documents;
+  return std::vector<FolderItem>(arguments_.begin(), arguments_.end());
 }
 
 DesktopApplication::DesktopApplication() = default;

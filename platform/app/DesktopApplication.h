@@ -27,11 +27,13 @@ class DesktopFramework {
   DesktopFramework(const DesktopFramework&) = delete;
   DesktopFramework& operator=(const DesktopFramework&) = delete;
 
-  // The files named on the command line, the way the desktop passes documents on Linux.
+  // The files named on the command line, the way the desktop passes documents on Linux, with
+  // the bytes they were given in.
   std::vector<FolderItem> DocumentArguments() const;
 
  private:
   std::unique_ptr<QApplication> application_;
+  std::vector<std::string> arguments_;
 };
 
 // The application object. Document requests and menu commands reach it through the event

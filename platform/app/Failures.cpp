@@ -1,8 +1,10 @@
 #include "platform/app/Failures.h"
 
 #include <cstdio>
+#include <new>
 #include <utility>
 
+#include "platform/Exceptions.h"
 #include "platform/controls/DesktopWindow.h"
 
 namespace quillet {
@@ -36,6 +38,21 @@ void ReportUnhandledFailure(std::exception_ptr failure) noexcept {
   } catch (...) {
     // Telling the user failed too; the terminal is the last place left to tell.
     std::fputs("Quillet: a failure could not be reported.\n", stderr);
+  }
+}
+
+std::string FailureReason(std::exception_ptr failure) {
+  if (!failure) return "unknown failure";
+  try {
+    std::rethrow_exception(failure);
+  } catch (const IOException& exception) {
+    return exception.Reason();
+  } catch (const std::bad_alloc&) {
+    return "not enough memory";
+  } catch (const std::exception& exception) {
+    return exception.what();
+  } catch (...) {
+    return "unknown failure";
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 
 namespace quillet {
 
@@ -10,6 +11,9 @@ namespace quillet {
 using FailureHandler = std::function<void(std::exception_ptr)>;
 
 void ReportUnhandledFailure(std::exception_ptr failure) noexcept;
+// What went wrong, in the words the system gave: an IOException's reason alone ("Permission
+// denied"), "not enough memory" for a failed allocation, any other failure's message.
+std::string FailureReason(std::exception_ptr failure);
 // Replaces the handling (tests use this to observe failures); returns the one it replaces.
 FailureHandler SetUnhandledFailureHandler(FailureHandler handler);
 

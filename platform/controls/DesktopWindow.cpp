@@ -209,6 +209,18 @@ void DesktopWindow::SetMenuBar(QMenuBar* bar) {
   Resize(width, height);
 }
 
+void DesktopWindow::SetWaitCursor(bool waiting) {
+  if (waiting) {
+    frame_->setCursor(Qt::WaitCursor);
+  } else {
+    frame_->unsetCursor();
+  }
+}
+
+void DesktopWindow::CallLater(std::chrono::milliseconds delay, std::function<void()> action) {
+  QTimer::singleShot(delay, frame_, [action = std::move(action)] { Guarded(action); });
+}
+
 void DesktopWindow::Close() {
   MarkClosed();
   frame_->close();  // hides the frame; its close event finds the window closed already

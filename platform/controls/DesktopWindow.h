@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,7 +45,7 @@ class DesktopWindow {
   };
 
   using MenuHandler = std::function<bool()>;
-  using MessageBoxPresenter = std::function<void(const Text&)>;
+  using MessageBoxPresenter = std::function<void(const Text& message, const Text& detail)>;
 
   DesktopWindow();
   virtual ~DesktopWindow();
@@ -81,6 +82,12 @@ class DesktopWindow {
   // Puts `bar` (taken over by the window) above the content area, which keeps its size.
   void SetMenuBar(QMenuBar* bar);
 
+  // Shows the system's busy cursor over the window, or the ordinary one again.
+  void SetWaitCursor(bool waiting);
+  // Runs `action` from the event loop once `delay` has passed, unless the window has been
+  // destroyed by then. A failure of `action` goes to the unhandled-failure handling.
+  void CallLater(std::chrono::milliseconds delay, std::function<void()> action);
+
   // Closes the window at once; the framework destroys it when control returns to the event loop.
   void Close();
   bool IsClosed() const { return closed_; }
@@ -110,8 +117,9 @@ class DesktopWindow {
   // Whether the class implements the window event of that name.
   virtual bool IsEventImplemented(const std::string&) const { return false; }
 
-  // A modal message box showing `message` (an application-wide alert).
-  static void MessageBox(const Text& message);
+  // A modal message box showing `message` (an application-wide alert) and, under it, `detail`
+  // when there is one. Both are shown as plain text.
+  static void MessageBox(const Text& message, const Text& detail = Text());
   // Replaces how MessageBox shows its message (tests record the messages); returns the one it
   // replaces. The standard one shows a modal QMessageBox.
   static MessageBoxPresenter SetMessageBoxPresenter(MessageBoxPresenter presenter);

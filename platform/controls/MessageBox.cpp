@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QMessageBox>
 #include <utility>
 
@@ -7,8 +8,15 @@
 namespace quillet {
 namespace {
 
-void ShowMessageBox(const Text& message) {
+void ShowMessageBox(const Text& message, const Text& detail) {
   QMessageBox box(QMessageBox::NoIcon, QString(), ToQString(message), QMessageBox::Ok);
+  // A file's name may well look like markup: "<b>.txt". The box passes its text format on to
+  // the label of its informative text only in later versions of Qt.
+  box.setTextFormat(Qt::PlainText);
+  box.setInformativeText(ToQString(detail));
+  if (auto* label = box.findChild<QLabel*>("qt_msgbox_informativelabel")) {
+    label->setTextFormat(Qt::PlainText);
+  }
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }
@@ -20,7 +28,9 @@ DesktopWindow::MessageBoxPresenter& Presenter() {
 
 }  // namespace
 
-void DesktopWindow::MessageBox(const Text& message) { Presenter()(message); }
+void DesktopWindow::MessageBox(const Text& message, const Text& detail) {
+  Presenter()(message, detail);
+}
 
 DesktopWindow::MessageBoxPresenter DesktopWindow::SetMessageBoxPresenter(
     MessageBoxPresenter presenter) {

@@ -4,17 +4,36 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
 
 #include "platform/Exceptions.h"
+#include "platform/memory/AvailableMemory.h"
+#include "platform/text/EscapedName.h"
 
 namespace quillet {
 namespace {
 
-[[noreturn]] void Raise(const std::filesystem::path& path, const char* what, const char* reason) {
-  throw IOException(std::string(what) + " " + path.string() + ": " + reason);
+// Large enough that the calls cost nothing beside the copying, small enough that a stop asked
+// for between two reads comes at once.
+constexpr std::int64_t kChunk = std::int64_t{8} << 20;
+// Where a file that reports no length starts.
+constexpr std::int64_t kFirstGuess = std::int64_t{64} << 10;
+
+[[noreturn]] void Raise(const std::filesystem::path& path, const char* what,
+                        const std::string& reason) {
+  throw IOException(std::string(what) + " " + EscapedName(path.native()) + ": " + reason, reason);
+}
+
+std::string MemoryShortfall(std::int64_t count) {
+  const auto bytes = static_cast<std::uint64_t>(count);
+  const std::uint64_t needed = bytes + MemoryMarginFor(bytes);
+  const auto available = AvailableMemory();
+  if (!available || needed <= *available) return {};
+  return "needs " + ByteSizeText(static_cast<std::int64_t>(needed)).ToUTF8() + " of memory, " +
+         ByteSizeText(static_cast<std::int64_t>(*available)).ToUTF8() + " available";
 }
 
 }  // namespace
@@ -44,33 +63,74 @@ BinaryStream::BinaryStream(BinaryStream&& other) noexcept
 
 BinaryStream::~BinaryStream() { Close(); }
 
-void BinaryStream::Fail(const char* what, int error) const { Raise(path_, what, std::strerror(error)); }
+void BinaryStream::Fail(const char* what, const std::string& reason) const {
+  Raise(path_, what, reason);
+}
 
 std::int64_t BinaryStream::Length() const {
   struct stat status {};
-  if (descriptor_ < 0) Fail("Cannot measure", EBADF);
-  if (::fstat(descriptor_, &status) != 0) Fail("Cannot measure", errno);
+  if (descriptor_ < 0) Fail("Cannot measure", std::strerror(EBADF));
+  if (::fstat(descriptor_, &status) != 0) Fail("Cannot measure", std::strerror(errno));
   return status.st_size;
 }
 
-Text BinaryStream::Read(std::int64_t count) {
-  if (descriptor_ < 0) Fail("Cannot read", EBADF);
-  std::shared_ptr<ByteBuffer> buffer;
+std::shared_ptr<ByteBuffer> BinaryStream::Allocate(std::int64_t count) const {
+  const std::string shortfall = MemoryShortfall(count);
+  if (!shortfall.empty()) Fail("Cannot read", shortfall);
   try {
-    buffer = ByteBuffer::Allocate(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));
+    return ByteBuffer::Allocate(static_cast<std::size_t>(count));
   } catch (const std::bad_alloc&) {
-    Fail("Not enough memory to read", ENOMEM);
+    Fail("Cannot read", "not enough memory for " + ByteSizeText(count).ToUTF8());
   }
-  std::size_t done = 0;
-  while (done < buffer->Size()) {
-    const ssize_t got = ::read(descriptor_, buffer->Data() + done, buffer->Size() - done);
+}
+
+std::int64_t BinaryStream::Fill(ByteBuffer& buffer, std::int64_t done, std::int64_t total,
+                                const Progress& progress) {
+  if (descriptor_ < 0) Fail("Cannot read", std::strerror(EBADF));
+  const auto size = static_cast<std::int64_t>(buffer.Size());
+  while (done < size) {
+    const auto wanted = static_cast<std::size_t>(std::min(size - done, kChunk));
+    const ssize_t got = ::read(descriptor_, buffer.Data() + done, wanted);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) Fail("Cannot read", errno);
+    if (got < 0) Fail("Cannot read", std::strerror(errno));
     if (got == 0) break;
-    done += static_cast<std::size_t>(got);
+    done += got;
+    if (progress && !progress(done, total)) return -1;
   }
-  buffer->ShrinkTo(done);
-  return Text::FromBuffer(std::move(buffer), 0, static_cast<std::int64_t>(done));
+  return done;
+}
+
+Text BinaryStream::Read(std::int64_t count) {
+  std::shared_ptr<ByteBuffer> buffer = Allocate(std::max<std::int64_t>(count, 0));
+  const std::int64_t done = Fill(*buffer, 0, count, {});
+  buffer->ShrinkTo(static_cast<std::size_t>(done));
+  return Text::FromBuffer(std::move(buffer), 0, done);
+}
+
+Text BinaryStream::ReadWhole(const Progress& progress) {
+  const std::int64_t length = Length();
+  if (length == 0) return ReadToEnd(progress);
+  std::shared_ptr<ByteBuffer> buffer = Allocate(length);
+  const std::int64_t done = Fill(*buffer, 0, length, progress);
+  if (done < 0) return Text();
+  buffer->ShrinkTo(static_cast<std::size_t>(done));
+  return Text::FromBuffer(std::move(buffer), 0, done);
+}
+
+// Files of the kernel's (/proc, /sys) report no length: the buffer doubles until the read ends.
+Text BinaryStream::ReadToEnd(const Progress& progress) {
+  std::shared_ptr<ByteBuffer> buffer = Allocate(kFirstGuess);
+  std::int64_t done = 0;
+  for (;;) {
+    done = Fill(*buffer, done, 0, progress);
+    if (done < 0) return Text();
+    if (done < static_cast<std::int64_t>(buffer->Size())) break;
+    std::shared_ptr<ByteBuffer> larger = Allocate(done * 2);
+    std::memcpy(larger->Data(), buffer->Data(), static_cast<std::size_t>(done));
+    buffer = std::move(larger);
+  }
+  buffer->ShrinkTo(static_cast<std::size_t>(done));
+  return Text::FromBuffer(std::move(buffer), 0, done);
 }
 
 void BinaryStream::Close() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/files/FolderItem.h"
 #include "platform/text/Text.h"
@@ -8,10 +9,16 @@
 namespace quillet {
 
 // A file opened for reading only. Every failure to open, measure or read raises IOException
-// whose message names the file and the system's reason. The file is closed by Close or when
-// the stream goes away.
+// whose message names the file (escaped) and whose reason is the system's. The file is closed
+// by Close or when the stream goes away. Memory for the bytes is taken only when the system can
+// give it (AvailableMemory): when it cannot, the read raises IOException saying how much it
+// needs and how much is available, instead of leaving the system to end the program for it.
 class BinaryStream {
  public:
+  // Told how many bytes have been read of how many (0: a file that reports no size); returns
+  // false to stop the read.
+  using Progress = std::function<bool(std::int64_t done, std::int64_t total)>;
+
   // Refuses, without blocking, anything that is not a regular file: a folder, a named pipe
   // (even one with no writer), a device.
   static BinaryStream Open(const FolderItem& file);
@@ -22,15 +29,24 @@ class BinaryStream {
 
   std::int64_t Length() const;
   // Reads up to `count` bytes from the current position, as text with no character set. A file
-  // that has shrunk since it was measured gives the bytes that were there; memory that cannot
-  // be had is reported as an IOException too.
+  // that has shrunk since it was measured gives the bytes that were there.
   Text Read(std::int64_t count);
+  // Reads the rest of the file: as many bytes as its length says, or, for a file that reports
+  // a length of 0 but has content (/proc/cpuinfo), everything up to its end. A read that
+  // `progress` stops gives empty text.
+  Text ReadWhole(const Progress& progress = {});
   void Close();
 
  private:
   BinaryStream(int descriptor, std::filesystem::path path)
       : descriptor_(descriptor), path_(std::move(path)) {}
-  [[noreturn]] void Fail(const char* what, int error) const;
+  [[noreturn]] void Fail(const char* what, const std::string& reason) const;
+  std::shared_ptr<ByteBuffer> Allocate(std::int64_t count) const;
+  // Reads into `buffer` from `done` until it is full or the file ends; returns the new count,
+  // or -1 when `progress` stopped the read.
+  std::int64_t Fill(ByteBuffer& buffer, std::int64_t done, std::int64_t total,
+                    const Progress& progress);
+  Text ReadToEnd(const Progress& progress);
 
   int descriptor_;
   std::filesystem::path path_;

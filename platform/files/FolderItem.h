@@ -12,8 +12,8 @@ class FolderItem {
   explicit FolderItem(std::filesystem::path path) : path_(std::move(path)) {}
 
   const std::filesystem::path& Path() const { return path_; }
-  // The file's name without its folder, as UTF-8 text; bytes of the name that are no UTF-8
-  // show as \xHH.
+  // The file's name without its folder, as UTF-8 text escaped for showing (EscapedName): bytes
+  // that are no UTF-8 show as \xHH, a line break as \n.
   Text Name() const;
 
  private:

@@ -8,8 +8,8 @@ namespace quillet {
 
 // Memory for a file's bytes and for what is kept per byte of it. It is left uninitialised, since
 // it is written whole right away. A large block gets a mapping of its own, so it goes back to the
-// system the moment it is freed (the heap would keep it resident), and is backed by huge pages
-// where the system offers them, which spares most page faults when a gigabyte is filled.
+// system the moment it is freed (the heap would keep it resident), and is backed by small pages,
+// which take about as long to fill whether the system had the memory in use a moment ago or not.
 void* AllocateLargeBlock(std::size_t bytes);  // throws std::bad_alloc
 void FreeLargeBlock(void* block, std::size_t bytes) noexcept;
 

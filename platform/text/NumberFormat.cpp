@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Exceptions.h"
+#include "platform/text/QtText.h"
 #include "platform/text/Text.h"
 
 namespace quillet {
@@ -23,6 +24,10 @@ Text Format(std::int64_t value, const Text& pattern) {
     }
   }
   return Text((value < 0 ? "-" : "") + digits);
+}
+
+Text ByteSizeText(std::int64_t bytes) {
+  return FromQString(QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat));
 }
 
 }  // namespace quillet

@@ -31,7 +31,7 @@ class AppTest : public ::testing::Test {
     app_.AddMenuHandler("AppleAbout", [] { return App::Current().AppleAbout_Action(); });
     app_.AddMenuHandler("FileOpen", [] { return App::Current().FileOpen_Action(); });
     previousMessages_ = DesktopWindow::SetMessageBoxPresenter(
-        [this](const Text& message) { messages_.emplace_back(message.Bytes()); });
+        [this](const Text& message, const Text&) { messages_.emplace_back(message.Bytes()); });
     previousDialog_ = DesktopApplication::SetOpenFileDialogPresenter([this](const Text& filter) {
       filters_.emplace_back(filter.Bytes());
       return chosen_;
@@ -59,7 +59,7 @@ class AppTest : public ::testing::Test {
   std::vector<std::string> messages_;
   std::vector<std::string> filters_;
   std::optional<FolderItem> chosen_;
-  std::function<void(const Text&)> previousMessages_;
+  DesktopWindow::MessageBoxPresenter previousMessages_;
   DesktopApplication::OpenFileDialogPresenter previousDialog_;
 };
 

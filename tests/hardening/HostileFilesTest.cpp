@@ -8,10 +8,13 @@
 
 #include <chrono>
 #include <fstream>
+#include <regex>
 
 #include "tests/hardening/ChildProcess.h"
+#include "tests/hardening/HeldReads.h"
+#include "tests/hardening/MemoryLimitedGroup.h"
 #include "tests/hardening/OpeningSession.h"
-#include "tests/hardening/ShrinkOnRead.h"
+#include "tests/support/ProcessStatus.h"
 #include "tests/support/TempFiles.h"
 
 namespace quillet {
@@ -31,6 +34,15 @@ class HostileFilesTest : public ::testing::Test {
   // A file anyone may read, opened after a hostile one to show the program still works.
   std::string OpenAnOrdinaryFile() {
     return session_.Open(folder_.Write("ordinary.txt", "fine\n"));
+  }
+
+  // A file of `size` bytes that takes no disk; an empty path when the disk refuses it.
+  std::filesystem::path SparseFile(const char* name, off_t size) {
+    const auto path = folder_.Path() / name;
+    const int descriptor = ::open(path.c_str(), O_CREAT | O_WRONLY, 0600);
+    const bool sized = descriptor >= 0 && ::ftruncate(descriptor, size) == 0;
+    if (descriptor >= 0) ::close(descriptor);
+    return sized ? path : std::filesystem::path();
   }
 
   TempFolder folder_;
@@ -63,7 +75,7 @@ TEST_F(HostileFilesTest, AFileWithoutReadPermissionIsRefused) {
   std::filesystem::permissions(folder_.Path(), std::filesystem::perms::all &
                                                    ~std::filesystem::perms::group_write &
                                                    ~std::filesystem::perms::others_write);
-  const auto secret = folder_.Write("secret.txt", "hidden");
+  const auto secret = folder_.Write("caf\xE9.txt", "hidden");
   std::filesystem::permissions(secret, std::filesystem::perms::none);
   const auto ordinary = folder_.Write("ordinary.txt", "fine\n");
   std::filesystem::permissions(ordinary, std::filesystem::perms::owner_read |
@@ -74,15 +86,21 @@ TEST_F(HostileFilesTest, AFileWithoutReadPermissionIsRefused) {
     if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
       return "cannot become nobody";
     }
-    return session_.Open(secret) + "; then " + session_.Open(ordinary);
+    const std::string secretOutcome = session_.Open(secret);
+    const std::string said = " (" + session_.Details() + "); then ";
+    return secretOutcome + said + session_.Open(ordinary);
   });
   if (outcome == "cannot become nobody") GTEST_SKIP() << "cannot drop root to check this";
-  EXPECT_EQ(outcome, std::string(kRefused) + "; then " + kOrdinaryLoads);
+  EXPECT_EQ(outcome,
+            std::string(kRefused) + " (caf\\xE9.txt — Permission denied); then " + kOrdinaryLoads);
 }
 
 TEST_F(HostileFilesTest, AFileThatShrinksBeforeItIsReadShowsWhatWasLeft) {
   const auto path = folder_.Write("shrinking.bin", std::string(64 * 1024, 'x'));
-  const testing::ShrinkOnRead shrink(path, 10);
+  const testing::HeldReads shrink(path, [&] {
+    std::error_code error;
+    std::filesystem::resize_file(path, 10, error);
+  });
   if (!shrink.Available()) GTEST_SKIP() << "holding reads needs fanotify and CAP_SYS_ADMIN";
 
   EXPECT_EQ(session_.Open(path), "a window of 10 rows, \"10 bytes\"");
@@ -90,37 +108,70 @@ TEST_F(HostileFilesTest, AFileThatShrinksBeforeItIsReadShowsWhatWasLeft) {
   EXPECT_EQ(OpenAnOrdinaryFile(), kOrdinaryLoads);
 }
 
-// How much address space the process has mapped now, in bytes.
-rlim_t MappedBytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.starts_with("VmSize:")) return std::stoull(line.substr(7)) * 1024;
-  }
-  return 0;
-}
-
 TEST_F(HostileFilesTest, AFileLargerThanTheFreeMemoryIsRefused) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer ends the process on a failed allocation instead of raising "
                   "std::bad_alloc, so the failure cannot reach the window here";
 #endif
-  const auto huge = folder_.Path() / "huge.bin";
-  const int descriptor = ::open(huge.c_str(), O_CREAT | O_WRONLY, 0600);
-  ASSERT_GE(descriptor, 0);
-  const bool sized = ::ftruncate(descriptor, off_t{1} << 30) == 0;  // sparse: takes no disk
-  ::close(descriptor);
-  if (!sized) GTEST_SKIP() << "the disk refused a sparse file of 1 GiB";
+  const auto huge = SparseFile("huge.bin", off_t{1} << 30);
+  if (huge.empty()) GTEST_SKIP() << "the disk refused a sparse file of 1 GiB";
   const auto ordinary = folder_.Write("ordinary.txt", "fine\n");
 
   // The child may map 64 MiB more than it has: far too little for 1 GiB, plenty for a window.
   const std::string outcome = RunInChild([&] {
-    const rlim_t limit = MappedBytes() + (rlim_t{64} << 20);
+    const rlim_t limit = testing::ProcessStatusBytes("VmSize") + (rlim_t{64} << 20);
     const rlimit memory{limit, limit};
     if (::setrlimit(RLIMIT_AS, &memory) != 0) return std::string("cannot limit memory");
     return session_.Open(huge) + "; then " + session_.Open(ordinary);
   });
   EXPECT_EQ(outcome, std::string(kRefused) + "; then " + kOrdinaryLoads);
+}
+
+// Under a memory limit of its control group, a process that takes more than the limit is ended
+// by the kernel (SIGKILL, exit 137), as on a desktop whose memory is short: the file must be
+// refused before any of it is read, and the program must go on.
+TEST_F(HostileFilesTest, AFileLargerThanAMemoryLimitIsRefusedAndTheProgramLives) {
+  const testing::MemoryLimitedGroup group(std::uint64_t{256} << 20);
+  if (!group.Unavailable().empty())
+    GTEST_SKIP() << "no memory limit to test under: " << group.Unavailable();
+  const auto huge = SparseFile("huge.bin", off_t{1} << 30);
+  if (huge.empty()) GTEST_SKIP() << "the disk refused a sparse file of 1 GiB";
+  const auto ordinary = folder_.Write("ordinary.txt", "fine\n");
+
+  const std::string outcome = RunInChild([&] {
+    if (!group.Join()) return std::string("cannot join the group");
+    const std::string hugeOutcome = session_.Open(huge);
+    const std::string said = " (" + session_.Details() + "); then ";
+    return hugeOutcome + said + session_.Open(ordinary);
+  });
+  const std::regex expected(
+      std::string(kRefused) +
+      R"( \(huge\.bin — needs 1\.2 GB of memory, [12]?[0-9]{2}\.[0-9] MB available\); then )" +
+      kOrdinaryLoads);
+  EXPECT_TRUE(std::regex_match(outcome, expected)) << outcome;
+}
+
+// Each failure names the file, escaped, and gives the system's reason.
+TEST_F(HostileFilesTest, EachFailureSaysWhichFileAndWhy) {
+  const auto pipe = folder_.Path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::filesystem::create_directory(folder_.Path() / "a folder");
+  std::filesystem::create_symlink(folder_.Path() / "gone", folder_.Path() / "dangling");
+  const struct {
+    std::string name;
+    std::string detail;
+  } cases[] = {
+      {"missing.txt", "missing.txt — No such file or directory"},
+      {"a folder", "a folder — Is a directory"},
+      {"pipe", "pipe — Not a regular file"},
+      {"dangling", "dangling — No such file or directory"},
+      {"two\nlines caf\xE9\x1B[31m.txt",
+       "two\\nlines caf\\xE9\\x1B[31m.txt — No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(session_.Open(folder_.Path() / c.name), kRefused) << c.detail;
+    EXPECT_EQ(session_.Details(), c.detail);
+  }
 }
 
 struct HostileName {
@@ -150,19 +201,21 @@ TEST_P(HostileNamesTest, LoadsAndShowsTheNameInTheTitle) {
   EXPECT_EQ(OpenAnOrdinaryFile(), kOrdinaryLoads);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, HostileNamesTest,
-    ::testing::Values(ShownAsItIs("LineBreaks", "two\nlines\r.txt"),
-                      ShownAsItIs("Spaces", "  a file name with spaces .txt "),
-                      // 255 bytes, the longest name the system allows.
-                      ShownAsItIs("LongestASCII", Repeated("n", 251) + ".txt"),
-                      ShownAsItIs("LongestAccented", Repeated("\xC3\xA9", 125) + ".txt"),
-                      // Qt reads "[*]" in a title as the place of its unsaved-changes mark.
-                      ShownAsItIs("ModifiedMark", "draft[*].txt"),
-                      // Not UTF-8: each byte that cannot be read shows as \xHH.
-                      HostileName{"InvalidUTF8", "caf\xE9 \xC3(\xEF\xBF\xBD.txt",
-                                  "caf\\xE9 \\xC3(\xEF\xBF\xBD.txt"}),
-    [](const ::testing::TestParamInfo<HostileName>& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Names, HostileNamesTest,
+                         ::testing::Values(  // A title is one line: its line breaks show escaped.
+                             HostileName{"LineBreaks", "two\nlines\r.txt", "two\\nlines\\r.txt"},
+                             ShownAsItIs("Spaces", "  a file name with spaces .txt "),
+                             // 255 bytes, the longest name the system allows.
+                             ShownAsItIs("LongestASCII", Repeated("n", 251) + ".txt"),
+                             ShownAsItIs("LongestAccented", Repeated("\xC3\xA9", 125) + ".txt"),
+                             // Qt reads "[*]" in a title as the place of its unsaved-changes mark.
+                             ShownAsItIs("ModifiedMark", "draft[*].txt"),
+                             // Not UTF-8: each byte that cannot be read shows as \xHH.
+                             HostileName{"InvalidUTF8", "caf\xE9 \xC3(\xEF\xBF\xBD.txt",
+                                         "caf\\xE9 \\xC3(\xEF\xBF\xBD.txt"}),
+                         [](const ::testing::TestParamInfo<HostileName>& info) {
+                           return info.param.label;
+                         });
 
 TEST_F(HostileFilesTest, AFileUnderFoldersWithSpacesLoads) {
   const auto folder = folder_.Path() / "a folder with spaces" / " and another ";

@@ -1,5 +1,6 @@
 #include "tests/hardening/OpeningSession.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QWindow>
 
@@ -11,8 +12,11 @@ OpeningSession::OpeningSession() {
   app_.SetVersionData(App::kVersion);
   app_.SetMenuBar(&MainMenuBar::Instance());
   app_.Register();
-  previous_ = DesktopWindow::SetMessageBoxPresenter(
-      [this](const Text& message) { messages_.emplace_back(message.Bytes()); });
+  previous_ =
+      DesktopWindow::SetMessageBoxPresenter([this](const Text& message, const Text& detail) {
+        messages_.emplace_back(message.Bytes());
+        details_.emplace_back(detail.Bytes());
+      });
 }
 
 OpeningSession::~OpeningSession() {
@@ -20,12 +24,24 @@ OpeningSession::~OpeningSession() {
   DesktopWindow::SetMessageBoxPresenter(previous_);
 }
 
-std::string OpeningSession::Open(const std::filesystem::path& path) {
+std::string OpeningSession::Open(const std::filesystem::path& path) { return Opened(path, true); }
+
+std::string OpeningSession::StartOpening(const std::filesystem::path& path) {
+  return Opened(path, false);
+}
+
+std::string OpeningSession::Opened(const std::filesystem::path& path, bool waitForTheRead) {
   messages_.clear();
+  details_.clear();
   const std::size_t before = ContentWindows().size();
   app_.DocumentOpened(FolderItem(path));
-  // What the framework does once control is back in the event loop.
+  // What the framework does once control is back in the event loop, until the read ends.
+  QCoreApplication::processEvents();
   DesktopWindow::DestroyClosedWindows();
+  while (waitForTheRead && ContentWindows().size() > before && Front().IsReading()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    DesktopWindow::DestroyClosedWindows();
+  }
   std::string outcome = "no window";
   if (ContentWindows().size() > before) {
     const ContentWindow& window = Front();
@@ -34,6 +50,12 @@ std::string OpeningSession::Open(const std::filesystem::path& path) {
   }
   for (const std::string& message : messages_) outcome += ", said \"" + message + "\"";
   return outcome;
+}
+
+std::string OpeningSession::Details() const {
+  std::string joined;
+  for (const std::string& detail : details_) joined += (joined.empty() ? "" : "; ") + detail;
+  return joined;
 }
 
 ContentWindow& OpeningSession::Front() const {

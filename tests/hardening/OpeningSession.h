@@ -20,9 +20,13 @@ class OpeningSession {
   OpeningSession(const OpeningSession&) = delete;
   OpeningSession& operator=(const OpeningSession&) = delete;
 
-  // Opens `path` as a document and says what the user is left with, e.g.
-  // `no window, said "Error accessing file."` or `a window of 5 rows, "5 bytes"`.
+  // Opens `path` as a document, waits for the file to be read, and says what the user is left
+  // with, e.g. `no window, said "Error accessing file."` or `a window of 5 rows, "5 bytes"`.
   std::string Open(const std::filesystem::path& path);
+  // The same, without waiting for a long read: `a window of 0 rows, "Reading… 3 %"`.
+  std::string StartOpening(const std::filesystem::path& path);
+  // The details of the message boxes the last Open showed, joined by "; ".
+  std::string Details() const;
   // The window the last successful Open made.
   ContentWindow& Front() const;
   // Closes every window, as File > Close on each would.
@@ -30,9 +34,11 @@ class OpeningSession {
 
  private:
   static std::vector<ContentWindow*> ContentWindows();
+  std::string Opened(const std::filesystem::path& path, bool waitForTheRead);
 
   App app_;
   std::vector<std::string> messages_;
+  std::vector<std::string> details_;
   DesktopWindow::MessageBoxPresenter previous_;
 };
 

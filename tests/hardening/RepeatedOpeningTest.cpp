@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "tests/hardening/OpeningSession.h"
+#include "tests/support/ProcessStatus.h"
 #include "tests/support/TempFiles.h"
 
 // Present when AddressSanitizer is linked in: it empties the quarantine that keeps freed blocks
@@ -19,14 +20,7 @@ using testing::TempFolder;
 
 constexpr std::int64_t kMiB = 1 << 20;
 
-std::int64_t ResidentBytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.starts_with("VmRSS:")) return std::stoll(line.substr(6)) * 1024;
-  }
-  return 0;
-}
+std::int64_t ResidentBytes() { return testing::ProcessStatusBytes("VmRSS"); }
 
 std::int64_t OpenDescriptors() {
   return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});

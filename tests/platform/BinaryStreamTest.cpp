@@ -1,9 +1,11 @@
-#include "platform/files/BinaryStream.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "platform/Exceptions.h"
+#include "platform/files/BinaryStream.h"
+#include "platform/memory/AvailableMemory.h"
 #include "tests/support/TempFiles.h"
 
 namespace quillet {
@@ -31,15 +33,94 @@ TEST(BinaryStream, AFileThatShrankGivesOnlyTheBytesThatWereThere) {
   EXPECT_EQ(data.Bytes(), std::string(10, 'x'));
 }
 
-TEST(BinaryStream, NamesTheFileInItsFailure) {
+TEST(BinaryStream, NamesTheFileEscapedInItsFailureAndGivesTheReasonApart) {
   TempFolder folder;
   try {
-    BinaryStream::Open(FolderItem(folder.Path() / "missing"));
+    BinaryStream::Open(FolderItem(folder.Path() / "missing\ncaf\xE9"));
     FAIL() << "opened a missing file";
   } catch (const IOException& failure) {
-    EXPECT_NE(failure.Message().find("missing"), std::string::npos);
-    EXPECT_NE(failure.Message().find("No such file"), std::string::npos);
+    EXPECT_NE(failure.Message().find("/missing\\ncaf\\xE9: No such file or directory"),
+              std::string::npos)
+        << failure.Message();
+    EXPECT_EQ(failure.Reason(), "No such file or directory");
   }
+}
+
+// Files of the kernel's report a length of 0 and have content all the same; a file that is
+// empty stays empty.
+TEST(BinaryStream, ReadsAFileThatReportsNoLengthToItsEnd) {
+  TempFolder folder;
+  const struct {
+    std::filesystem::path path;
+    std::string begins;
+    std::int64_t atLeast;
+  } cases[] = {
+      {"/proc/self/status", "Name:\t", 100},
+      // Larger than the first guess at its size, so the buffer has to grow.
+      {"/proc/self/smaps", "", 64 * 1024 + 1},
+      {folder.Write("empty", ""), "", 0},
+  };
+  for (const auto& c : cases) {
+    BinaryStream stream = BinaryStream::Open(FolderItem(c.path));
+    ASSERT_EQ(stream.Length(), 0) << c.path;
+    const Text data = stream.ReadWhole();
+    EXPECT_TRUE(data.Bytes().starts_with(c.begins)) << c.path;
+    EXPECT_GE(data.ByteCount(), c.atLeast) << c.path;
+  }
+  EXPECT_EQ(BinaryStream::Open(FolderItem("/proc/self/smaps")).ReadWhole().Bytes().back(), '\n');
+}
+
+TEST(BinaryStream, ReadsInChunksThatTellTheProgressAndCanStopTheRead) {
+  TempFolder folder;
+  const std::int64_t size = 20 << 20;
+  const auto path = folder.Write("large", std::string(size, 'x'));
+  std::vector<std::pair<std::int64_t, std::int64_t>> told;
+  const auto tell = [&](std::int64_t done, std::int64_t total) {
+    told.emplace_back(done, total);
+    return true;
+  };
+  EXPECT_EQ(BinaryStream::Open(FolderItem(path)).ReadWhole(tell).ByteCount(), size);
+  ASSERT_GE(told.size(), 2u);
+  EXPECT_EQ(told.back(), std::make_pair(size, size));
+  EXPECT_LT(told.front().first, size);
+
+  const auto stop = [](std::int64_t, std::int64_t) { return false; };
+  EXPECT_TRUE(BinaryStream::Open(FolderItem(path)).ReadWhole(stop).IsEmpty());
+}
+
+// A sparse file takes no disk, and no memory is touched: the read is refused before it starts.
+TEST(BinaryStream, RefusesAFileLargerThanTheMemoryAvailableAndSaysHowMuchItNeeds) {
+  TempFolder folder;
+  const auto path = folder.Path() / "huge.iso";
+  const std::int64_t size = std::int64_t{1} << 40;
+  std::ofstream(path).close();
+  std::error_code error;
+  std::filesystem::resize_file(path, size, error);
+  if (error) GTEST_SKIP() << "the disk refused a sparse file of 1 TiB: " << error.message();
+  const auto available = AvailableMemory();
+  ASSERT_TRUE(available.has_value());
+  if (*available >= static_cast<std::uint64_t>(size)) GTEST_SKIP() << "this machine has 1 TiB free";
+
+  try {
+    BinaryStream::Open(FolderItem(path)).ReadWhole();
+    FAIL() << "read 1 TiB";
+  } catch (const IOException& failure) {
+    EXPECT_TRUE(failure.Reason().starts_with("needs 1.2 TB of memory, ")) << failure.Reason();
+    EXPECT_TRUE(failure.Reason().ends_with(" available")) << failure.Reason();
+  }
+}
+
+// What the system says is available is never more than it has.
+TEST(AvailableMemory, IsAtMostTheMemoryInstalled) {
+  std::ifstream meminfo("/proc/meminfo");
+  std::string key;
+  std::uint64_t total = 0;
+  ASSERT_TRUE(meminfo >> key >> total);
+  ASSERT_EQ(key, "MemTotal:");
+  const auto available = AvailableMemory();
+  ASSERT_TRUE(available.has_value());
+  EXPECT_GT(*available, 0u);
+  EXPECT_LE(*available, total * 1024);
 }
 
 TEST(BinaryStream, LeavesNoDescriptorOpen) {
@@ -53,8 +134,9 @@ TEST(BinaryStream, LeavesNoDescriptorOpen) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}), before);
 }
 
-TEST(FolderItem, NameIsTheLastPartOfThePath) {
+TEST(FolderItem, NameIsTheLastPartOfThePathEscaped) {
   EXPECT_EQ(FolderItem("/tmp/some folder/ä b.txt").Name().Bytes(), "ä b.txt");
+  EXPECT_EQ(FolderItem("/tmp/caf\xE9\n.txt").Name().Bytes(), "caf\\xE9\\n.txt");
 }
 
 }  // namespace

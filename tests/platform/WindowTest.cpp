@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -63,8 +66,9 @@ class RecordedFailures {
 class RecordedMessages {
  public:
   RecordedMessages()
-      : previous_(DesktopWindow::SetMessageBoxPresenter(
-            [this](const Text& message) { messages.emplace_back(message.Bytes()); })) {}
+      : previous_(DesktopWindow::SetMessageBoxPresenter([this](const Text& message, const Text&) {
+          messages.emplace_back(message.Bytes());
+        })) {}
   ~RecordedMessages() { DesktopWindow::SetMessageBoxPresenter(previous_); }
 
   std::vector<std::string> messages;
@@ -376,9 +380,30 @@ TEST(UnhandledFailureTest, TheUserIsToldInAMessageBox) {
 
 TEST(UnhandledFailureTest, AFailureWhileTellingItGoesNoFurther) {
   const auto previous = DesktopWindow::SetMessageBoxPresenter(
-      [](const Text&) { throw RuntimeException("no screen"); });
+      [](const Text&, const Text&) { throw RuntimeException("no screen"); });
   ReportUnhandledFailure(std::make_exception_ptr(IOException("disk gone")));  // must not end
   DesktopWindow::SetMessageBoxPresenter(previous);
+}
+
+// The detail stands under the message, as plain text: a file's name may look like markup.
+TEST(MessageBoxTest, ShowsTheDetailUnderTheMessageAsPlainText) {
+  QString text;
+  QString detail;
+  Qt::TextFormat format = Qt::AutoText;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    text = box->text();
+    detail = box->informativeText();
+    if (const auto* label = box->findChild<QLabel*>("qt_msgbox_informativelabel")) {
+      format = label->textFormat();
+    }
+    box->accept();
+  });
+  DesktopWindow::MessageBox("Error accessing file.", "<b>bold</b>.txt — Permission denied");
+  EXPECT_EQ(text.toStdString(), "Error accessing file.");
+  EXPECT_EQ(detail.toStdString(), "<b>bold</b>.txt — Permission denied");
+  EXPECT_EQ(format, Qt::PlainText);
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "window/ContentWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
@@ -13,6 +11,8 @@
 #include <QToolTip>
 
 #include "tests/support/TempFiles.h"
+#include "window/ContentWindow.h"
+#include "window/ContentWindowDesign.h"
 
 namespace quillet {
 namespace {
@@ -24,8 +24,11 @@ using testing::TempFolder;
 class ContentWindowTest : public ::testing::Test {
  protected:
   ContentWindowTest() {
-    previous_ = DesktopWindow::SetMessageBoxPresenter(
-        [this](const Text& message) { messages_.emplace_back(message.Bytes()); });
+    previous_ =
+        DesktopWindow::SetMessageBoxPresenter([this](const Text& message, const Text& detail) {
+          messages_.emplace_back(message.Bytes());
+          details_.emplace_back(detail.Bytes());
+        });
   }
   ~ContentWindowTest() override {
     for (DesktopWindow* window : DesktopWindow::OpenWindows()) window->Close();
@@ -43,7 +46,8 @@ class ContentWindowTest : public ::testing::Test {
 
   TempFolder folder_;
   std::vector<std::string> messages_;
-  std::function<void(const Text&)> previous_;
+  std::vector<std::string> details_;
+  DesktopWindow::MessageBoxPresenter previous_;
 };
 
 struct Rect {
@@ -145,9 +149,11 @@ TEST_F(ContentWindowTest, PickingACharacterSetRereadsTheSameBytes) {
 }
 
 TEST_F(ContentWindowTest, AFileThatCannotBeReadClosesItsWindow) {
+  std::filesystem::create_directory(folder_.Path() / "a folder");
   ContentWindow& window = NewWindow();
-  window.Initialize(FolderItem(folder_.Path()));
+  window.Initialize(FolderItem(folder_.Path() / "a folder"));
   EXPECT_EQ(messages_, std::vector<std::string>{"Error accessing file."});
+  EXPECT_EQ(details_, std::vector<std::string>{"a folder — Is a directory"});
   EXPECT_TRUE(window.IsClosed());
   EXPECT_TRUE(window.data.IsEmpty());
   DesktopWindow::DestroyClosedWindows();
@@ -363,6 +369,21 @@ TEST_F(ContentWindowTest, CodePointsOfContinuationRowsAreGrey) {
       }
     }
   }
+}
+
+// Whatever fails while the rows are built, the window is not left half built with its
+// placeholder size: it says so and closes, as for a file it cannot read.
+TEST_F(ContentWindowTest, AFailureWhileTheRowsAreBuiltClosesTheWindow) {
+  ContentWindow& window = NewWindow();
+  DesktopPopupMenu::PopupDesign design = design::TextEncodingPopupMenu();
+  design.InitialValue = "Klingon";
+  design.SelectedRowIndex = 0;
+  window.TextEncodingPopupMenu().ApplyDesign(design);
+  window.Initialize(FolderItem(folder_.Write("sample.txt", "abc")));
+  EXPECT_EQ(messages_, std::vector<std::string>{"Error accessing file."});
+  EXPECT_EQ(details_, std::vector<std::string>{"sample.txt — Value not found"});
+  EXPECT_TRUE(window.IsClosed());
+  EXPECT_TRUE(window.data.IsEmpty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tests/hardening/ShrinkOnRead.h"
+#include "tests/hardening/HeldReads.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -10,19 +10,19 @@
 
 namespace quillet::testing {
 
-ShrinkOnRead::ShrinkOnRead(std::filesystem::path file, off_t keep)
-    : file_(std::move(file)), keep_(keep) {
+HeldReads::HeldReads(const std::filesystem::path& file, std::function<void()> beforeEachRead)
+    : beforeEachRead_(std::move(beforeEachRead)) {
   notifications_ = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
   if (notifications_ < 0) return;
   stop_ = ::eventfd(0, EFD_CLOEXEC);
-  if (stop_ < 0 || ::fanotify_mark(notifications_, FAN_MARK_ADD, FAN_ACCESS_PERM, AT_FDCWD,
-                                   file_.c_str()) != 0) {
+  if (stop_ < 0 ||
+      ::fanotify_mark(notifications_, FAN_MARK_ADD, FAN_ACCESS_PERM, AT_FDCWD, file.c_str()) != 0) {
     return;
   }
   thread_ = std::thread([this] { Answer(); });
 }
 
-ShrinkOnRead::~ShrinkOnRead() {
+HeldReads::~HeldReads() {
   if (thread_.joinable()) {
     const std::uint64_t one = 1;
     [[maybe_unused]] const ssize_t wrote = ::write(stop_, &one, sizeof one);
@@ -32,7 +32,7 @@ ShrinkOnRead::~ShrinkOnRead() {
   if (notifications_ >= 0) ::close(notifications_);
 }
 
-void ShrinkOnRead::Answer() {
+void HeldReads::Answer() {
   alignas(fanotify_event_metadata) char events[4096];
   for (;;) {
     pollfd ready[] = {{notifications_, POLLIN, 0}, {stop_, POLLIN, 0}};
@@ -41,13 +41,14 @@ void ShrinkOnRead::Answer() {
     if (length <= 0) continue;
     auto* event = reinterpret_cast<const fanotify_event_metadata*>(events);
     for (ssize_t left = length; FAN_EVENT_OK(event, left); event = FAN_EVENT_NEXT(event, left)) {
-      if (event->fd >= 0) ShrinkAndAllow(event->fd);
+      if (event->fd < 0) continue;
+      beforeEachRead_();
+      Allow(event->fd);
     }
   }
 }
 
-void ShrinkOnRead::ShrinkAndAllow(int eventDescriptor) {
-  [[maybe_unused]] const int cut = ::truncate(file_.c_str(), keep_);
+void HeldReads::Allow(int eventDescriptor) {
   const fanotify_response allow{eventDescriptor, FAN_ALLOW};
   [[maybe_unused]] const ssize_t wrote = ::write(notifications_, &allow, sizeof allow);
   ::close(eventDescriptor);

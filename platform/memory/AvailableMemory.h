@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace quillet {
+
+// How much more memory this process can take without being killed for it or driving the system
+// into swapping: the least of what the system has available and, under each memory limit of
+// the process's control group (version 2 or 1), what the limit leaves. Memory that only caches
+// file contents counts as available, since the system gives it back first. nullopt when the
+// system tells nothing.
+std::optional<std::uint64_t> AvailableMemory();
+
+// The least that must stay available beside a block of `bytes`: room for the rest of the
+// program's work and for the other programs running.
+constexpr std::uint64_t MemoryMarginFor(std::uint64_t bytes) {
+  return (std::uint64_t{64} << 20) + bytes / 16;
+}
+
+}  // namespace quillet

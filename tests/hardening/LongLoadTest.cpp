@@ -1,0 +1,125 @@
+// A file that takes long to read: the window is there at once and shows how far the read has
+// come, and closing it ends the read and gives its memory back.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QMainWindow>
+#include <chrono>
+#include <condition_variable>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <mutex>
+#include <regex>
+#include <thread>
+
+#include "tests/hardening/HeldReads.h"
+#include "tests/hardening/OpeningSession.h"
+#include "tests/support/ProcessStatus.h"
+#include "tests/support/TempFiles.h"
+
+namespace quillet {
+namespace {
+
+using testing::OpeningSession;
+using testing::ProcessStatusBytes;
+using testing::TempFolder;
+
+constexpr std::int64_t kMiB = 1 << 20;
+
+// Lets the first `allowed` reads of a file through and holds the next until Release.
+class ReadGate {
+ public:
+  ReadGate(const std::filesystem::path& file, int allowed)
+      : allowed_(allowed), held_(file, [this] { Pass(); }) {}
+  ~ReadGate() { Release(); }
+
+  bool Available() const { return held_.Available(); }
+  int Reads() {
+    std::lock_guard lock(mutex_);
+    return reads_;
+  }
+  bool WaitUntilHolding(std::chrono::seconds timeout) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, timeout, [this] { return reads_ > allowed_; });
+  }
+  void Release() {
+    std::lock_guard lock(mutex_);
+    allowed_ = std::numeric_limits<int>::max();
+    changed_.notify_all();
+  }
+
+ private:
+  void Pass() {
+    std::unique_lock lock(mutex_);
+    ++reads_;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return reads_ <= allowed_; });
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int reads_ = 0;
+  int allowed_;
+  testing::HeldReads held_;  // last: its thread uses the above
+};
+
+// Runs the event loop until `done` says so or `timeout` passes.
+template <class F>
+bool ProcessEventsUntil(F done, std::chrono::seconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+TEST(LongLoad, ShowsItsProgressAndEndsWhenTheWindowCloses) {
+  TempFolder folder;
+  const auto path = folder.Path() / "large.iso";
+  std::ofstream(path).close();
+  std::filesystem::resize_file(path, 256 * kMiB);  // sparse: takes no disk
+  // The reads go by 8 MiB: half the file is read, then the reading waits.
+  ReadGate gate(path, 16);
+  if (!gate.Available()) GTEST_SKIP() << "holding reads needs fanotify and CAP_SYS_ADMIN";
+  OpeningSession session;
+  const std::int64_t residentBefore = ProcessStatusBytes("VmRSS");
+
+  const std::string opened = session.StartOpening(path);
+  EXPECT_TRUE(std::regex_match(opened, std::regex(R"(a window of 0 rows, "Reading… \d+ %")")))
+      << opened;
+  ContentWindow& window = session.Front();
+  EXPECT_EQ(window.Title().Bytes(), "large.iso");
+  EXPECT_EQ(window.Widget()->cursor().shape(), Qt::WaitCursor);
+  ASSERT_TRUE(gate.WaitUntilHolding(std::chrono::seconds(30)));
+  EXPECT_TRUE(
+      ProcessEventsUntil([&] { return window.SizeLabel().GetText().Bytes() == "Reading… 50 %"; },
+                         std::chrono::seconds(10)))
+      << window.SizeLabel().GetText().Bytes();
+  EXPECT_EQ(window.ContentList().RowCount(), 0);
+  const std::int64_t residentReading = ProcessStatusBytes("VmRSS");
+  EXPECT_GT(residentReading, residentBefore + 100 * kMiB);
+
+  // The held read goes on a while after the close, as a slow disk's would.
+  window.HandleMenuCommand("FileClose");
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    gate.Release();
+  });
+  EXPECT_TRUE(ProcessEventsUntil([&] { return DesktopWindow::OpenWindows().empty(); },
+                                 std::chrono::seconds(10)));
+  DesktopWindow::DestroyClosedWindows();
+  release.join();
+  EXPECT_EQ(gate.Reads(), 17) << "the read went on after the window closed";
+  const std::int64_t residentAfter = ProcessStatusBytes("VmRSS");
+  std::cout << "resident memory: " << residentBefore / kMiB << " MiB before, "
+            << residentReading / kMiB << " MiB halfway through, " << residentAfter / kMiB
+            << " MiB after the close\n";
+  EXPECT_LT(residentAfter, residentBefore + 16 * kMiB);
+}
+
+}  // namespace
+}  // namespace quillet
