@@ -23,7 +23,11 @@ done
 printf 'caf\xc3\xa9\n' >"$work/word.txt"
 rows=$("$usr/bin/quillet-dump" "$work/word.txt")
 expected=$'4\t169\tA9\t\t⦙⦙'
-grep -qxF "$expected" <<<"$rows" || { echo "the installed quillet-dump printed:"; echo "$rows"; exit 1; }
+if ! grep -qxF "$expected" <<<"$rows"; then
+  echo "the installed quillet-dump printed:"
+  echo "$rows"
+  exit 1
+fi
 
 mkdir -p "$usr/share/quillet/translations"
 cp "$translation" "$usr/share/quillet/translations/quillet_eo.qm"
@@ -31,10 +35,17 @@ LC_ALL=eo.UTF-8 QT_QPA_PLATFORM=offscreen "$usr/bin/quillet" "$work/word.txt" >"
 pid=$!
 needed=("$usr/share/quillet/translations/quillet_eo.qm" "Symbola")
 for _ in $(seq 200); do
-  mapped=$(cat "/proc/$pid/maps" 2>/dev/null) || { echo "the installed quillet ended:"; cat "$work/log"; exit 1; }
+  if ! mapped=$(cat "/proc/$pid/maps" 2>/dev/null); then
+    echo "the installed quillet ended:"
+    cat "$work/log"
+    exit 1
+  fi
   missing=()
   for name in "${needed[@]}"; do grep -qF "$name" <<<"$mapped" || missing+=("$name"); done
-  [ ${#missing[@]} -eq 0 ] && { echo "the installed programs run, with their translation and fonts"; exit 0; }
+  if [ ${#missing[@]} -eq 0 ]; then
+    echo "the installed programs run, with their translation and fonts"
+    exit 0
+  fi
   sleep 0.1
 done
 echo "the installed quillet has not loaded: ${missing[*]}"
