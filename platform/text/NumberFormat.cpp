@@ -1,4 +1,6 @@
-#include <QLocale>
+#include <unicode/dcfmtsym.h>
+#include <unicode/locid.h>
+
 #include <algorithm>
 #include <string>
 
@@ -7,6 +9,19 @@
 #include "platform/text/Text.h"
 
 namespace quillet {
+namespace {
+
+// The group separator of the user's locale, from ICU's locale data.
+std::string GroupSeparator() {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::DecimalFormatSymbols symbols(icu::Locale::getDefault(), status);
+  if (U_FAILURE(status)) return ",";
+  std::string separator;
+  symbols.getConstSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol).toUTF8String(separator);
+  return separator;
+}
+
+}  // namespace
 
 Text Format(std::int64_t value, const Text& pattern) {
   const std::string shape = pattern.ToUTF8();
@@ -18,7 +33,7 @@ Text Format(std::int64_t value, const Text& pattern) {
                                                 : static_cast<std::uint64_t>(value));
   if (digits.size() < minimumDigits) digits.insert(0, minimumDigits - digits.size(), '0');
   if (shape.find(',') != std::string::npos) {
-    const std::string separator = QLocale().groupSeparator().toStdString();
+    const std::string separator = GroupSeparator();
     for (auto i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3) {
       digits.insert(static_cast<std::size_t>(i), separator);
     }

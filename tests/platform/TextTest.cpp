@@ -1,6 +1,7 @@
 #include "platform/text/Text.h"
 
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
 
 #include "platform/Exceptions.h"
 
@@ -67,6 +68,15 @@ TEST(Text, WritesNumbers) {
   EXPECT_EQ(Format(0, "#,###,###,###").Bytes(), "0");
   EXPECT_EQ(Format(7, "000").Bytes(), "007");
   EXPECT_THROW(Format(1, "#.##"), InvalidArgumentException);
+}
+
+TEST(Text, DigitsAreGroupedAsTheUsersLocaleGroupsThem) {
+  const icu::Locale previous = icu::Locale::getDefault();
+  UErrorCode status = U_ZERO_ERROR;
+  icu::Locale::setDefault(icu::Locale::getGermany(), status);
+  const Text german = Format(1234567, "#,###,###,###");
+  icu::Locale::setDefault(previous, status);
+  EXPECT_EQ(german.Bytes(), "1.234.567");
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-
-#include <QLocale>
+#include <unicode/locid.h>
 
 int main(int argc, char** argv) {
   // Number formatting groups by the user's locale; tests pin one.
-  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  UErrorCode status = U_ZERO_ERROR;
+  icu::Locale::setDefault(icu::Locale::getUS(), status);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,19 @@
+# The Debian package: `cmake --build build --target package` makes quillet_2.0.0_<arch>.deb.
+# dpkg-shlibdeps finds the Qt and ICU libraries the programs link; the fonts are named here,
+# Symbola for the continuation mark "⦙⦙" that the common fonts lack.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quillet)
+set(CPACK_PACKAGE_VENDOR "Quillet")
+set(CPACK_PACKAGE_CONTACT "Quillet developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "shows what a file holds, byte by byte and character by character")
+set(CPACK_PACKAGE_DESCRIPTION "Quillet lists one row per byte of a file: its position, its value in
+decimal and in hex, the character it starts and that character's code point,
+read in ISO 8859-1, Mac OS Roman, UTF-8, UTF-16 or Windows-1252. quillet-dump
+prints the same rows as TSV or JSON Lines.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-symbola, fonts-dejavu-core, fontconfig")
+include(CPack)
