@@ -5,20 +5,20 @@
 #include <string>
 
 #include "platform/Exceptions.h"
-#include "platform/text/QtText.h"
 #include "platform/text/Text.h"
 
 namespace quillet {
 namespace {
 
-// The group separator of the user's locale, from ICU's locale data.
-std::string GroupSeparator() {
+// A separator of the user's locale, from ICU's locale data; `fallback` where it has none.
+std::string LocaleSymbol(icu::DecimalFormatSymbols::ENumberFormatSymbol symbol,
+                         const char* fallback) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::DecimalFormatSymbols symbols(icu::Locale::getDefault(), status);
-  if (U_FAILURE(status)) return ",";
-  std::string separator;
-  symbols.getConstSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol).toUTF8String(separator);
-  return separator;
+  if (U_FAILURE(status)) return fallback;
+  std::string text;
+  symbols.getConstSymbol(symbol).toUTF8String(text);
+  return text;
 }
 
 }  // namespace
@@ -33,7 +33,8 @@ Text Format(std::int64_t value, const Text& pattern) {
                                                 : static_cast<std::uint64_t>(value));
   if (digits.size() < minimumDigits) digits.insert(0, minimumDigits - digits.size(), '0');
   if (shape.find(',') != std::string::npos) {
-    const std::string separator = GroupSeparator();
+    const std::string separator =
+        LocaleSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol, ",");
     for (auto i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3) {
       digits.insert(static_cast<std::size_t>(i), separator);
     }
@@ -42,7 +43,21 @@ Text Format(std::int64_t value, const Text& pattern) {
 }
 
 Text ByteSizeText(std::int64_t bytes) {
-  return FromQString(QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat));
+  if (bytes < 1000) return Str(bytes) + Text(" bytes");
+  static constexpr const char* kUnits[] = {"kB", "MB", "GB", "TB", "PB", "EB"};
+  // Tenths of the largest unit of powers of 1000 that keeps the number below 1000, rounded:
+  // 266.9 MB, 14.2 GB.
+  const auto amount = static_cast<std::uint64_t>(bytes);
+  std::uint64_t tenth = 100;
+  int unit = 0;
+  while (unit < 5 && (amount + tenth / 2) / tenth >= 10000) {
+    tenth *= 1000;
+    ++unit;
+  }
+  const std::uint64_t tenths = (amount + tenth / 2) / tenth;
+  const std::string decimal = LocaleSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol, ".");
+  return Text(std::to_string(tenths / 10) + decimal + std::to_string(tenths % 10) + " " +
+              kUnits[unit]);
 }
 
 }  // namespace quillet

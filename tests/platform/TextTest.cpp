@@ -1,9 +1,8 @@
-#include "platform/text/Text.h"
-
 #include <gtest/gtest.h>
 #include <unicode/locid.h>
 
 #include "platform/Exceptions.h"
+#include "platform/text/Text.h"
 
 namespace quillet {
 namespace {
@@ -16,7 +15,7 @@ TEST(Text, UntaggedBytesAreCharacters) {
   EXPECT_EQ(bytes.Asc(), 0xC3u);
   EXPECT_EQ(bytes.Middle(1, 1).Asc(), 0xA9u);
   EXPECT_EQ(bytes.Middle(2, 10).Bytes(), std::string("z\0", 2));  // stops at the end
-  EXPECT_TRUE(bytes.Middle(4, 1).IsEmpty());                       // starts at the end
+  EXPECT_TRUE(bytes.Middle(4, 1).IsEmpty());                      // starts at the end
   EXPECT_TRUE(bytes.Middle(99, 1).IsEmpty());
   EXPECT_EQ(Text().Asc(), 0u);
 }
@@ -68,15 +67,22 @@ TEST(Text, WritesNumbers) {
   EXPECT_EQ(Format(0, "#,###,###,###").Bytes(), "0");
   EXPECT_EQ(Format(7, "000").Bytes(), "007");
   EXPECT_THROW(Format(1, "#.##"), InvalidArgumentException);
+  EXPECT_EQ(ByteSizeText(999).Bytes(), "999 bytes");
+  EXPECT_EQ(ByteSizeText(999'999).Bytes(), "1.0 MB");
+  EXPECT_EQ(ByteSizeText(266'900'000).Bytes(), "266.9 MB");
+  EXPECT_EQ(ByteSizeText(14'249'999'999).Bytes(), "14.2 GB");
+  EXPECT_EQ(ByteSizeText(INT64_MAX).Bytes(), "9.2 EB");
 }
 
-TEST(Text, DigitsAreGroupedAsTheUsersLocaleGroupsThem) {
+TEST(Text, NumbersFollowTheUsersLocale) {
   const icu::Locale previous = icu::Locale::getDefault();
   UErrorCode status = U_ZERO_ERROR;
   icu::Locale::setDefault(icu::Locale::getGermany(), status);
   const Text german = Format(1234567, "#,###,###,###");
+  const Text size = ByteSizeText(14'200'000'000);
   icu::Locale::setDefault(previous, status);
   EXPECT_EQ(german.Bytes(), "1.234.567");
+  EXPECT_EQ(size.Bytes(), "14,2 GB");
 }
 
 }  // namespace
