@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -48,8 +49,29 @@ TEST(BinaryStream, NamesTheFileEscapedInItsFailureAndGivesTheReasonApart) {
 
 // Files of the kernel's report a length of 0 and have content all the same; a file that is
 // empty stays empty.
+// Pages mapped one by one with alternating access, so the kernel keeps each as a mapping of its
+// own and lists it in /proc/self/smaps: enough of them make that file larger than any first guess.
+class SeparateMappings {
+ public:
+  explicit SeparateMappings(int count) : pages_(count * Page()) {
+    block_ = ::mmap(nullptr, pages_, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    for (int i = 1; block_ != MAP_FAILED && i < count; i += 2) {
+      ::mprotect(static_cast<char*>(block_) + i * Page(), Page(), PROT_NONE);
+    }
+  }
+  ~SeparateMappings() {
+    if (block_ != MAP_FAILED) ::munmap(block_, pages_);
+  }
+
+ private:
+  static std::size_t Page() { return static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)); }
+  std::size_t pages_;
+  void* block_;
+};
+
 TEST(BinaryStream, ReadsAFileThatReportsNoLengthToItsEnd) {
   TempFolder folder;
+  const SeparateMappings mappings(400);
   const struct {
     std::filesystem::path path;
     std::string begins;
