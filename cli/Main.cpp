@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/DumpOptions.h"
+#include "cli/FileMessages.h"
 #include "cli/StandardOutput.h"
 #include "content/DocumentLoading.h"
 #include "content/EncodingChoice.h"
@@ -22,8 +23,8 @@ int Dump(const DumpOptions& options) {
   Text data;
   try {
     data = LoadDocument(FolderItem(options.file));
-  } catch (const IOException& error) {
-    std::cerr << "Error accessing file.\n" << error.Message() << '\n';
+  } catch (const FileException& error) {
+    std::cerr << FileMessage(options.file, error.Reason());
     return 1;
   }
   const TextEncoding& encoding = options.encoding ? *options.encoding : SuggestedEncoding(data);
@@ -44,8 +45,8 @@ int Run(const std::vector<std::string_view>& arguments) {
     std::cerr << "quillet-dump: " << error.what() << '\n' << kDumpUsage;
     return 2;
   }
-  if (options.help) {
-    WriteToStandardOutput(kDumpHelp);
+  if (options.help || options.version) {
+    WriteToStandardOutput(options.help ? kDumpHelp : kDumpVersion);
     return 0;
   }
   return Dump(options);

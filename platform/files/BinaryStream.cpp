@@ -14,7 +14,7 @@ namespace quillet {
 namespace {
 
 [[noreturn]] void Raise(const std::filesystem::path& path, const char* what, const char* reason) {
-  throw IOException(std::string(what) + " " + path.string() + ": " + reason);
+  throw FileException(what, path, reason);
 }
 
 }  // namespace

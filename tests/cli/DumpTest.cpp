@@ -1,6 +1,7 @@
 // quillet-dump run as a program: its rows against the row source the window uses, its options,
 // escapes, errors and a reader that stops early.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -41,19 +42,47 @@ std::vector<Row> RowSourceRows(const std::string& bytes, const TextEncoding& enc
   return result;
 }
 
+// A control character written as \xHH or \u00HH, in UTF-8.
+std::string ControlOf(const std::string& hex) {
+  const unsigned code = std::stoul(hex, nullptr, 16);
+  EXPECT_TRUE(code < 0x20 || (code >= 0x7F && code < 0xA0)) << "only controls are escaped: " << hex;
+  if (code < 0x80) return std::string(1, static_cast<char>(code));
+  return {static_cast<char>(0xC2), static_cast<char>(code)};
+}
+
 std::string TsvUnescaped(const std::string& cell) {
   static const std::map<char, char> kEscapes{{'\\', '\\'}, {'t', '\t'}, {'n', '\n'}, {'r', '\r'}};
   std::string text;
   for (std::size_t i = 0; i < cell.size(); ++i) {
-    text += cell[i] == '\\' && i + 1 < cell.size() ? kEscapes.at(cell[++i]) : cell[i];
+    if (cell[i] != '\\') {
+      text += cell[i];
+    } else if (cell.at(i + 1) == 'x') {
+      text += ControlOf(cell.substr(i + 2, 2));
+      i += 3;
+    } else {
+      text += kEscapes.at(cell[++i]);
+    }
   }
   return text;
+}
+
+// No control character but the tab between cells may reach a terminal: none of the C0 ones, no
+// delete, and none of the C1 ones, C2 80 to C2 9F in UTF-8.
+void ExpectNoRawControls(const std::string& line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(line[i]);
+    const auto next = i + 1 < line.size() ? static_cast<unsigned char>(line[i + 1]) : 0;
+    EXPECT_FALSE((byte < 0x20 && byte != '\t') || byte == 0x7F ||
+                 (byte == 0xC2 && next >= 0x80 && next < 0xA0))
+        << "a raw control at " << i << " of " << line;
+  }
 }
 
 // The cells of TSV lines after the heading; a continuation is told by its "⦙⦙".
 std::vector<Row> TsvRows(const std::vector<std::string>& lines) {
   std::vector<Row> rows;
   for (std::size_t i = 1; i < lines.size(); ++i) {
+    ExpectNoRawControls(lines[i]);
     Row row;
     std::size_t start = 0;
     for (int column = 0; column < ContentRows::kColumnCount; ++column) {
@@ -101,13 +130,11 @@ class JsonObject {
     Expect('"');
     std::string text;
     for (char c = Next(); c != '"' && c != '\0'; c = Next()) {
-      EXPECT_GE(static_cast<unsigned char>(c), 0x20) << "raw control in " << text_;
       if (c != '\\') {
         text += c;
       } else if (Peek() == 'u') {
-        const unsigned code = std::stoul(text_.substr(position_ + 1, 4), nullptr, 16);
-        EXPECT_LT(code, 0x80u) << "only controls are written as \\u";
-        text += static_cast<char>(code);
+        EXPECT_EQ(text_.substr(position_ + 1, 2), "00") << text_;
+        text += ControlOf(text_.substr(position_ + 3, 2));
         position_ += 5;
       } else {
         text += kEscapes.at(Next());
@@ -124,6 +151,8 @@ class JsonObject {
 std::vector<Row> JsonRows(const std::vector<std::string>& lines) {
   std::vector<Row> rows;
   for (const std::string& line : lines) {
+    EXPECT_EQ(line.find('\t'), std::string::npos) << line;
+    ExpectNoRawControls(line);
     const auto values = JsonObject(line).Values();
     EXPECT_EQ(values.size(), 6u) << line;
     const auto at = [&](const char* key) { return values.count(key) ? values.at(key) : "(none)"; };
@@ -251,29 +280,43 @@ TEST(Dump, ASliceIsTheSameRowsOfTheWholeList) {
   }
 }
 
-TEST(Dump, EscapesWhatWouldBreakALine) {
+TEST(Dump, EscapesEveryControlCharacterByCodePoint) {
   const TempFolder folder;
-  const std::string kReplacement = "\xEF\xBF\xBD";
   const struct {
     std::string bytes;
-    std::string tsvLine;
+    const char* charset;
+    std::string tsvCharacter;
     std::string jsonCharacter;
   } cases[] = {
-      {"\xC3\x09", "0\t195\tC3\t" + kReplacement + "\\t\tFFFD", R"(")" + kReplacement + R"(\t")"},
-      {"\xC3\x0A", "0\t195\tC3\t" + kReplacement + "\\n\tFFFD", R"(")" + kReplacement + R"(\n")"},
-      {"\xC3\x0D", "0\t195\tC3\t" + kReplacement + "\\r\tFFFD", R"(")" + kReplacement + R"(\r")"},
-      {"\\", "0\t92\t5C\t\\\\\t5C", R"("\\")"},
-      {"\"", "0\t34\t22\t\"\t22", R"("\"")"},
-      {"\x0B", "0\t11\t0B\t\x0B\t0B", R"("\u000b")"},
-      {"\xC3\x1F", "0\t195\tC3\t" + kReplacement + "\x1F\tFFFD",
-       R"(")" + kReplacement + R"(\u001f")"},
-      {"\xC3\x08", "0\t195\tC3\t" + kReplacement + "\x08\tFFFD", R"(")" + kReplacement + R"(\b")"},
+      {"\\", "utf-8", R"(\\)", R"(\\)"},
+      {"\"", "utf-8", "\"", R"(\")"},
+      {"\x0B", "utf-8", R"(\x0B)", R"(\u000b)"},
+      {"\x0E", "latin1", R"(\x0E)", R"(\u000e)"},
+      {"\x1F", "utf-8", R"(\x1F)", R"(\u001f)"},
+      // C1 controls decoded from one byte, from two in UTF-8, from a UTF-16 unit.
+      {"\x85", "latin1", R"(\x85)", R"(\u0085)"},
+      {"\x9B", "latin1", R"(\x9B)", R"(\u009b)"},
+      {"\x81", "cp1252", R"(\x81)", R"(\u0081)"},
+      {"\xC2\x80", "utf-8", R"(\x80)", R"(\u0080)"},
+      {"\xC2\x9F", "utf-8", R"(\x9F)", R"(\u009f)"},
+      {std::string("\0\x85", 2), "utf-16", R"(\x85)", R"(\u0085)"},
+      // The bytes of C1 controls inside other characters stay: Å, ¡, U+2005.
+      {"\xC3\x85", "utf-8", "\xC3\x85", "\xC3\x85"},
+      {"\xC2\xA1", "utf-8", "\xC2\xA1", "\xC2\xA1"},
+      {"\xE2\x80\x85", "utf-8", "\xE2\x80\x85", "\xE2\x80\x85"},
   };
   for (const auto& c : cases) {
     const auto file = folder.Write("escape", c.bytes).string();
-    EXPECT_EQ(Lines(RunDump({file, "--count", "1"}).out).at(1), c.tsvLine);
-    const std::string json = Lines(RunDump({file, "--count", "1", "--format", "json"}).out).at(0);
-    EXPECT_NE(json.find(R"("character":)" + c.jsonCharacter + ","), std::string::npos) << json;
+    const auto tsv = RunDump({file, "--charset", c.charset, "--count", "1"});
+    const auto json = RunDump({file, "--charset", c.charset, "--count", "1", "--format", "json"});
+    ASSERT_EQ(tsv.status + json.status, 0) << tsv.err << json.err;
+    const std::string tsvLine = Lines(tsv.out).at(1);
+    EXPECT_NE(tsvLine.find("\t" + c.tsvCharacter + "\t"), std::string::npos) << tsvLine;
+    const std::string jsonLine = Lines(json.out).at(0);
+    EXPECT_NE(jsonLine.find(R"("character":")" + c.jsonCharacter + "\","), std::string::npos)
+        << jsonLine;
+    ExpectNoRawControls(tsvLine);
+    ExpectNoRawControls(jsonLine);
   }
 }
 
@@ -281,29 +324,48 @@ TEST(Dump, FailuresExitWithTheirStatusAndSayWhy) {
   const TempFolder folder;
   const std::string file = folder.Write("file", "abc").string();
   const std::string missing = (folder.Path() / "missing").string();
-  const struct {
+  const std::string folderName = folder.Path().string();
+  const std::string usage = "Usage: quillet-dump [FILE]";
+  struct Case {
     std::vector<std::string> arguments;
     int status;
     std::vector<std::string> said;
-  } cases[] = {
-      {{missing}, 1, {"Error accessing file.", missing, "No such file or directory"}},
-      {{folder.Path().string()}, 1, {"Error accessing file.", folder.Path().string()}},
-      {{file, "--charset", "klingon"}, 2, {"klingon", "Usage: quillet-dump FILE"}},
-      {{file, "--charset"}, 2, {"Usage: quillet-dump FILE"}},
-      {{file, "--bogus"}, 2, {"--bogus", "Usage: quillet-dump FILE"}},
-      {{file, "--format", "xml"}, 2, {"Usage: quillet-dump FILE"}},
-      {{file, "--from", "-1"}, 2, {"Usage: quillet-dump FILE"}},
-      {{file, "--count", "ten"}, 2, {"Usage: quillet-dump FILE"}},
-      {{file, file}, 2, {"Usage: quillet-dump FILE"}},
-      {{}, 2, {"Usage: quillet-dump FILE"}},
   };
-  for (const auto& c : cases) {
+  std::vector<Case> cases = {
+      {{missing}, 1, {"quillet-dump: " + missing + ": No such file or directory\n"}},
+      {{folderName}, 1, {"quillet-dump: " + folderName + ": Is a directory\n"}},
+      // A name that would break the line or drive the terminal is shown escaped.
+      {{folderName + "/line\nfeed\x1B[31m\xFF"},
+       1,
+       {"quillet-dump: " + folderName + "/line\\nfeed\\x1B[31m\\xFF: No such file"}},
+      {{file, "--charset", "klingon"}, 2, {"klingon", usage}},
+      {{file, "--charset"}, 2, {usage}},
+      {{file, "--bogus"}, 2, {"--bogus", usage}},
+      {{file, "--format", "xml"}, 2, {usage}},
+      {{file, "--from", "-1"}, 2, {usage}},
+      {{file, "--count", "ten"}, 2, {usage}},
+      {{file, "--only", "emoji"}, 2, {"'emoji'", "non-ascii, invalid, invisible or controls", usage}},
+      {{file, "--only", "invalid,"}, 2, {"not ''", usage}},
+      {{file, "--only"}, 2, {usage}},
+      {{file, "--names=yes"}, 2, {usage}},
+      {{file, file}, 2, {usage}},
+  };
+  // Root reads a file whatever its permissions.
+  if (::geteuid() != 0) {
+    const std::string locked = folder.Write("locked", "abc").string();
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    cases.push_back({{locked}, 1, {"quillet-dump: " + locked + ": Permission denied\n"}});
+  }
+  for (const Case& c : cases) {
     const auto result = RunDump(c.arguments);
     EXPECT_EQ(result.status, c.status) << result.err;
     EXPECT_EQ(result.out, "");
     for (const std::string& text : c.said) {
       EXPECT_NE(result.err.find(text), std::string::npos)
           << "'" << text << "' not in: " << result.err;
+    }
+    if (c.status == 1) {
+      EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
     }
   }
 }
@@ -324,13 +386,18 @@ TEST(Dump, AReaderThatStopsEarlyEndsItQuietly) {
   EXPECT_EQ(testing::ReadFile(first), std::string(kHeading) + "\n");
 }
 
-TEST(Dump, HelpExplainsTheOptionsWithAnExample) {
-  const auto result = RunDump({"--help"});
-  EXPECT_EQ(result.status, 0);
+TEST(Dump, HelpExplainsTheOptionsWithExamplesAndVersionSaysTheVersion) {
+  const auto help = RunDump({"--help"});
+  EXPECT_EQ(help.status, 0);
   for (const char* text :
-       {"--charset", "--format", "--from", "--count", "\\t", "Example", "cp1252"}) {
-    EXPECT_NE(result.out.find(text), std::string::npos) << text;
+       {"--charset", "--format", "--from", "--count", "--names", "--only", "non-ascii", "invalid",
+        "invisible", "controls", "--version", "\\t", "\\x85", "\\u00HH", "Example", "cp1252",
+        "--only invalid ", "--only invisible --names", "standard input"}) {
+    EXPECT_NE(help.out.find(text), std::string::npos) << text;
   }
+  const auto version = RunDump({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "quillet-dump " QUILLET_VERSION "\n");
 }
 
 }  // namespace
