@@ -52,12 +52,10 @@ const CellEscapes& JsonEscapes() {
   return kEscapes;
 }
 
-std::string EscapedCell(std::string_view text, const CellEscapes& escapes) {
+std::string EscapedCell(std::string_view cell, const CellEscapes& escapes) {
   std::string escaped;
-  escaped.reserve(text.size());
-  EscapeCell(
-      text, escapes, [&](std::string_view run) { escaped += run; },
-      [&](char32_t codePoint) { escaped += escapes[codePoint]; });
+  escaped.reserve(cell.size());
+  AppendEscapedCell(cell, [&escaped](std::string_view piece) { escaped += piece; }, escapes);
   return escaped;
 }
 

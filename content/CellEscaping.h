@@ -43,7 +43,14 @@ void EscapeCell(std::string_view text, const CellEscapes& escapes, Keep&& keep, 
   if (kept < text.size()) keep(text.substr(kept));
 }
 
-// `text` with `escapes` applied: one cell, as a row of tab-separated values holds it.
-std::string EscapedCell(std::string_view text, const CellEscapes& escapes = TsvEscapes());
+// Gives `cell` with `escapes` applied to `append(std::string_view)`, piece by piece.
+template <typename Append>
+void AppendEscapedCell(std::string_view cell, Append&& append,
+                       const CellEscapes& escapes = TsvEscapes()) {
+  EscapeCell(cell, escapes, append, [&](char32_t codePoint) { append(escapes[codePoint]); });
+}
+
+// `cell` with `escapes` applied: by default one cell as a row of tab-separated values holds it.
+std::string EscapedCell(std::string_view cell, const CellEscapes& escapes = TsvEscapes());
 
 }  // namespace quillet
