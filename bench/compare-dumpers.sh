@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Compares quillet-dump with xxd, hexdump -C and hexyl on the same 100 MiB of random bytes and of
-# multilingual UTF-8 text, all writing to /dev/null, and measures quillet-dump's peak memory on a
+# multilingual UTF-8 text, all writing to /dev/null, times quillet-dump --names on both and
+# --only on the text with a few invalid bytes, and measures quillet-dump's peak memory on a
 # 1 GiB file against the file's bytes, its continuation bits (a bit a byte) and the output buffer.
 #
 #   bench/compare-dumpers.sh [path/to/quillet-dump]     (build it with -DCMAKE_BUILD_TYPE=Release)
@@ -63,23 +64,42 @@ fastest() {
   echo "$best"
 }
 
-printf '%-34s %-11s %8s %9s %9s\n' command file seconds "MB/s" "vs xxd"
-for file in random.bin text.txt; do
-  input="$work/$file"
+# The same text with a few invalid bytes: a stray continuation byte, Latin-1 letters and a lone
+# lead byte, far apart.
+cp "$work/text.txt" "$work/text-bad.txt"
+for offset in 1000 $((20 * mib + 7)) $((50 * mib + 3)) $((99 * mib)); do
+  printf '\x80\xE9,\xC3' | dd of="$work/text-bad.txt" bs=1 seek="$offset" conv=notrunc status=none
+done
+
+# Prints the speed of each command of the list on standard input ("name|command" lines) on $1,
+# against xxd's.
+compare() {
+  local file=$1 input="$work/$1" bytes xxdSeconds seconds name command
   bytes=$(stat -c %s "$input")
   xxdSeconds=$(fastest xxd "$input")
   while IFS='|' read -r name command; do
     if [[ $name == xxd ]]; then seconds=$xxdSeconds; else seconds=$(fastest $command "$input"); fi
     awk -v name="$name" -v file="$file" -v s="$seconds" -v b="$bytes" -v x="$xxdSeconds" \
-      'BEGIN { printf "%-34s %-11s %8.2f %9.1f %9.2f\n", name, file, s, b / s / 1e6, x / s }'
-  done <<LIST
+      'BEGIN { printf "%-34s %-12s %8.2f %9.1f %9.2f\n", name, file, s, b / s / 1e6, x / s }'
+  done
+}
+
+printf '%-34s %-12s %8s %9s %9s\n' command file seconds "MB/s" "vs xxd"
+for file in random.bin text.txt; do
+  compare "$file" <<LIST
 quillet-dump (TSV)|$dump
 quillet-dump --format json|$dump --format json
+quillet-dump --names|$dump --names
 xxd|xxd
 hexdump -C|hexdump -C
 hexyl --color=never|hexyl --color=never
 LIST
 done
+compare text-bad.txt <<LIST
+quillet-dump --only invalid|$dump --only invalid
+quillet-dump --only invalid,controls|$dump --only invalid,controls
+LIST
+rm "$work/text-bad.txt"
 
 # Peak memory on 1 GiB of text, read as UTF-8 so that the continuation bits are built.
 big="$work/big.txt"
