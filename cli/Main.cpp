@@ -3,11 +3,11 @@
 #include <iostream>
 
 #include "cli/DumpOptions.h"
-#include "cli/FileMessages.h"
 #include "cli/StandardOutput.h"
 #include "content/DocumentLoading.h"
 #include "content/EncodingChoice.h"
 #include "platform/Exceptions.h"
+#include "platform/text/EscapedName.h"
 
 namespace quillet {
 namespace {
@@ -23,8 +23,9 @@ int Dump(const DumpOptions& options) {
   Text data;
   try {
     data = LoadDocument(FolderItem(options.file));
-  } catch (const FileException& error) {
-    std::cerr << FileMessage(options.file, error.Reason());
+  } catch (const IOException& error) {
+    std::cerr << "quillet-dump: " << EscapedName(options.file.native()) << ": " << error.Reason()
+              << '\n';
     return 1;
   }
   const TextEncoding& encoding = options.encoding ? *options.encoding : SuggestedEncoding(data);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -13,25 +12,16 @@ class RuntimeException : public std::runtime_error {
   std::string Message() const { return what(); }
 };
 
+// A failure of input or output. Its message says what failed on which file; its reason is the
+// system's reason alone ("Permission denied"), for a message that names the file its own way.
 class IOException : public RuntimeException {
  public:
-  using RuntimeException::RuntimeException;
-};
-
-// An IOException about one file, which keeps apart what was done, the file's path and the
-// system's reason, so that a program can say them in its own way.
-class FileException : public IOException {
- public:
-  FileException(const std::string& what, std::filesystem::path path, std::string reason)
-      : IOException(what + " " + path.string() + ": " + reason),
-        path_(std::move(path)),
-        reason_(std::move(reason)) {}
-  const std::filesystem::path& Path() const { return path_; }
-  // "No such file or directory"
+  explicit IOException(const std::string& message) : RuntimeException(message), reason_(message) {}
+  IOException(const std::string& message, std::string reason)
+      : RuntimeException(message), reason_(std::move(reason)) {}
   const std::string& Reason() const { return reason_; }
 
  private:
-  std::filesystem::path path_;
   std::string reason_;
 };
 

@@ -9,12 +9,13 @@
 #include <new>
 
 #include "platform/Exceptions.h"
+#include "platform/text/EscapedName.h"
 
 namespace quillet {
 namespace {
 
-[[noreturn]] void Raise(const std::filesystem::path& path, const char* what, const char* reason) {
-  throw FileException(what, path, reason);
+[[noreturn]] void Raise(const std::filesystem::path& path, const char* what, const std::string& reason) {
+  throw IOException(std::string(what) + " " + EscapedName(path.native()) + ": " + reason, reason);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace quillet {
 
-// A file opened for reading only. Every failure to open, measure or read raises a FileException
+// A file opened for reading only. Every failure to open, measure or read raises IOException
 // whose message names the file and the system's reason. The file is closed by Close or when
 // the stream goes away.
 class BinaryStream {

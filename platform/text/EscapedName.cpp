@@ -1,0 +1,63 @@
+#include "platform/text/EscapedName.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <cstdio>
+
+namespace quillet {
+namespace {
+
+void AppendHexBytes(std::string_view bytes, std::string& out) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    out += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
+  }
+}
+
+void AppendCodePoint(UChar32 codePoint, std::string& out) {
+  char escape[12];
+  std::snprintf(escape, sizeof escape, codePoint > 0xFFFF ? "\\U%08X" : "\\u%04X",
+                static_cast<unsigned>(codePoint));
+  out += escape;
+}
+
+void AppendCharacter(UChar32 codePoint, std::string_view bytes, std::string& out) {
+  switch (codePoint) {
+    case '\n': out += "\\n"; return;
+    case '\r': out += "\\r"; return;
+    case '\t': out += "\\t"; return;
+    default: break;
+  }
+  switch (u_charType(codePoint)) {
+    case U_CONTROL_CHAR: AppendHexBytes(bytes, out); return;
+    case U_FORMAT_CHAR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR: AppendCodePoint(codePoint, out); return;
+    default: out += bytes;
+  }
+}
+
+}  // namespace
+
+std::string EscapedName(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const auto length = static_cast<std::int32_t>(bytes.size());
+  std::string shown;
+  shown.reserve(bytes.size());
+  for (std::int32_t i = 0; i < length;) {
+    const std::int32_t start = i;
+    UChar32 codePoint = 0;
+    U8_NEXT(data, i, length, codePoint);
+    const std::string_view piece = bytes.substr(start, i - start);
+    if (codePoint < 0) {
+      AppendHexBytes(piece, shown);
+    } else {
+      AppendCharacter(codePoint, piece, shown);
+    }
+  }
+  return shown;
+}
+
+}  // namespace quillet
