@@ -4,178 +4,28 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "content/ContentRows.h"
+#include "tests/cli/DumpOutput.h"
 #include "tests/cli/DumpRunner.h"
 #include "tests/support/TempFiles.h"
 
 namespace quillet {
 namespace {
 
+using testing::ExpectNoRawControls;
+using testing::JsonRows;
 using testing::Lines;
+using testing::MixedFixture;
+using testing::RowSourceRows;
 using testing::RunDump;
 using testing::TempFolder;
+using testing::TsvRows;
 
-const SpaceNames kDefaultNames{"space", "non-breaking space"};
 const char* const kHeading = "Position\tDecimal\tHex\tCharacter\tCodepoint (hex)";
-
-struct Row {
-  std::array<std::string, ContentRows::kColumnCount> cells;
-  bool continuation = false;
-  friend bool operator==(const Row&, const Row&) = default;
-};
-
-std::vector<Row> RowSourceRows(const std::string& bytes, const TextEncoding& encoding) {
-  const ContentRows rows(Text::FromBytes(bytes, nullptr), encoding, kDefaultNames);
-  std::vector<Row> result(static_cast<std::size_t>(rows.Count()));
-  for (RowIndex i = 0; i < rows.Count(); ++i) {
-    for (int column = 0; column < ContentRows::kColumnCount; ++column) {
-      result[i].cells[column] = std::string(rows.CellText(i, column).Bytes());
-    }
-    result[i].continuation = rows.Tag(i);
-  }
-  return result;
-}
-
-// A control character written as \xHH or \u00HH, in UTF-8.
-std::string ControlOf(const std::string& hex) {
-  const unsigned code = std::stoul(hex, nullptr, 16);
-  EXPECT_TRUE(code < 0x20 || (code >= 0x7F && code < 0xA0)) << "only controls are escaped: " << hex;
-  if (code < 0x80) return std::string(1, static_cast<char>(code));
-  return {static_cast<char>(0xC2), static_cast<char>(code)};
-}
-
-std::string TsvUnescaped(const std::string& cell) {
-  static const std::map<char, char> kEscapes{{'\\', '\\'}, {'t', '\t'}, {'n', '\n'}, {'r', '\r'}};
-  std::string text;
-  for (std::size_t i = 0; i < cell.size(); ++i) {
-    if (cell[i] != '\\') {
-      text += cell[i];
-    } else if (cell.at(i + 1) == 'x') {
-      text += ControlOf(cell.substr(i + 2, 2));
-      i += 3;
-    } else {
-      text += kEscapes.at(cell[++i]);
-    }
-  }
-  return text;
-}
-
-// No control character but the tab between cells may reach a terminal: none of the C0 ones, no
-// delete, and none of the C1 ones, C2 80 to C2 9F in UTF-8.
-void ExpectNoRawControls(const std::string& line) {
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(line[i]);
-    const auto next = i + 1 < line.size() ? static_cast<unsigned char>(line[i + 1]) : 0;
-    EXPECT_FALSE((byte < 0x20 && byte != '\t') || byte == 0x7F ||
-                 (byte == 0xC2 && next >= 0x80 && next < 0xA0))
-        << "a raw control at " << i << " of " << line;
-  }
-}
-
-// The cells of TSV lines after the heading; a continuation is told by its "⦙⦙".
-std::vector<Row> TsvRows(const std::vector<std::string>& lines) {
-  std::vector<Row> rows;
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    ExpectNoRawControls(lines[i]);
-    Row row;
-    std::size_t start = 0;
-    for (int column = 0; column < ContentRows::kColumnCount; ++column) {
-      const std::size_t end = lines[i].find('\t', start);
-      row.cells[column] = TsvUnescaped(lines[i].substr(start, end - start));
-      start = end + 1;
-    }
-    EXPECT_EQ(start, 0u) << "a fifth tab in: " << lines[i];
-    row.continuation = row.cells[ContentRows::kCodePoint] == "⦙⦙";
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-// A reader for the flat objects of quillet-dump's JSON Lines: string and boolean values only.
-class JsonObject {
- public:
-  explicit JsonObject(const std::string& line) : text_(line) {
-    Expect('{');
-    do {
-      const std::string key = String();
-      Expect(':');
-      values_[key] = Peek() == '"' ? String() : Word();
-    } while (Next() == ',');
-    EXPECT_EQ(text_[position_ - 1], '}') << text_;
-    EXPECT_EQ(position_, text_.size()) << text_;
-  }
-
-  const std::map<std::string, std::string>& Values() const { return values_; }
-
- private:
-  char Peek() const { return position_ < text_.size() ? text_[position_] : '\0'; }
-  char Next() { return position_ < text_.size() ? text_[position_++] : '\0'; }
-  void Expect(char c) { EXPECT_EQ(Next(), c) << "at " << position_ << " of " << text_; }
-
-  std::string Word() {
-    std::string word;
-    while (std::isalpha(static_cast<unsigned char>(Peek()))) word += Next();
-    return word;
-  }
-
-  std::string String() {
-    static const std::map<char, char> kEscapes{{'"', '"'},  {'\\', '\\'}, {'/', '/'},  {'b', '\b'},
-                                               {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'}};
-    Expect('"');
-    std::string text;
-    for (char c = Next(); c != '"' && c != '\0'; c = Next()) {
-      if (c != '\\') {
-        text += c;
-      } else if (Peek() == 'u') {
-        EXPECT_EQ(text_.substr(position_ + 1, 2), "00") << text_;
-        text += ControlOf(text_.substr(position_ + 3, 2));
-        position_ += 5;
-      } else {
-        text += kEscapes.at(Next());
-      }
-    }
-    return text;
-  }
-
-  std::string text_;
-  std::size_t position_ = 0;
-  std::map<std::string, std::string> values_;
-};
-
-std::vector<Row> JsonRows(const std::vector<std::string>& lines) {
-  std::vector<Row> rows;
-  for (const std::string& line : lines) {
-    EXPECT_EQ(line.find('\t'), std::string::npos) << line;
-    ExpectNoRawControls(line);
-    const auto values = JsonObject(line).Values();
-    EXPECT_EQ(values.size(), 6u) << line;
-    const auto at = [&](const char* key) { return values.count(key) ? values.at(key) : "(none)"; };
-    EXPECT_TRUE(at("continuation") == "true" || at("continuation") == "false") << line;
-    rows.push_back({{at("position"), at("decimal"), at("hex"), at("character"), at("codepoint")},
-                    at("continuation") == "true"});
-  }
-  return rows;
-}
-
-std::string EveryByteValue() {
-  std::string bytes;
-  for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
-  return bytes;
-}
-
-// Byte-order marks, every byte value, characters of every length, broken ones, characters that
-// hold a raw tab, line feed or carriage return, and a character repeated far apart.
-std::string MixedFixture(const std::string& start) {
-  return start + EveryByteValue() +
-         "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \xC3\x09\xC3\x0A\xC3\x0D" + "\\\"\x0B\xC2\xA0" +
-         std::string("\xD8\x3D\xDE\x00\x00\x41\xDC\x00", 8) + "end\xC3\xA9\xF0\x9F";
-}
 
 struct NamedSet {
   const char* name;
