@@ -1,6 +1,5 @@
-// Opening a file: the bare read of its bytes against the read plus the pass that finds the
-// continuation rows, on a 1 GiB file of random bytes (the slowest input for the pass) that
-// sits in the page cache.
+// Opening a file: the bare read of its bytes, on a 1 GiB file of random bytes that sits in the
+// page cache. Rows need nothing more: they are computed when shown.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,7 +7,6 @@
 #include <fstream>
 #include <random>
 
-#include "content/ContentRows.h"
 #include "content/DocumentLoading.h"
 
 namespace quillet {
@@ -39,17 +37,7 @@ void BM_Read(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kFileBytes);
 }
 
-void BM_ReadAndPass(benchmark::State& state) {
-  const FolderItem file(SampleFile());
-  for (auto _ : state) {
-    ContentRows rows(LoadDocument(file), Encodings::UTF8(), {"space", "non-breaking space"});
-    benchmark::DoNotOptimize(rows);
-  }
-  state.SetBytesProcessed(state.iterations() * kFileBytes);
-}
-
 BENCHMARK(BM_Read)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ReadAndPass)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace quillet

@@ -30,10 +30,10 @@ int Dump(const DumpOptions& options) {
   }
   const TextEncoding& encoding = options.encoding ? *options.encoding : SuggestedEncoding(data);
   const ContentRows rows(std::move(data), encoding, kSpaceNames);
-  const RowWriter writer(rows, StyleOf(options.format));
+  RowWriter writer(encoding, rows.Names(), StyleOf(options.format));
   OutputBuffer out(kOutputBlock, &WriteToStandardOutput);
   out.Append(HeadingOf(options.format));
-  writer.Write(options.from, options.count, out);
+  writer.Write(rows, options.from, options.count, out);
   out.Flush();
   return 0;
 }

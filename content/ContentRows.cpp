@@ -6,39 +6,35 @@
 namespace quillet {
 namespace {
 
-// UTF-16 without a byte-order mark is read high byte first.
-bool ReadsBigEndian(const Text& data) {
-  return !(data.ByteCount() >= 2 && data.ByteData()[0] == 0xFF && data.ByteData()[1] == 0xFE);
-}
-
-ContinuationBits PassOver(const Text& data, const TextEncoding& encoding, bool bigEndian) {
-  switch (encoding.GetKind()) {
-    case TextEncoding::Kind::UTF8:
-      return ContinuationBits::ForUTF8(data.ByteData(), data.ByteCount());
-    case TextEncoding::Kind::UTF16:
-      return ContinuationBits::ForUTF16(data.ByteData(), data.ByteCount(), bigEndian);
-    case TextEncoding::Kind::SingleByte:
-      break;
-  }
-  return {};
-}
-
 Text Cell(const char* begin, const char* end) { return Text(std::string_view(begin, end - begin)); }
 
 }  // namespace
 
-ContentRows::ContentRows(Text data, const TextEncoding& encoding, SpaceNames names)
-    : data_(std::move(data)),
-      bytes_(data_.ByteData()),
-      encoding_(encoding),
-      names_(names),
-      bigEndian_(ReadsBigEndian(data_)),
-      swapsUnits_(encoding.GetKind() == TextEncoding::Kind::UTF16 && bigEndian_),
-      markLabel_(ByteOrderMarkLabel(encoding, bigEndian_)),
-      bits_(PassOver(data_, encoding, bigEndian_)) {}
+FileSlice FileSlice::Whole(Text data) {
+  const bool lowByteFirst =
+      data.ByteCount() >= 2 && data.ByteData()[0] == 0xFF && data.ByteData()[1] == 0xFE;
+  return {std::move(data), 0, true, lowByteFirst};
+}
 
-Text ContentRows::CellText(RowIndex row, int column, std::size_t maxCharacters) const {
-  if (row < 0 || row >= Count()) return {};
+ContentRows::ContentRows(Text data, const TextEncoding& encoding, SpaceNames names)
+    : ContentRows(FileSlice::Whole(std::move(data)), encoding, std::move(names)) {}
+
+ContentRows::ContentRows(FileSlice slice, const TextEncoding& encoding, SpaceNames names)
+    : data_(std::move(slice.bytes)),
+      bytes_(data_.ByteData()),
+      base_(slice.base),
+      heldEnd_(slice.base + data_.ByteCount()),
+      first_(slice.base == 0 ? 0 : slice.base + kLookBack),
+      end_(std::max(first_, slice.reachesEnd ? heldEnd_ : heldEnd_ - kLookAhead)),
+      encoding_(encoding),
+      kind_(encoding.GetKind()),
+      names_(names),
+      // UTF-16 without a byte-order mark is read high byte first.
+      bigEndian_(!slice.lowByteFirst),
+      markLabel_(ByteOrderMarkLabel(encoding, bigEndian_)) {}
+
+Text ContentRows::CellText(RowIndex row, int column, std::size_t /*maxCharacters*/) const {
+  if (!Holds(row)) return {};
   char text[kNumberCellMax];
   switch (column) {
     case kPosition:
@@ -47,35 +43,56 @@ Text ContentRows::CellText(RowIndex row, int column, std::size_t maxCharacters) 
       return Cell(text, WriteDecimal(ByteAt(row), text));
     case kHex:
       return Cell(text, WriteHex(ByteAt(row), text));
-    case kCharacter:
-      return Tag(row) ? Text() : CharacterCell(row, maxCharacters);
+    case kCharacter: {
+      if (Continues(row)) return {};
+      std::string cell;
+      AppendCharacterCell(row, cell);
+      return Text(cell);
+    }
     case kCodePoint:
-      return Tag(row) ? Text(kContinuationMark) : Cell(text, WriteHex(CodePointAt(row), text));
+      return Continues(row) ? Text(kContinuationMark)
+                            : Cell(text, WriteHex(SequenceAt(row).codePoint, text));
     default:
       return {};
   }
 }
 
-ContentRows::CharacterBytes ContentRows::CharacterAt(RowIndex row,
-                                                     std::size_t maxCharacters) const {
-  // A UTF-16 unit, or a surrogate pair, never takes more than four bytes. A decoded character
-  // never takes more than four bytes, so this many bytes always give the first `maxCharacters`
-  // characters of even the longest run.
-  const auto limit =
-      encoding_.GetKind() == TextEncoding::Kind::UTF16
-          ? 3
-          : static_cast<std::int64_t>(std::min<std::size_t>(maxCharacters, Count()) * 4);
-  return CharacterOf(row, 1 + bits_.RunAfter(row, limit));
+CharacterSpan ContentRows::CharacterAt(RowIndex row) const {
+  if (!Holds(row)) return {row, 0, 0, false};
+  const RowIndex first = StartOf(row);
+  const DecodedSequence sequence = SequenceAt(first);
+  return {first, sequence.length, sequence.codePoint, sequence.problem != IllFormed::kNone};
 }
 
-char32_t ContentRows::CodePointAt(RowIndex row) const {
-  return AppendCharacterCell(row, 1, [](std::string_view) {});
+std::string_view ContentRows::InvalidReason(RowIndex row) const {
+  return Holds(row) ? ReasonFor(SequenceAt(StartOf(row)).problem) : std::string_view();
 }
 
-Text ContentRows::CharacterCell(RowIndex row, std::size_t maxCharacters) const {
-  std::string cell;
-  AppendCharacterCell(row, maxCharacters, [&cell](std::string_view piece) { cell += piece; });
-  return Text(cell);
+char32_t ContentRows::AppendCharacterCell(RowIndex row, std::string& out) const {
+  const char32_t codePoint = SequenceAt(row).codePoint;
+  quillet::AppendCharacterCell(codePoint, row == 0 ? markLabel_ : std::string_view(), names_, out);
+  return codePoint;
+}
+
+RowIndex ContentRows::StartOf(RowIndex row) const {
+  // No character takes more than four bytes, and the bytes before a row tell whether it
+  // continues one.
+  while (Continues(row)) --row;
+  return row;
+}
+
+DecodedSequence ContentRows::SequenceAt(RowIndex row) const {
+  const std::uint8_t* p = BytesAt(row);
+  const std::uint8_t* end = bytes_ + (heldEnd_ - base_);
+  switch (kind_) {
+    case TextEncoding::Kind::UTF8:
+      return UTF8SequenceAt(p, end);
+    case TextEncoding::Kind::UTF16:
+      return UTF16SequenceAt(p, end, bigEndian_);
+    case TextEncoding::Kind::SingleByte:
+      break;
+  }
+  return {1, encoding_.DecodeNext(p, end), IllFormed::kNone};
 }
 
 }  // namespace quillet

@@ -1,98 +1,118 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "content/CellFormat.h"
-#include "content/CharacterFormat.h"
-#include "content/ContinuationBits.h"
+#include "content/DecodedSequence.h"
+#include "content/UTF16Units.h"
+#include "content/UTF8Sequences.h"
 #include "platform/controls/ListRows.h"
 
 namespace quillet {
 
+// A range of a file's bytes, and what rows made from it need to know about the rest of the file.
+struct FileSlice {
+  // The file's bytes from `base` on, without a character set.
+  Text bytes;
+  std::int64_t base = 0;
+  // The file ends where `bytes` end; else the last bytes only tell how the characters before
+  // them end.
+  bool reachesEnd = true;
+  // The file starts with FF FE, so UTF-16 is read low byte first.
+  bool lowByteFirst = false;
+
+  static FileSlice Whole(Text data);
+};
+
+// The character a row starts or continues: its first row, how many bytes it takes, its code
+// point, and whether its bytes are ill-formed (they then read as U+FFFD; a U+FFFD written in the
+// file is valid).
+struct CharacterSpan {
+  RowIndex first;
+  std::int64_t length;
+  char32_t codePoint;
+  bool invalid;
+};
+
 // The content list's rows for a file's bytes read in one character set: one row per byte,
-// computed when asked from the bytes and the continuation bits, never stored.
+// numbered by the byte's position, computed when asked from the byte and the few before and
+// after it, never stored. Choosing a character set costs nothing, whatever the file's size.
 //
 // Columns: 0 position, 1 byte value, 2 byte in hex, 3 the character (or a byte-order-mark
 // label) on the row of a character's first byte, 4 its code point in hex. A row that continues
 // a character has an empty column 3, "⦙⦙" in column 4, and the tag true.
+//
+// Bytes group into characters as decoders that follow the Unicode standard read them (see
+// UTF8Sequences.h and UTF16Units.h): every character is one code point of at most four bytes,
+// and an ill-formed byte never hides the byte after it.
 class ContentRows final : public ListRows {
  public:
   enum Column { kPosition = 0, kDecimal, kHex, kCharacter, kCodePoint, kColumnCount };
 
-  // Runs the one pass over `data` that the multi-byte sets need. `data` has no character set.
+  // The bytes before a row, and after it, that tell what the row shows.
+  static constexpr std::int64_t kLookBack = 3;
+  static constexpr std::int64_t kLookAhead = 3;
+
+  // The rows of a whole file. `data` has no character set.
   ContentRows(Text data, const TextEncoding& encoding, SpaceNames names);
+  // The rows of a slice: those whose look-back and look-ahead lie within it, from FirstRow() to
+  // Count(). Other rows have no cells.
+  ContentRows(FileSlice slice, const TextEncoding& encoding, SpaceNames names);
 
-  RowCount Count() const override { return data_.ByteCount(); }
+  RowIndex FirstRow() const { return first_; }
+  RowCount Count() const override { return end_; }
+  // `maxCharacters` changes nothing: a character cell holds one character.
   Text CellText(RowIndex row, int column, std::size_t maxCharacters = kWholeCell) const override;
-  bool Tag(RowIndex row) const override { return bits_.IsContinuation(row); }
+  // Requires FirstRow() <= row < BytesEnd().
+  bool Tag(RowIndex row) const override { return Continues(row); }
 
-  const ContinuationBits& Bits() const { return bits_; }
+  // No character, of length 0, for a row outside the rows.
+  CharacterSpan CharacterAt(RowIndex row) const;
+  // Empty for a well-formed character, else why the character of `row` is ill-formed: "a
+  // truncated sequence", "a high surrogate without a low surrogate", ...
+  std::string_view InvalidReason(RowIndex row) const;
+
   const TextEncoding& Encoding() const { return encoding_; }
   const CharacterNames& Names() const { return names_; }
-  std::uint8_t ByteAt(RowIndex row) const { return bytes_[row]; }
-  const std::uint8_t* BytesAt(RowIndex row) const { return bytes_ + row; }
-
-  // Gives the character column of `row`, which starts a character, to `append` in pieces (see
-  // AppendCharacterCell) and returns the character's code point.
-  template <typename Append>
-  char32_t AppendCharacterCell(RowIndex row, std::size_t maxCharacters, Append&& append) const {
-    return AppendCellOf(row, CharacterAt(row, maxCharacters), maxCharacters, append);
-  }
-  // The same, whole, for a character known to take `length` bytes, no more than four: the row and
-  // the run of continued rows after it in Bits().
-  template <typename Append>
-  char32_t AppendWholeCharacterCell(RowIndex row, std::int64_t length, Append&& append) const {
-    return AppendCellOf(row, CharacterOf(row, length), kWholeCell, append);
-  }
+  // The end of the bytes held: Count(), or up to kLookAhead rows past it in a slice.
+  RowIndex BytesEnd() const { return heldEnd_; }
+  // Rows from FirstRow() - kLookBack to BytesEnd().
+  std::uint8_t ByteAt(RowIndex row) const { return bytes_[row - base_]; }
+  const std::uint8_t* BytesAt(RowIndex row) const { return bytes_ + (row - base_); }
+  // Appends the character column of `row`, which starts a character, to `out`, and returns the
+  // character's code point.
+  char32_t AppendCharacterCell(RowIndex row, std::string& out) const;
 
  private:
-  // The bytes of the character that starts at a row, arranged for decoding: UTF-16 units low
-  // byte first.
-  class CharacterBytes {
-   public:
-    // `swapUnits`: the units are stored high byte first. A lone last byte stays as it is.
-    CharacterBytes(const std::uint8_t* bytes, std::size_t count, bool swapUnits)
-        : bytes_(bytes), count_(count), swapped_(swapUnits && count % 2 == 0) {
-      for (std::size_t i = 0; swapped_ && i < count_; i += 2) {
-        units_[i] = bytes[i + 1];
-        units_[i + 1] = bytes[i];
-      }
+  bool Continues(RowIndex row) const {
+    switch (kind_) {
+      case TextEncoding::Kind::UTF8:
+        return UTF8Continues(BytesAt(row), row - base_);
+      case TextEncoding::Kind::UTF16:
+        return UTF16Continues(BytesAt(row), row, heldEnd_ - row, bigEndian_);
+      case TextEncoding::Kind::SingleByte:
+        break;
     }
-    const std::uint8_t* begin() const { return swapped_ ? units_.data() : bytes_; }
-    const std::uint8_t* end() const { return begin() + count_; }
-
-   private:
-    const std::uint8_t* bytes_;
-    std::size_t count_;
-    bool swapped_;
-    std::array<std::uint8_t, 4> units_{};
-  };
-
-  template <typename Append>
-  char32_t AppendCellOf(RowIndex row, const CharacterBytes& character, std::size_t maxCharacters,
-                        Append&& append) const {
-    return quillet::AppendCharacterCell(encoding_, character.begin(), character.end(),
-                                        row == 0 ? markLabel_ : std::string_view(), names_,
-                                        maxCharacters, append);
+    return false;
   }
-
-  // No longer than what `maxCharacters` characters can take.
-  CharacterBytes CharacterAt(RowIndex row, std::size_t maxCharacters) const;
-  CharacterBytes CharacterOf(RowIndex row, std::int64_t length) const {
-    return CharacterBytes(bytes_ + row, static_cast<std::size_t>(length), swapsUnits_);
-  }
-  char32_t CodePointAt(RowIndex row) const;
-  Text CharacterCell(RowIndex row, std::size_t maxCharacters) const;
+  // The first row of the character of `row`.
+  RowIndex StartOf(RowIndex row) const;
+  // The character that starts at `row`.
+  DecodedSequence SequenceAt(RowIndex row) const;
+  bool Holds(RowIndex row) const { return row >= first_ && row < end_; }
 
   Text data_;
   const std::uint8_t* bytes_;
+  std::int64_t base_;
+  std::int64_t heldEnd_;
+  RowIndex first_;
+  RowIndex end_;
   const TextEncoding& encoding_;
+  TextEncoding::Kind kind_;
   CharacterNames names_;
   bool bigEndian_;
-  bool swapsUnits_;  // UTF-16 stored high byte first
   std::string_view markLabel_;
-  ContinuationBits bits_;
 };
 
 }  // namespace quillet

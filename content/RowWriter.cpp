@@ -6,22 +6,22 @@
 #include <cstring>
 #include <memory>
 
-#include "content/RowTailCache.h"
-
 namespace quillet {
 namespace {
 
 constexpr std::size_t kCopyBlock = RowTailCache::kBlock;
 constexpr std::size_t kPreparingBlock = 256;
-// Characters of up to this many bytes have their rows kept in a RowTailCache.
-constexpr int kShortCharacter = RowTailCache::kLongestKey;
-// Rows written as one block: with the rows after them that tell whether their last character
-// is short, they fit in 64 bits.
-constexpr int kBlockRows = 64 - kShortCharacter;
-// Each byte decodes to at most one code point, of at most four bytes in UTF-8.
-constexpr std::size_t kShortCharacterText = 4 * kShortCharacter;
-// The character cells of rows kept in a RowTailCache: most short characters show no more, and
-// small slots keep the cache in the processor's cache.
+// No character takes more bytes, and the rows of all of them but one-byte ones are kept in a
+// RowTailCache.
+constexpr int kLongestCharacter = RowTailCache::kLongestKey;
+static_assert(kLongestCharacter == ContentRows::kLookAhead + 1);
+// Rows written as one block: with the rows after them that tell how long their last character
+// is, they fit in 64 bits.
+constexpr int kBlockRows = 64 - kLongestCharacter;
+// One code point in UTF-8.
+constexpr std::size_t kCharacterText = 4;
+// The character cells of rows kept in a RowTailCache: most characters show no more, and small
+// slots keep the cache in the processor's cache.
 constexpr std::size_t kKeptCharacterText = 6;
 // The code-point cell: U+10FFFF at most.
 constexpr std::size_t kCodePointText = 6;
@@ -54,18 +54,22 @@ std::size_t Longest(const CellEscapes& texts) {
 class RowWriter::RowStart {
  public:
   RowStart(std::string_view start, std::int64_t position)
-      : text_(start.size() + kNumberCellMax + kCopyBlock, '\0'), digitsAt_(start.size()) {
+      : text_(start.size() + kNumberCellMax + kCopyBlock, '\0'),
+        digitsAt_(start.size()),
+        position_(position) {
     start.copy(text_.data(), start.size());
     char* digits = text_.data() + digitsAt_;
     length_ = std::to_chars(digits, digits + kNumberCellMax, position).ptr - text_.data();
     last_ = text_[length_ - 1] - '0';
   }
 
+  std::int64_t Position() const { return position_; }
   // The start and every digit but the last, which can be read in whole copy blocks.
   std::string_view AllButLastDigit() const { return {text_.data(), length_ - 1}; }
   int LastDigit() const { return last_; }
   // Counts `rows` rows on, no further than to the next multiple of ten.
   void Advance(int rows) {
+    position_ += rows;
     last_ += rows;
     if (last_ < 10) return;
     last_ = 0;
@@ -90,19 +94,21 @@ class RowWriter::RowStart {
   std::string text_;
   std::size_t digitsAt_;
   std::size_t length_;
+  std::int64_t position_;
   int last_;
 };
 
 struct RowWriter::Block {
   explicit Block(std::size_t room) : room(std::make_unique_for_overwrite<char[]>(room)) {}
 
-  // Views without data stand for rows that are streamed.
   std::array<std::string_view, kBlockRows> rests;
   std::unique_ptr<char[]> room;  // for the rests written for this block
 };
 
-RowWriter::RowWriter(const ContentRows& rows, const RowStyle& style)
-    : rows_(rows),
+RowWriter::RowWriter(const TextEncoding& encoding, const CharacterNames& names,
+                     const RowStyle& style)
+    : encoding_(encoding),
+      names_(names),
       style_(style),
       longestEscape_(std::max<std::size_t>(1, Longest(style.escapes))),
       rowEndRoom_(style.separators[3].size() + kNumberCellMax + style.rowEnd.size() +
@@ -118,6 +124,7 @@ RowWriter::RowWriter(const ContentRows& rows, const RowStyle& style)
   // Copies read whole blocks past the end of a text, also while the rows of the byte values are
   // prepared from the texts above.
   texts_.append(kCopyBlock, '\0');
+  MeasureRooms();
   std::array<Piece, 256> heads;
   std::array<Piece, 512> rests;
   for (int value = 0; value < 256; ++value) {
@@ -131,17 +138,19 @@ RowWriter::RowWriter(const ContentRows& rows, const RowStyle& style)
   const auto view = [this](Piece piece) { return TextOf(piece); };
   std::ranges::transform(heads, heads_.begin(), view);
   std::ranges::transform(rests, preparedRests_.begin(), view);
-  MeasureRooms();
+  tails_.emplace(keptEnd_);
 }
+
+RowWriter::~RowWriter() = default;
 
 void RowWriter::WriteCharacterRest(std::uint8_t byte, OutputBuffer& out) const {
   WriteHead(byte, out);
-  StreamCharacterEnd(
-      [&](auto&& append) {
-        return AppendCharacterCell(rows_.Encoding(), &byte, &byte + 1, {}, rows_.Names(),
-                                   ListRows::kWholeCell, append);
-      },
-      out);
+  // A character of this one byte alone, decoded as such.
+  const std::uint8_t* p = &byte;
+  const char32_t codePoint = encoding_.DecodeNext(p, p + 1);
+  std::string cell;
+  AppendCharacterCell(codePoint, {}, names_, cell);
+  out.Commit(WriteCharacterEnd(cell, codePoint, out.Room(tailRoom_)));
 }
 
 void RowWriter::WriteContinuedRest(std::uint8_t byte, OutputBuffer& out) const {
@@ -152,13 +161,16 @@ void RowWriter::WriteContinuedRest(std::uint8_t byte, OutputBuffer& out) const {
 }
 
 void RowWriter::MeasureRooms() {
-  std::size_t longestHead = 0;
-  std::size_t longestRow = 0;
-  for (const std::string_view head : heads_) longestHead = std::max(longestHead, head.size());
-  for (const std::string_view rest : preparedRests_) longestRow = std::max(longestRow, rest.size());
-  const std::size_t shortCell =
-      std::max(kShortCharacterText, rows_.Names().LongestName()) * longestEscape_ + kCopyBlock;
-  tailRoom_ = std::max(longestRow, longestHead + shortCell + rowEndRoom_);
+  const std::size_t longestHead = style_.separators[0].size() + 3 + style_.separators[1].size() +
+                                  2 + style_.separators[2].size();
+  const std::size_t longestCell =
+      std::max({kCharacterText, names_.LongestName(), ByteOrderMarkLabel(encoding_, true).size(),
+                ByteOrderMarkLabel(encoding_, false).size()});
+  const std::size_t continuedRest = longestHead + style_.separators[3].size() +
+                                    kContinuationMark.size() + style_.continuedRowEnd.size();
+  tailRoom_ = std::max(continuedRest, longestHead + longestCell * longestEscape_ + kCopyBlock +
+                                          rowEndRoom_) +
+              kCopyBlock;
   keptEnd_ = kKeptCharacterText + codePointSeparator_.length + kCodePointText + rowEnd_.length;
   longestRow_ = style_.rowStart.size() + kNumberCellMax + tailRoom_ + 2 * kCopyBlock;
 }
@@ -171,54 +183,52 @@ RowWriter::Piece RowWriter::Prepare(const std::function<void(OutputBuffer&)>& wr
   return {offset, texts_.size() - offset};
 }
 
-void RowWriter::Write(RowIndex first, RowCount count, OutputBuffer& out) const {
-  const RowCount total = rows_.Count();
-  if (first < 0 || first >= total || count <= 0) return;
-  const RowIndex end = first + std::min(count, total - first);
-  RowTailCache tails(keptEnd_);
+void RowWriter::Write(const ContentRows& rows, RowIndex first, RowCount count,
+                      OutputBuffer& out) {
+  if (count <= 0 || first >= rows.Count()) return;
+  const RowIndex end = first + std::min(count, rows.Count() - first);
+  const RowIndex begin = std::max(first, rows.FirstRow());
+  if (begin >= end) return;
+  if (!position_ || position_->Position() != begin) {
+    position_ = std::make_unique<RowStart>(style_.rowStart, begin);
+  }
   Block block(kBlockRows * tailRoom_);
-  RowStart position(style_.rowStart, first);
-  for (RowIndex start = first; start < end; start += kBlockRows) {
-    const int rows = static_cast<int>(std::min<RowCount>(kBlockRows, end - start));
-    PrepareBlock(start, rows, tails, block);
-    WriteBlock(start, rows, block, position, out);
+  for (RowIndex start = begin; start < end; start += kBlockRows) {
+    const int blockRows = static_cast<int>(std::min<RowCount>(kBlockRows, end - start));
+    PrepareBlock(rows, start, blockRows, block);
+    WriteBlock(blockRows, block, *position_, out);
   }
 }
 
-void RowWriter::WriteBlock(RowIndex start, int rows, const Block& block, RowStart& position,
+void RowWriter::WriteBlock(int count, const Block& block, RowStart& position,
                            OutputBuffer& out) const {
-  char* text = out.Room(rows * longestRow_);
-  for (int i = 0; i < rows;) {
+  char* text = out.Room(count * longestRow_);
+  for (int i = 0; i < count;) {
     // Rows whose positions differ only in their last digit.
-    const int run = std::min(rows - i, 10 - position.LastDigit());
+    const int run = std::min(count - i, 10 - position.LastDigit());
     const std::string_view allButLastDigit = position.AllButLastDigit();
     char digit = static_cast<char>('0' + position.LastDigit());
     for (const int runEnd = i + run; i < runEnd; ++i, ++digit) {
       text = Copy(text, allButLastDigit);
       *text++ = digit;
-      if (block.rests[i].data() != nullptr) {
-        text = Copy(text, block.rests[i]);
-      } else {
-        StreamRest(start + i, text, out);
-        text = out.Room((rows - i) * longestRow_);
-      }
+      text = Copy(text, block.rests[i]);
     }
     position.Advance(run);
   }
   out.Commit(text);
 }
 
-void RowWriter::PrepareBlock(RowIndex start, int count, RowTailCache& tails, Block& block) const {
+void RowWriter::PrepareBlock(const ContentRows& rows, RowIndex start, int count, Block& block) {
   std::uint64_t continued = 0;
   for (int i = 0; i < count; ++i) {
-    const bool isContinued = rows_.Tag(start + i);
+    const bool isContinued = rows.Tag(start + i);
     continued |= std::uint64_t{isContinued} << i;
-    block.rests[i] = preparedRests_[std::size_t{isContinued} << 8 | rows_.ByteAt(start + i)];
+    block.rests[i] = preparedRests_[std::size_t{isContinued} << 8 | rows.ByteAt(start + i)];
   }
-  // The rows after the block tell whether its last characters are short.
+  // The rows after the block tell how long its last characters are.
   const auto lookAhead =
-      static_cast<int>(std::min<RowCount>(count + kShortCharacter, rows_.Count() - start));
-  for (int i = count; i < lookAhead; ++i) continued |= std::uint64_t{rows_.Tag(start + i)} << i;
+      static_cast<int>(std::min<RowCount>(count + kLongestCharacter - 1, rows.BytesEnd() - start));
+  for (int i = count; i < lookAhead; ++i) continued |= std::uint64_t{rows.Tag(start + i)} << i;
   // Rows that start a character the next row continues, and the first row, which could hold a
   // byte-order mark.
   std::uint64_t longer = ~continued & continued >> 1 & LowBits(count);
@@ -226,49 +236,42 @@ void RowWriter::PrepareBlock(RowIndex start, int count, RowTailCache& tails, Blo
   char* room = block.room.get();
   for (; longer != 0; longer &= longer - 1) {
     const int i = std::countr_zero(longer);
-    const int length =
-        start + i == 0 ? kShortCharacter + 1 : 1 + std::countr_one(continued >> (i + 1));
-    block.rests[i] = WriteLongerRest(start + i, length, tails, room);
+    const int length = 1 + std::countr_one(continued >> (i + 1));
+    block.rests[i] = WriteLongerRest(rows, start + i, length, room);
     room += block.rests[i].size();
   }
 }
 
-inline std::string_view RowWriter::WriteLongerRest(RowIndex row, int length, RowTailCache& tails,
-                                                   char* room) const {
-  if (length > kShortCharacter) return {};
-  char* end = Copy(room, heads_[rows_.ByteAt(row)]);
-  const std::uint32_t bytes = BytesOf(row, length);
-  const std::string_view kept = tails.Find(bytes, length);
-  end = kept.empty() ? KeepShortCharacterEnd(row, length, bytes, tails, end) : Copy(end, kept);
+inline std::string_view RowWriter::WriteLongerRest(const ContentRows& rows, RowIndex row,
+                                                   int length, char* room) {
+  char* end = Copy(room, heads_[rows.ByteAt(row)]);
+  const std::uint32_t bytes = BytesOf(rows, row, length);
+  const std::string_view kept = row == 0 ? std::string_view() : tails_->Find(bytes, length);
+  if (!kept.empty()) {
+    end = Copy(end, kept);
+  } else {
+    std::string cell;
+    const char32_t codePoint = rows.AppendCharacterCell(row, cell);
+    char* rowEnd = end;
+    end = WriteCharacterEnd(cell, codePoint, end);
+    // The first row's end may be a byte-order mark's label, which no other row shows.
+    if (row != 0) tails_->Store(bytes, length, std::string_view(rowEnd, end - rowEnd));
+  }
   return {room, static_cast<std::size_t>(end - room)};
 }
 
-char* RowWriter::KeepShortCharacterEnd(RowIndex row, int length, std::uint32_t bytes,
-                                       RowTailCache& tails, char* out) const {
-  char* end = WriteShortCharacterEnd(row, length, out);
-  tails.Store(bytes, length, std::string_view(out, static_cast<std::size_t>(end - out)));
-  return end;
-}
-
-inline std::uint32_t RowWriter::BytesOf(RowIndex row, int length) const {
-  const std::uint8_t* bytes = rows_.BytesAt(row);
-  if (row + kShortCharacter <= rows_.Count()) {
+inline std::uint32_t RowWriter::BytesOf(const ContentRows& rows, RowIndex row, int length) {
+  const std::uint8_t* bytes = rows.BytesAt(row);
+  if (row + kLongestCharacter <= rows.Count()) {
     // All four whatever the length, read at once, then only the character's: a loop of `length`
     // steps would be mispredicted.
     const std::uint32_t four =
         bytes[0] | bytes[1] << 8 | bytes[2] << 16 | std::uint32_t{bytes[3]} << 24;
-    return four & ~std::uint32_t{0} >> (8 * (kShortCharacter - length));
+    return four & ~std::uint32_t{0} >> (8 * (kLongestCharacter - length));
   }
   std::uint32_t value = 0;
   for (int i = 0; i < length; ++i) value |= std::uint32_t{bytes[i]} << (8 * i);
   return value;
-}
-
-void RowWriter::StreamRest(RowIndex row, char* text, OutputBuffer& out) const {
-  out.Commit(Copy(text, heads_[rows_.ByteAt(row)]));
-  StreamCharacterEnd(
-      [&](auto&& append) { return rows_.AppendCharacterCell(row, ListRows::kWholeCell, append); },
-      out);
 }
 
 inline char* RowWriter::EscapeInto(std::string_view text, char* out) const {
@@ -286,6 +289,11 @@ inline char* RowWriter::WriteRowEnd(char32_t codePoint, char* out) const {
   return Copy(WriteHex(codePoint, Copy(out, TextOf(codePointSeparator_))), TextOf(rowEnd_));
 }
 
+inline char* RowWriter::WriteCharacterEnd(std::string_view cell, char32_t codePoint,
+                                          char* out) const {
+  return WriteRowEnd(codePoint, EscapeInto(cell, out));
+}
+
 void RowWriter::WriteHead(std::uint8_t byte, OutputBuffer& out) const {
   char cell[kNumberCellMax];
   out.Append(style_.separators[0]);
@@ -293,20 +301,6 @@ void RowWriter::WriteHead(std::uint8_t byte, OutputBuffer& out) const {
   out.Append(style_.separators[1]);
   out.Append(std::string_view(cell, WriteHex(byte, cell) - cell));
   out.Append(style_.separators[2]);
-}
-
-template <typename Cell>
-void RowWriter::StreamCharacterEnd(Cell&& cell, OutputBuffer& out) const {
-  const char32_t codePoint = cell([&](std::string_view piece) {
-    out.Commit(EscapeInto(piece, out.Room(piece.size() * longestEscape_ + kCopyBlock)));
-  });
-  out.Commit(WriteRowEnd(codePoint, out.Room(rowEndRoom_)));
-}
-
-char* RowWriter::WriteShortCharacterEnd(RowIndex row, int length, char* out) const {
-  const char32_t codePoint = rows_.AppendWholeCharacterCell(
-      row, length, [&](std::string_view piece) { out = EscapeInto(piece, out); });
-  return WriteRowEnd(codePoint, out);
 }
 
 }  // namespace quillet

@@ -3,16 +3,17 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "content/CellEscaping.h"
 #include "content/ContentRows.h"
 #include "content/OutputBuffer.h"
+#include "content/RowTailCache.h"
 
 namespace quillet {
-
-class RowTailCache;
 
 // How rows are laid out as text: what comes before, between and after the five cells, and how
 // the characters of a character cell are escaped (the other cells hold only digits, letters and
@@ -22,10 +23,11 @@ struct RowStyle {
   std::array<std::string, ContentRows::kColumnCount - 1> separators;  // before columns 1 to 4
   std::string rowEnd;                    // after a row that starts a character
   std::string continuedRowEnd;           // after a row that continues one
+  std::string nameSeparator;             // before the name cell of NamedRowWriter's rows
   CellEscapes escapes;
 };
 
-// Writes the rows of a ContentRows as text, at the speed a dump of a whole file needs, with the
+// Writes the rows of ContentRows as text, at the speed a dump of a whole file needs, with the
 // cells CellText gives: both take them from the row source and the primitives of CellFormat.h.
 //
 // A row is its start, its position and its rest, which depends only on the bytes of its
@@ -36,15 +38,20 @@ struct RowStyle {
 // first the rests of the block's rows are chosen, then the rows are written one after the other
 // by a loop without a branch on the kind of row, which random bytes would make the processor
 // mispredict on almost every row.
+//
+// One writer serves the slices of a file one after the other: what it keeps holds for any slice
+// read in the same character set.
 class RowWriter {
  public:
-  // Both must outlive the writer.
-  RowWriter(const ContentRows& rows, const RowStyle& style);
+  // All three must outlive the writer.
+  RowWriter(const TextEncoding& encoding, const CharacterNames& names, const RowStyle& style);
+  ~RowWriter();
   RowWriter(const RowWriter&) = delete;
   RowWriter& operator=(const RowWriter&) = delete;
 
-  // Writes `count` rows from `first`, stopping at the last row.
-  void Write(RowIndex first, RowCount count, OutputBuffer& out) const;
+  // Writes `count` rows of `rows` (read in the writer's character set) from `first`, leaving out
+  // rows outside FirstRow() to Count().
+  void Write(const ContentRows& rows, RowIndex first, RowCount count, OutputBuffer& out);
 
  private:
   struct Piece {
@@ -66,35 +73,25 @@ class RowWriter {
 
   // Chooses the rests of the `count` rows from `start`, writing those that are not prepared into
   // the block.
-  void PrepareBlock(RowIndex start, int count, RowTailCache& tails, Block& block) const;
+  void PrepareBlock(const ContentRows& rows, RowIndex start, int count, Block& block);
   // Writes the rows that PrepareBlock prepared.
-  void WriteBlock(RowIndex start, int count, const Block& block, RowStart& position,
-                  OutputBuffer& out) const;
+  void WriteBlock(int count, const Block& block, RowStart& position, OutputBuffer& out) const;
   // The rest of the row of a character of `length` bytes that starts at `row`, written at `room`
-  // (which has tailRoom_ bytes), or a view without data for a row to be streamed.
-  std::string_view WriteLongerRest(RowIndex row, int length, RowTailCache& tails, char* room) const;
-  // Writes the end of a row with WriteShortCharacterEnd and keeps it in `tails` under `bytes`.
-  char* KeepShortCharacterEnd(RowIndex row, int length, std::uint32_t bytes, RowTailCache& tails,
-                              char* out) const;
+  // (which has tailRoom_ bytes).
+  std::string_view WriteLongerRest(const ContentRows& rows, RowIndex row, int length, char* room);
   // The `length` bytes from `row`, the first one lowest.
-  std::uint32_t BytesOf(RowIndex row, int length) const;
-  // The rest of a row whose character cell can take any length, after the position, which ends
-  // at `text` in the room WriteBlock took.
-  void StreamRest(RowIndex row, char* text, OutputBuffer& out) const;
+  static std::uint32_t BytesOf(const ContentRows& rows, RowIndex row, int length);
 
   // The separator and cells from the decimal one to the one before the character cell.
   void WriteHead(std::uint8_t byte, OutputBuffer& out) const;
-  // The rest of the row of a character from its character cell on, which `cell` gives (see
-  // AppendCharacterCell), at any length.
-  template <typename Cell>
-  void StreamCharacterEnd(Cell&& cell, OutputBuffer& out) const;
-  // The same for the short character of `length` bytes at `row`, into room for tailRoom_ bytes.
-  char* WriteShortCharacterEnd(RowIndex row, int length, char* out) const;
+  // The row's end from its character cell `cell` on; needs room for tailRoom_ bytes.
+  char* WriteCharacterEnd(std::string_view cell, char32_t codePoint, char* out) const;
   char* EscapeInto(std::string_view text, char* out) const;
   // The code-point cell and what comes before and after it; needs rowEndRoom_ bytes.
   char* WriteRowEnd(char32_t codePoint, char* out) const;
 
-  const ContentRows& rows_;
+  const TextEncoding& encoding_;
+  const CharacterNames& names_;
   const RowStyle& style_;
   std::size_t longestEscape_ = 1;
   std::size_t rowEndRoom_ = 0;
@@ -109,6 +106,8 @@ class RowWriter {
   std::size_t tailRoom_ = 0;    // the longest rest of a row after the position
   std::size_t keptEnd_ = 0;     // the longest end of a row that a RowTailCache keeps
   std::size_t longestRow_ = 0;  // the room a row may take, copied blocks included
+  std::optional<RowTailCache> tails_;
+  std::unique_ptr<RowStart> position_;  // of the row after the last one written
 };
 
 }  // namespace quillet

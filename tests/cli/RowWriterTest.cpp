@@ -76,7 +76,7 @@ std::string Written(const ContentRows& rows, RowIndex first, RowCount count, std
   const RowStyle style = TestStyle();
   std::string text;
   OutputBuffer out(block, [&text](std::string_view written) { text += written; });
-  RowWriter(rows, style).Write(first, count, out);
+  RowWriter(rows.Encoding(), rows.Names(), style).Write(rows, first, count, out);
   out.Flush();
   return text;
 }
@@ -159,15 +159,32 @@ TEST(RowWriter, CountsPositionsAcrossEveryNewDigit) {
   }
 }
 
-TEST(RowWriter, WritesAVeryLongCharacterWholeThroughASmallBuffer) {
-  // Eight-bit silence read as UTF-8: one character of a hundred thousand bytes.
-  const std::string bytes = "a\xC3" + std::string(100'000, '\x80') + "b";
-  const ContentRows rows(Text::FromBytes(bytes, nullptr), Encodings::UTF8(), kNames);
-  const auto written = Parsed(Written(rows, 0, rows.Count(), 64));
-  ASSERT_EQ(written.size(), bytes.size());
-  EXPECT_EQ(written[1].cells[3], std::string(rows.CellText(1, ContentRows::kCharacter).Bytes()));
-  EXPECT_EQ(written[1].cells[3].size(), 2 + 3 * 99'999u);
-  EXPECT_EQ(written, CellsOf(rows, 0, rows.Count()));
+TEST(RowWriter, WritesSliceAfterSliceAsTheWholeFile) {
+  // How quillet-dump writes a file: one writer, slices that share a few bytes at their edges.
+  std::mt19937 random(9);
+  std::string bytes(5000, '\0');
+  for (char& c : bytes) c = static_cast<char>(random());
+  bytes.replace(0, 2, "\xFF\xFE");
+  const RowStyle style = TestStyle();
+  for (const TextEncoding* encoding : kAllEncodings) {
+    const ContentRows whole(Text::FromBytes(bytes, nullptr), *encoding, kNames);
+    RowWriter writer(*encoding, whole.Names(), style);
+    std::string text;
+    OutputBuffer out(1 << 12, [&text](std::string_view written) { text += written; });
+    for (std::int64_t base = 0; base < std::ssize(bytes);) {
+      const std::int64_t size = 1 + random() % 700;
+      const bool reachesEnd = base + size >= std::ssize(bytes);
+      const ContentRows rows(FileSlice{Text::FromBytes(std::string_view(bytes).substr(base, size),
+                                                       nullptr),
+                                       base, reachesEnd, true},
+                             *encoding, kNames);
+      writer.Write(rows, rows.FirstRow(), rows.Count() - rows.FirstRow(), out);
+      if (reachesEnd) break;
+      base = std::max(base, rows.Count() - ContentRows::kLookBack);
+    }
+    out.Flush();
+    ASSERT_EQ(Parsed(text), CellsOf(whole, 0, whole.Count())) << encoding->InternetName();
+  }
 }
 
 }  // namespace

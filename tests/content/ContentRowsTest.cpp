@@ -28,6 +28,11 @@ std::vector<ReferenceRow> OnDemandRows(const std::string& bytes, const TextEncod
       result[i].cells[column] = std::string(rows.CellText(i, column).Bytes());
     }
     result[i].tag = rows.Tag(i);
+    const CharacterSpan span = rows.CharacterAt(i);
+    result[i].first = span.first;
+    result[i].length = span.length;
+    result[i].codePoint = span.codePoint;
+    result[i].invalid = span.invalid;
   }
   return result;
 }
@@ -55,14 +60,23 @@ TEST(ContentRows, CraftedCasesMatchThePlainLoop) {
       "end\xC3",                           // truncated at the end
       "end\xF0\x9F\x98",
       "\x80\x80\xBF",                      // stray continuation bytes
-      "\xC0\xC0\xC0\xC0\xC0",              // leads taking leads
-      "\xC3\x41\x80\x80\x42",              // a lead takes any next byte
+      "\xC0\xC0\xC0\xC0\xC0",              // bytes that lead nothing
+      "\xC3\x41\x80\x80\x42",              // a lead byte before a letter
+      "A\x80" "B",                          // a stray byte before a letter
+      "caf\xE9\nok",                        // Latin-1 read as UTF-8
+      "\xC0\xAF\xE0\x80\xAF\xF0\x80\x80\xAF",  // overlong forms
+      "\xF8\x88\x80\x80\x80\xFC\x84\x80\x80\x80\x80",  // five- and six-byte forms
+      "\xF4\x90\x80\x80\xF5\x80",          // beyond U+10FFFF
+      "\xE2\x82\xE2\x82\xAC\xF0\x9F\x98\xF0\x9F\x98\x80",  // truncated, then whole
+      "\x93Q\x94\x89PNG\xD0" "a",            // Windows quotes, a PNG header, ELF code
       "\xED\xA0\x80",                      // an encoded surrogate
       std::string("\xD8\x3D\xDE\x00", 4),  // a surrogate pair, big-endian
       std::string("\x3D\xD8\x00\xDE", 4),  // and low byte first
       "\xD8\x3D\xDE",                      // high surrogate with three bytes left
       "\xD8\x3D",                          // lone high surrogate at the end
       "\xDC\x00\xDC\x00",                  // lone low surrogates
+      std::string("\xD8\x3D\x00\x41", 4),  // a high surrogate, then "A"
+      std::string("\xD8\x3D\xD8\x3D\xDE\x00", 6),  // two high surrogates, then a low one
       "odd",
       "\t \r\n\x1B\x7F\x07\x08\xA0\xCA\x80\x81\x8D\x9D",
       std::string("\0\0\0", 3),
@@ -118,7 +132,7 @@ TEST(ContentRows, ShowsTheDocumentedExamples) {
       {Encodings::UTF16(), "\xFF\xFE", "UTF-16LE BOM", "FEFF"},
       {Encodings::UTF16(), "\xFE\xFF", "UTF-16BE BOM", "FEFF"},
       {Encodings::UTF16(), std::string("\xD8\x3D\xDE\x00", 4), "😀", "01F600"},
-      {Encodings::UTF8(), "\xC3\x09", "\xEF\xBF\xBD\t", "FFFD"},
+      {Encodings::UTF8(), "\xC3\x09", "\xEF\xBF\xBD", "FFFD"},
   };
   for (const auto& c : cases) {
     const ContentRows rows(Text::FromBytes(c.bytes, nullptr), c.encoding, kDefaultNames);
@@ -127,19 +141,53 @@ TEST(ContentRows, ShowsTheDocumentedExamples) {
   }
 }
 
-TEST(ContentRows, ALongCharacterIsCutToWhatCanBeShown) {
+TEST(ContentRows, ARunOfContinuationBytesIsOneCharacterThenStrayBytes) {
   // A lead byte followed by a million continuation bytes (8-bit silence looks like this).
   std::string bytes = "\xC3";
   bytes.append(1'000'000, '\x80');
   const ContentRows rows(Text::FromBytes(bytes, nullptr), Encodings::UTF8(), kDefaultNames);
 
   EXPECT_EQ(rows.Count(), 1'000'001);
-  EXPECT_TRUE(rows.Tag(1'000'000));
-  const Text shown = rows.CellText(0, ContentRows::kCharacter, 40);
-  EXPECT_GE(shown.Length(), 40);
-  EXPECT_LE(shown.ByteCount(), 4 * 40 * 3);
-  EXPECT_EQ(shown.Middle(0, 40), rows.CellText(0, ContentRows::kCharacter).Middle(0, 40));
   EXPECT_EQ(rows.CellText(0, ContentRows::kCodePoint).Bytes(), "C0");
+  EXPECT_TRUE(rows.Tag(1));
+  EXPECT_FALSE(rows.Tag(1'000'000));
+  EXPECT_EQ(rows.CellText(1'000'000, ContentRows::kCharacter).Bytes(), "\xEF\xBF\xBD");
+  EXPECT_EQ(rows.InvalidReason(1'000'000), "a continuation byte without a lead byte");
+}
+
+// Rows made from a slice of a file, with the few bytes before and after it, are the rows of the
+// whole file: a dump reads a file that way, a chunk at a time.
+TEST(ContentRows, ASliceGivesTheRowsOfTheWholeFile) {
+  std::mt19937 random(5);
+  const std::string alphabet("\x80\xBF\xA9\xC3\xE2\xE0\xED\xF0\xF4\x9F\xD8\xDC\xFF\xFE\x00\x41",
+                             16);
+  for (int round = 0; round < 40; ++round) {
+    std::string bytes(40, '\0');
+    for (char& c : bytes) c = alphabet[random() % alphabet.size()];
+    if (round % 2 == 0) bytes.replace(0, 2, "\xFF\xFE");
+    for (const TextEncoding* encoding : AllEncodings()) {
+      const auto whole = OnDemandRows(bytes, *encoding);
+      for (std::int64_t base = 0; base < std::ssize(bytes); ++base) {
+        for (std::int64_t size : {std::int64_t{7}, std::ssize(bytes) - base}) {
+          const bool reachesEnd = base + size >= std::ssize(bytes);
+          const FileSlice slice{Text::FromBytes(std::string_view(bytes).substr(base, size), nullptr),
+                                base, reachesEnd, bytes.starts_with("\xFF\xFE")};
+          const ContentRows rows(slice, *encoding, kDefaultNames);
+          for (RowIndex row = rows.FirstRow(); row < rows.Count(); ++row) {
+            const CharacterSpan span = rows.CharacterAt(row);
+            ASSERT_EQ(rows.Tag(row), whole[row].tag) << row;
+            ASSERT_EQ(span.first, whole[row].first) << row << " of " << base << "+" << size;
+            ASSERT_EQ(span.length, whole[row].length) << row;
+            for (int column = 0; column < ContentRows::kColumnCount; ++column) {
+              ASSERT_EQ(rows.CellText(row, column).Bytes(), whole[row].cells[column]) << row;
+            }
+          }
+          EXPECT_EQ(rows.FirstRow(), base == 0 ? 0 : base + ContentRows::kLookBack);
+          EXPECT_EQ(rows.CellText(rows.FirstRow() - 1, 0).Bytes(), "");
+        }
+      }
+    }
+  }
 }
 
 TEST(ContentRows, ALocalizedSpaceNameIsShown) {

@@ -28,6 +28,26 @@ std::string Name(const Text& character) {
   }
 }
 
+// What a UTF-8 lead byte asks of the bytes after it: how many, and the range of the first of
+// them (the others are 80 to BF). A byte that leads nothing asks for none.
+struct Lead {
+  int more = 0;
+  int low = 0x80;
+  int high = 0xBF;
+};
+
+Lead LeadOf(int b) {
+  if (b >= 0xC2 && b <= 0xDF) return {1};
+  if (b == 0xE0) return {2, 0xA0, 0xBF};
+  if (b >= 0xE1 && b <= 0xEC) return {2};
+  if (b == 0xED) return {2, 0x80, 0x9F};
+  if (b >= 0xEE && b <= 0xEF) return {2};
+  if (b == 0xF0) return {3, 0x90, 0xBF};
+  if (b >= 0xF1 && b <= 0xF3) return {3};
+  if (b == 0xF4) return {3, 0x80, 0x8F};
+  return {};
+}
+
 }  // namespace
 
 std::vector<ReferenceRow> ReferenceRowsFor(const std::string& bytes, const TextEncoding& encoding) {
@@ -35,10 +55,14 @@ std::vector<ReferenceRow> ReferenceRowsFor(const std::string& bytes, const TextE
   const auto b = [&](std::int64_t i) { return static_cast<std::uint8_t>(bytes[i]); };
   const bool utf8 = &encoding == &Encodings::UTF8();
   const bool utf16 = &encoding == &Encodings::UTF16();
-  bool bigEndian = !(utf16 && n >= 2 && b(0) == 0xFF && b(1) == 0xFE);
+  const bool bigEndian = !(utf16 && n >= 2 && b(0) == 0xFF && b(1) == 0xFE);
+  const auto unit = [&](std::int64_t k) {
+    return bigEndian ? b(k) << 8 | b(k + 1) : b(k + 1) << 8 | b(k);
+  };
 
   std::vector<ReferenceRow> rows;
   int pending = 0;
+  ReferenceRow character;  // the last character row
   for (std::int64_t i = 0; i < n; ++i) {
     ReferenceRow row;
     row.cells[0] = std::to_string(i);
@@ -48,37 +72,47 @@ std::vector<ReferenceRow> ReferenceRowsFor(const std::string& bytes, const TextE
       --pending;
       row.cells[4] = "⦙⦙";
       row.tag = true;
+      row.first = character.first;
+      row.length = character.length;
+      row.codePoint = character.codePoint;
+      row.invalid = character.invalid;
       rows.push_back(row);
       continue;
     }
     std::string piece(1, bytes[i]);
-    if (utf8 && b(i) >= 0x80 && i + 1 < n) {
-      piece += bytes[i + 1];
-      ++pending;
-      for (std::int64_t j = i + 2; j < n && b(j) >= 0x80 && b(j) <= 0xBF; ++j) {
-        piece += bytes[j];
+    bool invalid = false;
+    if (utf8) {
+      // The lead byte takes the bytes that keep its sequence well-formed, and no others.
+      const Lead lead = LeadOf(b(i));
+      for (int k = 1; k <= lead.more && i + k < n; ++k) {
+        const int low = k == 1 ? lead.low : 0x80;
+        const int high = k == 1 ? lead.high : 0xBF;
+        if (b(i + k) < low || b(i + k) > high) break;
+        piece += bytes[i + k];
         ++pending;
       }
+      // A byte of 80 or above that leads nothing, or a sequence cut short.
+      invalid = b(i) >= 0x80 && (lead.more == 0 || pending < lead.more);
     } else if (utf16) {
-      const auto unitAt = [&](std::int64_t k) {
-        std::string unit;
-        if (bigEndian && k + 1 < n) unit += bytes[k + 1];
-        unit += bytes[k];
-        if (!bigEndian && k + 1 < n) unit += bytes[k + 1];
-        return unit;
-      };
-      piece = unitAt(i);
-      pending = 1;
-      const std::uint32_t unit = piece.size() == 2 ? (b(i + (bigEndian ? 0 : 1)) << 8) |
-                                                         b(i + (bigEndian ? 1 : 0))
-                                                   : 0;
-      if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < n) {
-        pending = 3;
-        piece += unitAt(i + 2);
+      if (i + 1 >= n) {
+        invalid = true;  // a lone final byte
+      } else {
+        const std::string swapped = bigEndian ? std::string{bytes[i + 1], bytes[i]}
+                                              : std::string{bytes[i], bytes[i + 1]};
+        piece = swapped;
+        pending = 1;
+        const bool high = unit(i) >= 0xD800 && unit(i) <= 0xDBFF;
+        const bool low = unit(i) >= 0xDC00 && unit(i) <= 0xDFFF;
+        if (high && i + 3 < n && unit(i + 2) >= 0xDC00 && unit(i + 2) <= 0xDFFF) {
+          pending = 3;
+          piece += bigEndian ? std::string{bytes[i + 3], bytes[i + 2]}
+                             : std::string{bytes[i + 2], bytes[i + 3]};
+        } else {
+          invalid = high || low;
+        }
       }
     }
-    const Text decoded =
-        Text::FromBytes(piece, &encoding).ConvertEncoding(Encodings::UTF8());
+    const Text decoded = Text::FromBytes(piece, &encoding).ConvertEncoding(Encodings::UTF8());
     if (i == 0 && decoded.Asc() == 0xFEFF && utf8) {
       row.cells[3] = "UTF-8 BOM";
     } else if (i == 0 && decoded.Asc() == 0xFEFF && utf16) {
@@ -87,6 +121,11 @@ std::vector<ReferenceRow> ReferenceRowsFor(const std::string& bytes, const TextE
       row.cells[3] = Name(decoded);
     }
     row.cells[4] = Hex(decoded.Asc());
+    row.first = i;
+    row.length = 1 + pending;
+    row.codePoint = decoded.Asc();
+    row.invalid = invalid;
+    character = row;
     rows.push_back(row);
   }
   return rows;

@@ -32,8 +32,8 @@ std::int64_t OpenDescriptors() {
   return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
 }
 
-// UTF-8 text with accented letters, so the window reads it as UTF-8 and builds its
-// continuation bits too.
+// UTF-8 text with accented letters, so the window reads it as UTF-8, characters of two bytes
+// and one.
 std::filesystem::path WriteLargeFile(const TempFolder& folder, std::int64_t size) {
   const auto path = folder.Path() / "large.txt";
   std::string block;
