@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/DumpOptions.h"
+#include "cli/RowPrinter.h"
 #include "cli/StandardOutput.h"
 #include "content/DocumentLoading.h"
 #include "content/EncodingChoice.h"
@@ -30,10 +31,10 @@ int Dump(const DumpOptions& options) {
   }
   const TextEncoding& encoding = options.encoding ? *options.encoding : SuggestedEncoding(data);
   const ContentRows rows(std::move(data), encoding, kSpaceNames);
-  RowWriter writer(encoding, rows.Names(), StyleOf(options.format));
+  RowPrinter printer(options, encoding, rows.Names());
   OutputBuffer out(kOutputBlock, &WriteToStandardOutput);
-  out.Append(HeadingOf(options.format));
-  writer.Write(rows, options.from, options.count, out);
+  out.Append(HeadingOf(options.format, options.names));
+  printer.Print(rows, out);
   out.Flush();
   return 0;
 }

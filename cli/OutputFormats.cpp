@@ -8,6 +8,7 @@ RowStyle TsvStyle() {
           .separators = {"\t", "\t", "\t", "\t"},
           .rowEnd = "\n",
           .continuedRowEnd = "\n",
+          .nameSeparator = "\t",
           .escapes = TsvEscapes()};
 }
 
@@ -17,6 +18,7 @@ RowStyle JsonStyle() {
                          R"(","codepoint":")"},
           .rowEnd = "\",\"continuation\":false}\n",
           .continuedRowEnd = "\",\"continuation\":true}\n",
+          .nameSeparator = R"(","name":")",
           .escapes = JsonEscapes()};
 }
 
@@ -28,8 +30,10 @@ const RowStyle& StyleOf(DumpFormat format) {
   return format == DumpFormat::kJson ? kJson : kTsv;
 }
 
-std::string_view HeadingOf(DumpFormat format) {
-  return format == DumpFormat::kJson ? "" : "Position\tDecimal\tHex\tCharacter\tCodepoint (hex)\n";
+std::string_view HeadingOf(DumpFormat format, bool names) {
+  if (format == DumpFormat::kJson) return "";
+  return names ? "Position\tDecimal\tHex\tCharacter\tCodepoint (hex)\tName\n"
+               : "Position\tDecimal\tHex\tCharacter\tCodepoint (hex)\n";
 }
 
 }  // namespace quillet

@@ -19,6 +19,7 @@ RowStyle TestStyle() {
                  .separators = {"|", "|", "|", "|"},
                  .rowEnd = "]\n",
                  .continuedRowEnd = "}\n",
+                 .nameSeparator = "|",
                  .escapes = {}};
   style.escapes['|'] = "\\p";
   style.escapes['\\'] = "\\\\";
