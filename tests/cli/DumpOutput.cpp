@@ -94,6 +94,14 @@ std::string EveryByteValue() {
 
 }  // namespace
 
+void PrintTo(const DumpRow& row, std::ostream* out) {
+  *out << "{";
+  for (const std::string& cell : row.cells) *out << ::testing::PrintToString(cell) << " ";
+  *out << (row.continuation ? "continuation" : "character");
+  if (row.name) *out << " " << ::testing::PrintToString(*row.name);
+  *out << "}";
+}
+
 std::vector<DumpRow> RowSourceRows(const std::string& bytes, const TextEncoding& encoding) {
   const ContentRows rows(Text::FromBytes(bytes, nullptr), encoding, kDefaultNames);
   std::vector<DumpRow> result(static_cast<std::size_t>(rows.Count()));

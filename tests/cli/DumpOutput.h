@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct DumpRow {
   std::optional<std::string> name;
   friend bool operator==(const DumpRow&, const DumpRow&) = default;
 };
+void PrintTo(const DumpRow& row, std::ostream* out);
 
 // The rows the window shows for `bytes`, from the row source itself.
 std::vector<DumpRow> RowSourceRows(const std::string& bytes, const TextEncoding& encoding);
