@@ -23,8 +23,13 @@ const char* const kDumpHelp =
     "position, its value in decimal and in hex, the character it starts (or a name such as\n"
     "\"(tab)\" or \"(space)\", or the label of a byte-order mark) and that character's code point\n"
     "in hex. A byte that continues a character has an empty character cell and \"⦙⦙\" as its\n"
-    "code point. With FILE \"-\", or without FILE when standard input is not a terminal, it\n"
-    "reads standard input; pipes and devices such as /dev/stdin are read to their end.\n"
+    "code point. Bytes that form no character (a stray continuation byte, a truncated sequence, an\n"
+    "unpaired surrogate, ...) show as U+FFFD, one character for each piece a decoder would replace.\n"
+    "\n"
+    "FILE may be a regular file, a named pipe or a device such as /dev/stdin; with no FILE, or\n"
+    "with -, standard input is read (unless it is a terminal). Bytes are read a little at a time,\n"
+    "so a file of any size takes the same memory, and --from reads a regular file from that\n"
+    "position on.\n"
     "\n"
     "Options:\n"
     "  --charset NAME     read the bytes in this character set, named as in the window or by an\n"
@@ -182,7 +187,6 @@ DumpOptions ParseDumpOptions(const std::vector<std::string_view>& arguments) {
       throw UsageError("unknown option or missing value: '" + std::string(argument) + "'");
     }
   }
-  if (!fileNamed && !options.help && !options.version) throw UsageError("no file named");
   return options;
 }
 

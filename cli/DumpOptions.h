@@ -15,7 +15,7 @@ namespace quillet {
 
 // What the command line asks quillet-dump for.
 struct DumpOptions {
-  std::filesystem::path file;
+  std::filesystem::path file;  // empty when none is named
   const TextEncoding* encoding = nullptr;  // none named: the one the window would suggest
   DumpFormat format = DumpFormat::kTsv;
   std::int64_t from = 0;

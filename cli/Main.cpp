@@ -1,12 +1,13 @@
 // quillet-dump: prints the content list of a file, the rows the window shows, as TSV or JSON Lines.
+#include <unistd.h>
+
 #include <csignal>
 #include <iostream>
+#include <optional>
 
 #include "cli/DumpOptions.h"
-#include "cli/RowPrinter.h"
+#include "cli/DumpRows.h"
 #include "cli/StandardOutput.h"
-#include "content/DocumentLoading.h"
-#include "content/EncodingChoice.h"
 #include "platform/Exceptions.h"
 #include "platform/text/EscapedName.h"
 
@@ -17,32 +18,36 @@ namespace {
 // the processor's cache next to what the rows are made from.
 constexpr std::size_t kOutputBlock = std::size_t{1} << 18;
 
-// The window's names without a translation.
-const SpaceNames kSpaceNames{"space", "non-breaking space"};
+bool ReadsStandardInput(const DumpOptions& options) {
+  return options.file.empty() || options.file == "-";
+}
 
-int Dump(const DumpOptions& options) {
-  Text data;
+// "quillet-dump: NAME: reason", the name escaped so that it cannot drive the terminal.
+void ReportInputFailure(const DumpOptions& options, const IOException& error) {
+  const std::string name =
+      ReadsStandardInput(options) ? "standard input" : EscapedName(options.file.native());
+  std::cerr << "quillet-dump: " << name << ": " << error.Reason() << '\n';
+}
+
+// The file named, or standard input for "-" or no name at all.
+std::optional<ByteSource> OpenSource(const DumpOptions& options) {
   try {
-    data = LoadDocument(FolderItem(options.file));
+    if (ReadsStandardInput(options)) return ByteSource::StandardInput();
+    return ByteSource::Open(options.file);
   } catch (const IOException& error) {
-    std::cerr << "quillet-dump: " << EscapedName(options.file.native()) << ": " << error.Reason()
-              << '\n';
-    return 1;
+    ReportInputFailure(options, error);
+    return std::nullopt;
   }
-  const TextEncoding& encoding = options.encoding ? *options.encoding : SuggestedEncoding(data);
-  const ContentRows rows(std::move(data), encoding, kSpaceNames);
-  RowPrinter printer(options, encoding, rows.Names());
-  OutputBuffer out(kOutputBlock, &WriteToStandardOutput);
-  out.Append(HeadingOf(options.format, options.names));
-  printer.Print(rows, out);
-  out.Flush();
-  return 0;
 }
 
 int Run(const std::vector<std::string_view>& arguments) {
   DumpOptions options;
   try {
     options = ParseDumpOptions(arguments);
+    // Text typed at a terminal is not what anyone means to inspect without saying so.
+    if (options.file.empty() && !options.help && !options.version && ::isatty(STDIN_FILENO)) {
+      throw UsageError("no file named, and standard input is a terminal");
+    }
   } catch (const UsageError& error) {
     std::cerr << "quillet-dump: " << error.what() << '\n' << kDumpUsage;
     return 2;
@@ -51,7 +56,19 @@ int Run(const std::vector<std::string_view>& arguments) {
     WriteToStandardOutput(options.help ? kDumpHelp : kDumpVersion);
     return 0;
   }
-  return Dump(options);
+  std::optional<ByteSource> source = OpenSource(options);
+  if (!source) return 1;
+  OutputBuffer out(kOutputBlock, &WriteToStandardOutput);
+  try {
+    DumpRows(*source, options, out);
+  } catch (const IOException& error) {
+    // The rows before the failure are as good as any.
+    out.Flush();
+    ReportInputFailure(options, error);
+    return 1;
+  }
+  out.Flush();
+  return 0;
 }
 
 }  // namespace
@@ -64,6 +81,9 @@ int main(int argc, char** argv) {
     return quillet::Run(std::vector<std::string_view>(argv + 1, argv + argc));
   } catch (const quillet::OutputClosed&) {
     return 0;
+  } catch (const quillet::OutputFailed& failure) {
+    std::cerr << "quillet-dump: standard output: " << failure.reason << '\n';
+    return 1;
   } catch (const quillet::RuntimeException& error) {
     std::cerr << "quillet-dump: " << error.Message() << '\n';
     return 1;

@@ -32,18 +32,22 @@ int RunShell(const std::string& command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-DumpResult RunDump(const std::vector<std::string>& arguments) {
+DumpResult RunDumpCommand(const std::string& command) {
   const TempFolder folder;
   const auto out = folder.Path() / "out";
   const auto err = folder.Path() / "err";
-  std::string command = "\"$DUMP\"";
-  for (const std::string& argument : arguments) command.append(" ").append(Quoted(argument));
-  command.append(" >").append(Quoted(out.string())).append(" 2>").append(Quoted(err.string()));
   DumpResult result;
-  result.status = RunShell(command);
+  result.status = RunShell("{ " + command + "; } >" + Quoted(out.string()) + " 2>" +
+                           Quoted(err.string()));
   result.out = ReadFile(out);
   result.err = ReadFile(err);
   return result;
+}
+
+DumpResult RunDump(const std::vector<std::string>& arguments) {
+  std::string command = "\"$DUMP\"";
+  for (const std::string& argument : arguments) command.append(" ").append(Quoted(argument));
+  return RunDumpCommand(command + " </dev/null");
 }
 
 std::vector<std::string> Lines(const std::string& text) {

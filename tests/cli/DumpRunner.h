@@ -12,8 +12,12 @@ struct DumpResult {
   std::string err;
 };
 
-// Runs the built quillet-dump with `arguments` through /bin/sh and collects what it printed.
+// Runs the built quillet-dump with `arguments` through /bin/sh, reading /dev/null as standard
+// input, and collects what it printed.
 DumpResult RunDump(const std::vector<std::string>& arguments);
+// Runs a /bin/sh command in which "$DUMP" names the built quillet-dump and collects what it
+// printed.
+DumpResult RunDumpCommand(const std::string& command);
 
 // Runs a /bin/sh command in which "$DUMP" names the built quillet-dump; its exit status.
 int RunShell(const std::string& command);

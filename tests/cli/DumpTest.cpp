@@ -218,6 +218,78 @@ TEST(Dump, FailuresExitWithTheirStatusAndSayWhy) {
       EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
     }
   }
+
+  // Input that opens but cannot be read, and standard input that cannot be read either.
+  const auto unreadable = RunDump({"/proc/self/mem"});
+  EXPECT_EQ(unreadable.status, 1);
+  EXPECT_EQ(unreadable.err, "quillet-dump: /proc/self/mem: Input/output error\n");
+  const auto folderInput = testing::RunDumpCommand("\"$DUMP\" - <'" + folderName + "'");
+  EXPECT_EQ(folderInput.status, 1);
+  EXPECT_EQ(folderInput.err, "quillet-dump: standard input: Is a directory\n");
+}
+
+TEST(Dump, ReadsStandardInputPipesAndDevicesAsFiles) {
+  const TempFolder folder;
+  const std::string bytes = MixedFixture("\xFF\xFE") + std::string(3000, 'x');
+  const std::string file = folder.Write("mixed", bytes).string();
+  const std::string fifo = (folder.Path() / "fifo").string();
+  const auto whole = Lines(RunDump({file}).out);
+  const auto slice = Lines(RunDump({file, "--from", "300", "--count", "40"}).out);
+  ASSERT_EQ(whole.size(), bytes.size() + 1);
+  ASSERT_EQ(slice.size(), 41u);
+  const struct {
+    std::string command;
+    const std::vector<std::string>& expected;
+  } cases[] = {
+      // The character set is suggested from the first bytes that arrive, as for a file.
+      {"cat '" + file + "' | \"$DUMP\"", whole},
+      {"cat '" + file + "' | \"$DUMP\" -", whole},
+      {"cat '" + file + "' | \"$DUMP\" /dev/stdin", whole},
+      {"\"$DUMP\" <'" + file + "'", whole},
+      {"mkfifo '" + fifo + "' && { cat '" + file + "' >'" + fifo + "' & \"$DUMP\" '" + fifo + "'; }",
+       whole},
+      // A stream is read up to the start; a regular file, also as standard input, is not.
+      {"cat '" + file + "' | \"$DUMP\" --from 300 --count 40", slice},
+      {"\"$DUMP\" --from=300 --count=40 - <'" + file + "'", slice},
+  };
+  for (const auto& c : cases) {
+    const auto result = testing::RunDumpCommand(c.command);
+    EXPECT_EQ(result.status, 0) << c.command << ": " << result.err;
+    EXPECT_EQ(Lines(result.out), c.expected) << c.command;
+    std::filesystem::remove(fifo);
+  }
+
+  // A device that never ends, up to the rows asked for, and one that is empty.
+  EXPECT_EQ(Lines(RunDump({"/dev/zero", "--from", "5", "--count", "2"}).out),
+            (std::vector<std::string>{kHeading, "5\t0\t00\t(null)\t00", "6\t0\t00\t(null)\t00"}));
+  EXPECT_EQ(RunDump({"/dev/null"}).out, std::string(kHeading) + "\n");
+}
+
+TEST(Dump, GivesEachRowOnceHoweverFewBytesArriveAtATime) {
+  const TempFolder folder;
+  const std::string bytes = "\xEF\xBB\xBF" "ab\xC3\xA9\xE2\x82\xAC\x80" "z";
+  for (std::size_t size = 0; size <= bytes.size(); ++size) {
+    const std::string start = bytes.substr(0, size);
+    const auto file = folder.Write("short", start).string();
+    const auto expected = RowSourceRows(start, Encodings::UTF8());
+    EXPECT_EQ(TsvRows(Lines(RunDump({file}).out)), expected) << size << " bytes";
+    EXPECT_EQ(TsvRows(Lines(testing::RunDumpCommand("cat '" + file + "' | \"$DUMP\"").out)),
+              expected)
+        << size << " bytes through a pipe";
+  }
+  // A writer that pauses between pieces of two, one and eight bytes.
+  const std::string pieces =
+      "{ printf '\\357\\273'; sleep 0.1; printf '\\277'; sleep 0.1; "
+      "printf 'ab\\303\\251\\342\\202\\254\\200z'; } | \"$DUMP\"";
+  EXPECT_EQ(TsvRows(Lines(testing::RunDumpCommand(pieces).out)),
+            RowSourceRows(bytes, Encodings::UTF8()));
+}
+
+TEST(Dump, WithoutAFileRefusesToReadATerminal) {
+  // `script` gives the program a terminal as its standard input.
+  const auto result = testing::RunDumpCommand("export DUMP; script -qec '\"$DUMP\"' /dev/null");
+  EXPECT_EQ(result.status, 2) << result.out << result.err;
+  EXPECT_NE(result.out.find("standard input is a terminal"), std::string::npos) << result.out;
 }
 
 TEST(Dump, AReaderThatStopsEarlyEndsItQuietly) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "content/ContentRows.h"
+#include "platform/files/ByteSource.h"
+#include "platform/text/ByteBuffer.h"
+
+namespace quillet {
+
+// Reads a source of any size as slices of a fixed size, each holding the few bytes before and
+// after its rows that ContentRows needs, so that rows go out in constant memory. The first bytes
+// of the source, which tell the UTF-16 byte order and the suggested character set, are read
+// before anything else.
+class SliceReader {
+ public:
+  // Reads the first bytes.
+  SliceReader(ByteSource& source, std::size_t sliceBytes);
+
+  // The first two bytes of the source, or fewer when it has fewer.
+  const Text& Start() const { return start_; }
+  // Moves on so that the next slice begins at byte `position`, without reading the bytes before
+  // it from a regular file.
+  void SkipTo(std::int64_t position);
+  // The next slice, or none after the one that reached the end. A slice is read into memory that
+  // the next call reuses: rows made from it must be gone by then.
+  std::optional<FileSlice> Next();
+
+ private:
+  ByteSource& source_;
+  std::shared_ptr<ByteBuffer> buffer_;
+  Text start_;
+  std::int64_t base_ = 0;  // of the first byte held
+  std::size_t held_ = 0;
+  bool ended_ = false;
+  bool handedOut_ = false;  // the bytes held were handed out as a slice
+};
+
+}  // namespace quillet

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace quillet {
+
+// Bytes read in order from a file of any kind: a regular file, which can be moved through at
+// once, or a stream read as its bytes arrive (a pipe, a terminal, a character device, standard
+// input). Every failure raises IOException with a message that names the source and the system's
+// reason. The source is closed when it goes away (but standard input, which it does not own).
+class ByteSource {
+ public:
+  // Opens `path` for reading, waiting for a writer as reading a named pipe does; refuses a folder.
+  static ByteSource Open(const std::filesystem::path& path);
+  // Standard input, from where it stands.
+  static ByteSource StandardInput();
+
+  ByteSource(ByteSource&& other) noexcept;
+  ByteSource& operator=(ByteSource&&) = delete;
+  ~ByteSource();
+
+  // Reads what has arrived, up to `count` bytes, waiting for at least one; 0 only at the end.
+  std::size_t Read(std::uint8_t* into, std::size_t count);
+  // Moves `count` bytes on: in a regular file by moving the position, in a stream by reading and
+  // dropping them. Returns how far it got, less than `count` only when the source ended first.
+  std::int64_t Skip(std::int64_t count);
+
+ private:
+  ByteSource(int descriptor, bool owned, std::string name);
+
+  int descriptor_;
+  bool owned_;
+  bool seekable_ = false;
+  std::string name_;
+};
+
+}  // namespace quillet
