@@ -148,5 +148,30 @@ TEST(DumpOnly, NamesTheChosenRowsAndFindsNothingQuietly) {
   EXPECT_EQ(RunDump({clean, "--only", "invalid", "--format", "json"}).out, "");
 }
 
+TEST(DumpOnly, ChoosesAndNamesTheSameRowsFromStandardInputAndPipes) {
+  const TempFolder folder;
+  // Far more than one slice, with chosen characters across the slices' edges.
+  std::string bytes;
+  for (int i = 0; bytes.size() < (std::size_t{5} << 19); ++i) {
+    bytes += std::string(997, 'x') + (i % 2 ? "\xE2\x80\x8B" : "\x80\xC3\xA9\x0E");
+  }
+  const auto file = folder.Write("long", bytes).string();
+  for (const std::string options :
+       {"--only invalid,invisible --names", "--only controls --from 1048570 --count 9",
+        "--names --from 1048570 --count 12 --format json"}) {
+    const auto expected = testing::RunDumpCommand("\"$DUMP\" '" + file + "' " + options);
+    ASSERT_EQ(expected.status, 0) << expected.err;
+    ASSERT_GT(Lines(expected.out).size(), 8u) << options;
+    for (const std::string& command :
+         {"cat '" + file + "' | \"$DUMP\" " + options, "cat '" + file + "' | \"$DUMP\" - " + options,
+          "cat '" + file + "' | \"$DUMP\" /dev/stdin " + options,
+          "\"$DUMP\" " + options + " <'" + file + "'"}) {
+      const auto result = testing::RunDumpCommand(command);
+      EXPECT_EQ(result.status, 0) << command << ": " << result.err;
+      EXPECT_EQ(result.out, expected.out) << command;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quillet
