@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Compares quillet-dump with xxd, hexdump -C and hexyl on the same 100 MiB of random bytes and of
-# multilingual UTF-8 text, all writing to /dev/null, times quillet-dump --names on both and
-# --only on the text with a few invalid bytes, and measures quillet-dump's peak memory on a
-# 1 GiB file against the file's bytes, its continuation bits (a bit a byte) and the output buffer.
+# multilingual UTF-8 text, all writing to /dev/null, and times quillet-dump --names on both and
+# --only on the text with a few invalid bytes; then measures quillet-dump's peak memory on 1 GiB
+# of text, read from the file and from a pipe, and the time it takes to print the last row of a
+# sparse file of 5 GiB with --from.
 #
 #   bench/compare-dumpers.sh [path/to/quillet-dump]     (build it with -DCMAKE_BUILD_TYPE=Release)
 #
@@ -101,20 +102,25 @@ quillet-dump --only invalid,controls|$dump --only invalid,controls
 LIST
 rm "$work/text-bad.txt"
 
-# Peak memory on 1 GiB of text, read as UTF-8 so that the continuation bits are built.
+# Peak memory on 1 GiB of text read as UTF-8, from the file and from a pipe.
 big="$work/big.txt"
 for ((i = 0; i < 11; i++)); do cat "$work/text.txt" >>"$big"; done
 truncate -s $((1024 * mib)) "$big"
 rm "$work/random.bin" "$work/text.txt" "$work/sample"
-printf x >"$work/tiny"
-peak() { /usr/bin/time -v "$dump" "$1" 2>&1 >/dev/null | awk '/Maximum resident/ { print $NF }'; }
-startKiB=$(peak "$work/tiny")
-peakKiB=$(peak "$big")
-size=$(stat -c %s "$big")
-awk -v peak="$peakKiB" -v start="$startKiB" -v size="$size" 'BEGIN {
-  bound = size / 1024 + size / 8 / 1024 + 1024 + start
-  printf "\nPeak memory on a %d MiB file: %.1f MiB\n", size / 1048576, peak / 1024
-  printf "Bound: file %.0f MiB + bits %.0f MiB + output buffer 1 MiB + start-up %.1f MiB = %.1f MiB\n",
-    size / 1048576, size / 8 / 1048576, start / 1024, bound / 1024
-  printf "Peak minus bound: %+d KiB\n", peak - bound
-}'
+peakMiB() { /usr/bin/time -f %M -o "$work/kib" "$@" >/dev/null && awk '{ printf "%.1f", $1 / 1024 }' "$work/kib"; }
+printf '\nPeak memory on a 1 GiB file: %s MiB read by name, %s MiB read from a pipe (target < 32 MiB)\n' \
+  "$(peakMiB "$dump" "$big")" "$(peakMiB sh -c "cat '$big' | '$dump'")"
+
+# The last row of a sparse file of 5 GiB.
+sparse="$work/sparse.bin"
+truncate -s $((5 * 1024 * mib)) "$sparse"
+last=$((5 * 1024 * mib - 1))
+best=""
+for ((i = 0; i < runs; i++)); do
+  start=$(date +%s%N)
+  "$dump" --from "$last" "$sparse" >/dev/null
+  ms=$((($(date +%s%N) - start) / 1000000))
+  if [[ -z $best ]] || ((ms < best)); then best=$ms; fi
+done
+printf -- '--from %d of a 5 GiB sparse file: %d ms (target < 50 ms); the row: %s\n' \
+  "$last" "$best" "$("$dump" --from "$last" "$sparse" | tail -1)"

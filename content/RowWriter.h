@@ -39,8 +39,8 @@ struct RowStyle {
 // by a loop without a branch on the kind of row, which random bytes would make the processor
 // mispredict on almost every row.
 //
-// One writer serves the slices of a file one after the other: what it keeps holds for any slice
-// read in the same character set.
+// One writer serves the slices of one file one after the other: what it keeps holds for any slice
+// read in the same character set and byte order.
 class RowWriter {
  public:
   // All three must outlive the writer.

@@ -49,11 +49,18 @@ inline constexpr std::array<UTF8Lead, 256> kUTF8Leads = [] {
   return leads;
 }();
 
-inline bool IsUTF8Trail(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
+// The tests below give 0 or 1 as integers, so that they combine without branches.
+inline unsigned IsUTF8Trail(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
 
 // Whether `second` may follow `lead` in a well-formed sequence.
-inline bool UTF8Takes(std::uint8_t lead, std::uint8_t second) {
-  return (kUTF8Leads[lead].secondLow <= second) & (second <= kUTF8Leads[lead].secondHigh);
+inline unsigned UTF8Takes(std::uint8_t lead, std::uint8_t second) {
+  const UTF8Lead& allowed = kUTF8Leads[lead];
+  return static_cast<unsigned>(allowed.secondLow <= second) &
+         static_cast<unsigned>(second <= allowed.secondHigh);
+}
+
+inline unsigned UTF8LeadsAtLeast(std::uint8_t lead, int length) {
+  return kUTF8Leads[lead].length >= length;
 }
 
 // Whether the byte at `p` continues the character of a byte before it, of which `before` (any
@@ -63,9 +70,9 @@ inline bool UTF8Continues(const std::uint8_t* p, std::int64_t before) {
   const std::uint8_t b1 = before >= 1 ? p[-1] : 0;
   const std::uint8_t b2 = before >= 2 ? p[-2] : 0;
   const std::uint8_t b3 = before >= 3 ? p[-3] : 0;
-  return IsUTF8Trail(p[0]) &
-         (UTF8Takes(b1, p[0]) | (UTF8Takes(b2, b1) & (kUTF8Leads[b2].length >= 3)) |
-          (UTF8Takes(b3, b2) & IsUTF8Trail(b1) & (kUTF8Leads[b3].length == 4)));
+  return (IsUTF8Trail(p[0]) &
+          (UTF8Takes(b1, p[0]) | (UTF8Takes(b2, b1) & UTF8LeadsAtLeast(b2, 3)) |
+           (UTF8Takes(b3, b2) & IsUTF8Trail(b1) & UTF8LeadsAtLeast(b3, 4)))) != 0;
 }
 
 // The character that starts at `p`, a byte that continues none, reading no further than `end`.

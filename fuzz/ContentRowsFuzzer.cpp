@@ -1,23 +1,30 @@
-// libFuzzer target: arbitrary bytes shown as the content list's rows, every cell checked against
-// the rules each character set's rows follow. The first input byte picks the character set; the
-// rest is the file. Any broken rule prints the row and aborts, which libFuzzer reports as a crash.
+// libFuzzer target: arbitrary bytes shown as the content list's rows, checked against rules that
+// do not come from the rows' own code: ICU's decoding for where characters start and what they
+// are, the byte-order-mark labels, the names table, and the text quillet-dump writes read back
+// as the window's cells. The first input byte picks the character set, the second the size of
+// the slices the dump reads; the rest is the file. A broken rule prints the row and aborts, which
+// libFuzzer reports as a crash.
+#include <unicode/ucnv.h>
+#include <unicode/utf16.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
+#include "cli/OutputFormats.h"
 #include "content/ContentRows.h"
+#include "content/RowWriter.h"
 
 namespace quillet {
 namespace {
 
-const TextEncoding& EncodingPickedBy(std::uint8_t selector) {
-  static const TextEncoding* const kSets[] = {&Encodings::ISOLatin1(), &Encodings::MacRoman(),
-                                              &Encodings::UTF8(), &Encodings::UTF16(),
-                                              &Encodings::WindowsLatin1()};
-  return *kSets[selector % 5];
-}
+const SpaceNames kNames{"space", "non-breaking space"};
 
 [[noreturn]] void Broken(const char* rule, RowIndex row, std::string_view cell = {}) {
   std::fprintf(stderr, "row %lld: %s (cell \"%.*s\")\n", static_cast<long long>(row), rule,
@@ -29,139 +36,248 @@ void Require(bool holds, const char* rule, RowIndex row, std::string_view cell =
   if (!holds) Broken(rule, row, cell);
 }
 
-// Shortest forms only, no surrogates, nothing past U+10FFFF.
-bool IsValidUTF8(std::string_view text) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* end = p + text.size();
-  while (p < end) {
-    const unsigned char lead = *p++;
-    if (lead < 0x80) continue;
-    int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
-    if (more < 0 || lead > 0xF4 || end - p < more) return false;
-    char32_t codePoint = lead & (0x3F >> more);
-    for (; more > 0; --more, ++p) {
-      if ((*p & 0xC0) != 0x80) return false;
-      codePoint = (codePoint << 6) | (*p & 0x3F);
-    }
-    const bool shortest = codePoint >= 0x800 || lead < 0xE0;
-    const bool shortestOfFour = codePoint >= 0x10000 || lead < 0xF0;
-    if (!shortest || !shortestOfFour || (codePoint >= 0xD800 && codePoint <= 0xDFFF) ||
-        codePoint > 0x10FFFF) {
-      return false;
-    }
+// A character as ICU reads it: the byte it starts at and its code point.
+struct Decoded {
+  std::int64_t start;
+  char32_t codePoint;
+};
+
+// ICU's reading of `bytes` with U+FFFD for every ill-formed piece, each code point with the
+// offset of its first byte.
+std::vector<Decoded> DecodedByICU(std::string_view bytes, const char* icuName) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<UConverter, void (*)(UConverter*)> converter(ucnv_open(icuName, &status),
+                                                               &ucnv_close);
+  ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_SUBSTITUTE, nullptr, nullptr, nullptr,
+                      &status);
+  std::vector<UChar> units(bytes.size() + 1);
+  std::vector<int32_t> offsets(units.size());
+  UChar* target = units.data();
+  const char* source = bytes.data();
+  ucnv_toUnicode(converter.get(), &target, units.data() + units.size(), &source,
+                 bytes.data() + bytes.size(), offsets.data(), true, &status);
+  if (U_FAILURE(status)) Broken("ICU decodes", 0, u_errorName(status));
+  std::vector<Decoded> decoded;
+  const auto count = static_cast<int32_t>(target - units.data());
+  for (int32_t i = 0; i < count;) {
+    const int32_t first = i;
+    UChar32 codePoint;
+    U16_NEXT(units.data(), i, count, codePoint);
+    decoded.push_back({offsets[first], static_cast<char32_t>(codePoint)});
   }
-  return true;
+  return decoded;
 }
 
-bool IsUpperHex(std::string_view text) {
-  return text.find_first_not_of("0123456789ABCDEF") == std::string_view::npos;
-}
-
-// How many bytes the character starting at `start` takes, by the rules the list follows, walked
-// byte by byte (the rows themselves get this from a word-at-a-time pass).
-std::int64_t CharacterLength(const TextEncoding& encoding, const std::uint8_t* bytes,
-                             std::int64_t count, std::int64_t start, bool bigEndian) {
+// What ICU makes of the file in the character set, read as the list reads it: UTF-16 high byte
+// first unless the file starts with FF FE, and the last byte of an odd length a character of its
+// own (ICU would join it to a high surrogate before it).
+std::vector<Decoded> ExpectedCharacters(const TextEncoding& encoding, std::string_view file) {
   switch (encoding.GetKind()) {
-    case TextEncoding::Kind::SingleByte:
-      return 1;
-    case TextEncoding::Kind::UTF8: {
-      // A lead byte takes the next byte whatever it is, then every following 80 to BF.
-      if (bytes[start] < 0x80 || start + 1 >= count) return 1;
-      std::int64_t end = start + 2;
-      while (end < count && bytes[end] >= 0x80 && bytes[end] <= 0xBF) ++end;
-      return end - start;
-    }
+    case TextEncoding::Kind::UTF8:
+      return DecodedByICU(file, "UTF-8");
     case TextEncoding::Kind::UTF16: {
-      if (start + 1 >= count) return 1;
-      const std::uint8_t high = bytes[start + (bigEndian ? 0 : 1)];
-      return (high & 0xFC) == 0xD8 && start + 4 <= count ? 4 : 2;
+      const bool odd = file.size() % 2 == 1;
+      auto decoded = DecodedByICU(file.substr(0, file.size() - odd),
+                                  file.starts_with("\xFF\xFE") ? "UTF-16LE" : "UTF-16BE");
+      if (odd) decoded.push_back({static_cast<std::int64_t>(file.size()) - 1, 0xFFFD});
+      return decoded;
+    }
+    case TextEncoding::Kind::SingleByte:
+      break;
+  }
+  // One byte a character, decoded by the platform's table of the set.
+  std::vector<Decoded> decoded;
+  for (std::size_t i = 0; i < file.size(); ++i) {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(file.data()) + i;
+    decoded.push_back({static_cast<std::int64_t>(i), encoding.DecodeNext(p, p + 1)});
+  }
+  return decoded;
+}
+
+std::string UpperHex(std::uint32_t value, int minimumDigits) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%0*X", minimumDigits, value);
+  std::string text = digits;
+  return text.size() % 2 == 0 ? text : "0" + text;
+}
+
+std::string UTF8(char32_t codePoint) {
+  std::string text;
+  Encodings::UTF8().Encode(codePoint, text);
+  return text;
+}
+
+// What the character cell shows, by the table of names and labels.
+std::string ExpectedCharacterCell(const TextEncoding& encoding, std::string_view file,
+                                  const Decoded& character) {
+  if (character.start == 0 && character.codePoint == 0xFEFF) {
+    if (encoding.GetKind() == TextEncoding::Kind::UTF8) return "UTF-8 BOM";
+    if (encoding.GetKind() == TextEncoding::Kind::UTF16) {
+      return file.starts_with("\xFF\xFE") ? "UTF-16LE BOM" : "UTF-16BE BOM";
     }
   }
-  return 1;
+  static const std::map<char32_t, std::string> kNamed{
+      {0, "(null)"}, {7, "(bell)"},   {8, "(backspace)"}, {9, "(tab)"},    {10, "(lf)"},
+      {13, "(cr)"},  {27, "(esc)"},   {32, "(space)"},    {127, "(delete)"},
+      {160, "(non-breaking space)"}};
+  const auto named = kNamed.find(character.codePoint);
+  return named != kNamed.end() ? named->second : UTF8(character.codePoint);
 }
 
-std::string TwoHexDigits(std::uint8_t byte) {
-  char digits[3];
-  std::snprintf(digits, sizeof digits, "%02X", byte);
-  return digits;
-}
-
-void CheckNumberColumns(const ContentRows& rows, RowIndex row, std::uint8_t byte) {
-  const Text position = rows.CellText(row, ContentRows::kPosition);
-  const Text decimal = rows.CellText(row, ContentRows::kDecimal);
-  const Text hex = rows.CellText(row, ContentRows::kHex);
-  Require(position.Bytes() == std::to_string(row), "column 0 is the position", row,
-          position.Bytes());
-  Require(decimal.Bytes() == std::to_string(byte), "column 1 is the byte in decimal", row,
-          decimal.Bytes());
-  Require(hex.Bytes() == TwoHexDigits(byte), "column 2 is the byte in two hex digits", row,
-          hex.Bytes());
-}
-
-void CheckContinuationRow(const ContentRows& rows, RowIndex row) {
-  Require(rows.Tag(row), "a continuation row is tagged", row);
-  Require(rows.CellText(row, ContentRows::kCharacter).IsEmpty(),
-          "a continuation row has no character", row);
-  const Text mark = rows.CellText(row, ContentRows::kCodePoint);
-  Require(mark.Bytes() == kContinuationMark, "a continuation row shows the mark", row,
-          mark.Bytes());
-}
-
-void CheckCharacterRow(const ContentRows& rows, RowIndex row) {
-  Require(!rows.Tag(row), "a character row is not tagged", row);
-  const Text character = rows.CellText(row, ContentRows::kCharacter);
-  const std::string_view whole = character.Bytes();
-  Require(!whole.empty(), "a character row shows something", row);
-  Require(IsValidUTF8(whole), "the character cell is UTF-8", row, whole);
-  // What the painter asks for: the first characters, which the whole cell must start with.
-  for (std::size_t shown : {1, 2}) {
-    const Text part = rows.CellText(row, ContentRows::kCharacter, shown);
-    Require(IsValidUTF8(part.Bytes()), "a shortened character cell is UTF-8", row, part.Bytes());
-    Require(!part.IsEmpty() && whole.starts_with(part.Bytes()),
-            "a shortened character cell begins the whole one", row, part.Bytes());
-  }
-  const Text codePoint = rows.CellText(row, ContentRows::kCodePoint);
-  const std::size_t digits = codePoint.Bytes().size();
-  Require(IsUpperHex(codePoint.Bytes()) && (digits == 2 || digits == 4 || digits == 6),
-          "the code point is 2, 4 or 6 upper-case hex digits", row, codePoint.Bytes());
-}
-
-void CheckOutside(const ContentRows& rows) {
-  for (RowIndex row : {RowIndex{-1}, rows.Count()}) {
-    for (int column = 0; column < ContentRows::kColumnCount; ++column) {
-      Require(rows.CellText(row, column).IsEmpty(), "a row outside the list has no cells", row);
-    }
-  }
-  if (rows.Count() > 0) {
-    Require(rows.CellText(0, ContentRows::kColumnCount).IsEmpty(), "no sixth column", 0);
-  }
-}
-
-void CheckRows(const TextEncoding& encoding, std::string_view file) {
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
-  const auto count = static_cast<std::int64_t>(file.size());
-  const ContentRows rows(Text::FromBytes(file, nullptr), encoding, {"(space)", "(nbsp)"});
+void CheckRows(const TextEncoding& encoding, std::string_view file, const ContentRows& rows) {
+  const auto count = static_cast<RowIndex>(file.size());
   Require(rows.Count() == count, "one row per byte", count);
-  const bool bigEndian = !(count >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE);
-  std::int64_t characterEnd = 0;
+  const std::vector<Decoded> characters = ExpectedCharacters(encoding, file);
+  std::size_t next = 0;  // the next character ICU found
   for (RowIndex row = 0; row < count; ++row) {
-    CheckNumberColumns(rows, row, bytes[row]);
-    if (row < characterEnd) {
-      CheckContinuationRow(rows, row);
-    } else {
-      CheckCharacterRow(rows, row);
-      characterEnd = row + CharacterLength(encoding, bytes, count, row, bigEndian);
+    const auto byte = static_cast<std::uint8_t>(file[row]);
+    Require(rows.CellText(row, 0).Bytes() == std::to_string(row), "column 0 is the position", row);
+    Require(rows.CellText(row, 1).Bytes() == std::to_string(byte), "column 1 is the byte", row);
+    Require(rows.CellText(row, 2).Bytes() == UpperHex(byte, 2), "column 2 is the byte in hex",
+            row);
+    const bool starts = next < characters.size() && characters[next].start == row;
+    Require(rows.Tag(row) == !starts, "a row continues a character where ICU starts none", row);
+    if (!starts) {
+      Require(rows.CellText(row, 3).IsEmpty(), "a continuation row has no character", row);
+      Require(rows.CellText(row, 4).Bytes() == kContinuationMark, "a continuation row's mark",
+              row);
+      continue;
+    }
+    const Decoded& character = characters[next++];
+    const Text cell = rows.CellText(row, 3);
+    Require(cell.Bytes() == ExpectedCharacterCell(encoding, file, character),
+            "the character cell shows ICU's character, its name or its label", row, cell.Bytes());
+    const Text codePoint = rows.CellText(row, 4);
+    Require(codePoint.Bytes() == UpperHex(character.codePoint, 2), "the code point is ICU's", row,
+            codePoint.Bytes());
+    const std::int64_t length =
+        (next < characters.size() ? characters[next].start : count) - character.start;
+    const CharacterSpan span = rows.CharacterAt(row + length - 1);
+    Require(span.first == row && span.length == length && span.codePoint == character.codePoint,
+            "CharacterAt gives ICU's character", row);
+  }
+  Require(next == characters.size(), "every character ICU found has a row", count);
+}
+
+// No byte of a file drives the terminal: the dump holds no control character but the tab between
+// TSV cells and the line feed after each row, none of the C1 ones either (C2 80 to C2 9F).
+void RequireNoRawControls(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    const bool control = (byte < 0x20 && byte != '\t' && byte != '\n') || byte == 0x7F ||
+                         (byte == 0xC2 && next >= 0x80 && next < 0xA0);
+    Require(!control, "the dump escapes every control character", 0,
+            text.substr(i > 40 ? i - 40 : 0, 80));
+  }
+}
+
+// The cells of quillet-dump's lines, TSV with its escapes or JSON Lines, in order.
+std::vector<std::vector<std::string>> ReadBack(std::string_view text, DumpFormat format) {
+  std::vector<std::vector<std::string>> rows;
+  const bool json = format == DumpFormat::kJson;
+  if (!json) text.remove_prefix(HeadingOf(format, false).size());
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find('\n', start);
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    std::vector<std::string> cells(1);
+    if (json) line.remove_prefix(line.find(':') + 2);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const char c = line[i];
+      if (!json && c == '\t') {
+        cells.emplace_back();
+      } else if (json && c == '"') {
+        // The end of a value: the next begins after its key.
+        const std::size_t colon = line.find(':', i);
+        if (line.substr(i).starts_with("\",\"continuation\"")) break;
+        cells.emplace_back();
+        i = colon + 1;
+      } else if (c == '\\') {
+        const char escaped = line[++i];
+        if (escaped == 'u' || escaped == 'x') {
+          // \u00HH or \xHH: a control character by its code point, two bytes in UTF-8 from 80.
+          const std::size_t digits = escaped == 'u' ? 4 : 2;
+          const int code = std::stoi(std::string(line.substr(i + 1, digits)), nullptr, 16);
+          Require(code < 0x20 || (code >= 0x7F && code < 0xA0), "only controls are escaped", 0,
+                  line);
+          if (code >= 0x80) cells.back() += '\xC2';
+          cells.back() += static_cast<char>(code);
+          i += digits;
+        } else {
+          static const std::map<char, char> kEscapes{{'t', '\t'}, {'n', '\n'}, {'r', '\r'},
+                                                     {'b', '\b'}, {'f', '\f'}, {'\\', '\\'},
+                                                     {'"', '"'}};
+          cells.back() += kEscapes.at(escaped);
+        }
+      } else {
+        cells.back() += c;
+      }
+    }
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+// One writer for each character set, byte order and format, kept from input to input as
+// quillet-dump keeps one from slice to slice: making one takes longer than checking most inputs.
+RowWriter& WriterFor(const TextEncoding& encoding, bool lowByteFirst, DumpFormat format) {
+  static const CharacterNames kCharacterNames(kNames);
+  static std::map<std::tuple<const TextEncoding*, bool, DumpFormat>, std::unique_ptr<RowWriter>>
+      writers;
+  auto& writer = writers[{&encoding, lowByteFirst, format}];
+  if (!writer) writer = std::make_unique<RowWriter>(encoding, kCharacterNames, StyleOf(format));
+  return *writer;
+}
+
+// quillet-dump's way: one writer over slices that share a few bytes at their edges.
+void CheckDump(const TextEncoding& encoding, std::string_view file, std::size_t sliceSize,
+               const ContentRows& whole) {
+  const bool lowByteFirst = file.starts_with("\xFF\xFE");
+  for (const DumpFormat format : {DumpFormat::kTsv, DumpFormat::kJson}) {
+    std::string text(HeadingOf(format, false));
+    OutputBuffer out(64, [&text](std::string_view written) { text += written; });
+    RowWriter& writer = WriterFor(encoding, lowByteFirst, format);
+    for (std::int64_t base = 0;;) {
+      const auto size = static_cast<std::int64_t>(sliceSize);
+      const bool reachesEnd = base + size >= std::ssize(file);
+      const ContentRows rows(FileSlice{Text::FromBytes(file.substr(base, size), nullptr), base,
+                                       reachesEnd, lowByteFirst},
+                             encoding, kNames);
+      writer.Write(rows, rows.FirstRow(), rows.Count() - rows.FirstRow(), out);
+      if (reachesEnd) break;
+      base = rows.Count() - ContentRows::kLookBack;
+    }
+    out.Flush();
+    RequireNoRawControls(text);
+    const auto written = ReadBack(text, format);
+    Require(std::ssize(written) == whole.Count(), "the dump writes every row", whole.Count());
+    for (RowIndex row = 0; row < whole.Count(); ++row) {
+      const auto& cells = written[row];
+      Require(cells.size() == ContentRows::kColumnCount, "the dump writes five cells", row);
+      for (int column = 0; column < ContentRows::kColumnCount; ++column) {
+        Require(cells[column] == whole.CellText(row, column).Bytes(),
+                "the dump writes the window's cells", row, cells[column]);
+      }
     }
   }
-  CheckOutside(rows);
 }
 
 }  // namespace
 }  // namespace quillet
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  quillet::CheckRows(quillet::EncodingPickedBy(data[0]),
-                     std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+  using namespace quillet;
+  if (size < 2) return 0;
+  static const TextEncoding* const kSets[] = {&Encodings::ISOLatin1(), &Encodings::MacRoman(),
+                                              &Encodings::UTF8(), &Encodings::UTF16(),
+                                              &Encodings::WindowsLatin1()};
+  const TextEncoding& encoding = *kSets[data[0] % 5];
+  // Slices large enough to serve a row past their look-back and look-ahead.
+  const std::size_t sliceSize = 2 * ContentRows::kLookBack + 1 + data[1] % 64;
+  const std::string_view file(reinterpret_cast<const char*>(data) + 2, size - 2);
+  const ContentRows rows(Text::FromBytes(file, nullptr), encoding, kNames);
+  CheckRows(encoding, file, rows);
+  CheckDump(encoding, file, sliceSize, rows);
   return 0;
 }

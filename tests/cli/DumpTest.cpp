@@ -130,6 +130,24 @@ TEST(Dump, ASliceIsTheSameRowsOfTheWholeList) {
   }
 }
 
+TEST(Dump, RowsAcrossTheEdgeOfWhatItReadsAtOnceAreTheRowsOfTheWholeFile) {
+  // Characters of every length, broken ones too, over more than the mebibyte read at a time.
+  const TempFolder folder;
+  std::string bytes;
+  while (bytes.size() < (std::size_t{1} << 20) + 100) bytes += MixedFixture("");
+  const auto file = folder.Write("large", bytes).string();
+  const auto expected = RowSourceRows(bytes, Encodings::UTF8());
+  for (const std::int64_t from : {(std::int64_t{1} << 20) - 20, (std::int64_t{1} << 20) - 3}) {
+    const auto result = RunDump({file, "--from", std::to_string(from), "--count", "40"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(TsvRows(Lines(result.out)),
+              std::vector<testing::DumpRow>(expected.begin() + from, expected.begin() + from + 40));
+  }
+  const auto piped = testing::RunDumpCommand("cat '" + file + "' | \"$DUMP\"");
+  ASSERT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(TsvRows(Lines(piped.out)), expected);
+}
+
 TEST(Dump, EscapesEveryControlCharacterByCodePoint) {
   const TempFolder folder;
   const struct {
