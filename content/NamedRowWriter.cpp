@@ -1,68 +1,82 @@
 #include "content/NamedRowWriter.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/text/UnicodeCharacters.h"
 
 namespace quillet {
 namespace {
 
-// Names kept at most: the code points of any text, while a file of random bytes, which can have
-// a million distinct ones, cannot make the cache grow without end.
-constexpr std::size_t kKeptNames = std::size_t{1} << 14;
+// Rests kept at most: the characters of any text, while a file of random bytes, which can hold a
+// million distinct ones, cannot make them grow without end.
+constexpr std::size_t kKeptRests = std::size_t{1} << 14;
+
+char* Put(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
+
+// The text from `room` to `end`, where a number was written.
+std::string_view Written(const char* room, const char* end) {
+  return {room, static_cast<std::size_t>(end - room)};
+}
 
 }  // namespace
+
+NamedRowWriter::NamedRowWriter(const RowStyle& style) : style_(style) {
+  char room[kNumberCellMax];
+  for (int byte = 0; byte < 256; ++byte) {
+    heads_[byte].append(style.separators[0]).append(Written(room, WriteDecimal(byte, room)));
+    heads_[byte].append(style.separators[1]).append(Written(room, WriteHex(byte, room)));
+    heads_[byte].append(style.separators[2]);
+  }
+  continuedRest_.append(style.separators[3]).append(kContinuationMark);
+  continuedRest_.append(style.nameSeparator).append(style.continuedRowEnd);
+}
 
 void NamedRowWriter::Write(const ContentRows& rows, RowIndex first, RowCount count,
                            OutputBuffer& out) {
   if (count <= 0 || first >= rows.Count()) return;
   const RowIndex end = first + std::min(count, rows.Count() - first);
-  for (RowIndex row = std::max(first, rows.FirstRow()); row < end; ++row) WriteRow(rows, row, out);
-}
-
-void NamedRowWriter::WriteRow(const ContentRows& rows, RowIndex row, OutputBuffer& out) {
-  const std::uint8_t byte = rows.ByteAt(row);
-  char number[kNumberCellMax];
-  const auto cell = [&number](char* end) { return std::string_view(number, end - number); };
-  out.Append(style_.rowStart);
-  out.Append(cell(WriteDecimal(row, number)));
-  out.Append(style_.separators[0]);
-  out.Append(cell(WriteDecimal(byte, number)));
-  out.Append(style_.separators[1]);
-  out.Append(cell(WriteHex(byte, number)));
-  out.Append(style_.separators[2]);
-  if (rows.Tag(row)) {
-    out.Append(style_.separators[3]);
-    out.Append(kContinuationMark);
-    out.Append(style_.nameSeparator);
-    out.Append(style_.continuedRowEnd);
-    return;
+  for (RowIndex row = std::max(first, rows.FirstRow()); row < end; ++row) {
+    const std::string_view head = heads_[rows.ByteAt(row)];
+    const std::string_view rest = rows.Tag(row) ? continuedRest_ : RestOf(rows, row);
+    char* text = out.Room(style_.rowStart.size() + kNumberCellMax + head.size() + rest.size());
+    text = WriteDecimal(row, Put(text, style_.rowStart));
+    out.Commit(Put(Put(text, head), rest));
   }
-  character_.clear();
-  const char32_t codePoint = rows.AppendCharacterCell(row, character_);
-  AppendEscaped(character_, out);
-  out.Append(style_.separators[3]);
-  out.Append(cell(WriteHex(codePoint, number)));
-  out.Append(style_.nameSeparator);
-  const std::string_view invalid = rows.InvalidReason(row);
-  if (invalid.empty()) {
-    out.Append(NameOf(codePoint));
-  } else {
-    out.Append("invalid: ");
-    AppendEscaped(invalid, out);
+}
+
+std::string_view NamedRowWriter::RestOf(const ContentRows& rows, RowIndex row) {
+  const CharacterSpan character = rows.CharacterAt(row);
+  rest_.clear();
+  if (character.invalid) {
+    WriteRest(rows, row, "invalid: " + std::string(rows.InvalidReason(row)), rest_);
+    return rest_;
   }
-  out.Append(style_.rowEnd);
-}
-
-void NamedRowWriter::AppendEscaped(std::string_view text, OutputBuffer& out) const {
-  AppendEscapedCell(text, [&out](std::string_view piece) { out.Append(piece); }, style_.escapes);
-}
-
-const std::string& NamedRowWriter::NameOf(char32_t codePoint) {
-  if (names_.size() >= kKeptNames) names_.clear();
-  const auto [kept, added] = names_.try_emplace(codePoint);
-  if (added) kept->second = EscapedCell(UnicodeName(codePoint), style_.escapes);
+  // The first row may show a byte-order mark's label, which no other row shows.
+  if (row == 0) {
+    WriteRest(rows, row, UnicodeName(character.codePoint), rest_);
+    return rest_;
+  }
+  if (rests_.size() >= kKeptRests) rests_.clear();
+  const auto [kept, added] = rests_.try_emplace(character.codePoint);
+  if (added) WriteRest(rows, row, UnicodeName(character.codePoint), kept->second);
   return kept->second;
+}
+
+void NamedRowWriter::WriteRest(const ContentRows& rows, RowIndex row, std::string_view name,
+                               std::string& rest) {
+  const auto append = [&rest](std::string_view piece) { rest += piece; };
+  std::string cell;
+  const char32_t codePoint = rows.AppendCharacterCell(row, cell);
+  AppendEscapedCell(cell, append, style_.escapes);
+  char room[kNumberCellMax];
+  rest.append(style_.separators[3]).append(Written(room, WriteHex(codePoint, room)));
+  rest.append(style_.nameSeparator);
+  AppendEscapedCell(name, append, style_.escapes);
+  rest.append(style_.rowEnd);
 }
 
 }  // namespace quillet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,24 +14,27 @@ namespace quillet {
 // Writes rows of ContentRows as RowWriter does, with a sixth cell after the code point: the
 // Unicode name of the row's character ("LATIN SMALL LETTER E WITH ACUTE", "<control-0085>"),
 // "invalid: " and the reason for an ill-formed sequence, nothing on a row that continues a
-// character. Row by row, for the dumps that ask for names; RowWriter stays as fast as it is.
+// character. Row by row, for the dumps that ask for names, so that RowWriter stays as fast as it
+// is: a row is its start, its position, the cells of its byte, and the rest, which depends only
+// on the character and is kept for each code point.
 class NamedRowWriter {
  public:
   // `style` must outlive the writer.
-  explicit NamedRowWriter(const RowStyle& style) : style_(style) {}
+  explicit NamedRowWriter(const RowStyle& style);
 
   // Writes `count` rows of `rows` from `first`, leaving out rows outside FirstRow() to Count().
   void Write(const ContentRows& rows, RowIndex first, RowCount count, OutputBuffer& out);
 
  private:
-  void WriteRow(const ContentRows& rows, RowIndex row, OutputBuffer& out);
-  void AppendEscaped(std::string_view text, OutputBuffer& out) const;
-  // The name cell of a well-formed character, escaped, looked up once per code point.
-  const std::string& NameOf(char32_t codePoint);
+  // The row's cells from the character cell on, to its end.
+  std::string_view RestOf(const ContentRows& rows, RowIndex row);
+  void WriteRest(const ContentRows& rows, RowIndex row, std::string_view name, std::string& rest);
 
   const RowStyle& style_;
-  std::unordered_map<char32_t, std::string> names_;
-  std::string character_;  // the character cell of the row being written
+  std::array<std::string, 256> heads_;  // the decimal and hex cells of each byte, with separators
+  std::string continuedRest_;
+  std::unordered_map<char32_t, std::string> rests_;  // of well-formed characters
+  std::string rest_;  // of the row being written, when it is not kept
 };
 
 }  // namespace quillet
