@@ -74,6 +74,15 @@ char32_t ContentRows::AppendCharacterCell(RowIndex row, std::string& out) const 
   return codePoint;
 }
 
+std::uint64_t ContentRows::TagMask(RowIndex start, int count) const {
+  if (kind_ == TextEncoding::Kind::UTF8) {
+    return UTF8ContinuationMask(BytesAt(start), count, start - base_);
+  }
+  std::uint64_t mask = 0;
+  for (int i = 0; i < count; ++i) mask |= std::uint64_t{Continues(start + i)} << i;
+  return mask;
+}
+
 RowIndex ContentRows::StartOf(RowIndex row) const {
   // No character takes more than four bytes, and the bytes before a row tell whether it
   // continues one.

@@ -67,6 +67,9 @@ class ContentRows final : public ListRows {
   // Requires FirstRow() <= row < BytesEnd().
   bool Tag(RowIndex row) const override { return Continues(row); }
 
+  // Tag for `count` rows from `start` at once, at most 64: bit i for row start + i.
+  std::uint64_t TagMask(RowIndex start, int count) const;
+
   // No character, of length 0, for a row outside the rows.
   CharacterSpan CharacterAt(RowIndex row) const;
   // Empty for a well-formed character, else why the character of `row` is ill-formed: "a

@@ -219,16 +219,14 @@ void RowWriter::WriteBlock(int count, const Block& block, RowStart& position,
 }
 
 void RowWriter::PrepareBlock(const ContentRows& rows, RowIndex start, int count, Block& block) {
-  std::uint64_t continued = 0;
-  for (int i = 0; i < count; ++i) {
-    const bool isContinued = rows.Tag(start + i);
-    continued |= std::uint64_t{isContinued} << i;
-    block.rests[i] = preparedRests_[std::size_t{isContinued} << 8 | rows.ByteAt(start + i)];
-  }
-  // The rows after the block tell how long its last characters are.
+  // With the rows after the block, which tell how long its last characters are.
   const auto lookAhead =
       static_cast<int>(std::min<RowCount>(count + kLongestCharacter - 1, rows.BytesEnd() - start));
-  for (int i = count; i < lookAhead; ++i) continued |= std::uint64_t{rows.Tag(start + i)} << i;
+  const std::uint64_t continued = rows.TagMask(start, lookAhead);
+  const std::uint8_t* bytes = rows.BytesAt(start);
+  for (int i = 0; i < count; ++i) {
+    block.rests[i] = preparedRests_[(continued >> i & 1) << 8 | bytes[i]];
+  }
   // Rows that start a character the next row continues, and the first row, which could hold a
   // byte-order mark.
   std::uint64_t longer = ~continued & continued >> 1 & LowBits(count);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -49,30 +50,98 @@ inline constexpr std::array<UTF8Lead, 256> kUTF8Leads = [] {
   return leads;
 }();
 
-// The tests below give 0 or 1 as integers, so that they combine without branches.
-inline unsigned IsUTF8Trail(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
+constexpr bool IsUTF8Trail(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
 
 // Whether `second` may follow `lead` in a well-formed sequence.
-inline unsigned UTF8Takes(std::uint8_t lead, std::uint8_t second) {
-  const UTF8Lead& allowed = kUTF8Leads[lead];
-  return static_cast<unsigned>(allowed.secondLow <= second) &
-         static_cast<unsigned>(second <= allowed.secondHigh);
+constexpr bool UTF8Takes(std::uint8_t lead, std::uint8_t second) {
+  return kUTF8Leads[lead].secondLow <= second && second <= kUTF8Leads[lead].secondHigh;
 }
 
-inline unsigned UTF8LeadsAtLeast(std::uint8_t lead, int length) {
-  return kUTF8Leads[lead].length >= length;
+// A decoder between two bytes: how many continuation bytes it still expects, and the range the
+// next must lie in (80 to BF but right after E0, ED, F0 and F4). Bytes step it from one state to
+// the next by a table, without branches on the bytes, which random input would make
+// unpredictable.
+enum UTF8State : std::uint8_t {
+  kExpectingNone,
+  kExpectingOne,
+  kExpectingTwo,
+  kExpectingThree,
+  kExpectingTwoAfterE0,
+  kExpectingTwoAfterED,
+  kExpectingThreeAfterF0,
+  kExpectingThreeAfterF4,
+  kUTF8StateCount
+};
+
+// For each state and byte: the state after the byte, and kContinued when the byte continues a
+// character.
+inline constexpr std::uint8_t kContinued = 0x80;
+inline constexpr auto kUTF8Steps = [] {
+  const auto stateAfterLead = [](int lead) -> std::uint8_t {
+    switch (lead) {
+      case 0xE0: return kExpectingTwoAfterE0;
+      case 0xED: return kExpectingTwoAfterED;
+      case 0xF0: return kExpectingThreeAfterF0;
+      case 0xF4: return kExpectingThreeAfterF4;
+      default:
+        return static_cast<std::uint8_t>(kUTF8Leads[lead].length <= 1 ? kExpectingNone
+                                                                      : kUTF8Leads[lead].length - 1);
+    }
+  };
+  // The lead byte whose second byte a state expects, and the state after a byte it expects.
+  constexpr std::uint8_t kRangeOf[kUTF8StateCount] = {0, 0xC2, 0xE1, 0xF1, 0xE0, 0xED, 0xF0, 0xF4};
+  constexpr std::uint8_t kAfterExpected[kUTF8StateCount] = {
+      kExpectingNone, kExpectingNone, kExpectingOne, kExpectingTwo,
+      kExpectingOne,  kExpectingOne,  kExpectingTwo, kExpectingTwo};
+  std::array<std::array<std::uint8_t, 256>, kUTF8StateCount> steps{};
+  for (int state = 0; state < kUTF8StateCount; ++state) {
+    for (int byte = 0; byte < 256; ++byte) {
+      const bool expected = state != kExpectingNone && UTF8Takes(kRangeOf[state], byte);
+      steps[state][byte] = static_cast<std::uint8_t>(expected ? kContinued | kAfterExpected[state]
+                                                             : stateAfterLead(byte));
+    }
+  }
+  return steps;
+}();
+
+// The state after the `count` bytes before `p`, of which only the last three count: no
+// character takes more than four bytes.
+inline std::uint8_t UTF8StateBefore(const std::uint8_t* p, std::int64_t count) {
+  std::uint8_t state = kExpectingNone;
+  for (std::int64_t i = std::min<std::int64_t>(count, 3); i > 0; --i) {
+    state = static_cast<std::uint8_t>(kUTF8Steps[state][p[-i]] & ~kContinued);
+  }
+  return state;
 }
 
 // Whether the byte at `p` continues the character of a byte before it, of which `before` (any
-// number; only three are read) can be read. Without branches on the bytes, which random input
-// would make unpredictable.
+// number) can be read.
 inline bool UTF8Continues(const std::uint8_t* p, std::int64_t before) {
-  const std::uint8_t b1 = before >= 1 ? p[-1] : 0;
-  const std::uint8_t b2 = before >= 2 ? p[-2] : 0;
-  const std::uint8_t b3 = before >= 3 ? p[-3] : 0;
-  return (IsUTF8Trail(p[0]) &
-          (UTF8Takes(b1, p[0]) | (UTF8Takes(b2, b1) & UTF8LeadsAtLeast(b2, 3)) |
-           (UTF8Takes(b3, b2) & IsUTF8Trail(b1) & UTF8LeadsAtLeast(b3, 4)))) != 0;
+  return (kUTF8Steps[UTF8StateBefore(p, before)][p[0]] & kContinued) != 0;
+}
+
+// Bit i set where the byte at p[i] continues a character, for `count` bytes (at most 64) of which
+// the `before` bytes before `p` can be read. Four runs of the state machine go side by side, each
+// over a quarter of the bytes from the state the three bytes before it give: each run waits on
+// every step it takes, but the runs do not wait on each other.
+inline std::uint64_t UTF8ContinuationMask(const std::uint8_t* p, int count, std::int64_t before) {
+  constexpr int kRuns = 4;
+  const int quarter = (count + kRuns - 1) / kRuns;
+  std::array<std::uint8_t, kRuns> states{};
+  for (int run = 0; run < kRuns && run * quarter < count; ++run) {
+    states[run] = UTF8StateBefore(p + run * quarter, before + run * quarter);
+  }
+  std::uint64_t mask = 0;
+  for (int j = 0; j < quarter; ++j) {
+    for (int run = 0; run < kRuns; ++run) {
+      const int i = run * quarter + j;
+      if (i >= count) break;
+      const std::uint8_t step = kUTF8Steps[states[run]][p[i]];
+      mask |= static_cast<std::uint64_t>(step >> 7) << i;
+      states[run] = static_cast<std::uint8_t>(step & ~kContinued);
+    }
+  }
+  return mask;
 }
 
 // The character that starts at `p`, a byte that continues none, reading no further than `end`.

@@ -45,16 +45,24 @@ struct Decoded {
 // ICU's reading of `bytes` with U+FFFD for every ill-formed piece, each code point with the
 // offset of its first byte.
 std::vector<Decoded> DecodedByICU(std::string_view bytes, const char* icuName) {
+  // Opened once for all inputs: opening takes longer than decoding most of them.
+  static std::map<std::string_view, std::unique_ptr<UConverter, void (*)(UConverter*)>> converters;
+  auto found = converters.find(icuName);
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<UConverter, void (*)(UConverter*)> converter(ucnv_open(icuName, &status),
-                                                               &ucnv_close);
-  ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_SUBSTITUTE, nullptr, nullptr, nullptr,
-                      &status);
+  if (found == converters.end()) {
+    found = converters.emplace(icuName, std::unique_ptr<UConverter, void (*)(UConverter*)>(
+                                            ucnv_open(icuName, &status), &ucnv_close))
+                .first;
+    ucnv_setToUCallBack(found->second.get(), UCNV_TO_U_CALLBACK_SUBSTITUTE, nullptr, nullptr,
+                        nullptr, &status);
+  }
+  UConverter* converter = found->second.get();
+  ucnv_resetToUnicode(converter);
   std::vector<UChar> units(bytes.size() + 1);
   std::vector<int32_t> offsets(units.size());
   UChar* target = units.data();
   const char* source = bytes.data();
-  ucnv_toUnicode(converter.get(), &target, units.data() + units.size(), &source,
+  ucnv_toUnicode(converter, &target, units.data() + units.size(), &source,
                  bytes.data() + bytes.size(), offsets.data(), true, &status);
   if (U_FAILURE(status)) Broken("ICU decodes", 0, u_errorName(status));
   std::vector<Decoded> decoded;

@@ -102,6 +102,22 @@ TEST(ContentRows, SeededRandomInputsMatchThePlainLoop) {
   }
 }
 
+TEST(ContentRows, TagsOfABlockAreTheTagsOfItsRows) {
+  std::mt19937 random(17);
+  std::string bytes(300, '\0');
+  for (char& c : bytes) c = static_cast<char>(random() % 3 == 0 ? 0x80 | random() : random());
+  for (const TextEncoding* encoding : AllEncodings()) {
+    const ContentRows rows(Text::FromBytes(bytes, nullptr), *encoding, kDefaultNames);
+    for (RowIndex start = 0; start < rows.Count(); ++start) {
+      const int count = static_cast<int>(std::min<RowCount>(64, rows.Count() - start));
+      const std::uint64_t mask = rows.TagMask(start, count);
+      for (int i = 0; i < count; ++i) {
+        ASSERT_EQ((mask >> i & 1) == 1, rows.Tag(start + i)) << "row " << start + i;
+      }
+    }
+  }
+}
+
 TEST(ContentRows, ShowsTheDocumentedExamples) {
   const ContentRows utf8(Text::FromBytes("hello\xC3\xA9", nullptr), Encodings::UTF8(), kDefaultNames);
   EXPECT_EQ(utf8.CellText(5, 0).Bytes(), "5");
