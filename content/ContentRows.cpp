@@ -59,9 +59,12 @@ Text ContentRows::CellText(RowIndex row, int column, std::size_t /*maxCharacters
 
 CharacterSpan ContentRows::CharacterAt(RowIndex row) const {
   if (!Holds(row)) return {row, 0, 0, false};
-  const RowIndex first = StartOf(row);
-  const DecodedSequence sequence = SequenceAt(first);
-  return {first, sequence.length, sequence.codePoint, sequence.problem != IllFormed::kNone};
+  return CharacterStartingAt(StartOf(row));
+}
+
+CharacterSpan ContentRows::CharacterStartingAt(RowIndex row) const {
+  const DecodedSequence sequence = SequenceAt(row);
+  return {row, sequence.length, sequence.codePoint, sequence.problem != IllFormed::kNone};
 }
 
 std::string_view ContentRows::InvalidReason(RowIndex row) const {

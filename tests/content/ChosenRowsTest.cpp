@@ -40,13 +40,16 @@ std::vector<RowIndex> ChosenInRuns(const ContentRows& rows, CharacterKinds kinds
   return chosen;
 }
 
+// Controls, and bytes that make and break multi-byte characters, among ASCII letters: few of
+// them, or in clusters between stretches of letters longer than a block of rows.
 std::string RandomBytes(std::mt19937& random, std::size_t size) {
-  // Long ASCII stretches, controls, and bytes that make and break multi-byte characters.
   const std::string alphabet("\x80\xBF\xA9\xC2\x85\xC3\xE2\x80\x8B\xF0\x9F\xD8\xDC\xFF\xFE\x00\x0E\x7F\x09\x0A",
                              20);
+  const bool clusters = random() % 2 == 0;
   std::string bytes(size, 'a');
-  for (char& c : bytes) {
-    if (random() % 3 == 0) c = alphabet[random() % alphabet.size()];
+  for (std::size_t i = 0; i < size; ++i) {
+    if (clusters && random() % 20 == 0) i += random() % 150;
+    if (i < size && random() % 3 == 0) bytes[i] = alphabet[random() % alphabet.size()];
   }
   return bytes;
 }
@@ -54,7 +57,7 @@ std::string RandomBytes(std::mt19937& random, std::size_t size) {
 TEST(ChosenRows, AreTheRowsOfTheChosenCharactersWholeOrSliced) {
   std::mt19937 random(1213);
   for (int round = 0; round < 40; ++round) {
-    const std::string bytes = RandomBytes(random, 1 + random() % 600);
+    const std::string bytes = RandomBytes(random, 1 + random() % 1000);
     for (const TextEncoding* encoding : kAllEncodings) {
       const ContentRows whole(Text::FromBytes(bytes, nullptr), *encoding, kNames);
       for (CharacterKinds kinds = 1; kinds < 16; ++kinds) {
