@@ -49,21 +49,30 @@ void NamedRowWriter::Write(const ContentRows& rows, RowIndex first, RowCount cou
 }
 
 std::string_view NamedRowWriter::RestOf(const ContentRows& rows, RowIndex row) {
-  const CharacterSpan character = rows.CharacterAt(row);
-  rest_.clear();
-  if (character.invalid) {
-    WriteRest(rows, row, "invalid: " + std::string(rows.InvalidReason(row)), rest_);
-    return rest_;
-  }
+  const CharacterSpan character = rows.CharacterStartingAt(row);
   // The first row may show a byte-order mark's label, which no other row shows.
   if (row == 0) {
-    WriteRest(rows, row, UnicodeName(character.codePoint), rest_);
+    rest_.clear();
+    WriteRest(rows, row, NameOf(rows, row, character), rest_);
     return rest_;
+  }
+  if (character.invalid) {
+    // All read as U+FFFD: the reason alone tells their rests apart.
+    const std::string_view reason = rows.InvalidReason(row);
+    const auto [kept, added] = invalidRests_.try_emplace(reason);
+    if (added) WriteRest(rows, row, NameOf(rows, row, character), kept->second);
+    return kept->second;
   }
   if (rests_.size() >= kKeptRests) rests_.clear();
   const auto [kept, added] = rests_.try_emplace(character.codePoint);
-  if (added) WriteRest(rows, row, UnicodeName(character.codePoint), kept->second);
+  if (added) WriteRest(rows, row, NameOf(rows, row, character), kept->second);
   return kept->second;
+}
+
+std::string NamedRowWriter::NameOf(const ContentRows& rows, RowIndex row,
+                                   const CharacterSpan& character) {
+  if (character.invalid) return "invalid: " + std::string(rows.InvalidReason(row));
+  return UnicodeName(character.codePoint);
 }
 
 void NamedRowWriter::WriteRest(const ContentRows& rows, RowIndex row, std::string_view name,

@@ -28,13 +28,15 @@ class NamedRowWriter {
  private:
   // The row's cells from the character cell on, to its end.
   std::string_view RestOf(const ContentRows& rows, RowIndex row);
+  static std::string NameOf(const ContentRows& rows, RowIndex row, const CharacterSpan& character);
   void WriteRest(const ContentRows& rows, RowIndex row, std::string_view name, std::string& rest);
 
   const RowStyle& style_;
   std::array<std::string, 256> heads_;  // the decimal and hex cells of each byte, with separators
   std::string continuedRest_;
   std::unordered_map<char32_t, std::string> rests_;  // of well-formed characters
-  std::string rest_;  // of the row being written, when it is not kept
+  std::unordered_map<std::string_view, std::string> invalidRests_;  // by the reason
+  std::string rest_;  // of the first row, which is not kept
 };
 
 }  // namespace quillet
