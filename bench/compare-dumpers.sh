@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Compares quillet-dump with xxd, hexdump -C and hexyl on the same 100 MiB of random bytes and of
 # multilingual UTF-8 text, all writing to /dev/null, and times quillet-dump --names on both and
-# --only on the text with a few invalid bytes; then measures quillet-dump's peak memory on 1 GiB
-# of text, read from the file and from a pipe, and the time it takes to print the last row of a
-# sparse file of 5 GiB with --from.
+# --only on the text and on an ASCII export, each with a few invalid bytes; then measures
+# quillet-dump's peak memory on 1 GiB of text, read from the file and from a pipe, and the time
+# it takes to print the last row of a sparse file of 5 GiB with --from.
 #
 #   bench/compare-dumpers.sh [path/to/quillet-dump]     (build it with -DCMAKE_BUILD_TYPE=Release)
 #
@@ -65,11 +65,15 @@ fastest() {
   echo "$best"
 }
 
-# The same text with a few invalid bytes: a stray continuation byte, Latin-1 letters and a lone
-# lead byte, far apart.
+# The same text with a few invalid bytes, and an export of ASCII records with the same: a stray
+# continuation byte, Latin-1 letters and a lone lead byte, far apart.
 cp "$work/text.txt" "$work/text-bad.txt"
+yes '2024-05-01,ACME Corp,Order 1234567,Widget blue size M,12.50,EUR,shipped' |
+  head -c $((100 * mib)) >"$work/export.csv"
 for offset in 1000 $((20 * mib + 7)) $((50 * mib + 3)) $((99 * mib)); do
-  printf '\x80\xE9,\xC3' | dd of="$work/text-bad.txt" bs=1 seek="$offset" conv=notrunc status=none
+  for file in text-bad.txt export.csv; do
+    printf '\x80\xE9,\xC3' | dd of="$work/$file" bs=1 seek="$offset" conv=notrunc status=none
+  done
 done
 
 # Prints the speed of each command of the list on standard input ("name|command" lines) on $1,
@@ -96,11 +100,13 @@ hexdump -C|hexdump -C
 hexyl --color=never|hexyl --color=never
 LIST
 done
-compare text-bad.txt <<LIST
+for file in text-bad.txt export.csv; do
+  compare "$file" <<LIST
 quillet-dump --only invalid|$dump --only invalid
 quillet-dump --only invalid,controls|$dump --only invalid,controls
 LIST
-rm "$work/text-bad.txt"
+done
+rm "$work/text-bad.txt" "$work/export.csv"
 
 # Peak memory on 1 GiB of text read as UTF-8, from the file and from a pipe.
 big="$work/big.txt"
