@@ -124,12 +124,15 @@ RowWriter::RowWriter(const TextEncoding& encoding, const CharacterNames& names,
   // Copies read whole blocks past the end of a text, also while the rows of the byte values are
   // prepared from the texts above.
   texts_.append(kCopyBlock, '\0');
-  MeasureRooms();
   std::array<Piece, 256> heads;
-  std::array<Piece, 512> rests;
   for (int value = 0; value < 256; ++value) {
     const auto byte = static_cast<std::uint8_t>(value);
     heads[byte] = Prepare([&](OutputBuffer& out) { WriteHead(byte, out); });
+  }
+  MeasureRooms(std::ranges::max(heads, {}, &Piece::length).length);
+  std::array<Piece, 512> rests;
+  for (int value = 0; value < 256; ++value) {
+    const auto byte = static_cast<std::uint8_t>(value);
     rests[byte] = Prepare([&](OutputBuffer& out) { WriteCharacterRest(byte, out); });
     rests[256 + byte] = Prepare([&](OutputBuffer& out) { WriteContinuedRest(byte, out); });
   }
@@ -139,6 +142,7 @@ RowWriter::RowWriter(const TextEncoding& encoding, const CharacterNames& names,
   std::ranges::transform(heads, heads_.begin(), view);
   std::ranges::transform(rests, preparedRests_.begin(), view);
   tails_.emplace(keptEnd_);
+  block_ = std::make_unique<Block>(kBlockRows * tailRoom_);
 }
 
 RowWriter::~RowWriter() = default;
@@ -160,9 +164,7 @@ void RowWriter::WriteContinuedRest(std::uint8_t byte, OutputBuffer& out) const {
   out.Append(style_.continuedRowEnd);
 }
 
-void RowWriter::MeasureRooms() {
-  const std::size_t longestHead = style_.separators[0].size() + 3 + style_.separators[1].size() +
-                                  2 + style_.separators[2].size();
+void RowWriter::MeasureRooms(std::size_t longestHead) {
   const std::size_t longestCell =
       std::max({kCharacterText, names_.LongestName(), ByteOrderMarkLabel(encoding_, true).size(),
                 ByteOrderMarkLabel(encoding_, false).size()});
@@ -192,11 +194,10 @@ void RowWriter::Write(const ContentRows& rows, RowIndex first, RowCount count,
   if (!position_ || position_->Position() != begin) {
     position_ = std::make_unique<RowStart>(style_.rowStart, begin);
   }
-  Block block(kBlockRows * tailRoom_);
   for (RowIndex start = begin; start < end; start += kBlockRows) {
     const int blockRows = static_cast<int>(std::min<RowCount>(kBlockRows, end - start));
-    PrepareBlock(rows, start, blockRows, block);
-    WriteBlock(blockRows, block, *position_, out);
+    PrepareBlock(rows, start, blockRows, *block_);
+    WriteBlock(blockRows, *block_, *position_, out);
   }
 }
 

@@ -65,8 +65,8 @@ class RowWriter {
   // The rest of the row of a one-byte character, and of a row that continues a character.
   void WriteCharacterRest(std::uint8_t byte, OutputBuffer& out) const;
   void WriteContinuedRest(std::uint8_t byte, OutputBuffer& out) const;
-  // The room the texts of a row can take, from the prepared texts.
-  void MeasureRooms();
+  // The room the texts of a row can take, from the longest head and the texts prepared before.
+  void MeasureRooms(std::size_t longestHead);
   std::string_view TextOf(Piece piece) const {
     return {texts_.data() + piece.offset, piece.length};
   }
@@ -107,6 +107,7 @@ class RowWriter {
   std::size_t keptEnd_ = 0;     // the longest end of a row that a RowTailCache keeps
   std::size_t longestRow_ = 0;  // the room a row may take, copied blocks included
   std::optional<RowTailCache> tails_;
+  std::unique_ptr<Block> block_;
   std::unique_ptr<RowStart> position_;  // of the row after the last one written
 };
 

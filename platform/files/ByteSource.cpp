@@ -66,14 +66,8 @@ std::size_t ByteSource::Read(std::uint8_t* into, std::size_t count) {
 }
 
 std::int64_t ByteSource::Skip(std::int64_t count) {
-  if (seekable_) {
-    const off_t before = ::lseek(descriptor_, 0, SEEK_CUR);
-    const off_t end = ::lseek(descriptor_, 0, SEEK_END);
-    if (before < 0 || end < 0) Raise("Cannot read", name_, errno);
-    const std::int64_t moved = std::min<std::int64_t>(count, std::max<off_t>(end - before, 0));
-    if (::lseek(descriptor_, before + moved, SEEK_SET) < 0) Raise("Cannot read", name_, errno);
-    return moved;
-  }
+  // Files of /proc and /sys are regular files that can be moved through but not measured.
+  if (seekable_ && ::lseek(descriptor_, count, SEEK_CUR) >= 0) return count;
   std::array<std::uint8_t, 1 << 16> dropped;
   std::int64_t done = 0;
   while (done < count) {

@@ -24,8 +24,9 @@ class ByteSource {
 
   // Reads what has arrived, up to `count` bytes, waiting for at least one; 0 only at the end.
   std::size_t Read(std::uint8_t* into, std::size_t count);
-  // Moves `count` bytes on: in a regular file by moving the position, in a stream by reading and
-  // dropping them. Returns how far it got, less than `count` only when the source ended first.
+  // Moves `count` bytes on: in a regular file by moving the position (past its end too, where
+  // reading then finds nothing), in a stream by reading and dropping them. Returns how far it
+  // got, less than `count` only when a stream ended first.
   std::int64_t Skip(std::int64_t count);
 
  private:

@@ -281,6 +281,13 @@ TEST(Dump, ReadsStandardInputPipesAndDevicesAsFiles) {
   EXPECT_EQ(Lines(RunDump({"/dev/zero", "--from", "5", "--count", "2"}).out),
             (std::vector<std::string>{kHeading, "5\t0\t00\t(null)\t00", "6\t0\t00\t(null)\t00"}));
   EXPECT_EQ(RunDump({"/dev/null"}).out, std::string(kHeading) + "\n");
+  // A file of /proc, which says it is empty: its own command line, from its second byte.
+  const auto proc = RunDump({"/proc/self/cmdline", "--from", "1", "--count", "2"});
+  EXPECT_EQ(proc.status, 0) << proc.err;
+  const auto lines = Lines(proc.out);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(TsvRows(lines).at(0).cells[ContentRows::kCharacter],
+            std::string(1, std::string(QUILLET_DUMP).at(1)));
 }
 
 TEST(Dump, GivesEachRowOnceHoweverFewBytesArriveAtATime) {
