@@ -68,8 +68,9 @@ fastest() {
 # The same text with a few invalid bytes, and an export of ASCII records with the same: a stray
 # continuation byte, Latin-1 letters and a lone lead byte, far apart.
 cp "$work/text.txt" "$work/text-bad.txt"
-yes '2024-05-01,ACME Corp,Order 1234567,Widget blue size M,12.50,EUR,shipped' |
-  head -c $((100 * mib)) >"$work/export.csv"
+head -c $((100 * mib)) \
+  <(yes '2024-05-01,ACME Corp,Order 1234567,Widget blue size M,12.50,EUR,shipped') \
+  >"$work/export.csv"
 for offset in 1000 $((20 * mib + 7)) $((50 * mib + 3)) $((99 * mib)); do
   for file in text-bad.txt export.csv; do
     printf '\x80\xE9,\xC3' | dd of="$work/$file" bs=1 seek="$offset" conv=notrunc status=none
