@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Compares quillet-dump with xxd, hexdump -C and hexyl on the same 100 MiB of random bytes and of
-# multilingual UTF-8 text, all writing to /dev/null; then measures quillet-dump's peak memory on
-# 1 GiB of text, read from the file and from a pipe, and the time it takes to print the last row
-# of a sparse file of 5 GiB with --from.
+# multilingual UTF-8 text, all writing to /dev/null, and times quillet-dump --names on both and
+# --only on the text and on an ASCII export, each with a few invalid bytes; then measures
+# quillet-dump's peak memory on 1 GiB of text, read from the file and from a pipe, and the time
+# it takes to print the last row of a sparse file of 5 GiB with --from.
 #
 #   bench/compare-dumpers.sh [path/to/quillet-dump]     (build it with -DCMAKE_BUILD_TYPE=Release)
 #
@@ -64,23 +65,49 @@ fastest() {
   echo "$best"
 }
 
-printf '%-34s %-11s %8s %9s %9s\n' command file seconds "MB/s" "vs xxd"
-for file in random.bin text.txt; do
-  input="$work/$file"
+# The same text with a few invalid bytes, and an export of ASCII records with the same: a stray
+# continuation byte, Latin-1 letters and a lone lead byte, far apart.
+cp "$work/text.txt" "$work/text-bad.txt"
+head -c $((100 * mib)) \
+  <(yes '2024-05-01,ACME Corp,Order 1234567,Widget blue size M,12.50,EUR,shipped') \
+  >"$work/export.csv"
+for offset in 1000 $((20 * mib + 7)) $((50 * mib + 3)) $((99 * mib)); do
+  for file in text-bad.txt export.csv; do
+    printf '\x80\xE9,\xC3' | dd of="$work/$file" bs=1 seek="$offset" conv=notrunc status=none
+  done
+done
+
+# Prints the speed of each command of the list on standard input ("name|command" lines) on $1,
+# against xxd's.
+compare() {
+  local file=$1 input="$work/$1" bytes xxdSeconds seconds name command
   bytes=$(stat -c %s "$input")
   xxdSeconds=$(fastest xxd "$input")
   while IFS='|' read -r name command; do
     if [[ $name == xxd ]]; then seconds=$xxdSeconds; else seconds=$(fastest $command "$input"); fi
     awk -v name="$name" -v file="$file" -v s="$seconds" -v b="$bytes" -v x="$xxdSeconds" \
-      'BEGIN { printf "%-34s %-11s %8.2f %9.1f %9.2f\n", name, file, s, b / s / 1e6, x / s }'
-  done <<LIST
+      'BEGIN { printf "%-34s %-12s %8.2f %9.1f %9.2f\n", name, file, s, b / s / 1e6, x / s }'
+  done
+}
+
+printf '%-34s %-12s %8s %9s %9s\n' command file seconds "MB/s" "vs xxd"
+for file in random.bin text.txt; do
+  compare "$file" <<LIST
 quillet-dump (TSV)|$dump
 quillet-dump --format json|$dump --format json
+quillet-dump --names|$dump --names
 xxd|xxd
 hexdump -C|hexdump -C
 hexyl --color=never|hexyl --color=never
 LIST
 done
+for file in text-bad.txt export.csv; do
+  compare "$file" <<LIST
+quillet-dump --only invalid|$dump --only invalid
+quillet-dump --only invalid,controls|$dump --only invalid,controls
+LIST
+done
+rm "$work/text-bad.txt" "$work/export.csv"
 
 # Peak memory on 1 GiB of text read as UTF-8, from the file and from a pipe.
 big="$work/big.txt"

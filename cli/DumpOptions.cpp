@@ -1,5 +1,6 @@
 #include "cli/DumpOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -8,11 +9,15 @@
 namespace quillet {
 
 const char* const kDumpUsage =
-    "Usage: quillet-dump [FILE] [--charset NAME] [--format tsv|json] [--from POS] [--count N]\n"
+    "Usage: quillet-dump [FILE] [--charset NAME] [--format tsv|json] [--names]\n"
+    "                    [--only KIND[,KIND]...] [--from POS] [--count N]\n"
     "Try 'quillet-dump --help' for more.\n";
 
+const char* const kDumpVersion = "quillet-dump " QUILLET_VERSION "\n";
+
 const char* const kDumpHelp =
-    "Usage: quillet-dump [FILE] [--charset NAME] [--format tsv|json] [--from POS] [--count N]\n"
+    "Usage: quillet-dump [FILE] [--charset NAME] [--format tsv|json] [--names]\n"
+    "                    [--only KIND[,KIND]...] [--from POS] [--count N]\n"
     "\n"
     "Prints the content list of FILE as Quillet's window shows it: one line per byte with its\n"
     "position, its value in decimal and in hex, the character it starts (or a name such as\n"
@@ -20,11 +25,11 @@ const char* const kDumpHelp =
     "in hex. A byte that continues a character has an empty character cell and \"⦙⦙\" as its\n"
     "code point. Bytes that form no character (a stray continuation byte, a truncated sequence, an\n"
     "unpaired surrogate, ...) show as U+FFFD, one character for each piece a decoder would replace.\n"
-    "A character cell holds the character itself, raw control characters included.\n"
     "\n"
-    "FILE may be a regular file, a named pipe or a device; with no FILE, or with -, standard input\n"
-    "is read (unless it is a terminal). Bytes are read a little at a time, so a file of any size\n"
-    "takes the same memory, and --from reads a regular file from that position on.\n"
+    "FILE may be a regular file, a named pipe or a device such as /dev/stdin; with no FILE, or\n"
+    "with -, standard input is read (unless it is a terminal). Bytes are read a little at a time,\n"
+    "so a file of any size takes the same memory, and --from reads a regular file from that\n"
+    "position on.\n"
     "\n"
     "Options:\n"
     "  --charset NAME     read the bytes in this character set, named as in the window or by an\n"
@@ -34,24 +39,45 @@ const char* const kDumpHelp =
     "                       UTF-8, utf8\n"
     "                       UTF-16, utf16\n"
     "                       \"Windows Latin 1\", windows-1252, cp1252\n"
-    "                     Without it: UTF-16 for a file that starts with FF FE or FE FF, else\n"
+    "                     Without it: UTF-16 for input that starts with FF FE or FE FF, else\n"
     "                     UTF-8.\n"
-    "  --format tsv|json  tsv (the default): a heading line, then the five cells of each row\n"
-    "                     separated by tabs, where a backslash, tab, line feed or carriage\n"
-    "                     return inside a cell is written \\\\, \\t, \\n or \\r.\n"
+    "  --format tsv|json  tsv (the default): a heading line, then the cells of each row\n"
+    "                     separated by tabs.\n"
     "                     json: JSON Lines without a heading, one object per row with the keys\n"
-    "                     \"position\", \"decimal\", \"hex\", \"character\" and \"codepoint\" "
-    "(each the\n"
+    "                     \"position\", \"decimal\", \"hex\", \"character\" and \"codepoint\" (each the\n"
     "                     cell's text, as a string) and \"continuation\" (true on a row that\n"
     "                     continues a character).\n"
+    "  --names            add each character's Unicode name: a sixth TSV column \"Name\", a JSON\n"
+    "                     key \"name\". \"LATIN SMALL LETTER E WITH ACUTE\", \"ZERO WIDTH SPACE\",\n"
+    "                     \"<control-0085>\" for a control without a name; \"invalid: \" and the\n"
+    "                     reason for an ill-formed sequence; empty on a row that continues a\n"
+    "                     character.\n"
+    "  --only KIND[,KIND]...\n"
+    "                     print only the rows of the characters of these kinds, each with the\n"
+    "                     rows that continue it:\n"
+    "                       non-ascii  every character but U+0000 to U+007F\n"
+    "                       invalid    ill-formed sequences, shown as U+FFFD\n"
+    "                       invisible  format characters (U+200B, U+200F, U+FEFF, U+00AD...),\n"
+    "                                  controls but tab, line feed and carriage return, and\n"
+    "                                  spaces but U+0020\n"
+    "                       controls   U+0000 to U+001F and U+007F to U+009F, tab and line\n"
+    "                                  feed included\n"
     "  --from POS         start at the row of byte POS (the first byte is 0).\n"
-    "  --count N          print no more than N rows.\n"
+    "  --count N          print no more than N rows (with --only, N of the rows it prints).\n"
+    "  --version          show the version.\n"
     "  --help             show this text.\n"
     "\n"
-    "Exit status: 0 when done, also when the reader of the output stops early; 1 when FILE cannot\n"
-    "be read; 2 for a bad option or an unknown character set.\n"
+    "No byte of the input reaches the terminal as a control character. In TSV a backslash, tab,\n"
+    "line feed or carriage return inside a cell is written \\\\, \\t, \\n or \\r, and every other\n"
+    "control character (U+0000 to U+001F, U+007F to U+009F) as \\x and its code point in two\n"
+    "hex digits: \\x0E, \\x85. In JSON they are written \\\", \\\\, \\b, \\f, \\n, \\r, \\t or\n"
+    "\\u00HH.\n"
     "\n"
-    "Example:\n"
+    "Exit status: 0 when done, also when --only finds nothing and when the reader of the output\n"
+    "stops early; 1 when the input cannot be read, said as \"quillet-dump: FILE: reason\"; 2 for\n"
+    "a bad option.\n"
+    "\n"
+    "Examples:\n"
     "  $ printf 'h\\303\\251' > word.txt\n"
     "  $ quillet-dump word.txt\n"
     "  Position\tDecimal\tHex\tCharacter\tCodepoint (hex)\n"
@@ -62,9 +88,46 @@ const char* const kDumpHelp =
     "  "
     "{\"position\":\"1\",\"decimal\":\"195\",\"hex\":\"C3\",\"character\":\"Ã\",\"codepoint\":"
     "\"C3\","
-    "\"continuation\":false}\n";
+    "\"continuation\":false}\n"
+    "\n"
+    "  Finding the invalid bytes of a large export, and why they are invalid:\n"
+    "  $ quillet-dump --only invalid --names export.csv\n"
+    "  Position\tDecimal\tHex\tCharacter\tCodepoint (hex)\tName\n"
+    "  1048577\t233\tE9\t\xEF\xBF\xBD\tFFFD\tinvalid: a truncated sequence\n"
+    "  2097153\t128\t80\t\xEF\xBF\xBD\tFFFD\tinvalid: a continuation byte without a lead byte\n"
+    "\n"
+    "  The names of the invisible characters of a text:\n"
+    "  $ printf 'a\\342\\200\\213b\\302\\240' | quillet-dump --only invisible --names\n"
+    "  Position\tDecimal\tHex\tCharacter\tCodepoint (hex)\tName\n"
+    "  1\t226\tE2\t\xE2\x80\x8B\t200B\tZERO WIDTH SPACE\n"
+    "  2\t128\t80\t\t⦙⦙\t\n"
+    "  3\t139\t8B\t\t⦙⦙\t\n"
+    "  5\t194\tC2\t(non-breaking space)\tA0\tNO-BREAK SPACE\n"
+    "  6\t160\tA0\t\t⦙⦙\t\n";
 
 namespace {
+
+CharacterKinds KindsNamed(std::string_view list) {
+  CharacterKinds kinds = 0;
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t end = std::min(list.find(',', start), list.size());
+    const std::string_view name = list.substr(start, end - start);
+    if (name == "non-ascii") {
+      kinds |= kNonAscii;
+    } else if (name == "invalid") {
+      kinds |= kInvalid;
+    } else if (name == "invisible") {
+      kinds |= kInvisible;
+    } else if (name == "controls") {
+      kinds |= kControl;
+    } else {
+      throw UsageError("--only takes non-ascii, invalid, invisible or controls, not '" +
+                       std::string(name) + "'");
+    }
+    start = end + 1;
+  }
+  return kinds;
+}
 
 std::int64_t RowNumber(std::string_view option, std::string_view value) {
   std::int64_t number = 0;
@@ -87,6 +150,8 @@ void Apply(std::string_view option, std::string_view value, DumpOptions& options
       throw UsageError("--format is tsv or json, not '" + std::string(value) + "'");
     }
     options.format = value == "json" ? DumpFormat::kJson : DumpFormat::kTsv;
+  } else if (option == "--only") {
+    options.only |= KindsNamed(value);
   } else if (option == "--from") {
     options.from = RowNumber(option, value);
   } else if (option == "--count") {
@@ -112,6 +177,10 @@ DumpOptions ParseDumpOptions(const std::vector<std::string_view>& arguments) {
       optionsEnded = true;
     } else if (argument == "--help" || argument == "-h") {
       options.help = true;
+    } else if (argument == "--version") {
+      options.version = true;
+    } else if (argument == "--names") {
+      options.names = true;
     } else if (const std::size_t equals = argument.find('='); equals != std::string_view::npos) {
       Apply(argument.substr(0, equals), argument.substr(equals + 1), options);
     } else if (i + 1 < arguments.size() && argument.starts_with("--")) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/OutputFormats.h"
+#include "content/CharacterKinds.h"
 #include "platform/text/TextEncoding.h"
 
 namespace quillet {
@@ -19,7 +20,10 @@ struct DumpOptions {
   DumpFormat format = DumpFormat::kTsv;
   std::int64_t from = 0;
   std::int64_t count = std::numeric_limits<std::int64_t>::max();
+  bool names = false;      // a column with each character's Unicode name
+  CharacterKinds only = 0;  // none: every row
   bool help = false;
+  bool version = false;
 };
 
 // A command line that cannot be read; the message says what is wrong with it.
@@ -35,5 +39,7 @@ DumpOptions ParseDumpOptions(const std::vector<std::string_view>& arguments);
 extern const char* const kDumpUsage;
 // Everything --help shows.
 extern const char* const kDumpHelp;
+// What --version shows.
+extern const char* const kDumpVersion;
 
 }  // namespace quillet

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "cli/RowPrinter.h"
 #include "content/EncodingChoice.h"
-#include "content/RowWriter.h"
 #include "content/SliceReader.h"
 
 namespace quillet {
@@ -23,19 +23,12 @@ void DumpRows(ByteSource& source, const DumpOptions& options, OutputBuffer& out)
   const TextEncoding& encoding =
       options.encoding ? *options.encoding : SuggestedEncoding(reader.Start());
   const CharacterNames names(kSpaceNames);
-  RowWriter writer(encoding, names, StyleOf(options.format));
-  out.Append(HeadingOf(options.format));
+  RowPrinter printer(options, encoding, names);
+  out.Append(HeadingOf(options.format, options.names));
   if (options.count == 0) return;
   reader.SkipTo(std::max<std::int64_t>(options.from - ContentRows::kLookBack, 0));
-  RowCount left = options.count;
   while (std::optional<FileSlice> slice = reader.Next()) {
-    const ContentRows rows(std::move(*slice), encoding, kSpaceNames);
-    const RowIndex first = std::max(options.from, rows.FirstRow());
-    if (first >= rows.Count()) continue;
-    const RowCount count = std::min(left, rows.Count() - first);
-    writer.Write(rows, first, count, out);
-    left -= count;
-    if (left == 0) return;
+    if (!printer.Print(ContentRows(std::move(*slice), encoding, kSpaceNames), out)) return;
   }
 }
 

@@ -4,9 +4,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <string>
-
-#include "platform/Exceptions.h"
 
 namespace quillet {
 
@@ -18,7 +15,7 @@ void WriteToStandardOutput(std::string_view bytes) {
     } else if (errno == EPIPE) {
       throw OutputClosed();
     } else if (errno != EINTR) {
-      throw IOException(std::string("Cannot write to standard output: ") + std::strerror(errno));
+      throw OutputFailed{std::strerror(errno)};
     }
   }
 }

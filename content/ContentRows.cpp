@@ -94,9 +94,12 @@ Text ContentRows::CellTooltip(RowIndex row, int column) const {
 
 CharacterSpan ContentRows::CharacterAt(RowIndex row) const {
   if (!Holds(row)) return {row, 0, 0, false};
-  const RowIndex first = StartOf(row);
-  const DecodedSequence sequence = SequenceAt(first);
-  return {first, sequence.length, sequence.codePoint, sequence.problem != IllFormed::kNone};
+  return CharacterStartingAt(StartOf(row));
+}
+
+CharacterSpan ContentRows::CharacterStartingAt(RowIndex row) const {
+  const DecodedSequence sequence = SequenceAt(row);
+  return {row, sequence.length, sequence.codePoint, sequence.problem != IllFormed::kNone};
 }
 
 std::string_view ContentRows::InvalidReason(RowIndex row) const {

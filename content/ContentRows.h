@@ -79,6 +79,8 @@ class ContentRows final : public ListRows {
 
   // No character, of length 0, for a row outside the rows.
   CharacterSpan CharacterAt(RowIndex row) const;
+  // The same for a row that starts a character (its tag false), without looking back for it.
+  CharacterSpan CharacterStartingAt(RowIndex row) const;
   // Empty for a well-formed character, else why the character of `row` is ill-formed: "a
   // truncated sequence", "a high surrogate without a low surrogate", ...
   std::string_view InvalidReason(RowIndex row) const;

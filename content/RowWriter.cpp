@@ -40,7 +40,7 @@ std::uint64_t LowBits(int count) {
   return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
 }
 
-std::size_t Longest(const std::array<std::string, 256>& texts) {
+std::size_t Longest(const CellEscapes& texts) {
   std::size_t longest = 0;
   for (const std::string& text : texts) longest = std::max(longest, text.size());
   return longest;
@@ -113,9 +113,11 @@ RowWriter::RowWriter(const TextEncoding& encoding, const CharacterNames& names,
       longestEscape_(std::max<std::size_t>(1, Longest(style.escapes))),
       rowEndRoom_(style.separators[3].size() + kNumberCellMax + style.rowEnd.size() +
                   2 * kCopyBlock) {
-  for (int value = 0; value < 256; ++value) {
-    const std::string& escape = style.escapes[value];
-    if (!escape.empty()) escapes_[value] = Prepare([&](OutputBuffer& out) { out.Append(escape); });
+  for (char32_t codePoint = 0; codePoint < kEscapableEnd; ++codePoint) {
+    const std::string& escape = style.escapes[codePoint];
+    if (!escape.empty()) {
+      escapes_[codePoint] = Prepare([&](OutputBuffer& out) { out.Append(escape); });
+    }
   }
   codePointSeparator_ = Prepare([&](OutputBuffer& out) { out.Append(style.separators[3]); });
   rowEnd_ = Prepare([&](OutputBuffer& out) { out.Append(style.rowEnd); });
@@ -272,14 +274,13 @@ inline std::uint32_t RowWriter::BytesOf(const ContentRows& rows, RowIndex row, i
 }
 
 inline char* RowWriter::EscapeInto(std::string_view text, char* out) const {
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (escapes_[byte].length == 0) {
-      *out++ = c;
-    } else {
-      out = Copy(out, TextOf(escapes_[byte]));
-    }
-  }
+  EscapeCell(
+      text, style_.escapes,
+      [&out](std::string_view run) {
+        std::memcpy(out, run.data(), run.size());
+        out += run.size();
+      },
+      [&](char32_t codePoint) { out = Copy(out, TextOf(escapes_[codePoint])); });
   return out;
 }
 

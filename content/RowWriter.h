@@ -8,20 +8,23 @@
 #include <string>
 #include <string_view>
 
+#include "content/CellEscaping.h"
 #include "content/ContentRows.h"
 #include "content/OutputBuffer.h"
 #include "content/RowTailCache.h"
 
 namespace quillet {
 
-// How rows are laid out as text: what comes before, between and after the five cells, and what
-// each byte of a character cell becomes (the other cells hold only digits, letters and "⦙⦙").
+// How rows are laid out as text: what comes before, between and after the five cells, and how
+// the characters of a character cell are escaped (the other cells hold only digits, letters and
+// "⦙⦙").
 struct RowStyle {
   std::string rowStart;
   std::array<std::string, ContentRows::kColumnCount - 1> separators;  // before columns 1 to 4
   std::string rowEnd;                    // after a row that starts a character
   std::string continuedRowEnd;           // after a row that continues one
-  std::array<std::string, 256> escapes;  // empty where a byte stays as it is
+  std::string nameSeparator;             // before the name cell of NamedRowWriter's rows
+  CellEscapes escapes;
 };
 
 // Writes the rows of ContentRows as text, at the speed a dump of a whole file needs, with the
@@ -93,7 +96,7 @@ class RowWriter {
   std::size_t longestEscape_ = 1;
   std::size_t rowEndRoom_ = 0;
   std::string texts_;               // every prepared text, one after the other
-  std::array<Piece, 256> escapes_;  // of the bytes that do not stay as they are
+  std::array<Piece, kEscapableEnd> escapes_;  // of the characters that do not stay as they are
   Piece codePointSeparator_;
   Piece rowEnd_;
   std::array<std::string_view, 256> heads_;

@@ -54,11 +54,13 @@ std::optional<FileSlice> SliceReader::Next() {
     base_ += static_cast<std::int64_t>(held_ - kept);
     held_ = kept;
   }
-  // One read, so that rows from a pipe go out as its bytes arrive.
-  if (!ended_) {
+  // One read, so that rows from a pipe go out as its bytes arrive; but never fewer bytes than
+  // the next slice carries over, which would begin where this one begins and serve its rows again.
+  while (!ended_) {
     const std::size_t got = source_.Read(buffer_->Data() + held_, buffer_->Size() - held_);
     ended_ = got == 0;
     held_ += got;
+    if (held_ > kCarried) break;
   }
   handedOut_ = true;
   const bool lowByteFirst = start_.Bytes() == "\xFF\xFE";

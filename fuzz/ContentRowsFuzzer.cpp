@@ -167,11 +167,24 @@ void CheckRows(const TextEncoding& encoding, std::string_view file, const Conten
   Require(next == characters.size(), "every character ICU found has a row", count);
 }
 
+// No byte of a file drives the terminal: the dump holds no control character but the tab between
+// TSV cells and the line feed after each row, none of the C1 ones either (C2 80 to C2 9F).
+void RequireNoRawControls(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    const bool control = (byte < 0x20 && byte != '\t' && byte != '\n') || byte == 0x7F ||
+                         (byte == 0xC2 && next >= 0x80 && next < 0xA0);
+    Require(!control, "the dump escapes every control character", 0,
+            text.substr(i > 40 ? i - 40 : 0, 80));
+  }
+}
+
 // The cells of quillet-dump's lines, TSV with its escapes or JSON Lines, in order.
 std::vector<std::vector<std::string>> ReadBack(std::string_view text, DumpFormat format) {
   std::vector<std::vector<std::string>> rows;
   const bool json = format == DumpFormat::kJson;
-  if (!json) text.remove_prefix(HeadingOf(format).size());
+  if (!json) text.remove_prefix(HeadingOf(format, false).size());
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t end = text.find('\n', start);
     std::string_view line = text.substr(start, end - start);
@@ -190,9 +203,15 @@ std::vector<std::vector<std::string>> ReadBack(std::string_view text, DumpFormat
         i = colon + 1;
       } else if (c == '\\') {
         const char escaped = line[++i];
-        if (escaped == 'u') {
-          cells.back() += static_cast<char>(std::stoi(std::string(line.substr(i + 1, 4)), nullptr, 16));
-          i += 4;
+        if (escaped == 'u' || escaped == 'x') {
+          // \u00HH or \xHH: a control character by its code point, two bytes in UTF-8 from 80.
+          const std::size_t digits = escaped == 'u' ? 4 : 2;
+          const int code = std::stoi(std::string(line.substr(i + 1, digits)), nullptr, 16);
+          Require(code < 0x20 || (code >= 0x7F && code < 0xA0), "only controls are escaped", 0,
+                  line);
+          if (code >= 0x80) cells.back() += '\xC2';
+          cells.back() += static_cast<char>(code);
+          i += digits;
         } else {
           static const std::map<char, char> kEscapes{{'t', '\t'}, {'n', '\n'}, {'r', '\r'},
                                                      {'b', '\b'}, {'f', '\f'}, {'\\', '\\'},
@@ -224,7 +243,7 @@ void CheckDump(const TextEncoding& encoding, std::string_view file, std::size_t 
                const ContentRows& whole) {
   const bool lowByteFirst = file.starts_with("\xFF\xFE");
   for (const DumpFormat format : {DumpFormat::kTsv, DumpFormat::kJson}) {
-    std::string text(HeadingOf(format));
+    std::string text(HeadingOf(format, false));
     OutputBuffer out(64, [&text](std::string_view written) { text += written; });
     RowWriter& writer = WriterFor(encoding, lowByteFirst, format);
     for (std::int64_t base = 0;;) {
@@ -238,6 +257,7 @@ void CheckDump(const TextEncoding& encoding, std::string_view file, std::size_t 
       base = rows.Count() - ContentRows::kLookBack;
     }
     out.Flush();
+    RequireNoRawControls(text);
     const auto written = ReadBack(text, format);
     Require(std::ssize(written) == whole.Count(), "the dump writes every row", whole.Count());
     for (RowIndex row = 0; row < whole.Count(); ++row) {

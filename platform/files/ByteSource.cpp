@@ -10,12 +10,14 @@
 #include <cstring>
 
 #include "platform/Exceptions.h"
+#include "platform/text/EscapedName.h"
 
 namespace quillet {
 namespace {
 
 [[noreturn]] void Raise(const char* what, const std::string& name, int error) {
-  throw IOException(std::string(what) + " " + name + ": " + std::strerror(error));
+  const std::string reason = std::strerror(error);
+  throw IOException(std::string(what) + " " + EscapedName(name) + ": " + reason, reason);
 }
 
 }  // namespace

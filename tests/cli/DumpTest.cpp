@@ -1,152 +1,31 @@
 // quillet-dump run as a program: its rows against the row source the window uses, its options,
 // escapes, errors and a reader that stops early.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "content/ContentRows.h"
+#include "tests/cli/DumpOutput.h"
 #include "tests/cli/DumpRunner.h"
 #include "tests/support/TempFiles.h"
 
 namespace quillet {
 namespace {
 
+using testing::ExpectNoRawControls;
+using testing::JsonRows;
 using testing::Lines;
+using testing::MixedFixture;
+using testing::RowSourceRows;
 using testing::RunDump;
 using testing::TempFolder;
+using testing::TsvRows;
 
-const SpaceNames kDefaultNames{"space", "non-breaking space"};
 const char* const kHeading = "Position\tDecimal\tHex\tCharacter\tCodepoint (hex)";
-
-struct Row {
-  std::array<std::string, ContentRows::kColumnCount> cells;
-  bool continuation = false;
-  friend bool operator==(const Row&, const Row&) = default;
-};
-
-std::vector<Row> RowSourceRows(const std::string& bytes, const TextEncoding& encoding) {
-  const ContentRows rows(Text::FromBytes(bytes, nullptr), encoding, kDefaultNames);
-  std::vector<Row> result(static_cast<std::size_t>(rows.Count()));
-  for (RowIndex i = 0; i < rows.Count(); ++i) {
-    for (int column = 0; column < ContentRows::kColumnCount; ++column) {
-      result[i].cells[column] = std::string(rows.CellText(i, column).Bytes());
-    }
-    result[i].continuation = rows.Tag(i);
-  }
-  return result;
-}
-
-std::string TsvUnescaped(const std::string& cell) {
-  static const std::map<char, char> kEscapes{{'\\', '\\'}, {'t', '\t'}, {'n', '\n'}, {'r', '\r'}};
-  std::string text;
-  for (std::size_t i = 0; i < cell.size(); ++i) {
-    text += cell[i] == '\\' && i + 1 < cell.size() ? kEscapes.at(cell[++i]) : cell[i];
-  }
-  return text;
-}
-
-// The cells of TSV lines after the heading; a continuation is told by its "⦙⦙".
-std::vector<Row> TsvRows(const std::vector<std::string>& lines) {
-  std::vector<Row> rows;
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    Row row;
-    std::size_t start = 0;
-    for (int column = 0; column < ContentRows::kColumnCount; ++column) {
-      const std::size_t end = lines[i].find('\t', start);
-      row.cells[column] = TsvUnescaped(lines[i].substr(start, end - start));
-      start = end + 1;
-    }
-    EXPECT_EQ(start, 0u) << "a fifth tab in: " << lines[i];
-    row.continuation = row.cells[ContentRows::kCodePoint] == "⦙⦙";
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-// A reader for the flat objects of quillet-dump's JSON Lines: string and boolean values only.
-class JsonObject {
- public:
-  explicit JsonObject(const std::string& line) : text_(line) {
-    Expect('{');
-    do {
-      const std::string key = String();
-      Expect(':');
-      values_[key] = Peek() == '"' ? String() : Word();
-    } while (Next() == ',');
-    EXPECT_EQ(text_[position_ - 1], '}') << text_;
-    EXPECT_EQ(position_, text_.size()) << text_;
-  }
-
-  const std::map<std::string, std::string>& Values() const { return values_; }
-
- private:
-  char Peek() const { return position_ < text_.size() ? text_[position_] : '\0'; }
-  char Next() { return position_ < text_.size() ? text_[position_++] : '\0'; }
-  void Expect(char c) { EXPECT_EQ(Next(), c) << "at " << position_ << " of " << text_; }
-
-  std::string Word() {
-    std::string word;
-    while (std::isalpha(static_cast<unsigned char>(Peek()))) word += Next();
-    return word;
-  }
-
-  std::string String() {
-    static const std::map<char, char> kEscapes{{'"', '"'},  {'\\', '\\'}, {'/', '/'},  {'b', '\b'},
-                                               {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'}};
-    Expect('"');
-    std::string text;
-    for (char c = Next(); c != '"' && c != '\0'; c = Next()) {
-      EXPECT_GE(static_cast<unsigned char>(c), 0x20) << "raw control in " << text_;
-      if (c != '\\') {
-        text += c;
-      } else if (Peek() == 'u') {
-        const unsigned code = std::stoul(text_.substr(position_ + 1, 4), nullptr, 16);
-        EXPECT_LT(code, 0x80u) << "only controls are written as \\u";
-        text += static_cast<char>(code);
-        position_ += 5;
-      } else {
-        text += kEscapes.at(Next());
-      }
-    }
-    return text;
-  }
-
-  std::string text_;
-  std::size_t position_ = 0;
-  std::map<std::string, std::string> values_;
-};
-
-std::vector<Row> JsonRows(const std::vector<std::string>& lines) {
-  std::vector<Row> rows;
-  for (const std::string& line : lines) {
-    const auto values = JsonObject(line).Values();
-    EXPECT_EQ(values.size(), 6u) << line;
-    const auto at = [&](const char* key) { return values.count(key) ? values.at(key) : "(none)"; };
-    EXPECT_TRUE(at("continuation") == "true" || at("continuation") == "false") << line;
-    rows.push_back({{at("position"), at("decimal"), at("hex"), at("character"), at("codepoint")},
-                    at("continuation") == "true"});
-  }
-  return rows;
-}
-
-std::string EveryByteValue() {
-  std::string bytes;
-  for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
-  return bytes;
-}
-
-// Byte-order marks, every byte value, characters of every length, broken ones, lead bytes before
-// a tab, line feed or carriage return, and a character repeated far apart.
-std::string MixedFixture(const std::string& start) {
-  return start + EveryByteValue() +
-         "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \xC3\x09\xC3\x0A\xC3\x0D" + "\\\"\x0B\xC2\xA0" +
-         std::string("\xD8\x3D\xDE\x00\x00\x41\xDC\x00", 8) + "end\xC3\xA9\xF0\x9F";
-}
 
 struct NamedSet {
   const char* name;
@@ -262,35 +141,50 @@ TEST(Dump, RowsAcrossTheEdgeOfWhatItReadsAtOnceAreTheRowsOfTheWholeFile) {
     const auto result = RunDump({file, "--from", std::to_string(from), "--count", "40"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(TsvRows(Lines(result.out)),
-              std::vector<Row>(expected.begin() + from, expected.begin() + from + 40));
+              std::vector<testing::DumpRow>(expected.begin() + from, expected.begin() + from + 40));
   }
   const auto piped = testing::RunDumpCommand("cat '" + file + "' | \"$DUMP\"");
   ASSERT_EQ(piped.status, 0) << piped.err;
   EXPECT_EQ(TsvRows(Lines(piped.out)), expected);
 }
 
-TEST(Dump, EscapesWhatWouldBreakALine) {
+TEST(Dump, EscapesEveryControlCharacterByCodePoint) {
   const TempFolder folder;
-  const std::string kReplacement = "\xEF\xBF\xBD";
   const struct {
     std::string bytes;
-    std::string tsvLine;
+    const char* charset;
+    std::string tsvCharacter;
     std::string jsonCharacter;
   } cases[] = {
-      // A character cell holds one character, and the controls that would break a line have
-      // names.
-      {"\xC3\x09", "0\t195\tC3\t" + kReplacement + "\tFFFD", R"(")" + kReplacement + R"(")"},
-      {"\\", "0\t92\t5C\t\\\\\t5C", R"("\\")"},
-      {"\"", "0\t34\t22\t\"\t22", R"("\"")"},
-      {"\x0B", "0\t11\t0B\t\x0B\t0B", R"("\u000b")"},
-      {"\x1F", "0\t31\t1F\t\x1F\t1F", R"("\u001f")"},
-      {"\x0C", "0\t12\t0C\t\x0C\t0C", R"("\f")"},
+      {"\\", "utf-8", R"(\\)", R"(\\)"},
+      {"\"", "utf-8", "\"", R"(\")"},
+      {"\x0B", "utf-8", R"(\x0B)", R"(\u000b)"},
+      {"\x0E", "latin1", R"(\x0E)", R"(\u000e)"},
+      {"\x1F", "utf-8", R"(\x1F)", R"(\u001f)"},
+      // C1 controls decoded from one byte, from two in UTF-8, from a UTF-16 unit.
+      {"\x85", "latin1", R"(\x85)", R"(\u0085)"},
+      {"\x9B", "latin1", R"(\x9B)", R"(\u009b)"},
+      {"\x81", "cp1252", R"(\x81)", R"(\u0081)"},
+      {"\xC2\x80", "utf-8", R"(\x80)", R"(\u0080)"},
+      {"\xC2\x9F", "utf-8", R"(\x9F)", R"(\u009f)"},
+      {std::string("\0\x85", 2), "utf-16", R"(\x85)", R"(\u0085)"},
+      // The bytes of C1 controls inside other characters stay: Å, ¡, U+2005.
+      {"\xC3\x85", "utf-8", "\xC3\x85", "\xC3\x85"},
+      {"\xC2\xA1", "utf-8", "\xC2\xA1", "\xC2\xA1"},
+      {"\xE2\x80\x85", "utf-8", "\xE2\x80\x85", "\xE2\x80\x85"},
   };
   for (const auto& c : cases) {
     const auto file = folder.Write("escape", c.bytes).string();
-    EXPECT_EQ(Lines(RunDump({file, "--count", "1"}).out).at(1), c.tsvLine);
-    const std::string json = Lines(RunDump({file, "--count", "1", "--format", "json"}).out).at(0);
-    EXPECT_NE(json.find(R"("character":)" + c.jsonCharacter + ","), std::string::npos) << json;
+    const auto tsv = RunDump({file, "--charset", c.charset, "--count", "1"});
+    const auto json = RunDump({file, "--charset", c.charset, "--count", "1", "--format", "json"});
+    ASSERT_EQ(tsv.status + json.status, 0) << tsv.err << json.err;
+    const std::string tsvLine = Lines(tsv.out).at(1);
+    EXPECT_NE(tsvLine.find("\t" + c.tsvCharacter + "\t"), std::string::npos) << tsvLine;
+    const std::string jsonLine = Lines(json.out).at(0);
+    EXPECT_NE(jsonLine.find(R"("character":")" + c.jsonCharacter + "\","), std::string::npos)
+        << jsonLine;
+    ExpectNoRawControls(tsvLine);
+    ExpectNoRawControls(jsonLine);
   }
 }
 
@@ -298,22 +192,39 @@ TEST(Dump, FailuresExitWithTheirStatusAndSayWhy) {
   const TempFolder folder;
   const std::string file = folder.Write("file", "abc").string();
   const std::string missing = (folder.Path() / "missing").string();
-  const struct {
+  const std::string folderName = folder.Path().string();
+  const std::string usage = "Usage: quillet-dump [FILE]";
+  struct Case {
     std::vector<std::string> arguments;
     int status;
     std::vector<std::string> said;
-  } cases[] = {
-      {{missing}, 1, {"Error accessing file.", missing, "No such file or directory"}},
-      {{folder.Path().string()}, 1, {"Error accessing file.", folder.Path().string()}},
-      {{file, "--charset", "klingon"}, 2, {"klingon", "Usage: quillet-dump [FILE]"}},
-      {{file, "--charset"}, 2, {"Usage: quillet-dump [FILE]"}},
-      {{file, "--bogus"}, 2, {"--bogus", "Usage: quillet-dump [FILE]"}},
-      {{file, "--format", "xml"}, 2, {"Usage: quillet-dump [FILE]"}},
-      {{file, "--from", "-1"}, 2, {"Usage: quillet-dump [FILE]"}},
-      {{file, "--count", "ten"}, 2, {"Usage: quillet-dump [FILE]"}},
-      {{file, file}, 2, {"Usage: quillet-dump [FILE]"}},
   };
-  for (const auto& c : cases) {
+  std::vector<Case> cases = {
+      {{missing}, 1, {"quillet-dump: " + missing + ": No such file or directory\n"}},
+      {{folderName}, 1, {"quillet-dump: " + folderName + ": Is a directory\n"}},
+      // A name that would break the line or drive the terminal is shown escaped.
+      {{folderName + "/line\nfeed\x1B[31m\xFF"},
+       1,
+       {"quillet-dump: " + folderName + "/line\\nfeed\\x1B[31m\\xFF: No such file"}},
+      {{file, "--charset", "klingon"}, 2, {"klingon", usage}},
+      {{file, "--charset"}, 2, {usage}},
+      {{file, "--bogus"}, 2, {"--bogus", usage}},
+      {{file, "--format", "xml"}, 2, {usage}},
+      {{file, "--from", "-1"}, 2, {usage}},
+      {{file, "--count", "ten"}, 2, {usage}},
+      {{file, "--only", "emoji"}, 2, {"'emoji'", "non-ascii, invalid, invisible or controls", usage}},
+      {{file, "--only", "invalid,"}, 2, {"not ''", usage}},
+      {{file, "--only"}, 2, {usage}},
+      {{file, "--names=yes"}, 2, {usage}},
+      {{file, file}, 2, {usage}},
+  };
+  // Root reads a file whatever its permissions.
+  if (::geteuid() != 0) {
+    const std::string locked = folder.Write("locked", "abc").string();
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    cases.push_back({{locked}, 1, {"quillet-dump: " + locked + ": Permission denied\n"}});
+  }
+  for (const Case& c : cases) {
     const auto result = RunDump(c.arguments);
     EXPECT_EQ(result.status, c.status) << result.err;
     EXPECT_EQ(result.out, "");
@@ -321,7 +232,18 @@ TEST(Dump, FailuresExitWithTheirStatusAndSayWhy) {
       EXPECT_NE(result.err.find(text), std::string::npos)
           << "'" << text << "' not in: " << result.err;
     }
+    if (c.status == 1) {
+      EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
+    }
   }
+
+  // Input that opens but cannot be read, and standard input that cannot be read either.
+  const auto unreadable = RunDump({"/proc/self/mem"});
+  EXPECT_EQ(unreadable.status, 1);
+  EXPECT_EQ(unreadable.err, "quillet-dump: /proc/self/mem: Input/output error\n");
+  const auto folderInput = testing::RunDumpCommand("\"$DUMP\" - <'" + folderName + "'");
+  EXPECT_EQ(folderInput.status, 1);
+  EXPECT_EQ(folderInput.err, "quillet-dump: standard input: Is a directory\n");
 }
 
 TEST(Dump, ReadsStandardInputPipesAndDevicesAsFiles) {
@@ -368,6 +290,26 @@ TEST(Dump, ReadsStandardInputPipesAndDevicesAsFiles) {
             std::string(1, std::string(QUILLET_DUMP).at(1)));
 }
 
+TEST(Dump, GivesEachRowOnceHoweverFewBytesArriveAtATime) {
+  const TempFolder folder;
+  const std::string bytes = "\xEF\xBB\xBF" "ab\xC3\xA9\xE2\x82\xAC\x80" "z";
+  for (std::size_t size = 0; size <= bytes.size(); ++size) {
+    const std::string start = bytes.substr(0, size);
+    const auto file = folder.Write("short", start).string();
+    const auto expected = RowSourceRows(start, Encodings::UTF8());
+    EXPECT_EQ(TsvRows(Lines(RunDump({file}).out)), expected) << size << " bytes";
+    EXPECT_EQ(TsvRows(Lines(testing::RunDumpCommand("cat '" + file + "' | \"$DUMP\"").out)),
+              expected)
+        << size << " bytes through a pipe";
+  }
+  // A writer that pauses between pieces of two, one and eight bytes.
+  const std::string pieces =
+      "{ printf '\\357\\273'; sleep 0.1; printf '\\277'; sleep 0.1; "
+      "printf 'ab\\303\\251\\342\\202\\254\\200z'; } | \"$DUMP\"";
+  EXPECT_EQ(TsvRows(Lines(testing::RunDumpCommand(pieces).out)),
+            RowSourceRows(bytes, Encodings::UTF8()));
+}
+
 TEST(Dump, WithoutAFileRefusesToReadATerminal) {
   // `script` gives the program a terminal as its standard input.
   const auto result = testing::RunDumpCommand("export DUMP; script -qec '\"$DUMP\"' /dev/null");
@@ -391,13 +333,18 @@ TEST(Dump, AReaderThatStopsEarlyEndsItQuietly) {
   EXPECT_EQ(testing::ReadFile(first), std::string(kHeading) + "\n");
 }
 
-TEST(Dump, HelpExplainsTheOptionsWithAnExample) {
-  const auto result = RunDump({"--help"});
-  EXPECT_EQ(result.status, 0);
+TEST(Dump, HelpExplainsTheOptionsWithExamplesAndVersionSaysTheVersion) {
+  const auto help = RunDump({"--help"});
+  EXPECT_EQ(help.status, 0);
   for (const char* text :
-       {"--charset", "--format", "--from", "--count", "\\t", "Example", "cp1252"}) {
-    EXPECT_NE(result.out.find(text), std::string::npos) << text;
+       {"--charset", "--format", "--from", "--count", "--names", "--only", "non-ascii", "invalid",
+        "invisible", "controls", "--version", "\\t", "\\x85", "\\u00HH", "Example", "cp1252",
+        "--only invalid --names", "--only invisible --names", "standard input"}) {
+    EXPECT_NE(help.out.find(text), std::string::npos) << text;
   }
+  const auto version = RunDump({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "quillet-dump " QUILLET_VERSION "\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/NamedRowWriter.h"
 #include "content/RowWriter.h"
 
 namespace quillet {
@@ -19,6 +20,7 @@ RowStyle TestStyle() {
                  .separators = {"|", "|", "|", "|"},
                  .rowEnd = "]\n",
                  .continuedRowEnd = "}\n",
+                 .nameSeparator = "|",
                  .escapes = {}};
   style.escapes['|'] = "\\p";
   style.escapes['\\'] = "\\\\";
@@ -81,6 +83,23 @@ std::string Written(const ContentRows& rows, RowIndex first, RowCount count, std
   return text;
 }
 
+// The rows NamedRowWriter writes, their five cells and whether a name cell followed, which it
+// does on every row, empty where the row continues a character.
+std::vector<Row> WrittenWithNames(const ContentRows& rows, RowIndex first, RowCount count) {
+  const RowStyle style = TestStyle();
+  std::string text;
+  OutputBuffer out(64, [&text](std::string_view written) { text += written; });
+  NamedRowWriter(style).Write(rows, first, count, out);
+  out.Flush();
+  std::vector<Row> written = Parsed(text);
+  for (Row& row : written) {
+    EXPECT_EQ(row.cells.size(), ContentRows::kColumnCount + 1u);
+    EXPECT_EQ(row.cells.back().empty(), row.continuation) << row.cells.back();
+    row.cells.pop_back();
+  }
+  return written;
+}
+
 const TextEncoding* const kAllEncodings[] = {&Encodings::ISOLatin1(), &Encodings::MacRoman(),
                                              &Encodings::UTF8(), &Encodings::UTF16(),
                                              &Encodings::WindowsLatin1()};
@@ -97,6 +116,9 @@ void ExpectCellsOfTheRowSource(const std::string& bytes, std::mt19937& random) {
       ASSERT_EQ(Parsed(Written(rows, first, count, block)),
                 CellsOf(rows, first, std::min(first + count, total)))
           << encoding->InternetName() << " from " << first;
+      ASSERT_EQ(WrittenWithNames(rows, first, count),
+                CellsOf(rows, first, std::min(first + count, total)))
+          << encoding->InternetName() << " with names from " << first;
     }
   }
 }

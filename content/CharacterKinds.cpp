@@ -1,0 +1,13 @@
+#include "content/CharacterKinds.h"
+
+#include "platform/text/UnicodeCharacters.h"
+
+namespace quillet {
+
+bool IsOfKinds(CharacterKinds kinds, char32_t codePoint, bool invalid) {
+  return ((kinds & kNonAscii) && (invalid || codePoint > 0x7F)) || ((kinds & kInvalid) && invalid) ||
+         ((kinds & kInvisible) && !invalid && IsInvisibleCharacter(codePoint)) ||
+         ((kinds & kControl) && !invalid && IsControlCharacter(codePoint));
+}
+
+}  // namespace quillet

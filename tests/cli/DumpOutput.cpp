@@ -1,0 +1,179 @@
+#include "tests/cli/DumpOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+
+namespace quillet::testing {
+namespace {
+
+const SpaceNames kDefaultNames{"space", "non-breaking space"};
+
+// A control character written as \xHH or \u00HH, in UTF-8.
+std::string ControlOf(const std::string& hex) {
+  const unsigned code = std::stoul(hex, nullptr, 16);
+  EXPECT_TRUE(code < 0x20 || (code >= 0x7F && code < 0xA0)) << "only controls are escaped: " << hex;
+  if (code < 0x80) return std::string(1, static_cast<char>(code));
+  return {static_cast<char>(0xC2), static_cast<char>(code)};
+}
+
+std::string TsvUnescaped(const std::string& cell) {
+  static const std::map<char, char> kEscapes{{'\\', '\\'}, {'t', '\t'}, {'n', '\n'}, {'r', '\r'}};
+  std::string text;
+  for (std::size_t i = 0; i < cell.size(); ++i) {
+    if (cell[i] != '\\') {
+      text += cell[i];
+    } else if (cell.at(i + 1) == 'x') {
+      text += ControlOf(cell.substr(i + 2, 2));
+      i += 3;
+    } else {
+      text += kEscapes.at(cell[++i]);
+    }
+  }
+  return text;
+}
+
+// A reader for the flat objects of quillet-dump's JSON Lines: string and boolean values only.
+class JsonObject {
+ public:
+  explicit JsonObject(const std::string& line) : text_(line) {
+    Expect('{');
+    do {
+      const std::string key = String();
+      Expect(':');
+      EXPECT_EQ(values_.count(key), 0u) << "twice: " << key;
+      values_[key] = Peek() == '"' ? String() : Word();
+    } while (Next() == ',');
+    EXPECT_EQ(text_[position_ - 1], '}') << text_;
+    EXPECT_EQ(position_, text_.size()) << text_;
+  }
+
+  const std::map<std::string, std::string>& Values() const { return values_; }
+
+ private:
+  char Peek() const { return position_ < text_.size() ? text_[position_] : '\0'; }
+  char Next() { return position_ < text_.size() ? text_[position_++] : '\0'; }
+  void Expect(char c) { EXPECT_EQ(Next(), c) << "at " << position_ << " of " << text_; }
+
+  std::string Word() {
+    std::string word;
+    while (std::isalpha(static_cast<unsigned char>(Peek()))) word += Next();
+    return word;
+  }
+
+  std::string String() {
+    static const std::map<char, char> kEscapes{{'"', '"'},  {'\\', '\\'}, {'/', '/'},  {'b', '\b'},
+                                               {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'}};
+    Expect('"');
+    std::string text;
+    for (char c = Next(); c != '"' && c != '\0'; c = Next()) {
+      if (c != '\\') {
+        text += c;
+      } else if (Peek() == 'u') {
+        EXPECT_EQ(text_.substr(position_ + 1, 2), "00") << text_;
+        text += ControlOf(text_.substr(position_ + 3, 2));
+        position_ += 5;
+      } else {
+        text += kEscapes.at(Next());
+      }
+    }
+    return text;
+  }
+
+  std::string text_;
+  std::size_t position_ = 0;
+  std::map<std::string, std::string> values_;
+};
+
+std::string EveryByteValue() {
+  std::string bytes;
+  for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+  return bytes;
+}
+
+}  // namespace
+
+void PrintTo(const DumpRow& row, std::ostream* out) {
+  *out << "{";
+  for (const std::string& cell : row.cells) *out << ::testing::PrintToString(cell) << " ";
+  *out << (row.continuation ? "continuation" : "character");
+  if (row.name) *out << " " << ::testing::PrintToString(*row.name);
+  *out << "}";
+}
+
+std::vector<DumpRow> RowSourceRows(const std::string& bytes, const TextEncoding& encoding) {
+  const ContentRows rows(Text::FromBytes(bytes, nullptr), encoding, kDefaultNames);
+  std::vector<DumpRow> result(static_cast<std::size_t>(rows.Count()));
+  for (RowIndex i = 0; i < rows.Count(); ++i) {
+    for (int column = 0; column < ContentRows::kColumnCount; ++column) {
+      result[i].cells[column] = std::string(rows.CellText(i, column).Bytes());
+    }
+    result[i].continuation = rows.Tag(i);
+  }
+  return result;
+}
+
+void ExpectNoRawControls(const std::string& line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(line[i]);
+    const auto next = i + 1 < line.size() ? static_cast<unsigned char>(line[i + 1]) : 0;
+    EXPECT_FALSE((byte < 0x20 && byte != '\t') || byte == 0x7F ||
+                 (byte == 0xC2 && next >= 0x80 && next < 0xA0))
+        << "a raw control at " << i << " of " << line;
+  }
+}
+
+std::vector<DumpRow> TsvRows(const std::vector<std::string>& lines) {
+  std::vector<DumpRow> rows;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    ExpectNoRawControls(lines[i]);
+    std::vector<std::string> cells;
+    for (std::size_t start = 0;;) {
+      const std::size_t end = lines[i].find('\t', start);
+      cells.push_back(TsvUnescaped(lines[i].substr(start, end - start)));
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+    EXPECT_TRUE(cells.size() == 5 || cells.size() == 6) << lines[i];
+    cells.resize(6);
+    DumpRow row;
+    std::copy_n(cells.begin(), row.cells.size(), row.cells.begin());
+    row.continuation = row.cells[ContentRows::kCodePoint] == "⦙⦙";
+    if (lines[0].ends_with("\tName")) row.name = cells[5];
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<DumpRow> JsonRows(const std::vector<std::string>& lines) {
+  std::vector<DumpRow> rows;
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find('\t'), std::string::npos) << line;
+    ExpectNoRawControls(line);
+    const auto values = JsonObject(line).Values();
+    const bool named = values.count("name") == 1;
+    EXPECT_EQ(values.size(), named ? 7u : 6u) << line;
+    const auto at = [&](const char* key) { return values.count(key) ? values.at(key) : "(none)"; };
+    EXPECT_TRUE(at("continuation") == "true" || at("continuation") == "false") << line;
+    DumpRow row{{at("position"), at("decimal"), at("hex"), at("character"), at("codepoint")},
+                at("continuation") == "true", std::nullopt};
+    if (named) row.name = at("name");
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<DumpRow> WithoutNames(std::vector<DumpRow> rows) {
+  for (DumpRow& row : rows) row.name.reset();
+  return rows;
+}
+
+std::string MixedFixture(const std::string& start) {
+  return start + EveryByteValue() +
+         "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \xC3\x09\xC3\x0A\xC3\x0D" + "\\\"\x0B\xC2\xA0" +
+         "\xC2\x85\xE2\x80\x8B" + std::string("\xD8\x3D\xDE\x00\x00\x41\xDC\x00", 8) +
+         "end\xC3\xA9\xF0\x9F";
+}
+
+}  // namespace quillet::testing

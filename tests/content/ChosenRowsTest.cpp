@@ -1,0 +1,92 @@
+// The chosen rows against the plainest search: every row asked, one at a time, for its character.
+#include "content/ChosenRows.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace quillet {
+namespace {
+
+const SpaceNames kNames{"space", "non-breaking space"};
+
+const TextEncoding* const kAllEncodings[] = {&Encodings::ISOLatin1(), &Encodings::MacRoman(),
+                                             &Encodings::UTF8(), &Encodings::UTF16(),
+                                             &Encodings::WindowsLatin1()};
+
+std::vector<RowIndex> ChosenOneByOne(const ContentRows& rows, CharacterKinds kinds,
+                                     RowIndex first) {
+  std::vector<RowIndex> chosen;
+  for (RowIndex row = std::max(first, rows.FirstRow()); row < rows.Count(); ++row) {
+    const CharacterSpan character = rows.CharacterAt(row);
+    if (IsOfKinds(kinds, character.codePoint, character.invalid)) chosen.push_back(row);
+  }
+  return chosen;
+}
+
+// The rows of the runs, which must not touch each other: touching runs are one.
+std::vector<RowIndex> ChosenInRuns(const ContentRows& rows, CharacterKinds kinds, RowIndex first) {
+  std::vector<RowIndex> chosen;
+  RowIndex lastEnd = -1;
+  ChosenRows search(rows, kinds, first);
+  for (RowRun run = search.Next(); run.count > 0; run = search.Next()) {
+    EXPECT_GT(run.first, lastEnd) << "runs that touch";
+    for (RowIndex row = run.first; row < run.first + run.count; ++row) chosen.push_back(row);
+    lastEnd = run.first + run.count;
+  }
+  EXPECT_EQ(search.Next().count, 0);
+  return chosen;
+}
+
+// Controls, and bytes that make and break multi-byte characters, among ASCII letters: few of
+// them, or in clusters between stretches of letters longer than a block of rows.
+std::string RandomBytes(std::mt19937& random, std::size_t size) {
+  const std::string alphabet("\x80\xBF\xA9\xC2\x85\xC3\xE2\x80\x8B\xF0\x9F\xD8\xDC\xFF\xFE\x00\x0E\x7F\x09\x0A",
+                             20);
+  const bool clusters = random() % 2 == 0;
+  std::string bytes(size, 'a');
+  for (std::size_t i = 0; i < size; ++i) {
+    if (clusters && random() % 20 == 0) i += random() % 150;
+    if (i < size && random() % 3 == 0) bytes[i] = alphabet[random() % alphabet.size()];
+  }
+  return bytes;
+}
+
+TEST(ChosenRows, AreTheRowsOfTheChosenCharactersWholeOrSliced) {
+  std::mt19937 random(1213);
+  for (int round = 0; round < 40; ++round) {
+    const std::string bytes = RandomBytes(random, 1 + random() % 1000);
+    for (const TextEncoding* encoding : kAllEncodings) {
+      const ContentRows whole(Text::FromBytes(bytes, nullptr), *encoding, kNames);
+      for (CharacterKinds kinds = 1; kinds < 16; ++kinds) {
+        const RowIndex first = random() % (bytes.size() + 2);
+        const auto expected = ChosenOneByOne(whole, kinds, first);
+        ASSERT_EQ(ChosenInRuns(whole, kinds, first), expected)
+            << encoding->InternetName() << " kinds " << int{kinds} << " from " << first;
+
+        // Slices that share a few bytes at their edges, as quillet-dump reads them.
+        std::vector<RowIndex> sliced;
+        for (std::int64_t base = 0;;) {
+          const std::int64_t size = ContentRows::kLookBack + ContentRows::kLookAhead + 1 +
+                                    random() % 40;
+          const bool reachesEnd = base + size >= std::ssize(bytes);
+          const ContentRows rows(
+              FileSlice{Text::FromBytes(std::string_view(bytes).substr(base, size), nullptr),
+                        base, reachesEnd, false},
+              *encoding, kNames);
+          const auto chosen = ChosenInRuns(rows, kinds, first);
+          sliced.insert(sliced.end(), chosen.begin(), chosen.end());
+          if (reachesEnd) break;
+          base = std::max(base, rows.Count() - ContentRows::kLookBack);
+        }
+        ASSERT_EQ(sliced, expected)
+            << encoding->InternetName() << " in slices, kinds " << int{kinds} << " from " << first;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quillet
