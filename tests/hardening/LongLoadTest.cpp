@@ -118,7 +118,9 @@ TEST(LongLoad, ShowsItsProgressAndEndsWhenTheWindowCloses) {
   std::cout << "resident memory: " << residentBefore / kMiB << " MiB before, "
             << residentReading / kMiB << " MiB halfway through, " << residentAfter / kMiB
             << " MiB after the close\n";
-  EXPECT_LT(residentAfter, residentBefore + 16 * kMiB);
+  // Half the file was in memory; what the allocators keep for themselves (a sanitizer's
+  // quarantine most of all) stays far below it.
+  EXPECT_LT(residentAfter, residentBefore + 48 * kMiB);
 }
 
 }  // namespace

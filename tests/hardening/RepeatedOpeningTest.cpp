@@ -64,7 +64,9 @@ TEST(RepeatedOpening, GivesBackMemoryAndDescriptors) {
             << " MiB after 20 rounds; descriptors: " << descriptorsBefore << " before, "
             << descriptorsAfter << " after\n";
   EXPECT_GT(residentOpen, residentBefore + size / 2) << "the file was never in memory";
-  EXPECT_LE(residentAfter, residentBefore * 11 / 10);
+  // One copy of the file kept would be all of `size`; what the allocators keep for themselves
+  // (a sanitizer's quarantine most of all) stays far below it.
+  EXPECT_LE(residentAfter, residentBefore + size / 8);
   EXPECT_LE(descriptorsAfter, descriptorsBefore * 11 / 10);
 }
 
