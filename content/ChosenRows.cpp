@@ -5,13 +5,6 @@
 #include <cstring>
 
 namespace quillet {
-namespace {
-
-std::uint64_t LowBits(int count) {
-  return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
-}
-
-}  // namespace
 
 ChosenRows::ChosenRows(const ContentRows& rows, CharacterKinds kinds, RowIndex first)
     : rows_(rows),

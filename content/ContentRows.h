@@ -35,6 +35,12 @@ struct CharacterSpan {
   bool invalid;
 };
 
+// In masks of up to 64 rows, bit i for the i-th row (as TagMask gives them): the first `count`
+// rows, 0 to 64.
+inline std::uint64_t LowBits(int count) {
+  return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+}
+
 // The content list's rows for a file's bytes read in one character set: one row per byte,
 // numbered by the byte's position, computed when asked from the byte and the few before and
 // after it, never stored. Choosing a character set costs nothing, whatever the file's size.

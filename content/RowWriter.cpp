@@ -36,10 +36,6 @@ char* Copy(char* out, std::string_view text) {
   return out + text.size();
 }
 
-std::uint64_t LowBits(int count) {
-  return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
-}
-
 std::size_t Longest(const CellEscapes& texts) {
   std::size_t longest = 0;
   for (const std::string& text : texts) longest = std::max(longest, text.size());
