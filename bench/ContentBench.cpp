@@ -6,7 +6,7 @@
 #include <random>
 
 #include "bench/Samples.h"
-#include "content/ContentRows.h"
+#include "content/rows/ContentRows.h"
 
 namespace quillet {
 namespace {

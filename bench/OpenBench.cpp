@@ -16,7 +16,7 @@
 #include <string>
 #include <thread>
 
-#include "content/DocumentLoading.h"
+#include "content/loading/DocumentLoading.h"
 
 namespace quillet {
 namespace {

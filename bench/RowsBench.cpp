@@ -9,8 +9,8 @@
 
 #include "bench/Samples.h"
 #include "cli/OutputFormats.h"
-#include "content/ContentRows.h"
-#include "content/RowWriter.h"
+#include "content/output/RowWriter.h"
+#include "content/rows/ContentRows.h"
 
 namespace quillet {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "content/EncodingChoice.h"
+#include "content/rows/EncodingChoice.h"
 
 namespace quillet {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/OutputFormats.h"
-#include "content/CharacterKinds.h"
+#include "content/search/CharacterKinds.h"
 #include "platform/text/TextEncoding.h"
 
 namespace quillet {

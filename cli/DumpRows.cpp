@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "cli/RowPrinter.h"
-#include "content/EncodingChoice.h"
-#include "content/SliceReader.h"
+#include "content/loading/SliceReader.h"
+#include "content/rows/EncodingChoice.h"
 
 namespace quillet {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/DumpOptions.h"
-#include "content/OutputBuffer.h"
+#include "content/output/OutputBuffer.h"
 #include "platform/files/ByteSource.h"
 
 namespace quillet {

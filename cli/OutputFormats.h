@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "content/RowWriter.h"
+#include "content/output/RowWriter.h"
 
 namespace quillet {
 

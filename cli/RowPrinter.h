@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "cli/DumpOptions.h"
-#include "content/ChosenRows.h"
-#include "content/NamedRowWriter.h"
-#include "content/RowWriter.h"
+#include "content/output/NamedRowWriter.h"
+#include "content/output/RowWriter.h"
+#include "content/search/ChosenRows.h"
 
 namespace quillet {
 

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "cli/OutputFormats.h"
-#include "content/ContentRows.h"
-#include "content/RowWriter.h"
+#include "content/output/RowWriter.h"
+#include "content/rows/ContentRows.h"
 
 namespace quillet {
 namespace {

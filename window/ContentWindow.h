@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "content/CharacterFormat.h"
-#include "content/DocumentLoading.h"
+#include "content/loading/DocumentLoading.h"
+#include "content/rows/CharacterFormat.h"
 #include "platform/controls/DesktopLabel.h"
 #include "platform/controls/DesktopListBox.h"
 #include "platform/controls/DesktopPopupMenu.h"

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "app/LocalizedTexts.h"
-#include "content/ContentRows.h"
-#include "content/DocumentLoading.h"
-#include "content/EncodingChoice.h"
+#include "content/loading/DocumentLoading.h"
+#include "content/rows/ContentRows.h"
+#include "content/rows/EncodingChoice.h"
 #include "platform/app/Failures.h"
 #include "window/ContentWindow.h"
 

@@ -1,6 +1,6 @@
 #include "window/ContentWindowDesign.h"
 
-#include "content/EncodingChoice.h"
+#include "content/rows/EncodingChoice.h"
 
 namespace quillet::design {
 namespace {

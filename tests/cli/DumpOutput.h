@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/ContentRows.h"
+#include "content/rows/ContentRows.h"
 
 namespace quillet::testing {
 

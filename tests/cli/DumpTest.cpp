@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/ContentRows.h"
+#include "content/rows/ContentRows.h"
 #include "tests/cli/DumpOutput.h"
 #include "tests/cli/DumpRunner.h"
 #include "tests/support/TempFiles.h"

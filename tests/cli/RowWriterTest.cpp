@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "content/NamedRowWriter.h"
-#include "content/RowWriter.h"
+#include "content/output/NamedRowWriter.h"
+#include "content/output/RowWriter.h"
 
 namespace quillet {
 namespace {

@@ -1,6 +1,6 @@
 // Escaping a cell's text goes by character: C1 controls are two bytes in UTF-8, and the same
 // bytes inside other characters stay as they are.
-#include "content/CellEscaping.h"
+#include "content/rows/CellEscaping.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/ContentRows.h"
+#include "content/rows/ContentRows.h"
 
 namespace quillet {
 namespace {

@@ -1,5 +1,5 @@
 // The chosen rows against the plainest search: every row asked, one at a time, for its character.
-#include "content/ChosenRows.h"
+#include "content/search/ChosenRows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "content/ContentRows.h"
+#include "content/rows/ContentRows.h"
 
 #include <gtest/gtest.h>
 

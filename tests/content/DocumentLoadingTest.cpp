@@ -1,11 +1,11 @@
-#include "content/DocumentLoading.h"
+#include "content/loading/DocumentLoading.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "content/ContentRows.h"
+#include "content/rows/ContentRows.h"
 #include "platform/Exceptions.h"
 #include "tests/support/TempFiles.h"
 

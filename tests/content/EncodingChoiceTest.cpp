@@ -1,4 +1,4 @@
-#include "content/EncodingChoice.h"
+#include "content/rows/EncodingChoice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Reading a file a slice at a time gives the rows of the whole file, from any start.
-#include "content/SliceReader.h"
+#include "content/loading/SliceReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "content/UTF8Sequences.h"
+#include "content/rows/UTF8Sequences.h"
 
 namespace quillet {
 

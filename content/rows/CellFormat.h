@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/CharacterFormat.h"
+#include "content/rows/CharacterFormat.h"
 #include "platform/text/TextEncoding.h"
 
 namespace quillet {

@@ -1,6 +1,6 @@
-#include "content/CharacterFormat.h"
+#include "content/rows/CharacterFormat.h"
 
-#include "content/CellFormat.h"
+#include "content/rows/CellFormat.h"
 
 namespace quillet {
 

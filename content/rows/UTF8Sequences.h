@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "content/DecodedSequence.h"
+#include "content/rows/DecodedSequence.h"
 
 namespace quillet {
 

@@ -1,4 +1,4 @@
-#include "content/SliceReader.h"
+#include "content/loading/SliceReader.h"
 
 #include <algorithm>
 #include <cstring>

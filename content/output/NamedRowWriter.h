@@ -5,9 +5,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "content/ContentRows.h"
-#include "content/OutputBuffer.h"
-#include "content/RowWriter.h"
+#include "content/output/OutputBuffer.h"
+#include "content/output/RowWriter.h"
+#include "content/rows/ContentRows.h"
 
 namespace quillet {
 

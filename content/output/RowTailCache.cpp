@@ -1,4 +1,4 @@
-#include "content/RowTailCache.h"
+#include "content/output/RowTailCache.h"
 
 #include <new>
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "content/CellFormat.h"
-#include "content/DecodedSequence.h"
-#include "content/UTF16Units.h"
-#include "content/UTF8Sequences.h"
+#include "content/rows/CellFormat.h"
+#include "content/rows/DecodedSequence.h"
+#include "content/rows/UTF16Units.h"
+#include "content/rows/UTF8Sequences.h"
 #include "platform/controls/ListRows.h"
 
 namespace quillet {

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "content/CellEscaping.h"
-#include "content/ContentRows.h"
-#include "content/OutputBuffer.h"
-#include "content/RowTailCache.h"
+#include "content/output/OutputBuffer.h"
+#include "content/output/RowTailCache.h"
+#include "content/rows/CellEscaping.h"
+#include "content/rows/ContentRows.h"
 
 namespace quillet {
 

@@ -1,4 +1,4 @@
-#include "content/CharacterKinds.h"
+#include "content/search/CharacterKinds.h"
 
 #include "platform/text/UnicodeCharacters.h"
 

@@ -1,4 +1,4 @@
-#include "content/DecodedSequence.h"
+#include "content/rows/DecodedSequence.h"
 
 namespace quillet {
 

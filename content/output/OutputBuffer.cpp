@@ -1,4 +1,4 @@
-#include "content/OutputBuffer.h"
+#include "content/output/OutputBuffer.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "content/DocumentLoading.h"
+#include "content/loading/DocumentLoading.h"
 
 #include "platform/files/BinaryStream.h"
 

@@ -1,4 +1,4 @@
-#include "content/CellEscaping.h"
+#include "content/rows/CellEscaping.h"
 
 #include <cstdio>
 

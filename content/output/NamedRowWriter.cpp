@@ -1,4 +1,4 @@
-#include "content/NamedRowWriter.h"
+#include "content/output/NamedRowWriter.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "content/CharacterDescription.h"
+#include "content/rows/CharacterDescription.h"
 
 #include <cstdio>
 
-#include "content/CellFormat.h"
+#include "content/rows/CellFormat.h"
 #include "platform/text/UnicodeCharacters.h"
 
 namespace quillet {

@@ -1,4 +1,4 @@
-#include "content/UTF16Units.h"
+#include "content/rows/UTF16Units.h"
 
 namespace quillet {
 

@@ -1,11 +1,11 @@
-#include "content/ContentRows.h"
+#include "content/rows/ContentRows.h"
 
 #include <algorithm>
 #include <charconv>
 #include <string>
 
-#include "content/CellEscaping.h"
-#include "content/CharacterDescription.h"
+#include "content/rows/CellEscaping.h"
+#include "content/rows/CharacterDescription.h"
 
 namespace quillet {
 namespace {

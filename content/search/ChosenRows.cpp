@@ -1,4 +1,4 @@
-#include "content/ChosenRows.h"
+#include "content/search/ChosenRows.h"
 
 #include <algorithm>
 #include <bit>

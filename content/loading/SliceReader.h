@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "content/ContentRows.h"
+#include "content/rows/ContentRows.h"
 #include "platform/files/ByteSource.h"
 #include "platform/text/ByteBuffer.h"
 

@@ -1,4 +1,4 @@
-#include "content/RowWriter.h"
+#include "content/output/RowWriter.h"
 
 #include <algorithm>
 #include <bit>

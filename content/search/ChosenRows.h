@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "content/CharacterKinds.h"
-#include "content/ContentRows.h"
+#include "content/rows/ContentRows.h"
+#include "content/search/CharacterKinds.h"
 
 namespace quillet {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "content/DecodedSequence.h"
+#include "content/rows/DecodedSequence.h"
 
 namespace quillet {
 

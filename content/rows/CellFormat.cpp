@@ -1,4 +1,4 @@
-#include "content/CellFormat.h"
+#include "content/rows/CellFormat.h"
 
 #include <algorithm>
 #include <array>
