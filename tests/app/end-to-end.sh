@@ -64,7 +64,44 @@ xdotool windowfocus --sync "$dialog"
 xdotool key --clearmodifiers Escape
 expect_end "after the open-file dialog was cancelled"
 
-# without files, cancels the open-file dialog it shows, and expects it to end as well. Then
-# opens a file whose name is no UTF-8. Last, drags two files onto a window with the display's
-# drag and drop (from `drag_source`), pages down in the new window of one, copies the selected
-# row and reads it from the clipboard.
+# A name that is no UTF-8 reaches the program as the shell gives it, and its title shows the
+# byte that is no UTF-8 escaped.
+latin1_name=$(printf 'caf\xe9.txt')
+printf 'abc' > "$work/$latin1_name"
+"$program" "$work/$latin1_name" &
+pid=$!
+wait_for_windows 1
+window=$(xdotool search --all --onlyvisible --pid "$pid" --name '.' | head -1)
+[ "$(xdotool getwindowname "$window")" = 'caf\xE9.txt' ] || { echo "the window of caf\xE9.txt is titled: $(xdotool getwindowname "$window")"; exit 1; }
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers ctrl+q
+expect_end "after Ctrl+Q in the window of a name that is no UTF-8"
+
+# 300 é in UTF-8: read in any other set, the rows would show other characters.
+for _ in $(seq 300); do printf '\xc3\xa9'; done > "$work/accents.txt"
+"$program" "$work/second.bin" &
+pid=$!
+wait_for_windows 1
+xdotool windowmove "$(xdotool search --all --onlyvisible --pid "$pid" --name '.' | head -1)" 300 100
+"$drag_source" "$work/accents.txt" "$work/first file.txt" &
+source=$!
+for _ in $(seq 100); do xdotool search --onlyvisible --name '^drag source$' >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool mousemove --sync 60 60 mousedown 1
+for x in 80 120 200 300 400 500; do sleep 0.1; xdotool mousemove --sync "$x" 300; done
+sleep 0.2
+xdotool mouseup 1
+wait_for_windows 3
+fresh=$(xdotool search --all --onlyvisible --pid "$pid" --name '^accents.txt$' | head -1)
+[ -n "$fresh" ] || { echo "the dropped file opened no window"; exit 1; }
+xdotool windowactivate --sync "$fresh" 2>/dev/null || xdotool windowfocus --sync "$fresh"
+xdotool key --clearmodifiers Next Next ctrl+c
+sleep 0.3
+row=$(xclip -o -selection clipboard)
+echo "copied after two pages: $row"
+# After two pages, in UTF-8 still: a row of é (E9) or of its second byte (⦙⦙), past row 0.
+if ! [[ "$row" =~ ^[1-9][0-9]*$'\t'(195$'\t'C3$'\t'é$'\t'E9|169$'\t'A9$'\t\t'⦙⦙)$ ]]; then
+  echo "Page Down in a new window left the wrong row: $row"; exit 1
+fi
+xdotool key --clearmodifiers ctrl+q
+expect_end "after Ctrl+Q in the dropped file's window"
+echo "the program ended with status 0 every time; the dropped file paged down as UTF-8"
