@@ -44,6 +44,8 @@ void ContentWindow::CreateControls0() {
   AddControl("ContentList", std::make_unique<DesktopListBox>());
   ContentList().SetInitialValue(LocalizedTexts::kContentListHeadings(""));
   ContentList().ApplyDesign(design::ContentList());
+  // A screen reader reads the character first, and tells what it is.
+  ContentList().SetFocusedCellColumn(3);
   ContentList().SetPaintCellText([this](DesktopListBox& list, Graphics& g, std::int64_t row,
                                         std::int64_t column, std::int64_t x, std::int64_t y) {
     return ContentList_PaintCellText(list, g, row, column, x, y);
