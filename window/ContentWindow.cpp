@@ -40,6 +40,7 @@ void ContentWindow::CreateControls0() {
       [this](DesktopPopupMenu& popup, const DesktopMenuItem& item) {
         TextEncodingPopupMenu_SelectionChanged(popup, item);
       });
+  TextEncodingLabel().SetLabelledControl(TextEncodingPopupMenu());
 
   AddControl("ContentList", std::make_unique<DesktopListBox>());
   ContentList().SetInitialValue(LocalizedTexts::kContentListHeadings(""));

@@ -56,6 +56,8 @@ void DesktopLabel::SetTextColor(const ColorGroup& color) {
   Label().setPalette(palette);
 }
 
+void DesktopLabel::SetLabelledControl(DesktopControl& control) { Label().setBuddy(control.Widget()); }
+
 QLabel& DesktopLabel::Label() const { return static_cast<QLabel&>(*Widget()); }
 
 }  // namespace quillet

@@ -28,6 +28,8 @@ class DesktopLabel : public DesktopControl {
   void SetText(const Text& text);
   Color TextColor() const;
   void SetTextColor(const ColorGroup& color);
+  // The label names `control` for assistive technology, which reads the two together.
+  void SetLabelledControl(DesktopControl& control);
 
  private:
   QLabel& Label() const;
