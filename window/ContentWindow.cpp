@@ -47,6 +47,8 @@ void ContentWindow::CreateControls0() {
   ContentList().ApplyDesign(design::ContentList());
   // A screen reader reads the character first, and tells what it is.
   ContentList().SetFocusedCellColumn(3);
+  // The size (or how far the read has come) is told with the list, which has the keys.
+  SizeLabel().SetDescribedControl(ContentList());
   ContentList().SetPaintCellText([this](DesktopListBox& list, Graphics& g, std::int64_t row,
                                         std::int64_t column, std::int64_t x, std::int64_t y) {
     return ContentList_PaintCellText(list, g, row, column, x, y);

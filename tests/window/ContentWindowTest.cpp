@@ -438,6 +438,7 @@ TEST_F(ContentWindowTest, AScreenReaderReadsTheCharacterOfTheSelectedRow) {
   QAccessibleTableInterface& table = *list.tableInterface();
   EXPECT_EQ(list.role(), QAccessible::Table);
   EXPECT_EQ(list.text(QAccessible::Name), "sample.txt");
+  EXPECT_EQ(list.text(QAccessible::Description), "9 bytes");  // what the size label says
   EXPECT_EQ(table.rowCount(), 9);
   ASSERT_EQ(table.columnCount(), 5);
   EXPECT_EQ(table.columnDescription(4), "Codepoint (hex)");
