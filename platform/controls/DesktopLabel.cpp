@@ -63,7 +63,9 @@ void DesktopLabel::SetTextColor(const ColorGroup& color) {
   Label().setPalette(palette);
 }
 
-void DesktopLabel::SetLabelledControl(DesktopControl& control) { Label().setBuddy(control.Widget()); }
+void DesktopLabel::SetLabelledControl(DesktopControl& control) {
+  Label().setBuddy(control.Widget());
+}
 
 void DesktopLabel::SetDescribedControl(DesktopControl& control) {
   described_ = &control;

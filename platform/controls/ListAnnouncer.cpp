@@ -104,7 +104,9 @@ void ListAnnouncer::AnnounceChangedCells(ListAccessibleTable& table, const Sight
     for (int column = 0; column < columns; ++column) {
       const auto was = static_cast<std::size_t>((row - before.top) * columns + column);
       const auto is = static_cast<std::size_t>((row - now.top) * columns + column);
-      if (before.names[was] != now.names[is]) Send(table.Cell(row, column), QAccessible::NameChanged);
+      if (before.names[was] != now.names[is]) {
+        Send(table.Cell(row, column), QAccessible::NameChanged);
+      }
       if (before.descriptions[was] != now.descriptions[is]) {
         Send(table.Cell(row, column), QAccessible::DescriptionChanged);
       }

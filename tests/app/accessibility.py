@@ -142,7 +142,8 @@ def main():
                      lambda o: o.name == ROW_CELLS[3])
         if cell is not None:
             check(cell.getRole() == pyatspi.ROLE_TABLE_CELL, f"the focused {cell.getRoleName()}")
-            check(cell.description == DESCRIPTION, f"the cell's description is {cell.description!r}")
+            check(cell.description == DESCRIPTION,
+                  f"the cell's description is {cell.description!r}")
         check_selected_row(table)
 
         popup = press(["Tab"], "combo box", lambda o: o.getRole() == pyatspi.ROLE_COMBO_BOX)

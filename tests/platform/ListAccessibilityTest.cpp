@@ -246,14 +246,14 @@ TEST_F(ListAccessibilityTest, TheRowsInSightAndTheSelectedRowAreExposedPastTwoTo
 TEST_F(ListAccessibilityTest, MovingTheSelectionFocusesTheNewRowsCell) {
   list_.SetFocusedCellColumn(1);
   Press(Qt::Key_Down);
-  EXPECT_EQ(Announced(), (std::vector<Recorded>{{QAccessible::Focus, "#0"},
-                                                 {QAccessible::Selection, "#0"}}));
+  EXPECT_EQ(Announced(),
+            (std::vector<Recorded>{{QAccessible::Focus, "#0"}, {QAccessible::Selection, "#0"}}));
   Press(Qt::Key_PageDown);
   const RowIndex row = list_.SelectedRowIndex();
   const std::string name = "#" + std::to_string(row % 7);
   EXPECT_EQ(Announced(), (std::vector<Recorded>{{QAccessible::SelectionRemove, "#0"},
-                                                 {QAccessible::Focus, name},
-                                                 {QAccessible::Selection, name}}));
+                                                {QAccessible::Focus, name},
+                                                {QAccessible::Selection, name}}));
   const int index = static_cast<int>(row - WindowFirst());
   EXPECT_TRUE(Cells().cellAt(index, 1)->state().focused);
   EXPECT_FALSE(Cells().cellAt(index, 0)->state().focused);
@@ -262,15 +262,15 @@ TEST_F(ListAccessibilityTest, MovingTheSelectionFocusesTheNewRowsCell) {
   Press(Qt::Key_Down);
   const std::string two = "#" + std::to_string((row + 2) % 7);
   EXPECT_EQ(Announced(), (std::vector<Recorded>{{QAccessible::SelectionRemove, name},
-                                                 {QAccessible::Focus, two},
-                                                 {QAccessible::Selection, two}}));
+                                                {QAccessible::Focus, two},
+                                                {QAccessible::Selection, two}}));
 
   // Without the keyboard focus the selection moves, and the focus stays where it is.
   list_.Widget()->clearFocus();
   Settle();
   list_.SetSelectedRowIndex(0);
   EXPECT_EQ(Announced(), (std::vector<Recorded>{{QAccessible::SelectionRemove, two},
-                                                 {QAccessible::Selection, "#0"}}));
+                                                {QAccessible::Selection, "#0"}}));
   // Coming back to the list, the focus goes to the selected row's cell.
   list_.SetFocus();
   const std::vector<Recorded> back = Announced();
@@ -295,7 +295,7 @@ TEST_F(ListAccessibilityTest, RowsReadOtherwiseAnnounceTheCellsInSightThatChange
   EXPECT_EQ(std::vector<Recorded>(events.begin(), events.begin() + 7), expected);
   for (const Recorded& event : events) {
     EXPECT_EQ(event.type, QAccessible::NameChanged);  // no selection, no descriptions
-    EXPECT_EQ(event.name.back(), 'x');  // only the cells that read otherwise
+    EXPECT_EQ(event.name.back(), 'x');                // only the cells that read otherwise
   }
 
   list_.SetRows(std::make_shared<CountingRows>(kThreeBillion, "x"));
