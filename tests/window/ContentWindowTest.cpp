@@ -459,10 +459,14 @@ TEST_F(ContentWindowTest, AScreenReaderReadsTheCharacterOfTheSelectedRow) {
   // Another character set tells of the cells in sight that read otherwise, and of no other.
   window.TextEncodingPopupMenu().SelectRowWithText("MacRoman");
   std::vector<std::string> changed;
+  std::vector<std::string> described;
   for (const auto& event : announced.Take()) {
     if (event.type == QAccessible::NameChanged) changed.push_back(event.name);
+    if (event.type == QAccessible::DescriptionChanged) described.push_back(event.description);
   }
   EXPECT_EQ(changed, (std::vector<std::string>{"√", "221A", "©", "A9"}));
+  EXPECT_EQ(described.size(), 4u);
+  EXPECT_EQ(described.front(), "U+221A SQUARE ROOT · math symbol · C3");
   EXPECT_EQ(RowAsRead(table, 6), (std::vector<std::string>{"6", "195", "C3", "√", "221A"}));
 }
 
