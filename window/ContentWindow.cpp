@@ -40,10 +40,15 @@ void ContentWindow::CreateControls0() {
       [this](DesktopPopupMenu& popup, const DesktopMenuItem& item) {
         TextEncodingPopupMenu_SelectionChanged(popup, item);
       });
+  TextEncodingLabel().SetLabelledControl(TextEncodingPopupMenu());
 
   AddControl("ContentList", std::make_unique<DesktopListBox>());
   ContentList().SetInitialValue(LocalizedTexts::kContentListHeadings(""));
   ContentList().ApplyDesign(design::ContentList());
+  // A screen reader reads the character first, and tells what it is.
+  ContentList().SetFocusedCellColumn(3);
+  // The size (or how far the read has come) is told with the list, which has the keys.
+  SizeLabel().SetDescribedControl(ContentList());
   ContentList().SetPaintCellText([this](DesktopListBox& list, Graphics& g, std::int64_t row,
                                         std::int64_t column, std::int64_t x, std::int64_t y) {
     return ContentList_PaintCellText(list, g, row, column, x, y);

@@ -44,7 +44,14 @@ void DesktopLabel::ApplyDesign(const LabelDesign& design) {
 
 Text DesktopLabel::GetText() const { return FromQString(Label().text()); }
 
-void DesktopLabel::SetText(const Text& text) { Label().setText(ToQString(text)); }
+void DesktopLabel::SetText(const Text& text) {
+  Label().setText(ToQString(text));
+  // Assistive technology is told of a new description, and only of a new one.
+  QWidget* described = described_ == nullptr ? nullptr : described_->Widget();
+  if (described != nullptr && described->accessibleDescription() != Label().text()) {
+    described->setAccessibleDescription(Label().text());
+  }
+}
 
 Color DesktopLabel::TextColor() const {
   return FromQColor(Label().palette().color(QPalette::WindowText));
@@ -54,6 +61,15 @@ void DesktopLabel::SetTextColor(const ColorGroup& color) {
   QPalette palette = Label().palette();
   palette.setColor(QPalette::WindowText, ToQColor(color.color));  // in every colour group
   Label().setPalette(palette);
+}
+
+void DesktopLabel::SetLabelledControl(DesktopControl& control) {
+  Label().setBuddy(control.Widget());
+}
+
+void DesktopLabel::SetDescribedControl(DesktopControl& control) {
+  described_ = &control;
+  control.Widget()->setAccessibleDescription(Label().text());
 }
 
 QLabel& DesktopLabel::Label() const { return static_cast<QLabel&>(*Widget()); }

@@ -28,9 +28,16 @@ class DesktopLabel : public DesktopControl {
   void SetText(const Text& text);
   Color TextColor() const;
   void SetTextColor(const ColorGroup& color);
+  // The label names `control` for assistive technology, which reads the two together.
+  void SetLabelledControl(DesktopControl& control);
+  // The label's text is also the accessible description of `control` (which must outlive the
+  // label's changes), so that a screen reader tells it with the control that has the focus.
+  void SetDescribedControl(DesktopControl& control);
 
  private:
   QLabel& Label() const;
+
+  DesktopControl* described_ = nullptr;
 };
 
 }  // namespace quillet

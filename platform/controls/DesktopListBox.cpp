@@ -89,6 +89,11 @@ void DesktopListBox::SetPaintCellText(PaintCellTextHandler handler) {
   view_->SetPaintCellText(std::move(handler));
 }
 
+void DesktopListBox::SetFocusedCellColumn(int column) {
+  CheckIndex(column, ColumnCount(), "Column");
+  view_->SetFocusedCellColumn(column);
+}
+
 bool DesktopListBox::CanPerform(StandardEdit edit) const {
   return edit == StandardEdit::Copy && SelectedRowIndex() >= 0 &&
          !view_->Rows().CopiedText(SelectedRowIndex()).IsEmpty();

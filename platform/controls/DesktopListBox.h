@@ -48,6 +48,8 @@ class DesktopListBox : public DesktopControl {
     int RowSelectionType = 0;  // 0: one row at a time
   };
 
+  class View;  // the widget, defined in ListView.h for the platform's own use
+
   DesktopListBox();
   ~DesktopListBox() override;
   void ApplyDesign(const ListDesign& design);
@@ -79,6 +81,10 @@ class DesktopListBox : public DesktopControl {
 
   void SetPaintCellText(PaintCellTextHandler handler);
 
+  // The column of the selected row's cell that assistive technology is told has the focus: the
+  // one a screen reader reads first, with its description, as the selection moves.
+  void SetFocusedCellColumn(int column);
+
   // Copy puts the selected row on the clipboard, as the rows give it (ListRows::CopiedText).
   bool CanPerform(StandardEdit edit) const override;
   void Perform(StandardEdit edit) override;
@@ -90,7 +96,6 @@ class DesktopListBox : public DesktopControl {
   Bounds CellBounds(RowIndex row, int column) const;
 
  private:
-  class View;
   friend class View;  // tells of a new selection
   void SelectionChanged() const { EditStateChanged(); }
   template <class Field, class Value>

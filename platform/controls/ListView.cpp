@@ -14,6 +14,8 @@
 
 #include "platform/Exceptions.h"
 #include "platform/app/Failures.h"
+#include "platform/controls/ListAccessibleTable.h"
+#include "platform/controls/ListAnnouncer.h"
 #include "platform/controls/ListColumnWidths.h"
 #include "platform/text/QtText.h"
 
@@ -100,7 +102,9 @@ DesktopListBox::View::View(DesktopListBox& owner)
     : owner_(owner),
       header_(new QHeaderView(Qt::Horizontal, this)),
       headingModel_(new QStandardItemModel(0, 0, this)),
-      rows_(std::make_shared<EmptyListRows>()) {
+      rows_(std::make_shared<EmptyListRows>()),
+      announcer_(std::make_unique<ListAnnouncer>(*this)) {
+  ListAccessibleTable::Install();
   header_->setModel(headingModel_);
   header_->setSectionsClickable(false);
   header_->setSortIndicatorShown(false);
@@ -117,6 +121,8 @@ DesktopListBox::View::View(DesktopListBox& owner)
   });
   ApplyDesign(ListDesign{});
 }
+
+DesktopListBox::View::~View() = default;
 
 void DesktopListBox::View::ApplyDesign(const ListDesign& design) {
   design_ = design;
@@ -160,6 +166,7 @@ void DesktopListBox::View::SetFormat(int column, const ColumnFormat& format) {
 }
 
 void DesktopListBox::View::SetRows(std::shared_ptr<const ListRows> rows) {
+  announcer_->RowsReplacing(*rows_);
   rows_ = rows ? std::move(rows) : std::make_shared<EmptyListRows>();
   scroller_.SetRowCount(rows_->Count());
   RowsChanged();
@@ -173,7 +180,10 @@ void DesktopListBox::View::SelectRow(RowIndex row) {
   selected_ = row;
   if (row >= 0) scroller_.ShowRow(row);
   RowsChanged();
-  if (changed) owner_.SelectionChanged();
+  if (changed) {
+    owner_.SelectionChanged();
+    announcer_->SelectionChanged();
+  }
 }
 
 void DesktopListBox::View::ScrollToRow(RowIndex row) {
@@ -332,6 +342,7 @@ void DesktopListBox::View::ShowTooltip(const QHelpEvent& event) {
 void DesktopListBox::View::focusInEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusInEvent(event);
   viewport()->update();
+  announcer_->FocusIn();
 }
 
 void DesktopListBox::View::focusOutEvent(QFocusEvent* event) {
@@ -395,6 +406,11 @@ QRect DesktopListBox::View::CellRect(RowIndex row, int column) const {
     return {};
   }
   return CellInViewport(row, column).translated(viewport()->geometry().topLeft());
+}
+
+QRect DesktopListBox::View::HeadingRect(int column) const {
+  return QRect(header_->pos() + QPoint(header_->sectionViewportPosition(column), 0),
+               QSize(header_->sectionSize(column), header_->height()));
 }
 
 void DesktopListBox::View::PaintCell(QPainter& painter, Graphics& graphics, RowIndex row,

@@ -16,6 +16,8 @@ class QStandardItemModel;
 
 namespace quillet {
 
+class ListAnnouncer;
+
 // Raises OutOfBoundsException unless 0 <= index < count; `what` names the index for the user.
 void CheckIndex(std::int64_t index, std::int64_t count, const char* what);
 
@@ -30,6 +32,7 @@ class DesktopListBox::View final : public QAbstractScrollArea {
   };
 
   explicit View(DesktopListBox& owner);
+  ~View() override;
 
   void ApplyDesign(const ListDesign& design);
 
@@ -47,10 +50,16 @@ class DesktopListBox::View final : public QAbstractScrollArea {
   void SelectRow(RowIndex row);
   RowIndex TopRow() const { return scroller_.TopRow(); }
   void ScrollToRow(RowIndex row);
+  // Rows at least partly in sight from the top row on.
+  quillet::RowCount RowsInSight() const { return scroller_.PaintedRows(); }
+  int FocusedCellColumn() const { return focusedCellColumn_; }
+  void SetFocusedCellColumn(int column) { focusedCellColumn_ = column; }
 
   void SetPaintCellText(PaintCellTextHandler handler) { paintCellText_ = std::move(handler); }
   // Where a cell in sight lies in this widget; empty for a cell out of sight.
   QRect CellRect(RowIndex row, int column) const;
+  // Where a column's heading lies in this widget.
+  QRect HeadingRect(int column) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -97,6 +106,8 @@ class DesktopListBox::View final : public QAbstractScrollArea {
   bool syncingScrollBar_ = false;
   QString typed_;
   QElapsedTimer sinceTyped_;
+  int focusedCellColumn_ = 0;
+  std::unique_ptr<ListAnnouncer> announcer_;  // tells assistive technology of changes
 };
 
 }  // namespace quillet

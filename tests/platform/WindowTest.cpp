@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -404,6 +406,34 @@ TEST(MessageBoxTest, ShowsTheDetailUnderTheMessageAsPlainText) {
   EXPECT_EQ(text.toStdString(), "Error accessing file.");
   EXPECT_EQ(detail.toStdString(), "<b>bold</b>.txt — Permission denied");
   EXPECT_EQ(format, Qt::PlainText);
+}
+
+// A screen reader names the box by its message and reads the detail as its description; the
+// keyboard alone closes it.
+TEST(MessageBoxTest, IsNamedByItsMessageAndClosedByTheKeyboard) {
+  QString name;
+  QString description;
+  QAccessible::Role role = QAccessible::NoRole;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) return;
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(box);
+    name = shown->text(QAccessible::Name);
+    description = shown->text(QAccessible::Description);
+    role = shown->role();
+    QWidget* focus = QApplication::focusWidget();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(focus != nullptr ? focus : box, &enter);
+  });
+  QTimer::singleShot(2000, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+  });
+  QDeadlineTimer deadline(1000);
+  DesktopWindow::MessageBox("Error accessing file.", "big.iso — Permission denied");
+  EXPECT_FALSE(deadline.hasExpired()) << "Return did not close the box";
+  EXPECT_EQ(name.toStdString(), "Error accessing file.");
+  EXPECT_EQ(description.toStdString(), "big.iso — Permission denied");
+  EXPECT_TRUE(role == QAccessible::Dialog || role == QAccessible::AlertMessage) << role;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFont>
@@ -9,7 +10,12 @@
 #include <QMainWindow>
 #include <QThread>
 #include <QToolTip>
+#include <climits>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/controls/ListAnnouncer.h"
 #include "tests/support/TempFiles.h"
 #include "window/ContentWindow.h"
 #include "window/ContentWindowDesign.h"
@@ -384,6 +390,131 @@ TEST_F(ContentWindowTest, AFailureWhileTheRowsAreBuiltClosesTheWindow) {
   EXPECT_EQ(details_, std::vector<std::string>{"sample.txt — Value not found"});
   EXPECT_TRUE(window.IsClosed());
   EXPECT_TRUE(window.data.IsEmpty());
+}
+
+// ---- As a screen reader reads the window ----
+
+QAccessibleInterface& AccessibleOf(const DesktopControl& control) {
+  return *QAccessible::queryAccessibleInterface(control.Widget());
+}
+
+std::vector<std::string> RowAsRead(QAccessibleTableInterface& table, int row) {
+  std::vector<std::string> cells;
+  for (int column = 0; column < table.columnCount(); ++column) {
+    cells.push_back(table.cellAt(row, column)->text(QAccessible::Name).toStdString());
+  }
+  return cells;
+}
+
+// What the list tells assistive technology, as (event, cell name, cell description).
+class AnnouncedEvents {
+ public:
+  struct Event {
+    QAccessible::Event type;
+    std::string name;
+    std::string description;
+  };
+  AnnouncedEvents()
+      : previous_(ListAnnouncer::SetEventSink([this](QAccessibleEvent& event) {
+          QAccessibleInterface* target = event.accessibleInterface();
+          events_.push_back({event.type(), target->text(QAccessible::Name).toStdString(),
+                             target->text(QAccessible::Description).toStdString()});
+        })) {}
+  ~AnnouncedEvents() { ListAnnouncer::SetEventSink(previous_); }
+  std::vector<Event> Take() {
+    QApplication::processEvents();
+    return std::exchange(events_, {});
+  }
+
+ private:
+  std::vector<Event> events_;
+  ListAnnouncer::EventSink previous_;
+};
+
+TEST_F(ContentWindowTest, AScreenReaderReadsTheCharacterOfTheSelectedRow) {
+  AnnouncedEvents announced;
+  ContentWindow& window = Loaded("abcdef\xC3\xA9\n");
+  QAccessibleInterface& list = AccessibleOf(window.ContentList());
+  QAccessibleTableInterface& table = *list.tableInterface();
+  EXPECT_EQ(list.role(), QAccessible::Table);
+  EXPECT_EQ(list.text(QAccessible::Name), "sample.txt");
+  EXPECT_EQ(list.text(QAccessible::Description), "9 bytes");  // what the size label says
+  EXPECT_EQ(table.rowCount(), 9);
+  ASSERT_EQ(table.columnCount(), 5);
+  EXPECT_EQ(table.columnDescription(4), "Codepoint (hex)");
+  announced.Take();
+
+  for (int row = 0; row <= 6; ++row) Press(window, Qt::Key_Down);
+  const auto events = announced.Take();  // of the row the keys led to, not the ones passed
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[1].type, QAccessible::Selection);
+  EXPECT_EQ(events[0].type, QAccessible::Focus);
+  EXPECT_EQ(events[0].name, "é");
+  EXPECT_EQ(events[0].description,
+            "U+00E9 LATIN SMALL LETTER E WITH ACUTE · lowercase letter · C3 A9");
+  EXPECT_EQ(RowAsRead(table, 6), (std::vector<std::string>{"6", "195", "C3", "é", "E9"}));
+  EXPECT_EQ(table.cellAt(7, 4)->text(QAccessible::Description).toStdString(),
+            "U+00E9 LATIN SMALL LETTER E WITH ACUTE · lowercase letter · C3 A9");  // continues it
+
+  // Another character set tells of the cells in sight that read otherwise, and of no other.
+  window.TextEncodingPopupMenu().SelectRowWithText("MacRoman");
+  std::vector<std::string> changed;
+  std::vector<std::string> described;
+  for (const auto& event : announced.Take()) {
+    if (event.type == QAccessible::NameChanged) changed.push_back(event.name);
+    if (event.type == QAccessible::DescriptionChanged) described.push_back(event.description);
+  }
+  EXPECT_EQ(changed, (std::vector<std::string>{"√", "221A", "©", "A9"}));
+  EXPECT_EQ(described.size(), 4u);
+  EXPECT_EQ(described.front(), "U+221A SQUARE ROOT · math symbol · C3");
+  EXPECT_EQ(RowAsRead(table, 6), (std::vector<std::string>{"6", "195", "C3", "√", "221A"}));
+}
+
+TEST_F(ContentWindowTest, TheCharacterSetPopupIsNamedByItsLabel) {
+  ContentWindow& window = NewWindow();
+  bool labelled = false;
+  for (const auto& [other, relation] :
+       AccessibleOf(window.TextEncodingPopupMenu()).relations(QAccessible::Label)) {
+    labelled = labelled || other->text(QAccessible::Name) == "Character Set:";
+  }
+  EXPECT_TRUE(labelled);
+}
+
+// Rows past 2^31: the selected row and the rows in sight read as the list shows them.
+TEST_F(ContentWindowTest, AScreenReaderReadsTheRowsOfAFilePastTwoGibibytes) {
+  const auto path = folder_.Path() / "sparse";
+  const std::int64_t size = (std::int64_t{1} << 31) + 3;
+  const int descriptor = ::open(path.c_str(), O_CREAT | O_WRONLY, 0600);
+  ASSERT_GE(descriptor, 0);
+  const bool made = ::ftruncate(descriptor, size - 1) == 0 &&
+                    ::pwrite(descriptor, "\xC3", 1, size - 1) == 1;
+  ::close(descriptor);
+  if (!made) GTEST_SKIP() << "the disk refused a sparse file of " << size << " bytes";
+
+  ContentWindow& window = NewWindow();
+  window.Initialize(FolderItem(path));
+  while (window.IsReading()) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  ASSERT_EQ(window.ContentList().RowCount(), size);
+  QAccessibleTableInterface& table = *AccessibleOf(window.ContentList()).tableInterface();
+  EXPECT_EQ(table.rowCount(), INT_MAX / 5);
+
+  window.ContentList().SetSelectedRowIndex(size - 1);
+  ASSERT_EQ(table.selectedRows().size(), 1);
+  const int selected = table.selectedRows()[0];
+  EXPECT_EQ(RowAsRead(table, selected),
+            (std::vector<std::string>{"2147483650", "195", "C3", "�", "FFFD"}));
+  EXPECT_EQ(table.cellAt(selected, 3)->text(QAccessible::Description).toStdString().rfind(
+                "invalid UTF-8 sequence: C3", 0),
+            0u);
+  const RowIndex top = window.ContentList().TopRow();
+  EXPECT_EQ(RowAsRead(table, selected - static_cast<int>(size - 1 - top)),
+            (std::vector<std::string>{std::to_string(top), "0", "00", "(null)", "00"}));
+
+  window.ContentList().ScrollToRow(0);
+  EXPECT_EQ(RowAsRead(table, 0)[0], "0");
+  const QList<QAccessibleInterface*> cells = table.selectedCells();
+  ASSERT_EQ(cells.size(), 5);
+  EXPECT_EQ(cells[0]->text(QAccessible::Name), "2147483650");
 }
 
 }  // namespace

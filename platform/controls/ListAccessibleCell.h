@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QAccessibleInterface>
+#include <QPointer>
+
+#include "platform/controls/ListView.h"
+
+namespace quillet {
+
+class ListAccessibleTable;
+
+// A cell of a list as assistive technology reads it: its name is the cell's text, its
+// description what the cell's tooltip says. It refers to its row by the row's 64-bit number.
+class ListAccessibleCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+ public:
+  ListAccessibleCell(DesktopListBox::View& view, RowIndex row, int column);
+
+  RowIndex Row() const { return row_; }
+  int Column() const { return column_; }
+
+  bool isValid() const override;
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text type) const override;
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override;
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override;
+  void* interface_cast(QAccessible::InterfaceType type) override;
+
+  bool isSelected() const override;
+  QList<QAccessibleInterface*> columnHeaderCells() const override;
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return column_; }
+  int rowIndex() const override;
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return parent(); }
+
+ private:
+  ListAccessibleTable* Table() const;
+
+  QPointer<DesktopListBox::View> view_;
+  RowIndex row_;
+  int column_;
+};
+
+// A column's heading, read as the column header of each of its cells.
+class ListAccessibleHeading final : public QAccessibleInterface {
+ public:
+  ListAccessibleHeading(DesktopListBox::View& view, int column);
+
+  bool isValid() const override;
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text type) const override;
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override;
+  QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
+  QAccessible::State state() const override { return {}; }
+
+ private:
+  QPointer<DesktopListBox::View> view_;
+  int column_;
+};
+
+}  // namespace quillet
