@@ -29,26 +29,35 @@ std::uint8_t FlagsOf(char32_t codePoint) {
   return codePoint < kFirstPlane.size() ? kFirstPlane[codePoint] : FlagsComputed(codePoint);
 }
 
-void CountCharacter(const ContentRows& rows, RowIndex row, KindCounts& counts) {
+constexpr CharacterKinds kAllKinds = kNonAscii | kInvalid | kInvisible | kControl;
+
+void CountCharacter(const ContentRows& rows, RowIndex row, CharacterKinds kinds,
+                    KindCounts& counts) {
   const CharacterSpan character = rows.CharacterStartingAt(row);
-  if (character.invalid || character.codePoint > 0x7F) counts.nonAscii.Add(row);
+  if ((kinds & kNonAscii) && (character.invalid || character.codePoint > 0x7F)) {
+    counts.nonAscii.Add(row);
+  }
   if (character.invalid) {
-    counts.invalid.Add(row);
+    if (kinds & kInvalid) counts.invalid.Add(row);
     return;
   }
   const std::uint8_t flags = FlagsOf(character.codePoint);
-  if (flags & kInvisibleFlag) counts.invisible.Add(row);
-  if (flags & kControlFlag) counts.controls.Add(row);
-  if (character.codePoint == 0xFEFF && row > 0) counts.byteOrderMarks.Add(row);
+  if (!(kinds & (kInvisible | kControl)) || flags == 0) return;
+  if ((kinds & kInvisible) && (flags & kInvisibleFlag)) {
+    counts.invisible.Add(row);
+    if (character.codePoint == 0xFEFF && row > 0) counts.byteOrderMarks.Add(row);
+  }
+  if ((kinds & kControl) && (flags & kControlFlag)) counts.controls.Add(row);
 }
 
-// Every character that starts in [from, to).
-void CountStarts(const ContentRows& rows, RowIndex from, RowIndex to, KindCounts& counts) {
+// Every character of `kinds` that starts in [from, to).
+void CountStarts(const ContentRows& rows, RowIndex from, RowIndex to, CharacterKinds kinds,
+                 KindCounts& counts) {
   for (RowIndex start = from; start < to; start += 64) {
     const int count = static_cast<int>(std::min<RowCount>(64, to - start));
     for (std::uint64_t starts = ~rows.TagMask(start, count) & LowBits(count); starts != 0;
          starts &= starts - 1) {
-      CountCharacter(rows, start + std::countr_zero(starts), counts);
+      CountCharacter(rows, start + std::countr_zero(starts), kinds, counts);
     }
   }
 }
@@ -121,7 +130,7 @@ void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, KindCount
   const RowIndex to = std::min(end, rows.Count());
   if (from >= to) return;
   if (rows.Encoding().GetKind() == TextEncoding::Kind::UTF16) {
-    CountStarts(rows, from, to, counts);
+    CountStarts(rows, from, to, kAllKinds, counts);
     return;
   }
   for (RowIndex row = from; row < to; row += kChunkBytes) {
@@ -130,7 +139,19 @@ void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, KindCount
   }
   ChosenRows nonAscii(rows, kNonAscii, from);
   for (RowRun run = nonAscii.Next(); run.count > 0 && run.first < to; run = nonAscii.Next()) {
-    CountStarts(rows, run.first, std::min(run.first + run.count, to), counts);
+    CountStarts(rows, run.first, std::min(run.first + run.count, to), kAllKinds, counts);
+  }
+}
+
+void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, CharacterKinds kinds,
+                KindCounts& counts) {
+  if ((kinds & kAllKinds) == kAllKinds) return CountKinds(rows, first, end, counts);
+  const RowIndex from = std::max(first, rows.FirstRow());
+  const RowIndex to = std::min(end, rows.Count());
+  if (from >= to) return;
+  ChosenRows chosen(rows, kinds, from);
+  for (RowRun run = chosen.Next(); run.count > 0 && run.first < to; run = chosen.Next()) {
+    CountStarts(rows, run.first, std::min(run.first + run.count, to), kinds, counts);
   }
 }
 

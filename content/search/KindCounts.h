@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "content/rows/ContentRows.h"
+#include "content/search/CharacterKinds.h"
 
 namespace quillet {
 
@@ -31,5 +32,11 @@ struct KindCounts {
 // counted sixteen bytes at a time, and the rest of the characters are found by ChosenRows, so
 // that only non-ASCII characters are decoded. In UTF-16 every character is decoded.
 void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, KindCounts& counts);
+
+// The same for the characters of `kinds` alone, byte-order marks with invisible ones, leaving the
+// other tallies as they are: as fast as ChosenRows finds those characters, for a check of a few
+// kinds that most text has none of.
+void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, CharacterKinds kinds,
+                KindCounts& counts);
 
 }  // namespace quillet

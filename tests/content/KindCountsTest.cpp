@@ -110,6 +110,36 @@ TEST(KindCounts, AreThoseOfAPlainLoopWholeInRangesAndInSlices) {
   }
 }
 
+// The tallies of `kinds`, byte-order marks with invisible ones; the others empty.
+KindCounts Only(const KindCounts& counts, CharacterKinds kinds) {
+  KindCounts only;
+  if (kinds & kInvalid) only.invalid = counts.invalid;
+  if (kinds & kInvisible) only.invisible = counts.invisible;
+  if (kinds & kInvisible) only.byteOrderMarks = counts.byteOrderMarks;
+  if (kinds & kControl) only.controls = counts.controls;
+  if (kinds & kNonAscii) only.nonAscii = counts.nonAscii;
+  return only;
+}
+
+TEST(KindCounts, OfSomeKindsAreTheirTalliesAlone) {
+  std::mt19937 random(2013);
+  for (int round = 0; round < 20; ++round) {
+    const std::string bytes = RandomBytes(random, 1 + random() % 12000);
+    for (const TextEncoding* encoding : kAllEncodings) {
+      const KindCounts all = CountedOneByOne(bytes, *encoding);
+      const ContentRows rows(Text::FromBytes(bytes, nullptr), *encoding, kNames);
+      for (CharacterKinds kinds = 1; kinds < 16; ++kinds) {
+        KindCounts counts;
+        for (RowIndex start = 0; start < rows.Count(); start += 1000) {
+          CountKinds(rows, start, start + 1000, kinds, counts);
+        }
+        ExpectEqual(counts, Only(all, kinds),
+                    encoding->InternetName() + " kinds " + std::to_string(kinds));
+      }
+    }
+  }
+}
+
 TEST(KindCounts, CountNothingOutsideTheRows) {
   const ContentRows rows(Text::FromBytes("\x80\x01", nullptr), Encodings::UTF8(), kNames);
   KindCounts counts;
