@@ -107,7 +107,7 @@ const char* const kDumpHelp =
 
 namespace {
 
-CharacterKinds KindsNamed(std::string_view list) {
+CharacterKinds KindsNamed(std::string_view option, std::string_view list) {
   CharacterKinds kinds = 0;
   for (std::size_t start = 0; start <= list.size();) {
     const std::size_t end = std::min(list.find(',', start), list.size());
@@ -121,7 +121,8 @@ CharacterKinds KindsNamed(std::string_view list) {
     } else if (name == "controls") {
       kinds |= kControl;
     } else {
-      throw UsageError("--only takes non-ascii, invalid, invisible or controls, not '" +
+      throw UsageError(std::string(option) +
+                       " takes non-ascii, invalid, invisible or controls, not '" +
                        std::string(name) + "'");
     }
     start = end + 1;
@@ -129,50 +130,81 @@ CharacterKinds KindsNamed(std::string_view list) {
   return kinds;
 }
 
+// A count or a position: decimal, or hex after 0x.
 std::int64_t RowNumber(std::string_view option, std::string_view value) {
+  const bool hex = value.starts_with("0x") || value.starts_with("0X");
+  const std::string_view digits = hex ? value.substr(2) : value;
   std::int64_t number = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (error != std::errc() || end != value.data() + value.size() || number < 0) {
-    throw UsageError(std::string(option) + " needs a whole number of 0 or more, not '" +
-                     std::string(value) + "'");
+  const auto [end, error] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), number, hex ? 16 : 10);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+      number < 0) {
+    throw UsageError(std::string(option) + " needs a whole number of 0 or more, in decimal or " +
+                     "0x hex, not '" + std::string(value) + "'");
   }
   return number;
 }
 
-void Apply(std::string_view option, std::string_view value, DumpOptions& options) {
+// What the options given left to check once they are all read.
+struct Given {
+  bool rowOptions = false;  // --only, --names, --from or --count
+  bool format = false;
+  bool check = false;
+  bool summary = false;
+};
+
+void Apply(std::string_view option, std::string_view value, DumpOptions& options, Given& given) {
   if (option == "--charset") {
-    options.encoding = EncodingNamed(value);
-    if (options.encoding == nullptr) {
-      throw UsageError("unknown character set '" + std::string(value) + "'");
-    }
+    const std::optional<NamedCharset> charset = CharsetNamed(value);
+    if (!charset) throw UsageError("unknown character set '" + std::string(value) + "'");
+    options.encoding = charset->encoding;
+    options.lowByteFirst = charset->lowByteFirst;
   } else if (option == "--format") {
     if (value != "tsv" && value != "json") {
       throw UsageError("--format is tsv or json, not '" + std::string(value) + "'");
     }
     options.format = value == "json" ? DumpFormat::kJson : DumpFormat::kTsv;
+    given.format = true;
   } else if (option == "--only") {
-    options.only |= KindsNamed(value);
+    options.only |= KindsNamed(option, value);
+    given.rowOptions = true;
   } else if (option == "--from") {
     options.from = RowNumber(option, value);
+    given.rowOptions = true;
   } else if (option == "--count") {
     options.count = RowNumber(option, value);
+    given.rowOptions = true;
+  } else if (option == "--check") {
+    options.check = KindsNamed(option, value);
+    given.check = true;
   } else {
     throw UsageError("unknown option '" + std::string(option) + "'");
   }
+}
+
+// --check and --summary print no rows, and --check writes lines of text.
+void Settle(const Given& given, DumpOptions& options) {
+  if (given.check && given.summary) throw UsageError("--check and --summary go one at a time");
+  if (!given.check && !given.summary) return;
+  const char* task = given.check ? "--check" : "--summary";
+  if (given.rowOptions || options.names) {
+    throw UsageError(std::string(task) +
+                     " prints no rows: --only, --names, --from and --count do not go with it");
+  }
+  if (given.check && given.format) throw UsageError("--check writes lines of text, not --format");
+  options.task = given.check ? DumpTask::kCheck : DumpTask::kSummary;
 }
 
 }  // namespace
 
 DumpOptions ParseDumpOptions(const std::vector<std::string_view>& arguments) {
   DumpOptions options;
-  bool fileNamed = false;
+  Given given;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     if (optionsEnded || !argument.starts_with("-") || argument == "-") {
-      if (fileNamed) throw UsageError("one file at a time");
-      options.file = std::string(argument);
-      fileNamed = true;
+      options.files.emplace_back(argument);
     } else if (argument == "--") {
       optionsEnded = true;
     } else if (argument == "--help" || argument == "-h") {
@@ -181,14 +213,20 @@ DumpOptions ParseDumpOptions(const std::vector<std::string_view>& arguments) {
       options.version = true;
     } else if (argument == "--names") {
       options.names = true;
+    } else if (argument == "--summary") {
+      given.summary = true;
+    } else if (argument == "--check") {
+      // Its kinds come only after "=", so that a file may follow it.
+      given.check = true;
     } else if (const std::size_t equals = argument.find('='); equals != std::string_view::npos) {
-      Apply(argument.substr(0, equals), argument.substr(equals + 1), options);
+      Apply(argument.substr(0, equals), argument.substr(equals + 1), options, given);
     } else if (i + 1 < arguments.size() && argument.starts_with("--")) {
-      Apply(argument, arguments[++i], options);
+      Apply(argument, arguments[++i], options, given);
     } else {
       throw UsageError("unknown option or missing value: '" + std::string(argument) + "'");
     }
   }
+  Settle(given, options);
   return options;
 }
 

@@ -53,12 +53,13 @@ void CountCharacter(const ContentRows& rows, RowIndex row, CharacterKinds kinds,
 // Every character of `kinds` that starts in [from, to).
 void CountStarts(const ContentRows& rows, RowIndex from, RowIndex to, CharacterKinds kinds,
                  KindCounts& counts) {
-  for (RowIndex start = from; start < to; start += 64) {
+  for (RowIndex start = from; start < to;) {
     const int count = static_cast<int>(std::min<RowCount>(64, to - start));
     for (std::uint64_t starts = ~rows.TagMask(start, count) & LowBits(count); starts != 0;
          starts &= starts - 1) {
       CountCharacter(rows, start + std::countr_zero(starts), kinds, counts);
     }
+    start += count;
   }
 }
 
@@ -133,9 +134,10 @@ void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, KindCount
     CountStarts(rows, from, to, kAllKinds, counts);
     return;
   }
-  for (RowIndex row = from; row < to; row += kChunkBytes) {
-    CountAsciiChunk(rows, row, static_cast<std::size_t>(std::min<RowCount>(kChunkBytes, to - row)),
-                    counts);
+  for (RowIndex row = from; row < to;) {
+    const RowCount chunk = std::min<RowCount>(kChunkBytes, to - row);
+    CountAsciiChunk(rows, row, static_cast<std::size_t>(chunk), counts);
+    row += chunk;
   }
   ChosenRows nonAscii(rows, kNonAscii, from);
   for (RowRun run = nonAscii.Next(); run.count > 0 && run.first < to; run = nonAscii.Next()) {

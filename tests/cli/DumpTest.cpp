@@ -216,7 +216,14 @@ TEST(Dump, FailuresExitWithTheirStatusAndSayWhy) {
       {{file, "--only", "invalid,"}, 2, {"not ''", usage}},
       {{file, "--only"}, 2, {usage}},
       {{file, "--names=yes"}, 2, {usage}},
-      {{file, file}, 2, {usage}},
+      {{file, "--from", "0x"}, 2, {"'0x'", usage}},
+      {{file, "--from", "0x-1"}, 2, {usage}},
+      {{file, "--check", "--summary"}, 2, {usage}},
+      {{file, "--check", "--only", "invalid"}, 2, {"--check prints no rows", usage}},
+      {{file, "--summary", "--from", "1"}, 2, {"--summary prints no rows", usage}},
+      {{file, "--check", "--format", "json"}, 2, {usage}},
+      {{file, "--check=emoji"}, 2, {"'emoji'", usage}},
+      {{file, "--summary=yes"}, 2, {usage}},
   };
   // Root reads a file whatever its permissions.
   if (::geteuid() != 0) {
@@ -240,7 +247,7 @@ TEST(Dump, FailuresExitWithTheirStatusAndSayWhy) {
   // Input that opens but cannot be read, and standard input that cannot be read either.
   const auto unreadable = RunDump({"/proc/self/mem"});
   EXPECT_EQ(unreadable.status, 1);
-  EXPECT_EQ(unreadable.err, "quillet-dump: /proc/self/mem: Input/output error\n");
+  EXPECT_EQ(unreadable.err, "quillet-dump: /proc/self/mem: Input/output error at byte 0\n");
   const auto folderInput = testing::RunDumpCommand("\"$DUMP\" - <'" + folderName + "'");
   EXPECT_EQ(folderInput.status, 1);
   EXPECT_EQ(folderInput.err, "quillet-dump: standard input: Is a directory\n");
