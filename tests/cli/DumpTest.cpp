@@ -193,7 +193,7 @@ TEST(Dump, FailuresExitWithTheirStatusAndSayWhy) {
   const std::string file = folder.Write("file", "abc").string();
   const std::string missing = (folder.Path() / "missing").string();
   const std::string folderName = folder.Path().string();
-  const std::string usage = "Usage: quillet-dump [FILE]";
+  const std::string usage = "Usage: quillet-dump [OPTION]... [FILE]...";
   struct Case {
     std::vector<std::string> arguments;
     int status;
