@@ -86,6 +86,9 @@ TEST(Dump, CharsetNamesAndAliasesMatchInAnyCase) {
       {"Macintosh", "C4"},         {"UTF-8", "FFFD"},        {"utf8", "FFFD"},
       {"UTF-16", "8041"},          {"Utf16", "8041"},        {"utf-16", "8041"},
       {"Windows Latin 1", "20AC"}, {"windows-1252", "20AC"}, {"CP1252", "20AC"},
+      {"mac", "C4"},               {"UTF8", "FFFD"},         {"utf-16le", "4180"},
+      {"UTF-16LE", "4180"},        {"utf16le", "4180"},      {"utf-16be", "8041"},
+      {"Utf16BE", "8041"},
   };
   for (const auto& [name, codePoint] : firstCodePoint) {
     const auto result = RunDump({file.string(), "--charset=" + name, "--format", "json"});
