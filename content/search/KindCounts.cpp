@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 
+#include "content/rows/UTF8Sequences.h"
 #include "content/search/ChosenRows.h"
 #include "platform/text/UnicodeCharacters.h"
 
@@ -20,34 +21,43 @@ std::uint8_t FlagsComputed(char32_t codePoint) {
 
 // Text outside the first plane is rare, and its invisible characters too: only the characters of
 // the first plane are looked up in a table.
-std::uint8_t FlagsOf(char32_t codePoint) {
+const std::array<std::uint8_t, 0x10000>& FirstPlaneFlags() {
   static const std::array<std::uint8_t, 0x10000> kFirstPlane = [] {
     std::array<std::uint8_t, 0x10000> flags{};
     for (char32_t c = 0; c < flags.size(); ++c) flags[c] = FlagsComputed(c);
     return flags;
   }();
-  return codePoint < kFirstPlane.size() ? kFirstPlane[codePoint] : FlagsComputed(codePoint);
+  return kFirstPlane;
+}
+
+std::uint8_t FlagsOf(char32_t codePoint) {
+  const auto& flags = FirstPlaneFlags();
+  return codePoint < flags.size() ? flags[codePoint] : FlagsComputed(codePoint);
 }
 
 constexpr CharacterKinds kAllKinds = kNonAscii | kInvalid | kInvisible | kControl;
 
-void CountCharacter(const ContentRows& rows, RowIndex row, CharacterKinds kinds,
+// The character of `codePoint` (U+FFFD when `invalid`) that starts at `row`.
+void CountCharacter(RowIndex row, char32_t codePoint, bool invalid, CharacterKinds kinds,
                     KindCounts& counts) {
-  const CharacterSpan character = rows.CharacterStartingAt(row);
-  if ((kinds & kNonAscii) && (character.invalid || character.codePoint > 0x7F)) {
-    counts.nonAscii.Add(row);
-  }
-  if (character.invalid) {
+  if ((kinds & kNonAscii) && (invalid || codePoint > 0x7F)) counts.nonAscii.Add(row);
+  if (invalid) {
     if (kinds & kInvalid) counts.invalid.Add(row);
     return;
   }
-  const std::uint8_t flags = FlagsOf(character.codePoint);
+  const std::uint8_t flags = FlagsOf(codePoint);
   if (!(kinds & (kInvisible | kControl)) || flags == 0) return;
   if ((kinds & kInvisible) && (flags & kInvisibleFlag)) {
     counts.invisible.Add(row);
-    if (character.codePoint == 0xFEFF && row > 0) counts.byteOrderMarks.Add(row);
+    if (codePoint == 0xFEFF && row > 0) counts.byteOrderMarks.Add(row);
   }
   if ((kinds & kControl) && (flags & kControlFlag)) counts.controls.Add(row);
+}
+
+void CountCharacter(const ContentRows& rows, RowIndex row, CharacterKinds kinds,
+                    KindCounts& counts) {
+  const CharacterSpan character = rows.CharacterStartingAt(row);
+  CountCharacter(row, character.codePoint, character.invalid, kinds, counts);
 }
 
 // Every character of `kinds` that starts in [from, to).
@@ -118,6 +128,81 @@ void CountAsciiChunk(const ContentRows& rows, RowIndex row, std::size_t size, Ki
   if (allCount > visibleCount) counts.invisible.Add(firstInvisible, allCount - visibleCount);
 }
 
+// The bytes from `p` on up to `end` that are ASCII, eight at a time.
+const std::uint8_t* PastAscii(const std::uint8_t* p, const std::uint8_t* end) {
+  for (std::uint64_t word; end - p >= 8; p += 8) {
+    std::memcpy(&word, p, sizeof word);
+    if (const std::uint64_t high = word & 0x8080808080808080) {
+      return p + std::countr_zero(high) / 8;
+    }
+  }
+  while (p < end && *p < 0x80) ++p;
+  return p;
+}
+
+// The code point of the well-formed sequence at `p`, of which four bytes can be read, and its
+// length; a length of 0 when the sequence is ill-formed, which the rows' decoder then reads. Without
+// a branch on the length, which text that mixes scripts makes unpredictable.
+struct WellFormed {
+  int length;
+  char32_t codePoint;
+};
+WellFormed WellFormedUTF8At(const std::uint8_t* p) {
+  const UTF8Lead& lead = kUTF8Leads[p[0]];
+  const int length = lead.length;
+  const char32_t b1 = p[1] & 0x3F;
+  const char32_t b2 = p[2] & 0x3F;
+  const char32_t b3 = p[3] & 0x3F;
+  const bool valid = length == 1 || (lead.secondLow <= p[1] && p[1] <= lead.secondHigh &&
+                                     (length < 3 || IsUTF8Trail(p[2])) &&
+                                     (length < 4 || IsUTF8Trail(p[3])));
+  const char32_t payload = p[0] & (0x7F >> length);
+  const char32_t codePoint = length == 1   ? p[0]
+                             : length == 2 ? payload << 6 | b1
+                             : length == 3 ? payload << 12 | b1 << 6 | b2
+                                           : payload << 18 | b1 << 12 | b2 << 6 | b3;
+  return {valid ? length : 0, codePoint};
+}
+
+// The characters of UTF-8 rows that are not ASCII. Stretches of ASCII are passed over eight bytes
+// at a time, and the rest read character by character: well-formed ones by WellFormedUTF8At, the
+// others by the rows' own decoder. The bytes tell where the next starts, without the rows' tags.
+void CountUTF8NonAscii(const ContentRows& rows, RowIndex from, RowIndex to, KindCounts& counts) {
+  while (from < to && rows.Tag(from)) ++from;
+  const std::uint8_t* const start = rows.BytesAt(from);
+  const std::uint8_t* const stop = rows.BytesAt(to);
+  const std::uint8_t* const held = rows.BytesAt(rows.BytesEnd());
+  const auto& flags = FirstPlaneFlags();
+  const auto rowOf = [&](const std::uint8_t* p) { return from + (p - start); };
+  // Most characters are of no kind but non-ASCII: those are counted at the end.
+  const std::uint8_t* first = nullptr;
+  std::uint64_t nonAscii = 0;
+  for (const std::uint8_t* p = PastAscii(start, stop); p < stop;) {
+    const WellFormed character = held - p >= 4 ? WellFormedUTF8At(p) : WellFormed{0, 0};
+    if (character.length == 0) {
+      // Ill-formed, or near the end of the bytes held; ASCII characters are counted already.
+      const DecodedSequence sequence = UTF8SequenceAt(p, held);
+      const bool invalid = sequence.problem != IllFormed::kNone;
+      if (invalid || sequence.codePoint >= 0x80) {
+        CountCharacter(rowOf(p), sequence.codePoint, invalid, kAllKinds, counts);
+      }
+      p += sequence.length;
+      continue;
+    }
+    if (character.codePoint < 0x80) {
+      p = PastAscii(p + 1, stop);
+      continue;
+    }
+    first = first ? first : p;
+    ++nonAscii;
+    if (character.codePoint >= flags.size() || flags[character.codePoint] != 0) {
+      CountCharacter(rowOf(p), character.codePoint, false, kAllKinds & ~kNonAscii, counts);
+    }
+    p += character.length;
+  }
+  if (first) counts.nonAscii.Add(rowOf(first), nonAscii);
+}
+
 }  // namespace
 
 void KindTally::Add(RowIndex row, std::uint64_t count) {
@@ -130,7 +215,8 @@ void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, KindCount
   const RowIndex from = std::max(first, rows.FirstRow());
   const RowIndex to = std::min(end, rows.Count());
   if (from >= to) return;
-  if (rows.Encoding().GetKind() == TextEncoding::Kind::UTF16) {
+  const TextEncoding::Kind kind = rows.Encoding().GetKind();
+  if (kind == TextEncoding::Kind::UTF16) {
     CountStarts(rows, from, to, kAllKinds, counts);
     return;
   }
@@ -138,6 +224,10 @@ void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, KindCount
     const RowCount chunk = std::min<RowCount>(kChunkBytes, to - row);
     CountAsciiChunk(rows, row, static_cast<std::size_t>(chunk), counts);
     row += chunk;
+  }
+  if (kind == TextEncoding::Kind::UTF8) {
+    CountUTF8NonAscii(rows, from, to, counts);
+    return;
   }
   ChosenRows nonAscii(rows, kNonAscii, from);
   for (RowRun run = nonAscii.Next(); run.count > 0 && run.first < to; run = nonAscii.Next()) {
