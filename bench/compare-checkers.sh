@@ -49,31 +49,37 @@ for offset in 1000 $((size / 5 + 7)) $((size / 2 + 3)) $((size - mib)); do
   done
 done
 
-# "seconds peakKiB" of the fastest of $runs runs of the command, its output to a file.
+# "seconds cpuSeconds peakKiB" of the fastest of $runs runs of the command, its output to a file.
+# On a shared machine the processor time (user and system) says more than the time on the clock.
 fastest() {
-  local best="" kib="" seconds
+  local best="" cpu="" kib="" seconds user system peak
   for ((i = 0; i < runs; i++)); do
-    /usr/bin/time -f '%e %M' -o "$work/time" "$@" >"$work/out" 2>/dev/null || true
-    read -r seconds peak <"$work/time"
+    /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@" >"$work/out" 2>/dev/null || true
+    read -r seconds user system peak <"$work/time"
     if [[ -z $best ]] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then
       best=$seconds kib=$peak
     fi
+    local total
+    total=$(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')
+    if [[ -z $cpu ]] || awk -v a="$total" -v b="$cpu" 'BEGIN { exit !(a < b) }'; then cpu=$total; fi
   done
-  echo "$best $kib"
+  echo "$best $cpu $kib"
 }
 
-printf '%-32s %-11s %8s %9s %9s %9s\n' command file seconds "MB/s" "vs grep" "peak MiB"
+printf '%-30s %-10s %8s %8s %8s %8s %8s %8s\n' command file seconds "MB/s" "vs grep" \
+  "cpu s" "vs grep" "peak MiB"
 for file in text.txt export.csv; do
   input="$work/$file"
-  read -r grepSeconds grepKib < <(fastest env LC_ALL=C.UTF-8 grep -naxv '.*' "$input")
+  read -r grepSeconds grepCpu grepKib < <(fastest env LC_ALL=C.UTF-8 grep -naxv '.*' "$input")
   while IFS='|' read -r name command; do
     if [[ $name == grep* ]]; then
-      seconds=$grepSeconds kib=$grepKib
+      seconds=$grepSeconds cpu=$grepCpu kib=$grepKib
     else
-      read -r seconds kib < <(fastest $command "$input")
+      read -r seconds cpu kib < <(fastest $command "$input")
     fi
-    awk -v name="$name" -v file="$file" -v s="$seconds" -v b="$size" -v g="$grepSeconds" -v k="$kib" \
-      'BEGIN { printf "%-32s %-11s %8.2f %9.1f %9.2f %9.1f\n", name, file, s, b / s / 1e6, s / g, k / 1024 }'
+    awk -v name="$name" -v file="$file" -v s="$seconds" -v b="$size" -v g="$grepSeconds" \
+      -v c="$cpu" -v gc="$grepCpu" -v k="$kib" \
+      'BEGIN { printf "%-30s %-10s %8.2f %8.1f %8.2f %8.2f %8.2f %8.1f\n", name, file, s, b / s / 1e6, s / g, c, c / gc, k / 1024 }'
   done <<LIST
 grep -naxv '.*' (C.UTF-8)|grep
 quillet-dump --check|$dump --check

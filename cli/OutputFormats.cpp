@@ -42,7 +42,9 @@ std::string HeadingOf(DumpFormat format, bool names, bool files) {
 }
 
 std::string JsonString(std::string_view text) {
-  return "\"" + EscapedCell(text, JsonEscapes()) + "\"";
+  std::string json(1, '"');
+  json.append(EscapedCell(text, JsonEscapes())).push_back('"');
+  return json;
 }
 
 }  // namespace quillet
