@@ -55,7 +55,8 @@ fastest() {
   local best="" cpu="" kib="" seconds user system peak
   for ((i = 0; i < runs; i++)); do
     /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@" >"$work/out" 2>/dev/null || true
-    read -r seconds user system peak <"$work/time"
+    # A command that exits non-zero (--check on a file with invalid bytes) gets a line before.
+    read -r seconds user system peak < <(tail -1 "$work/time")
     if [[ -z $best ]] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then
       best=$seconds kib=$peak
     fi
