@@ -141,8 +141,8 @@ const std::uint8_t* PastAscii(const std::uint8_t* p, const std::uint8_t* end) {
 }
 
 // The code point of the well-formed sequence at `p`, of which four bytes can be read, and its
-// length; a length of 0 when the sequence is ill-formed, which the rows' decoder then reads. Without
-// a branch on the length, which text that mixes scripts makes unpredictable.
+// length; a length of 0 when the sequence is ill-formed, which the rows' decoder then reads.
+// Without a branch on the length, which text that mixes scripts makes unpredictable.
 struct WellFormed {
   int length;
   char32_t codePoint;
@@ -153,9 +153,9 @@ WellFormed WellFormedUTF8At(const std::uint8_t* p) {
   const char32_t b1 = p[1] & 0x3F;
   const char32_t b2 = p[2] & 0x3F;
   const char32_t b3 = p[3] & 0x3F;
-  const bool valid = length == 1 || (lead.secondLow <= p[1] && p[1] <= lead.secondHigh &&
-                                     (length < 3 || IsUTF8Trail(p[2])) &&
-                                     (length < 4 || IsUTF8Trail(p[3])));
+  const bool valid =
+      length == 1 || (lead.secondLow <= p[1] && p[1] <= lead.secondHigh &&
+                      (length < 3 || IsUTF8Trail(p[2])) && (length < 4 || IsUTF8Trail(p[3])));
   const char32_t payload = p[0] & (0x7F >> length);
   const char32_t codePoint = length == 1   ? p[0]
                              : length == 2 ? payload << 6 | b1

@@ -33,7 +33,7 @@ class LineEndCounter {
 
   bool utf16_;
   bool lowByteFirst_;
-  std::uint64_t lineFeeds_ = 0;  // CRLF included
+  std::uint64_t lineFeeds_ = 0;        // CRLF included
   std::uint64_t carriageReturns_ = 0;  // CRLF included
   std::uint64_t pairs_ = 0;
   bool afterCarriageReturn_ = false;

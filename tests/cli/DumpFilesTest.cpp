@@ -45,7 +45,10 @@ std::vector<DumpRow> RowsOf(const std::vector<DumpRow>& rows, const std::string&
 TEST(DumpFiles, EachRowSaysItsFileAndAFileThatFailsLeavesTheOthers) {
   const TempFolder folder;
   const std::string first = testing::MixedFixture("\xEF\xBB\xBF");
-  const std::string second("\xFF\xFE" "a\0\xAD\0", 6);
+  const std::string second(
+      "\xFF\xFE"
+      "a\0\xAD\0",
+      6);
   const std::string a = folder.Write("a.txt", first).string();
   const std::string b = folder.Write("b\ttab\n.txt", second).string();
   const std::string bShown = (folder.Path() / "b\\ttab\\n.txt").string();
@@ -79,8 +82,11 @@ TEST(DumpFiles, EachRowSaysItsFileAndAFileThatFailsLeavesTheOthers) {
 TEST(DumpCheck, SaysWhatEachFileHoldsAndExitsForCi) {
   const TempFolder folder;
   const std::string clean = folder.Write("clean.csv", "id,name\n1,caf\xC3\xA9\n").string();
-  const std::string dirty =
-      folder.Write("dirty.csv", "a\xE2\x80\x8B" "b\xE9,\x80\t\xC3").string();
+  const std::string dirty = folder
+                                .Write("dirty.csv",
+                                       "a\xE2\x80\x8B"
+                                       "b\xE9,\x80\t\xC3")
+                                .string();
   const std::string missing = (folder.Path() / "missing.csv").string();
   struct Case {
     std::string command;
@@ -145,7 +151,9 @@ std::map<std::string, std::string> PlainSummary(const std::string& bytes,
     const auto byte = [&](std::size_t at) {
       return at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0xFFu;
     };
-    units.push_back(!utf16 ? byte(i) : low ? byte(i) | byte(i + 1) << 8 : byte(i) << 8 | byte(i + 1));
+    units.push_back(!utf16 ? byte(i)
+                    : low  ? byte(i) | byte(i + 1) << 8
+                           : byte(i) << 8 | byte(i + 1));
   }
   for (std::size_t i = 0; i < units.size(); ++i) {
     if (units[i] == '\r' && i + 1 < units.size() && units[i + 1] == '\n') {
@@ -158,14 +166,14 @@ std::map<std::string, std::string> PlainSummary(const std::string& bytes,
   std::map<std::string, std::string> summary{
       {"bytes", std::to_string(bytes.size())},
       {"charset", charset},
-      {"byteOrderMark", !rows.empty() && !rows[0].invalid && rows[0].codePoint == 0xFEFF ? "true"
-                                                                                         : "false"}};
-  for (const char* key : {"invalid", "nonAscii", "invisible", "controls", "byteOrderMarks", "lf",
-                          "crlf", "cr"}) {
+      {"byteOrderMark",
+       !rows.empty() && !rows[0].invalid && rows[0].codePoint == 0xFEFF ? "true" : "false"}};
+  for (const char* key :
+       {"invalid", "nonAscii", "invisible", "controls", "byteOrderMarks", "lf", "crlf", "cr"}) {
     summary[key] = std::to_string(counts[key]);
   }
-  for (const char* key : {"firstInvalid", "firstNonAscii", "firstInvisible", "firstControl",
-                          "firstByteOrderMark"}) {
+  for (const char* key :
+       {"firstInvalid", "firstNonAscii", "firstInvisible", "firstControl", "firstByteOrderMark"}) {
     summary[key] = firsts.count(key) ? firsts[key] : "null";
   }
   return summary;
@@ -181,7 +189,8 @@ TEST(DumpSummary, CountsWhatAPlainLoopCountsInTsvAndJson) {
     const TextEncoding& encoding;
     const char* charset;
   } cases[] = {
-      {testing::MixedFixture("\xEF\xBB\xBF") + "a\r\nb\rc\n\r", nullptr, Encodings::UTF8(), "UTF-8"},
+      {testing::MixedFixture("\xEF\xBB\xBF") + "a\r\nb\rc\n\r", nullptr, Encodings::UTF8(),
+       "UTF-8"},
       {testing::MixedFixture("\xFF\xFE") + "\r\0\n\0", nullptr, Encodings::UTF16(), "UTF-16LE"},
       {testing::MixedFixture("\xFE\xFF") + "\r", nullptr, Encodings::UTF16(), "UTF-16BE"},
       {testing::MixedFixture(""), "latin1", Encodings::ISOLatin1(), "ISO-8859-1"},
@@ -204,10 +213,10 @@ TEST(DumpSummary, CountsWhatAPlainLoopCountsInTsvAndJson) {
     std::map<std::string, std::string> said;
     for (const auto& [key, value] : object.Values()) {
       const bool text = key == "file" || key == "charset";
-      EXPECT_EQ(value.kind, text ? testing::JsonValue::kString
-                        : key == "byteOrderMark" ? testing::JsonValue::kBoolean
-                        : value.text == "null"   ? testing::JsonValue::kNull
-                                                 : testing::JsonValue::kNumber)
+      EXPECT_EQ(value.kind, text                     ? testing::JsonValue::kString
+                            : key == "byteOrderMark" ? testing::JsonValue::kBoolean
+                            : value.text == "null"   ? testing::JsonValue::kNull
+                                                     : testing::JsonValue::kNumber)
           << key;
       said[key] = value.text;
     }
@@ -219,21 +228,50 @@ TEST(DumpSummary, CountsWhatAPlainLoopCountsInTsvAndJson) {
     arguments.resize(arguments.size() - 2);
     const auto tsv = Lines(RunDump(arguments).out);
     ASSERT_EQ(tsv.size(), 2u);
-    const std::vector<std::string> names{
-        "File", "Bytes", "Charset", "Byte-order mark", "Invalid", "First invalid", "Invisible",
-        "First invisible", "Controls", "First control", "Non-ASCII", "First non-ASCII",
-        "Byte-order marks", "First byte-order mark", "LF", "CRLF", "CR"};
-    const std::vector<std::string> keys{
-        "file", "bytes", "charset", "byteOrderMark", "invalid", "firstInvalid", "invisible",
-        "firstInvisible", "controls", "firstControl", "nonAscii", "firstNonAscii", "byteOrderMarks",
-        "firstByteOrderMark", "lf", "crlf", "cr"};
+    const std::vector<std::string> names{"File",
+                                         "Bytes",
+                                         "Charset",
+                                         "Byte-order mark",
+                                         "Invalid",
+                                         "First invalid",
+                                         "Invisible",
+                                         "First invisible",
+                                         "Controls",
+                                         "First control",
+                                         "Non-ASCII",
+                                         "First non-ASCII",
+                                         "Byte-order marks",
+                                         "First byte-order mark",
+                                         "LF",
+                                         "CRLF",
+                                         "CR"};
+    const std::vector<std::string> keys{"file",
+                                        "bytes",
+                                        "charset",
+                                        "byteOrderMark",
+                                        "invalid",
+                                        "firstInvalid",
+                                        "invisible",
+                                        "firstInvisible",
+                                        "controls",
+                                        "firstControl",
+                                        "nonAscii",
+                                        "firstNonAscii",
+                                        "byteOrderMarks",
+                                        "firstByteOrderMark",
+                                        "lf",
+                                        "crlf",
+                                        "cr"};
     std::string heading;
     std::string line = file;
     for (std::size_t i = 0; i < names.size(); ++i) {
       heading += (i ? "\t" : "") + names[i];
       if (i == 0) continue;
       const std::string value = expected[keys[i]];
-      line += "\t" + (value == "null" ? "" : value == "true" ? "yes" : value == "false" ? "no" : value);
+      line += "\t" + (value == "null"    ? ""
+                      : value == "true"  ? "yes"
+                      : value == "false" ? "no"
+                                         : value);
     }
     EXPECT_EQ(tsv[0], heading);
     EXPECT_EQ(tsv[1], line);
@@ -254,19 +292,19 @@ TEST(DumpPositions, TakeHexAndPastTheEndPrintTheHeadingAlone) {
   const auto decimal = RunDump({file, "--from", "256", "--count", "16"});
   ASSERT_EQ(decimal.status, 0);
   ASSERT_EQ(Lines(decimal.out).size(), 17u);
-  for (const auto& [from, count] : {std::pair{"0x100", "0x10"}, std::pair{"0X100", "0x0010"},
-                                    std::pair{"0x100", "16"}}) {
+  for (const auto& [from, count] :
+       {std::pair{"0x100", "0x10"}, std::pair{"0X100", "0x0010"}, std::pair{"0x100", "16"}}) {
     const auto hex = RunDump({file, "--from", from, "--count", count});
     EXPECT_EQ(hex.status, 0) << hex.err;
     EXPECT_EQ(hex.out, decimal.out) << from << " " << count;
   }
   const std::string heading = std::string(kHeading) + "\n";
-  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-           {file, "--from", "302"},
-           {file, "--from", "0x7FFFFFFFFFFFFFFF"},
-           {"/proc/cpuinfo", "--from", "9223372036854775807"},
-           {"/dev/null", "--from", "1000"},
-           {file, "/dev/null", "--from", "1000000"}}) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{file, "--from", "302"},
+                                             {file, "--from", "0x7FFFFFFFFFFFFFFF"},
+                                             {"/proc/cpuinfo", "--from", "9223372036854775807"},
+                                             {"/dev/null", "--from", "1000"},
+                                             {file, "/dev/null", "--from", "1000000"}}) {
     const auto result = RunDump(arguments);
     EXPECT_EQ(result.status, 0) << arguments[0] << ": " << result.err;
     EXPECT_EQ(result.out, arguments.size() == 4 ? "File\t" + heading : heading) << arguments[0];
@@ -274,8 +312,9 @@ TEST(DumpPositions, TakeHexAndPastTheEndPrintTheHeadingAlone) {
   // A device that never ends ends at the largest position.
   const auto last = RunDump({"/dev/zero", "--from", "9223372036854775805"});
   EXPECT_EQ(last.status, 0) << last.err;
-  EXPECT_EQ(Lines(last.out), (std::vector<std::string>{kHeading, "9223372036854775805\t0\t00\t(null)\t00",
-                                                       "9223372036854775806\t0\t00\t(null)\t00"}));
+  EXPECT_EQ(Lines(last.out),
+            (std::vector<std::string>{kHeading, "9223372036854775805\t0\t00\t(null)\t00",
+                                      "9223372036854775806\t0\t00\t(null)\t00"}));
 }
 
 TEST(DumpCharsets, Utf16LeAndBeFixTheByteOrderWhateverTheFirstBytesSay) {
@@ -289,11 +328,21 @@ TEST(DumpCharsets, Utf16LeAndBeFixTheByteOrderWhateverTheFirstBytesSay) {
       {std::string("A\0\xAD\0", 4), "utf-16le", {"41", "AD"}, "A"},
       {std::string("A\0\xAD\0", 4), "UTF-16", {"4100", "AD00"}, "\xE4\x84\x80"},
       {std::string("\0A\0\xAD", 4), "utf-16be", {"41", "AD"}, "A"},
-      {std::string("\xFF\xFE" "A\0", 4), "UTF-16LE", {"FEFF", "41"}, "UTF-16LE BOM"},
+      {std::string("\xFF\xFE"
+                   "A\0",
+                   4),
+       "UTF-16LE",
+       {"FEFF", "41"},
+       "UTF-16LE BOM"},
       {std::string("\xFE\xFF\0A", 4), "utf-16be", {"FEFF", "41"}, "UTF-16BE BOM"},
       // A mark that disagrees is a character like any other.
       {std::string("\xFE\xFF\0A", 4), "utf-16le", {"FFFE", "4100"}, "\xEF\xBF\xBE"},
-      {std::string("\xFF\xFE" "A\0", 4), "utf16be", {"FFFE", "4100"}, "\xEF\xBF\xBE"},
+      {std::string("\xFF\xFE"
+                   "A\0",
+                   4),
+       "utf16be",
+       {"FFFE", "4100"},
+       "\xEF\xBF\xBE"},
   };
   for (const auto& c : cases) {
     const auto file = folder.Write("utf16", c.bytes).string();

@@ -1,13 +1,12 @@
 // The counts of each kind of character against a plain loop over the rows of the reference
 // decoder, over whole files, ranges of any size and slices as quillet-dump reads them.
-#include "content/search/KindCounts.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
 #include "content/search/CharacterKinds.h"
+#include "content/search/KindCounts.h"
 #include "platform/text/UnicodeCharacters.h"
 #include "tests/content/ReferenceRows.h"
 
@@ -94,8 +93,8 @@ TEST(KindCounts, AreThoseOfAPlainLoopWholeInRangesAndInSlices) {
       // Slices that share a few bytes at their edges, as quillet-dump reads them.
       KindCounts sliced;
       for (std::int64_t base = 0;;) {
-        const std::int64_t size = ContentRows::kLookBack + ContentRows::kLookAhead + 1 +
-                                  random() % 5000;
+        const std::int64_t size =
+            ContentRows::kLookBack + ContentRows::kLookAhead + 1 + random() % 5000;
         const bool reachesEnd = base + size >= std::ssize(bytes);
         const ContentRows rows(
             FileSlice{Text::FromBytes(std::string_view(bytes).substr(base, size), nullptr), base,

@@ -1,10 +1,10 @@
 // Line ends counted piece by piece against a plain loop over the whole text.
-#include "content/search/LineEnds.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
+
+#include "content/search/LineEnds.h"
 
 namespace quillet {
 
