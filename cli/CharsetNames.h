@@ -1,14 +1,23 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/text/TextEncoding.h"
 
 namespace quillet {
 
+// A character set named on the command line, and the UTF-16 byte order the name fixes.
+struct NamedCharset {
+  const TextEncoding* encoding;
+  // utf-16le and utf-16be: whether UTF-16 is read low byte first, whatever the first bytes say.
+  // None for the other names: UTF-16 goes by the file's byte-order mark.
+  std::optional<bool> lowByteFirst;
+};
+
 // The character set a command-line name stands for: a popup entry text ("IS0 Latin 1",
 // "MacRoman", "UTF-8", "UTF-16", "Windows Latin 1") or a usual alias of one, in any letter case.
-// nullptr for any other name.
-const TextEncoding* EncodingNamed(std::string_view name);
+// None for any other name.
+std::optional<NamedCharset> CharsetNamed(std::string_view name);
 
 }  // namespace quillet

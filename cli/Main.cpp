@@ -1,4 +1,5 @@
-// quillet-dump: prints the content list of a file, the rows the window shows, as TSV or JSON Lines.
+// quillet-dump: prints the content list of files, the rows the window shows, as TSV or JSON Lines;
+// or checks them for characters of some kinds, or sums them up.
 #include <unistd.h>
 
 #include <csignal>
@@ -7,6 +8,8 @@
 
 #include "cli/DumpOptions.h"
 #include "cli/DumpRows.h"
+#include "cli/FileSummary.h"
+#include "cli/KindCheck.h"
 #include "cli/StandardOutput.h"
 #include "platform/Exceptions.h"
 #include "platform/text/EscapedName.h"
@@ -18,26 +21,94 @@ namespace {
 // the processor's cache next to what the rows are made from.
 constexpr std::size_t kOutputBlock = std::size_t{1} << 18;
 
-bool ReadsStandardInput(const DumpOptions& options) {
-  return options.file.empty() || options.file == "-";
-}
+// One input named on the command line, or standard input for "-" or no name at all.
+struct Input {
+  std::filesystem::path path;
+  bool standardInput;
+  std::string name;  // as messages and rows show it, escaped so that it cannot drive a terminal
+};
 
-// "quillet-dump: NAME: reason", the name escaped so that it cannot drive the terminal.
-void ReportInputFailure(const DumpOptions& options, const IOException& error) {
-  const std::string name =
-      ReadsStandardInput(options) ? "standard input" : EscapedName(options.file.native());
-  std::cerr << "quillet-dump: " << name << ": " << error.Reason() << '\n';
-}
-
-// The file named, or standard input for "-" or no name at all.
-std::optional<ByteSource> OpenSource(const DumpOptions& options) {
-  try {
-    if (ReadsStandardInput(options)) return ByteSource::StandardInput();
-    return ByteSource::Open(options.file);
-  } catch (const IOException& error) {
-    ReportInputFailure(options, error);
-    return std::nullopt;
+std::vector<Input> InputsOf(const DumpOptions& options) {
+  if (options.files.empty()) return {{"", true, "standard input"}};
+  std::vector<Input> inputs;
+  for (const std::filesystem::path& file : options.files) {
+    const bool standardInput = file == "-";
+    inputs.push_back(
+        {file, standardInput, standardInput ? "standard input" : EscapedName(file.native())});
   }
+  return inputs;
+}
+
+// "quillet-dump: NAME: reason".
+void ReportInputFailure(const Input& input, const IOException& error) {
+  std::cerr << "quillet-dump: " << input.name << ": " << error.Reason() << '\n';
+}
+
+// What a task does with one input; raises IOException when the input cannot be read.
+using InputTask = std::function<void(ByteSource& source, const Input& input)>;
+
+// Runs `task` on each input in turn, the rows written so far out before a failure is told.
+// Whether every input could be read.
+bool ForEachInput(const std::vector<Input>& inputs, OutputBuffer& out, const InputTask& task) {
+  bool allRead = true;
+  for (const Input& input : inputs) {
+    try {
+      ByteSource source =
+          input.standardInput ? ByteSource::StandardInput() : ByteSource::Open(input.path);
+      task(source, input);
+      out.Flush();
+    } catch (const IOException& error) {
+      out.Flush();
+      ReportInputFailure(input, error);
+      allRead = false;
+    }
+  }
+  return allRead;
+}
+
+// Writes `heading` once, before what the first input that opens gives: not when none opens.
+class Heading {
+ public:
+  explicit Heading(std::string text) : text_(std::move(text)) {}
+  void WriteOnce(OutputBuffer& out) {
+    out.Append(text_);
+    text_.clear();
+  }
+
+ private:
+  std::string text_;
+};
+
+int DumpAll(const DumpOptions& options, const std::vector<Input>& inputs, OutputBuffer& out) {
+  const bool labelled = inputs.size() > 1;
+  Heading heading(HeadingOf(options.format, options.names, labelled));
+  const bool allRead = ForEachInput(inputs, out, [&](ByteSource& source, const Input& input) {
+    heading.WriteOnce(out);
+    DumpRows(source, options, labelled ? std::optional(input.name) : std::nullopt, out);
+  });
+  return allRead ? 0 : 1;
+}
+
+// 1 when an input holds characters of the kinds checked, 2 when one cannot be read.
+int CheckAll(const DumpOptions& options, const std::vector<Input>& inputs, OutputBuffer& out) {
+  bool found = false;
+  const bool allRead = ForEachInput(inputs, out, [&](ByteSource& source, const Input& input) {
+    const std::string kinds = CheckedKinds(source, options);
+    if (kinds.empty()) return;
+    found = true;
+    out.Append(input.name + ": " + kinds + "\n");
+  });
+  return !allRead ? 2 : found ? 1 : 0;
+}
+
+int SumUpAll(const DumpOptions& options, const std::vector<Input>& inputs, OutputBuffer& out) {
+  Heading heading(SummaryHeading(options.format));
+  const bool allRead = ForEachInput(inputs, out, [&](ByteSource& source, const Input& input) {
+    const FileSummary summary = Summarize(source, options);
+    heading.WriteOnce(out);
+    out.Append(SummaryLine(input.name, summary, options.format));
+  });
+  return allRead ? 0 : 1;
 }
 
 int Run(const std::vector<std::string_view>& arguments) {
@@ -45,7 +116,7 @@ int Run(const std::vector<std::string_view>& arguments) {
   try {
     options = ParseDumpOptions(arguments);
     // Text typed at a terminal is not what anyone means to inspect without saying so.
-    if (options.file.empty() && !options.help && !options.version && ::isatty(STDIN_FILENO)) {
+    if (options.files.empty() && !options.help && !options.version && ::isatty(STDIN_FILENO)) {
       throw UsageError("no file named, and standard input is a terminal");
     }
   } catch (const UsageError& error) {
@@ -56,19 +127,17 @@ int Run(const std::vector<std::string_view>& arguments) {
     WriteToStandardOutput(options.help ? kDumpHelp : kDumpVersion);
     return 0;
   }
-  std::optional<ByteSource> source = OpenSource(options);
-  if (!source) return 1;
+  const std::vector<Input> inputs = InputsOf(options);
   OutputBuffer out(kOutputBlock, &WriteToStandardOutput);
-  try {
-    DumpRows(*source, options, out);
-  } catch (const IOException& error) {
-    // The rows before the failure are as good as any.
-    out.Flush();
-    ReportInputFailure(options, error);
-    return 1;
+  switch (options.task) {
+    case DumpTask::kCheck:
+      return CheckAll(options, inputs, out);
+    case DumpTask::kSummary:
+      return SumUpAll(options, inputs, out);
+    case DumpTask::kRows:
+      break;
   }
-  out.Flush();
-  return 0;
+  return DumpAll(options, inputs, out);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 namespace quillet {
 namespace {
 
-RowStyle TsvStyle() {
-  return {.rowStart = "",
+RowStyle TsvStyle(const std::optional<std::string>& file) {
+  return {.rowStart = file ? EscapedCell(*file, TsvEscapes()) + "\t" : "",
           .separators = {"\t", "\t", "\t", "\t"},
           .rowEnd = "\n",
           .continuedRowEnd = "\n",
@@ -12,9 +12,10 @@ RowStyle TsvStyle() {
           .escapes = TsvEscapes()};
 }
 
-RowStyle JsonStyle() {
-  return {.rowStart = R"({"position":")",
-          .separators = {R"(","decimal":")", R"(","hex":")", R"(","character":")",
+RowStyle JsonStyle(const std::optional<std::string>& file) {
+  return {.rowStart = file ? R"({"file":)" + JsonString(*file) + R"(,"position":)"
+                           : R"({"position":)",
+          .separators = {R"(,"decimal":)", R"(,"hex":")", R"(","character":")",
                          R"(","codepoint":")"},
           .rowEnd = "\",\"continuation\":false}\n",
           .continuedRowEnd = "\",\"continuation\":true}\n",
@@ -25,15 +26,25 @@ RowStyle JsonStyle() {
 }  // namespace
 
 const RowStyle& StyleOf(DumpFormat format) {
-  static const RowStyle kTsv = TsvStyle();
-  static const RowStyle kJson = JsonStyle();
+  static const RowStyle kTsv = TsvStyle(std::nullopt);
+  static const RowStyle kJson = JsonStyle(std::nullopt);
   return format == DumpFormat::kJson ? kJson : kTsv;
 }
 
-std::string_view HeadingOf(DumpFormat format, bool names) {
+RowStyle StyleOf(DumpFormat format, const std::string& file) {
+  return format == DumpFormat::kJson ? JsonStyle(file) : TsvStyle(file);
+}
+
+std::string HeadingOf(DumpFormat format, bool names, bool files) {
   if (format == DumpFormat::kJson) return "";
-  return names ? "Position\tDecimal\tHex\tCharacter\tCodepoint (hex)\tName\n"
-               : "Position\tDecimal\tHex\tCharacter\tCodepoint (hex)\n";
+  return std::string(files ? "File\t" : "") + "Position\tDecimal\tHex\tCharacter\tCodepoint (hex)" +
+         (names ? "\tName\n" : "\n");
+}
+
+std::string JsonString(std::string_view text) {
+  std::string json(1, '"');
+  json.append(EscapedCell(text, JsonEscapes())).push_back('"');
+  return json;
 }
 
 }  // namespace quillet

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "content/output/RowWriter.h"
@@ -8,11 +10,18 @@ namespace quillet {
 
 enum class DumpFormat { kTsv, kJson };
 
-// How rows are written: tab-separated cells, or JSON Lines, escaped as CellEscaping.h says.
+// How rows are written: tab-separated cells, or JSON Lines whose position and decimal are
+// numbers, escaped as CellEscaping.h says.
 const RowStyle& StyleOf(DumpFormat format);
+// The same, each row starting with a file's name (as a message shows it): a first cell, or a
+// "file" key.
+RowStyle StyleOf(DumpFormat format, const std::string& file);
 
-// What comes before the rows: the column names for TSV, "Name" the last with `names`; nothing
-// for JSON Lines.
-std::string_view HeadingOf(DumpFormat format, bool names);
+// What comes before the rows: the column names for TSV, "Name" the last with `names` and "File"
+// the first with `files`; nothing for JSON Lines.
+std::string HeadingOf(DumpFormat format, bool names, bool files = false);
+
+// `text` as a JSON string, quotes included.
+std::string JsonString(std::string_view text);
 
 }  // namespace quillet

@@ -5,12 +5,12 @@
 namespace quillet {
 
 RowPrinter::RowPrinter(const DumpOptions& options, const TextEncoding& encoding,
-                       const CharacterNames& names)
-    : options_(options), left_(options.count) {
+                       const CharacterNames& names, RowStyle style)
+    : options_(options), left_(options.count), style_(std::move(style)) {
   if (options.names) {
-    namedWriter_.emplace(StyleOf(options.format));
+    namedWriter_.emplace(style_);
   } else {
-    writer_.emplace(encoding, names, StyleOf(options.format));
+    writer_.emplace(encoding, names, style_);
   }
 }
 

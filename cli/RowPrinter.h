@@ -16,7 +16,7 @@ class RowPrinter {
  public:
   // `options` and `names` must outlive the printer.
   RowPrinter(const DumpOptions& options, const TextEncoding& encoding,
-             const CharacterNames& names);
+             const CharacterNames& names, RowStyle style);
 
   // Prints what it chooses of the rows of `rows` (FirstRow() to Count()). False once it has
   // printed all it may.
@@ -27,6 +27,7 @@ class RowPrinter {
 
   const DumpOptions& options_;
   RowCount left_;
+  RowStyle style_;
   // Names come row by row; without them rows come a block at a time.
   std::optional<RowWriter> writer_;
   std::optional<NamedRowWriter> namedWriter_;

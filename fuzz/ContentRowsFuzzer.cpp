@@ -180,6 +180,65 @@ void RequireNoRawControls(std::string_view text) {
   }
 }
 
+// Appends the character the escape at line[i] (after its backslash) stands for to `cell`, and
+// moves `i` to its last character.
+void Unescape(std::string_view line, std::size_t& i, std::string& cell) {
+  const char escaped = line[i];
+  if (escaped == 'u' || escaped == 'x') {
+    // \u00HH or \xHH: a control character by its code point, two bytes in UTF-8 from 80.
+    const std::size_t digits = escaped == 'u' ? 4 : 2;
+    const int code = std::stoi(std::string(line.substr(i + 1, digits)), nullptr, 16);
+    Require(code < 0x20 || (code >= 0x7F && code < 0xA0), "only controls are escaped", 0, line);
+    if (code >= 0x80) cell += '\xC2';
+    cell += static_cast<char>(code);
+    i += digits;
+    return;
+  }
+  static const std::map<char, char> kEscapes{{'t', '\t'}, {'n', '\n'}, {'r', '\r'}, {'b', '\b'},
+                                             {'f', '\f'}, {'\\', '\\'}, {'"', '"'}};
+  cell += kEscapes.at(escaped);
+}
+
+std::vector<std::string> TsvCells(std::string_view line) {
+  std::vector<std::string> cells(1);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '\t') {
+      cells.emplace_back();
+    } else if (line[i] == '\\') {
+      Unescape(line, ++i, cells.back());
+    } else {
+      cells.back() += line[i];
+    }
+  }
+  return cells;
+}
+
+// The values before "continuation" of a flat JSON object: strings unescaped, numbers as written.
+std::vector<std::string> JsonCells(std::string_view line) {
+  std::vector<std::string> cells;
+  for (std::size_t i = 1; i < line.size(); ++i) {
+    const std::size_t keyEnd = line.find('"', i + 1);
+    if (line.substr(i + 1, keyEnd - i - 1) == "continuation") break;
+    std::string& cell = cells.emplace_back();
+    i = keyEnd + 2;
+    if (line[i] != '"') {
+      const std::size_t end = line.find_first_of(",}", i);
+      cell = line.substr(i, end - i);
+      i = end;
+      continue;
+    }
+    for (++i; line[i] != '"'; ++i) {
+      if (line[i] == '\\') {
+        Unescape(line, ++i, cell);
+      } else {
+        cell += line[i];
+      }
+    }
+    ++i;  // the comma after the value
+  }
+  return cells;
+}
+
 // The cells of quillet-dump's lines, TSV with its escapes or JSON Lines, in order.
 std::vector<std::vector<std::string>> ReadBack(std::string_view text, DumpFormat format) {
   std::vector<std::vector<std::string>> rows;
@@ -187,42 +246,9 @@ std::vector<std::vector<std::string>> ReadBack(std::string_view text, DumpFormat
   if (!json) text.remove_prefix(HeadingOf(format, false).size());
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t end = text.find('\n', start);
-    std::string_view line = text.substr(start, end - start);
+    const std::string_view line = text.substr(start, end - start);
     start = end + 1;
-    std::vector<std::string> cells(1);
-    if (json) line.remove_prefix(line.find(':') + 2);
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      const char c = line[i];
-      if (!json && c == '\t') {
-        cells.emplace_back();
-      } else if (json && c == '"') {
-        // The end of a value: the next begins after its key.
-        const std::size_t colon = line.find(':', i);
-        if (line.substr(i).starts_with("\",\"continuation\"")) break;
-        cells.emplace_back();
-        i = colon + 1;
-      } else if (c == '\\') {
-        const char escaped = line[++i];
-        if (escaped == 'u' || escaped == 'x') {
-          // \u00HH or \xHH: a control character by its code point, two bytes in UTF-8 from 80.
-          const std::size_t digits = escaped == 'u' ? 4 : 2;
-          const int code = std::stoi(std::string(line.substr(i + 1, digits)), nullptr, 16);
-          Require(code < 0x20 || (code >= 0x7F && code < 0xA0), "only controls are escaped", 0,
-                  line);
-          if (code >= 0x80) cells.back() += '\xC2';
-          cells.back() += static_cast<char>(code);
-          i += digits;
-        } else {
-          static const std::map<char, char> kEscapes{{'t', '\t'}, {'n', '\n'}, {'r', '\r'},
-                                                     {'b', '\b'}, {'f', '\f'}, {'\\', '\\'},
-                                                     {'"', '"'}};
-          cells.back() += kEscapes.at(escaped);
-        }
-      } else {
-        cells.back() += c;
-      }
-    }
-    rows.push_back(cells);
+    rows.push_back(json ? JsonCells(line) : TsvCells(line));
   }
   return rows;
 }

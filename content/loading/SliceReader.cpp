@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "platform/Exceptions.h"
 
@@ -57,8 +58,17 @@ std::optional<FileSlice> SliceReader::Next() {
   // One read, so that rows from a pipe go out as its bytes arrive; but never fewer bytes than
   // the next slice carries over, which would begin where this one begins and serve its rows again.
   while (!ended_) {
-    const std::size_t got = source_.Read(buffer_->Data() + held_, buffer_->Size() - held_);
+    // No position lies past the largest 64-bit one: there, a source that never ends ends.
+    const std::int64_t room = std::numeric_limits<std::int64_t>::max() - (base_ + held_);
+    const auto wanted = static_cast<std::size_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(buffer_->Size() - held_), room));
+    if (wanted == 0) {
+      ended_ = true;
+      break;
+    }
+    const std::size_t got = source_.Read(buffer_->Data() + held_, wanted);
     ended_ = got == 0;
+    caughtUp_ = got < wanted;
     held_ += got;
     if (held_ > kCarried) break;
   }

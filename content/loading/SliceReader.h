@@ -28,6 +28,8 @@ class SliceReader {
   // The next slice, or none after the one that reached the end. A slice is read into memory that
   // the next call reuses: rows made from it must be gone by then.
   std::optional<FileSlice> Next();
+  // Whether the last read got less than it asked for: a stream may have given all it had so far.
+  bool CaughtUp() const { return caughtUp_; }
 
  private:
   ByteSource& source_;
@@ -37,6 +39,7 @@ class SliceReader {
   std::size_t held_ = 0;
   bool ended_ = false;
   bool handedOut_ = false;  // the bytes held were handed out as a slice
+  bool caughtUp_ = false;
 };
 
 }  // namespace quillet

@@ -190,10 +190,12 @@ void RowWriter::Write(const ContentRows& rows, RowIndex first, RowCount count,
   if (!position_ || position_->Position() != begin) {
     position_ = std::make_unique<RowStart>(style_.rowStart, begin);
   }
-  for (RowIndex start = begin; start < end; start += kBlockRows) {
+  // Counted so that no row past the last is named: the last can be the largest position.
+  for (RowIndex start = begin; start < end;) {
     const int blockRows = static_cast<int>(std::min<RowCount>(kBlockRows, end - start));
     PrepareBlock(rows, start, blockRows, *block_);
     WriteBlock(blockRows, *block_, *position_, out);
+    start += blockRows;
   }
 }
 

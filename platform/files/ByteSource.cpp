@@ -1,6 +1,7 @@
 #include "platform/files/ByteSource.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,8 +16,7 @@
 namespace quillet {
 namespace {
 
-[[noreturn]] void Raise(const char* what, const std::string& name, int error) {
-  const std::string reason = std::strerror(error);
+[[noreturn]] void Raise(const char* what, const std::string& name, const std::string& reason) {
   throw IOException(std::string(what) + " " + EscapedName(name) + ": " + reason, reason);
 }
 
@@ -24,7 +24,7 @@ namespace {
 
 ByteSource ByteSource::Open(const std::filesystem::path& path) {
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) Raise("Cannot open", path.string(), errno);
+  if (descriptor < 0) Raise("Cannot open", path.string(), std::strerror(errno));
   return ByteSource(descriptor, true, path.string());
 }
 
@@ -40,15 +40,14 @@ ByteSource::ByteSource(int descriptor, bool owned, std::string name)
                                                        : 0;
   if (error != 0) {
     if (owned_) ::close(descriptor_);
-    Raise("Cannot read", name_, error);
+    Raise("Cannot read", name_, std::strerror(error));
   }
-  seekable_ = S_ISREG(status.st_mode);
 }
 
 ByteSource::ByteSource(ByteSource&& other) noexcept
     : descriptor_(other.descriptor_),
       owned_(other.owned_),
-      seekable_(other.seekable_),
+      position_(other.position_),
       name_(std::move(other.name_)) {
   other.owned_ = false;
 }
@@ -60,14 +59,29 @@ ByteSource::~ByteSource() {
 std::size_t ByteSource::Read(std::uint8_t* into, std::size_t count) {
   for (;;) {
     const ssize_t got = ::read(descriptor_, into, count);
-    if (got >= 0) return static_cast<std::size_t>(got);
-    if (errno != EINTR) Raise("Cannot read", name_, errno);
+    if (got >= 0) {
+      position_ += got;
+      return static_cast<std::size_t>(got);
+    }
+    if (errno != EINTR) {
+      Raise("Cannot read", name_,
+            std::string(std::strerror(errno)) + " at byte " + std::to_string(position_));
+    }
   }
 }
 
 std::int64_t ByteSource::Skip(std::int64_t count) {
-  // Files of /proc and /sys are regular files that can be moved through but not measured.
-  if (seekable_ && ::lseek(descriptor_, count, SEEK_CUR) >= 0) return count;
+  // Regular files, block devices and the files of /proc and /sys (which cannot be measured) move
+  // at once; pipes and terminals refuse, and are read through.
+  if (::lseek(descriptor_, count, SEEK_CUR) >= 0) {
+    position_ += count;
+    return count;
+  }
+  // A device refuses a position past its end, where it has nothing to read.
+  if (errno == EINVAL && ::lseek(descriptor_, 0, SEEK_END) >= 0) {
+    position_ += count;
+    return count;
+  }
   std::array<std::uint8_t, 1 << 16> dropped;
   std::int64_t done = 0;
   while (done < count) {
@@ -77,6 +91,11 @@ std::int64_t ByteSource::Skip(std::int64_t count) {
     done += static_cast<std::int64_t>(got);
   }
   return done;
+}
+
+bool ByteSource::WouldWait() const {
+  pollfd waiting{.fd = descriptor_, .events = POLLIN, .revents = 0};
+  return ::poll(&waiting, 1, 0) == 0;
 }
 
 }  // namespace quillet

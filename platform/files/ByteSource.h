@@ -7,10 +7,11 @@
 
 namespace quillet {
 
-// Bytes read in order from a file of any kind: a regular file, which can be moved through at
-// once, or a stream read as its bytes arrive (a pipe, a terminal, a character device, standard
-// input). Every failure raises IOException with a message that names the source and the system's
-// reason. The source is closed when it goes away (but standard input, which it does not own).
+// Bytes read in order from a file of any kind: a regular file or a device, which can be moved
+// through at once, or a stream read as its bytes arrive (a pipe, a terminal, standard input).
+// Every failure raises IOException with a message that names the source and the system's reason,
+// and for a read, the position where it failed. The source is closed when it goes away (but
+// standard input, which it does not own).
 class ByteSource {
  public:
   // Opens `path` for reading, waiting for a writer as reading a named pipe does; refuses a folder.
@@ -24,17 +25,19 @@ class ByteSource {
 
   // Reads what has arrived, up to `count` bytes, waiting for at least one; 0 only at the end.
   std::size_t Read(std::uint8_t* into, std::size_t count);
-  // Moves `count` bytes on: in a regular file by moving the position (past its end too, where
-  // reading then finds nothing), in a stream by reading and dropping them. Returns how far it
-  // got, less than `count` only when a stream ended first.
+  // Moves `count` bytes on: where the system can move the position, by moving it (past the end
+  // too, where reading then finds nothing), in a stream by reading and dropping them. Returns how
+  // far it got, less than `count` only when a stream ended first.
   std::int64_t Skip(std::int64_t count);
+  // Whether a read would wait now: nothing has arrived yet from a stream.
+  bool WouldWait() const;
 
  private:
   ByteSource(int descriptor, bool owned, std::string name);
 
   int descriptor_;
   bool owned_;
-  bool seekable_ = false;
+  std::int64_t position_ = 0;  // from where reading began
   std::string name_;
 };
 

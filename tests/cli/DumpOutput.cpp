@@ -34,57 +34,63 @@ std::string TsvUnescaped(const std::string& cell) {
   return text;
 }
 
-// A reader for the flat objects of quillet-dump's JSON Lines: string and boolean values only.
-class JsonObject {
- public:
-  explicit JsonObject(const std::string& line) : text_(line) {
-    Expect('{');
-    do {
-      const std::string key = String();
-      Expect(':');
-      EXPECT_EQ(values_.count(key), 0u) << "twice: " << key;
-      values_[key] = Peek() == '"' ? String() : Word();
-    } while (Next() == ',');
-    EXPECT_EQ(text_[position_ - 1], '}') << text_;
-    EXPECT_EQ(position_, text_.size()) << text_;
-  }
+}  // namespace
 
-  const std::map<std::string, std::string>& Values() const { return values_; }
+JsonObject::JsonObject(const std::string& line) : text_(line) {
+  Expect('{');
+  do {
+    const std::string key = String();
+    Expect(':');
+    EXPECT_EQ(values_.count(key), 0u) << "twice: " << key;
+    values_[key] = Value();
+  } while (Next() == ',');
+  EXPECT_EQ(text_[position_ - 1], '}') << text_;
+  EXPECT_EQ(position_, text_.size()) << text_;
+}
 
- private:
-  char Peek() const { return position_ < text_.size() ? text_[position_] : '\0'; }
-  char Next() { return position_ < text_.size() ? text_[position_++] : '\0'; }
-  void Expect(char c) { EXPECT_EQ(Next(), c) << "at " << position_ << " of " << text_; }
+const JsonValue& JsonObject::At(const std::string& key) const {
+  static const JsonValue kMissing{"(none)", JsonValue::kMissing};
+  const auto found = values_.find(key);
+  return found == values_.end() ? kMissing : found->second;
+}
 
-  std::string Word() {
-    std::string word;
-    while (std::isalpha(static_cast<unsigned char>(Peek()))) word += Next();
-    return word;
-  }
+void JsonObject::Expect(char c) { EXPECT_EQ(Next(), c) << "at " << position_ << " of " << text_; }
 
-  std::string String() {
-    static const std::map<char, char> kEscapes{{'"', '"'},  {'\\', '\\'}, {'/', '/'},  {'b', '\b'},
-                                               {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'}};
-    Expect('"');
-    std::string text;
-    for (char c = Next(); c != '"' && c != '\0'; c = Next()) {
-      if (c != '\\') {
-        text += c;
-      } else if (Peek() == 'u') {
-        EXPECT_EQ(text_.substr(position_ + 1, 2), "00") << text_;
-        text += ControlOf(text_.substr(position_ + 3, 2));
-        position_ += 5;
-      } else {
-        text += kEscapes.at(Next());
-      }
+JsonValue JsonObject::Value() {
+  if (Peek() == '"') return {String(), JsonValue::kString};
+  std::string word;
+  while (std::isalnum(static_cast<unsigned char>(Peek())) || Peek() == '-') word += Next();
+  if (word == "true" || word == "false") return {word, JsonValue::kBoolean};
+  if (word == "null") return {word, JsonValue::kNull};
+  // Whole numbers as JSON writes them: no leading zero, no plus sign.
+  const std::string digits = word.starts_with('-') ? word.substr(1) : word;
+  const bool number = !digits.empty() && digits.find_first_not_of("0123456789") == digits.npos &&
+                      (digits == "0" || digits[0] != '0');
+  EXPECT_TRUE(number) << "no JSON value: '" << word << "' in " << text_;
+  return {word, JsonValue::kNumber};
+}
+
+std::string JsonObject::String() {
+  static const std::map<char, char> kEscapes{{'"', '"'},  {'\\', '\\'}, {'/', '/'},  {'b', '\b'},
+                                             {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'}};
+  Expect('"');
+  std::string text;
+  for (char c = Next(); c != '"' && c != '\0'; c = Next()) {
+    EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20) << "a raw control in " << text_;
+    if (c != '\\') {
+      text += c;
+    } else if (Peek() == 'u') {
+      EXPECT_EQ(text_.substr(position_ + 1, 2), "00") << text_;
+      text += ControlOf(text_.substr(position_ + 3, 2));
+      position_ += 5;
+    } else {
+      text += kEscapes.at(Next());
     }
-    return text;
   }
+  return text;
+}
 
-  std::string text_;
-  std::size_t position_ = 0;
-  std::map<std::string, std::string> values_;
-};
+namespace {
 
 std::string EveryByteValue() {
   std::string bytes;
@@ -96,6 +102,7 @@ std::string EveryByteValue() {
 
 void PrintTo(const DumpRow& row, std::ostream* out) {
   *out << "{";
+  if (row.file) *out << "in " << ::testing::PrintToString(*row.file) << " ";
   for (const std::string& cell : row.cells) *out << ::testing::PrintToString(cell) << " ";
   *out << (row.continuation ? "continuation" : "character");
   if (row.name) *out << " " << ::testing::PrintToString(*row.name);
@@ -135,9 +142,13 @@ std::vector<DumpRow> TsvRows(const std::vector<std::string>& lines) {
       if (end == std::string::npos) break;
       start = end + 1;
     }
+    DumpRow row;
+    if (lines[0].starts_with("File\t")) {
+      row.file = cells.front();
+      cells.erase(cells.begin());
+    }
     EXPECT_TRUE(cells.size() == 5 || cells.size() == 6) << lines[i];
     cells.resize(6);
-    DumpRow row;
     std::copy_n(cells.begin(), row.cells.size(), row.cells.begin());
     row.continuation = row.cells[ContentRows::kCodePoint] == "⦙⦙";
     if (lines[0].ends_with("\tName")) row.name = cells[5];
@@ -151,14 +162,21 @@ std::vector<DumpRow> JsonRows(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
     EXPECT_EQ(line.find('\t'), std::string::npos) << line;
     ExpectNoRawControls(line);
-    const auto values = JsonObject(line).Values();
-    const bool named = values.count("name") == 1;
-    EXPECT_EQ(values.size(), named ? 7u : 6u) << line;
-    const auto at = [&](const char* key) { return values.count(key) ? values.at(key) : "(none)"; };
-    EXPECT_TRUE(at("continuation") == "true" || at("continuation") == "false") << line;
-    DumpRow row{{at("position"), at("decimal"), at("hex"), at("character"), at("codepoint")},
-                at("continuation") == "true", std::nullopt};
-    if (named) row.name = at("name");
+    const JsonObject object(line);
+    const bool named = object.Values().count("name") == 1;
+    const bool filed = object.Values().count("file") == 1;
+    EXPECT_EQ(object.Values().size(), 6u + named + filed) << line;
+    const auto at = [&](const char* key, JsonValue::Kind kind) {
+      EXPECT_EQ(object.At(key).kind, kind) << key << " in " << line;
+      return object.At(key).text;
+    };
+    using enum JsonValue::Kind;
+    const std::string continuation = at("continuation", kBoolean);
+    DumpRow row{{at("position", kNumber), at("decimal", kNumber), at("hex", kString),
+                 at("character", kString), at("codepoint", kString)},
+                continuation == "true", std::nullopt, std::nullopt};
+    if (named) row.name = at("name", kString);
+    if (filed) row.file = at("file", kString);
     rows.push_back(row);
   }
   return rows;

@@ -58,7 +58,8 @@ TEST(DumpNames, NameEachCharacterOnItsFirstRow) {
       for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].name, c.names[i]) << format << " row " << i << " of " << c.bytes;
       }
-      EXPECT_EQ(testing::WithoutNames(rows), RowSourceRows(c.bytes, *EncodingNamed(c.charset)));
+      EXPECT_EQ(testing::WithoutNames(rows),
+                RowSourceRows(c.bytes, *CharsetNamed(c.charset)->encoding));
     }
   }
 }
@@ -72,7 +73,7 @@ TEST(DumpNames, LeaveTheRowsAsTheyAreInEveryCharacterSet) {
   for (const char* charset : {"latin1", "macroman", "utf-8", "utf-16", "cp1252"}) {
     for (const char* format : {"tsv", "json"}) {
       const auto rows = RowsPrinted({file, "--names", "--charset", charset}, format);
-      EXPECT_EQ(testing::WithoutNames(rows), RowSourceRows(bytes, *EncodingNamed(charset)))
+      EXPECT_EQ(testing::WithoutNames(rows), RowSourceRows(bytes, *CharsetNamed(charset)->encoding))
           << charset << " " << format;
       for (const DumpRow& row : rows) {
         ASSERT_TRUE(row.name.has_value());

@@ -86,6 +86,9 @@ TEST(Dump, CharsetNamesAndAliasesMatchInAnyCase) {
       {"Macintosh", "C4"},         {"UTF-8", "FFFD"},        {"utf8", "FFFD"},
       {"UTF-16", "8041"},          {"Utf16", "8041"},        {"utf-16", "8041"},
       {"Windows Latin 1", "20AC"}, {"windows-1252", "20AC"}, {"CP1252", "20AC"},
+      {"mac", "C4"},               {"UTF8", "FFFD"},         {"utf-16le", "4180"},
+      {"UTF-16LE", "4180"},        {"utf16le", "4180"},      {"utf-16be", "8041"},
+      {"Utf16BE", "8041"},
   };
   for (const auto& [name, codePoint] : firstCodePoint) {
     const auto result = RunDump({file.string(), "--charset=" + name, "--format", "json"});
@@ -193,7 +196,7 @@ TEST(Dump, FailuresExitWithTheirStatusAndSayWhy) {
   const std::string file = folder.Write("file", "abc").string();
   const std::string missing = (folder.Path() / "missing").string();
   const std::string folderName = folder.Path().string();
-  const std::string usage = "Usage: quillet-dump [FILE]";
+  const std::string usage = "Usage: quillet-dump [OPTION]... [FILE]...";
   struct Case {
     std::vector<std::string> arguments;
     int status;
@@ -216,7 +219,14 @@ TEST(Dump, FailuresExitWithTheirStatusAndSayWhy) {
       {{file, "--only", "invalid,"}, 2, {"not ''", usage}},
       {{file, "--only"}, 2, {usage}},
       {{file, "--names=yes"}, 2, {usage}},
-      {{file, file}, 2, {usage}},
+      {{file, "--from", "0x"}, 2, {"'0x'", usage}},
+      {{file, "--from", "0x-1"}, 2, {usage}},
+      {{file, "--check", "--summary"}, 2, {usage}},
+      {{file, "--check", "--only", "invalid"}, 2, {"--check prints no rows", usage}},
+      {{file, "--summary", "--from", "1"}, 2, {"--summary prints no rows", usage}},
+      {{file, "--check", "--format", "json"}, 2, {usage}},
+      {{file, "--check=emoji"}, 2, {"'emoji'", usage}},
+      {{file, "--summary=yes"}, 2, {usage}},
   };
   // Root reads a file whatever its permissions.
   if (::geteuid() != 0) {
@@ -240,7 +250,7 @@ TEST(Dump, FailuresExitWithTheirStatusAndSayWhy) {
   // Input that opens but cannot be read, and standard input that cannot be read either.
   const auto unreadable = RunDump({"/proc/self/mem"});
   EXPECT_EQ(unreadable.status, 1);
-  EXPECT_EQ(unreadable.err, "quillet-dump: /proc/self/mem: Input/output error\n");
+  EXPECT_EQ(unreadable.err, "quillet-dump: /proc/self/mem: Input/output error at byte 0\n");
   const auto folderInput = testing::RunDumpCommand("\"$DUMP\" - <'" + folderName + "'");
   EXPECT_EQ(folderInput.status, 1);
   EXPECT_EQ(folderInput.err, "quillet-dump: standard input: Is a directory\n");

@@ -1,0 +1,76 @@
+// The counts behind --check, --summary and the window's counts, on 64 MiB in memory: each kind of
+// character with its first position, and line ends.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "bench/Samples.h"
+#include "content/search/KindCounts.h"
+#include "content/search/LineEnds.h"
+
+namespace quillet {
+namespace {
+
+constexpr std::size_t kInput = std::size_t{64} << 20;
+const SpaceNames kNames{"space", "non-breaking space"};
+
+// Records of ASCII with a few invalid bytes, as an export is.
+std::string AsciiExport(std::size_t size) {
+  const std::string record = "2024-05-01,ACME Corp,Order 1234567,Widget blue size M,12.50,EUR\n";
+  std::string text;
+  while (text.size() < size) text += record;
+  text.resize(size);
+  for (std::size_t at = 1000; at < size; at += size / 4) text[at] = '\x80';
+  return text;
+}
+
+const Text& SampleNumber(std::int64_t number) {
+  static const Text kText = Text::FromBytes(bench::MultilingualText(kInput), nullptr);
+  static const Text kExport = Text::FromBytes(AsciiExport(kInput), nullptr);
+  return number == 0 ? kText : kExport;
+}
+
+const char* LabelOf(std::int64_t sample) {
+  return sample == 0 ? "UTF-8, multilingual text" : "UTF-8, ASCII export";
+}
+
+// Every kind at once, as --summary counts them; bytes per second are input bytes.
+void BM_CountKinds(benchmark::State& state) {
+  const ContentRows rows(SampleNumber(state.range(0)), Encodings::UTF8(), kNames);
+  for (auto _ : state) {
+    KindCounts counts;
+    CountKinds(rows, 0, rows.Count(), counts);
+    benchmark::DoNotOptimize(counts);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kInput));
+  state.SetLabel(LabelOf(state.range(0)));
+}
+BENCHMARK(BM_CountKinds)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Invalid characters alone, as --check counts them.
+void BM_CountInvalid(benchmark::State& state) {
+  const ContentRows rows(SampleNumber(state.range(0)), Encodings::UTF8(), kNames);
+  for (auto _ : state) {
+    KindCounts counts;
+    CountKinds(rows, 0, rows.Count(), kInvalid, counts);
+    benchmark::DoNotOptimize(counts);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kInput));
+  state.SetLabel(LabelOf(state.range(0)));
+}
+BENCHMARK(BM_CountInvalid)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_CountLineEnds(benchmark::State& state) {
+  const Text& text = SampleNumber(state.range(0));
+  for (auto _ : state) {
+    LineEndCounter counter(false, false);
+    counter.Add(text.ByteData(), static_cast<std::size_t>(text.ByteCount()));
+    benchmark::DoNotOptimize(counter.Counts());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kInput));
+  state.SetLabel(LabelOf(state.range(0)));
+}
+BENCHMARK(BM_CountLineEnds)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quillet

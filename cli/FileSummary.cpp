@@ -1,0 +1,117 @@
+#include "cli/FileSummary.h"
+
+#include <optional>
+#include <vector>
+
+#include "cli/InputRows.h"
+#include "cli/OutputFormats.h"
+
+namespace quillet {
+namespace {
+
+std::string CharsetName(const TextEncoding& encoding, bool lowByteFirst) {
+  if (encoding.GetKind() != TextEncoding::Kind::UTF16) return encoding.InternetName();
+  return lowByteFirst ? "UTF-16LE" : "UTF-16BE";
+}
+
+bool StartsWithMark(const ContentRows& rows) {
+  if (rows.FirstRow() != 0 || rows.Count() == 0) return false;
+  const CharacterSpan first = rows.CharacterStartingAt(0);
+  return !first.invalid && first.codePoint == 0xFEFF;
+}
+
+// A value as each format writes it.
+struct Cell {
+  std::string tsv;
+  std::string json;
+};
+
+Cell Number(std::uint64_t number) { return {std::to_string(number), std::to_string(number)}; }
+Cell Position(const std::optional<RowIndex>& row) {
+  return row ? Number(static_cast<std::uint64_t>(*row)) : Cell{"", "null"};
+}
+Cell Word(const std::string& text) { return {EscapedCell(text, TsvEscapes()), JsonString(text)}; }
+Cell Flag(bool flag) { return {flag ? "yes" : "no", flag ? "true" : "false"}; }
+
+struct Field {
+  const char* heading;  // in TSV
+  const char* key;      // in JSON
+  Cell value;
+};
+
+std::vector<Field> FieldsOf(const std::string& file, const FileSummary& summary) {
+  std::vector<Field> fields{
+      {"File", "file", Word(file)},
+      {"Bytes", "bytes", Number(static_cast<std::uint64_t>(summary.bytes))},
+      {"Charset", "charset", Word(summary.charset)},
+      {"Byte-order mark", "byteOrderMark", Flag(summary.byteOrderMark)},
+  };
+  const struct {
+    const char* heading;
+    const char* key;
+    const char* firstHeading;
+    const char* firstKey;
+    const KindTally& tally;
+  } kinds[] = {
+      {"Invalid", "invalid", "First invalid", "firstInvalid", summary.kinds.invalid},
+      {"Invisible", "invisible", "First invisible", "firstInvisible", summary.kinds.invisible},
+      {"Controls", "controls", "First control", "firstControl", summary.kinds.controls},
+      {"Non-ASCII", "nonAscii", "First non-ASCII", "firstNonAscii", summary.kinds.nonAscii},
+      {"Byte-order marks", "byteOrderMarks", "First byte-order mark", "firstByteOrderMark",
+       summary.kinds.byteOrderMarks},
+  };
+  for (const auto& kind : kinds) {
+    fields.push_back({kind.heading, kind.key, Number(kind.tally.characters)});
+    fields.push_back({kind.firstHeading, kind.firstKey, Position(kind.tally.first)});
+  }
+  fields.push_back({"LF", "lf", Number(summary.lineEnds.lf)});
+  fields.push_back({"CRLF", "crlf", Number(summary.lineEnds.crlf)});
+  fields.push_back({"CR", "cr", Number(summary.lineEnds.cr)});
+  return fields;
+}
+
+}  // namespace
+
+FileSummary Summarize(ByteSource& source, const DumpOptions& options) {
+  InputRows input(source, options);
+  FileSummary summary;
+  summary.charset = CharsetName(input.Encoding(), input.LowByteFirst());
+  LineEndCounter lineEnds(input.Encoding().GetKind() == TextEncoding::Kind::UTF16,
+                          input.LowByteFirst());
+  while (std::optional<ContentRows> rows = input.Next()) {
+    const RowCount count = rows->Count() - rows->FirstRow();
+    summary.bytes += count;
+    summary.byteOrderMark = summary.byteOrderMark || StartsWithMark(*rows);
+    CountKinds(*rows, rows->FirstRow(), rows->Count(), summary.kinds);
+    lineEnds.Add(rows->BytesAt(rows->FirstRow()), static_cast<std::size_t>(count));
+  }
+  summary.lineEnds = lineEnds.Counts();
+  return summary;
+}
+
+std::string SummaryHeading(DumpFormat format) {
+  if (format == DumpFormat::kJson) return "";
+  std::string heading;
+  for (const Field& field : FieldsOf("", FileSummary{})) {
+    heading.append(heading.empty() ? "" : "\t").append(field.heading);
+  }
+  return heading + "\n";
+}
+
+std::string SummaryLine(const std::string& file, const FileSummary& summary, DumpFormat format) {
+  const bool json = format == DumpFormat::kJson;
+  std::string line = json ? "{" : "";
+  const char* separator = "";
+  for (const Field& field : FieldsOf(file, summary)) {
+    line += separator;
+    if (json) {
+      line.append("\"").append(field.key).append("\":").append(field.value.json);
+    } else {
+      line += field.value.tsv;
+    }
+    separator = json ? "," : "\t";
+  }
+  return line + (json ? "}\n" : "\n");
+}
+
+}  // namespace quillet

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "cli/DumpOptions.h"
+#include "content/search/KindCounts.h"
+#include "content/search/LineEnds.h"
+#include "platform/files/ByteSource.h"
+
+namespace quillet {
+
+// What --summary tells of one input.
+struct FileSummary {
+  std::int64_t bytes = 0;
+  std::string charset;         // UTF-8, UTF-16LE, UTF-16BE, ISO-8859-1, macintosh, windows-1252
+  bool byteOrderMark = false;  // the input starts with the mark of that set and byte order
+  KindCounts kinds;
+  LineEndCounts lineEnds;
+};
+
+// Reads `source` to its end, counting its bytes, characters of each kind and line ends.
+FileSummary Summarize(ByteSource& source, const DumpOptions& options);
+
+// The column names of the TSV summary; nothing for JSON Lines.
+std::string SummaryHeading(DumpFormat format);
+// One input's line: `file` is its name as a message shows it.
+std::string SummaryLine(const std::string& file, const FileSummary& summary, DumpFormat format);
+
+}  // namespace quillet

@@ -1,0 +1,28 @@
+#include "cli/InputRows.h"
+
+#include "content/rows/EncodingChoice.h"
+
+namespace quillet {
+namespace {
+
+// Large enough that the cost of a slice disappears behind its rows, small enough to stay in the
+// processor's cache beside what the rows are made from.
+constexpr std::size_t kSliceBytes = std::size_t{1} << 20;
+
+}  // namespace
+
+const SpaceNames kDumpSpaceNames{"space", "non-breaking space"};
+
+InputRows::InputRows(ByteSource& source, const DumpOptions& options)
+    : reader_(source, kSliceBytes),
+      encoding_(options.encoding ? *options.encoding : SuggestedEncoding(reader_.Start())),
+      lowByteFirst_(options.lowByteFirst.value_or(reader_.Start().Bytes() == "\xFF\xFE")) {}
+
+std::optional<ContentRows> InputRows::Next() {
+  std::optional<FileSlice> slice = reader_.Next();
+  if (!slice) return std::nullopt;
+  slice->lowByteFirst = lowByteFirst_;
+  return std::optional<ContentRows>(std::in_place, std::move(*slice), encoding_, kDumpSpaceNames);
+}
+
+}  // namespace quillet

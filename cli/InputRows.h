@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "cli/DumpOptions.h"
+#include "content/loading/SliceReader.h"
+#include "content/rows/ContentRows.h"
+
+namespace quillet {
+
+// The window's names of spaces, without a translation.
+extern const SpaceNames kDumpSpaceNames;
+
+// The rows of an input read a slice at a time, in the character set the options name or else the
+// one the window would suggest, and UTF-16 in the byte order the name fixes or else the one its
+// byte-order mark says.
+class InputRows {
+ public:
+  // Reads the first bytes of `source`, which must outlive this.
+  InputRows(ByteSource& source, const DumpOptions& options);
+
+  const TextEncoding& Encoding() const { return encoding_; }
+  bool LowByteFirst() const { return lowByteFirst_; }
+
+  // Moves on so that the next rows begin at row `position`, without reading the bytes before it
+  // where the input can be moved through.
+  void SkipTo(std::int64_t position) { reader_.SkipTo(position); }
+  // The rows of the next slice, or none after the last; they are gone at the next call.
+  std::optional<ContentRows> Next();
+  // Whether the input may have given all it had for now (see SliceReader::CaughtUp).
+  bool CaughtUp() const { return reader_.CaughtUp(); }
+
+ private:
+  SliceReader reader_;
+  const TextEncoding& encoding_;
+  bool lowByteFirst_;
+};
+
+}  // namespace quillet
