@@ -1,16 +1,9 @@
 #include "cli/OutputFormats.h"
 
+#include "content/output/TsvStyle.h"
+
 namespace quillet {
 namespace {
-
-RowStyle TsvStyle() {
-  return {.rowStart = "",
-          .separators = {"\t", "\t", "\t", "\t"},
-          .rowEnd = "\n",
-          .continuedRowEnd = "\n",
-          .nameSeparator = "\t",
-          .escapes = TsvEscapes()};
-}
 
 RowStyle JsonStyle() {
   return {.rowStart = R"({"position":")",
@@ -25,9 +18,8 @@ RowStyle JsonStyle() {
 }  // namespace
 
 const RowStyle& StyleOf(DumpFormat format) {
-  static const RowStyle kTsv = TsvStyle();
   static const RowStyle kJson = JsonStyle();
-  return format == DumpFormat::kJson ? kJson : kTsv;
+  return format == DumpFormat::kJson ? kJson : TsvRowStyle();
 }
 
 std::string_view HeadingOf(DumpFormat format, bool names) {
