@@ -15,7 +15,7 @@ enum CharacterKind : std::uint8_t {
   kByteOrderMark = 1 << 4,  // U+FEFF anywhere but at the start of the file, where it is the mark
 };
 using CharacterKinds = std::uint8_t;
-inline constexpr CharacterKinds kAllKinds = 0x1F;
+inline constexpr CharacterKinds kEveryKind = 0x1F;
 
 // Whether the character of `codePoint` (U+FFFD for an ill-formed sequence, told by `invalid`) is
 // of one of `kinds`; `leading`: the character starts the file, so a U+FEFF is its mark.

@@ -62,7 +62,7 @@ TEST(ChosenRows, AreTheRowsOfTheChosenCharactersWholeOrSliced) {
     const std::string bytes = RandomBytes(random, 1 + random() % 1000);
     for (const TextEncoding* encoding : kAllEncodings) {
       const ContentRows whole(Text::FromBytes(bytes, nullptr), *encoding, kNames);
-      for (CharacterKinds kinds = 1; kinds <= kAllKinds; ++kinds) {
+      for (CharacterKinds kinds = 1; kinds <= kEveryKind; ++kinds) {
         const RowIndex first = random() % (bytes.size() + 2);
         const auto expected = ChosenOneByOne(whole, kinds, first);
         ASSERT_EQ(ChosenInRuns(whole, kinds, first), expected)

@@ -89,7 +89,7 @@ struct TargetCase {
 
 std::vector<TargetCase> Targets() {
   std::vector<TargetCase> cases;
-  for (CharacterKinds kinds = 1; kinds <= kAllKinds; ++kinds) {
+  for (CharacterKinds kinds = 1; kinds <= kEveryKind; ++kinds) {
     cases.push_back({"kinds", {kinds, "", std::nullopt}, ""});
   }
   for (const char* text : {"a", "é", "aé", "€", "\xE2\x80\x8B", "😀", "\xEF\xBB\xBF"}) {
@@ -241,7 +241,7 @@ TEST(FindJob, FindsFromAPlaceAndWrapsAroundOnce) {
     const auto n = std::ssize(bytes);
     const auto rows = std::make_shared<const ContentRows>(Text::FromBytes(bytes, nullptr),
                                                           Encodings::UTF8(), kNames);
-    const FindTarget target{static_cast<CharacterKinds>(1 + random() % kAllKinds), "",
+    const FindTarget target{static_cast<CharacterKinds>(1 + random() % kEveryKind), "",
                             std::nullopt};
     const auto matches = PlainMatches(bytes, ReferenceRowsFor(bytes, Encodings::UTF8()),
                                       target, "");
