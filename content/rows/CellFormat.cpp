@@ -92,7 +92,7 @@ std::string_view ByteOrderMarkLabel(const TextEncoding& encoding, bool bigEndian
 void AppendCharacterCell(char32_t codePoint, std::string_view markLabel,
                          const CharacterNames& names, std::string& out) {
   const std::string_view name =
-      codePoint == kByteOrderMark && !markLabel.empty() ? markLabel : names.For(codePoint);
+      codePoint == kByteOrderMarkCharacter && !markLabel.empty() ? markLabel : names.For(codePoint);
   if (name.empty()) {
     Encodings::UTF8().Encode(codePoint, out);
   } else {

@@ -13,7 +13,7 @@ namespace quillet {
 // The pieces every cell of the content list is made of, written straight into memory so that a
 // single cell for the window and millions of rows for a dump come from the same code.
 
-inline constexpr char32_t kByteOrderMark = 0xFEFF;
+inline constexpr char32_t kByteOrderMarkCharacter = 0xFEFF;
 
 // What the code-point column shows on a row that continues a character (its character column
 // stays empty).

@@ -21,7 +21,9 @@ std::vector<RowIndex> ChosenOneByOne(const ContentRows& rows, CharacterKinds kin
   std::vector<RowIndex> chosen;
   for (RowIndex row = std::max(first, rows.FirstRow()); row < rows.Count(); ++row) {
     const CharacterSpan character = rows.CharacterAt(row);
-    if (IsOfKinds(kinds, character.codePoint, character.invalid)) chosen.push_back(row);
+    if (IsOfKinds(kinds, character.codePoint, character.invalid, character.first == 0)) {
+      chosen.push_back(row);
+    }
   }
   return chosen;
 }
@@ -60,7 +62,7 @@ TEST(ChosenRows, AreTheRowsOfTheChosenCharactersWholeOrSliced) {
     const std::string bytes = RandomBytes(random, 1 + random() % 1000);
     for (const TextEncoding* encoding : kAllEncodings) {
       const ContentRows whole(Text::FromBytes(bytes, nullptr), *encoding, kNames);
-      for (CharacterKinds kinds = 1; kinds < 16; ++kinds) {
+      for (CharacterKinds kinds = 1; kinds <= kEveryKind; ++kinds) {
         const RowIndex first = random() % (bytes.size() + 2);
         const auto expected = ChosenOneByOne(whole, kinds, first);
         ASSERT_EQ(ChosenInRuns(whole, kinds, first), expected)

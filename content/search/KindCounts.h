@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "content/rows/ContentRows.h"
+#include "content/search/CharacterKinds.h"
+
+namespace quillet {
+
+// One kind's number of characters, and the row where the first of them starts.
+struct KindTally {
+  std::uint64_t characters = 0;
+  std::optional<RowIndex> first;
+
+  // Counts `count` characters more, the first of them at `row`.
+  void Add(RowIndex row, std::uint64_t count = 1);
+  friend bool operator==(const KindTally&, const KindTally&) = default;
+};
+
+// The characters of each kind among some rows. byteOrderMarks counts U+FEFF past the file's first
+// character.
+struct KindCounts {
+  KindTally invalid, invisible, controls, nonAscii, byteOrderMarks;
+};
+
+// Adds the characters that start in rows [first, end) of `rows` to `counts`; calling again with
+// the following range goes on where the last call ended (so a caller may count in chunks, checking
+// a stop flag between them, or slice by slice for a stream).
+//
+// In UTF-8 and the single-byte sets, ASCII bytes are characters of their own: their controls are
+// counted sixteen bytes at a time, and the rest of the characters are found by ChosenRows, so
+// that only non-ASCII characters are decoded. In UTF-16 every character is decoded.
+void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, KindCounts& counts);
+
+// The same for the characters of `kinds` alone, byte-order marks with invisible ones, leaving the
+// other tallies as they are: as fast as ChosenRows finds those characters, for a check of a few
+// kinds that most text has none of.
+void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, CharacterKinds kinds,
+                KindCounts& counts);
+
+}  // namespace quillet

@@ -1,0 +1,90 @@
+#include "content/search/LineEnds.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace quillet {
+namespace {
+
+using Lanes = std::uint8_t __attribute__((vector_size(16)));
+constexpr std::size_t kLanes = sizeof(Lanes);
+// Lanes count up to 255 before they overflow.
+constexpr std::size_t kChunkBytes = 255 * kLanes;
+
+std::uint64_t Sum(Lanes lanes) {
+  std::uint64_t sum = 0;
+  for (std::size_t i = 0; i < kLanes; ++i) sum += lanes[i];
+  return sum;
+}
+
+}  // namespace
+
+LineEndCounter::LineEndCounter(bool utf16, bool lowByteFirst)
+    : utf16_(utf16), lowByteFirst_(lowByteFirst) {}
+
+void LineEndCounter::Add(const std::uint8_t* bytes, std::size_t size) {
+  if (size == 0) return;
+  if (utf16_) {
+    AddUnits(bytes, size);
+  } else {
+    AddBytes(bytes, size);
+  }
+}
+
+LineEndCounts LineEndCounter::Counts() const {
+  return {lineFeeds_ - pairs_, pairs_, carriageReturns_ - pairs_};
+}
+
+void LineEndCounter::AddBytes(const std::uint8_t* bytes, std::size_t size) {
+  if (afterCarriageReturn_ && bytes[0] == '\n') ++pairs_;
+  // A pair is a carriage return whose next byte, in the piece, is a line feed.
+  std::size_t i = 0;
+  while (i + kLanes < size) {
+    Lanes lineFeeds{};
+    Lanes carriageReturns{};
+    Lanes pairs{};
+    for (const std::size_t end = std::min(size - kLanes, i + kChunkBytes); i < end; i += kLanes) {
+      Lanes lanes;
+      Lanes next;
+      std::memcpy(&lanes, bytes + i, kLanes);
+      std::memcpy(&next, bytes + i + 1, kLanes);
+      // Each comparison is all ones where true: subtracting it counts one.
+      const auto isReturn = lanes == '\r';
+      lineFeeds -= reinterpret_cast<Lanes>(lanes == '\n');
+      carriageReturns -= reinterpret_cast<Lanes>(isReturn);
+      pairs -= reinterpret_cast<Lanes>(isReturn & (next == '\n'));
+    }
+    lineFeeds_ += Sum(lineFeeds);
+    carriageReturns_ += Sum(carriageReturns);
+    pairs_ += Sum(pairs);
+  }
+  for (; i < size; ++i) {
+    lineFeeds_ += bytes[i] == '\n';
+    carriageReturns_ += bytes[i] == '\r';
+    pairs_ += bytes[i] == '\r' && i + 1 < size && bytes[i + 1] == '\n';
+  }
+  afterCarriageReturn_ = bytes[size - 1] == '\r';
+}
+
+void LineEndCounter::AddUnits(const std::uint8_t* bytes, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i) {
+    if (pendingByte_ < 0) {
+      pendingByte_ = bytes[i];
+      continue;
+    }
+    const auto first = static_cast<std::uint8_t>(pendingByte_);
+    const std::uint16_t unit =
+        lowByteFirst_ ? first | bytes[i] << 8 : static_cast<std::uint16_t>(first << 8 | bytes[i]);
+    pendingByte_ = -1;
+    AddCharacter(unit == '\n', unit == '\r');
+  }
+}
+
+void LineEndCounter::AddCharacter(bool lineFeed, bool carriageReturn) {
+  lineFeeds_ += lineFeed;
+  carriageReturns_ += carriageReturn;
+  pairs_ += lineFeed && afterCarriageReturn_;
+  afterCarriageReturn_ = carriageReturn;
+}
+
+}  // namespace quillet

@@ -1,0 +1,152 @@
+// The counts of each kind of character against a plain loop over the rows of the reference
+// decoder, over whole files, ranges of any size and slices as quillet-dump reads them.
+#include "content/search/KindCounts.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "content/search/CharacterKinds.h"
+#include "platform/text/UnicodeCharacters.h"
+#include "tests/content/ReferenceRows.h"
+
+namespace quillet {
+
+void PrintTo(const KindTally& tally, std::ostream* out) {
+  *out << tally.characters << " from " << (tally.first ? std::to_string(*tally.first) : "none");
+}
+
+namespace {
+
+const SpaceNames kNames{"space", "non-breaking space"};
+
+const TextEncoding* const kAllEncodings[] = {&Encodings::ISOLatin1(), &Encodings::MacRoman(),
+                                             &Encodings::UTF8(), &Encodings::UTF16(),
+                                             &Encodings::WindowsLatin1()};
+
+void ExpectEqual(const KindCounts& counts, const KindCounts& expected, const std::string& what) {
+  EXPECT_EQ(counts.invalid, expected.invalid) << "invalid, " << what;
+  EXPECT_EQ(counts.invisible, expected.invisible) << "invisible, " << what;
+  EXPECT_EQ(counts.controls, expected.controls) << "controls, " << what;
+  EXPECT_EQ(counts.nonAscii, expected.nonAscii) << "non-ASCII, " << what;
+  EXPECT_EQ(counts.byteOrderMarks, expected.byteOrderMarks) << "byte-order marks, " << what;
+}
+
+KindCounts CountedOneByOne(const std::string& bytes, const TextEncoding& encoding) {
+  KindCounts counts;
+  const auto rows = testing::ReferenceRowsFor(bytes, encoding);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& row = rows[i];
+    if (row.tag) continue;
+    const auto at = static_cast<RowIndex>(i);
+    const auto count = [at](KindTally& tally) {
+      if (!tally.first) tally.first = at;
+      ++tally.characters;
+    };
+    if (row.invalid || row.codePoint > 0x7F) count(counts.nonAscii);
+    if (row.invalid) count(counts.invalid);
+    if (!row.invalid && IsInvisibleCharacter(row.codePoint)) count(counts.invisible);
+    if (!row.invalid && IsControlCharacter(row.codePoint)) count(counts.controls);
+    if (!row.invalid && row.codePoint == 0xFEFF && i > 0) count(counts.byteOrderMarks);
+  }
+  return counts;
+}
+
+// Marks, controls, line ends and the bytes that make and break characters, among ASCII letters:
+// few of them, or in clusters between stretches longer than what is counted at once.
+std::string RandomBytes(std::mt19937& random, std::size_t size) {
+  static const std::string kAlphabet(
+      "\x80\xBF\xA9\xC2\x85\xA0\xC3\xE2\x80\x8B\xEF\xBB\xBF\xF0\x9F\xD8\xDC\xFF\xFE\x00\x0E\x7F"
+      "\x09\x0A\x0D\x1B",
+      26);
+  const bool clusters = random() % 2 == 0;
+  std::string bytes(size, 'a');
+  for (std::size_t i = 0; i < size; ++i) {
+    if (clusters && random() % 20 == 0) i += random() % 5000;
+    if (i < size && random() % 3 == 0) bytes[i] = kAlphabet[random() % kAlphabet.size()];
+  }
+  return bytes;
+}
+
+TEST(KindCounts, AreThoseOfAPlainLoopWholeInRangesAndInSlices) {
+  std::mt19937 random(1913);
+  for (int round = 0; round < 60; ++round) {
+    std::string bytes = RandomBytes(random, 1 + random() % 12000);
+    if (round % 4 == 0) bytes.insert(0, round % 8 ? "\xEF\xBB\xBF" : "\xFF\xFE");
+    for (const TextEncoding* encoding : kAllEncodings) {
+      const std::string what = encoding->InternetName() + " round " + std::to_string(round);
+      const KindCounts expected = CountedOneByOne(bytes, *encoding);
+      const ContentRows whole(Text::FromBytes(bytes, nullptr), *encoding, kNames);
+      KindCounts counts;
+      CountKinds(whole, 0, whole.Count(), counts);
+      ExpectEqual(counts, expected, what);
+
+      // Ranges of any length, ending inside characters too.
+      KindCounts ranged;
+      for (RowIndex start = 0; start < whole.Count();) {
+        const RowIndex end = start + 1 + random() % 3000;
+        CountKinds(whole, start, end, ranged);
+        start = end;
+      }
+      ExpectEqual(ranged, expected, what + " in ranges");
+
+      // Slices that share a few bytes at their edges, as quillet-dump reads them.
+      KindCounts sliced;
+      for (std::int64_t base = 0;;) {
+        const std::int64_t size = ContentRows::kLookBack + ContentRows::kLookAhead + 1 +
+                                  random() % 5000;
+        const bool reachesEnd = base + size >= std::ssize(bytes);
+        const ContentRows rows(
+            FileSlice{Text::FromBytes(std::string_view(bytes).substr(base, size), nullptr), base,
+                      reachesEnd, bytes.starts_with("\xFF\xFE")},
+            *encoding, kNames);
+        CountKinds(rows, rows.FirstRow(), rows.Count(), sliced);
+        if (reachesEnd) break;
+        base = std::max(base, rows.Count() - ContentRows::kLookBack);
+      }
+      ExpectEqual(sliced, expected, what + " in slices");
+    }
+  }
+}
+
+// The tallies of `kinds`, byte-order marks with invisible ones; the others empty.
+KindCounts Only(const KindCounts& counts, CharacterKinds kinds) {
+  KindCounts only;
+  if (kinds & kInvalid) only.invalid = counts.invalid;
+  if (kinds & kInvisible) only.invisible = counts.invisible;
+  if (kinds & kInvisible) only.byteOrderMarks = counts.byteOrderMarks;
+  if (kinds & kControl) only.controls = counts.controls;
+  if (kinds & kNonAscii) only.nonAscii = counts.nonAscii;
+  return only;
+}
+
+TEST(KindCounts, OfSomeKindsAreTheirTalliesAlone) {
+  std::mt19937 random(2013);
+  for (int round = 0; round < 20; ++round) {
+    const std::string bytes = RandomBytes(random, 1 + random() % 12000);
+    for (const TextEncoding* encoding : kAllEncodings) {
+      const KindCounts all = CountedOneByOne(bytes, *encoding);
+      const ContentRows rows(Text::FromBytes(bytes, nullptr), *encoding, kNames);
+      for (CharacterKinds kinds = 1; kinds < 16; ++kinds) {
+        KindCounts counts;
+        for (RowIndex start = 0; start < rows.Count(); start += 1000) {
+          CountKinds(rows, start, start + 1000, kinds, counts);
+        }
+        ExpectEqual(counts, Only(all, kinds),
+                    encoding->InternetName() + " kinds " + std::to_string(kinds));
+      }
+    }
+  }
+}
+
+TEST(KindCounts, CountNothingOutsideTheRows) {
+  const ContentRows rows(Text::FromBytes("\x80\x01", nullptr), Encodings::UTF8(), kNames);
+  KindCounts counts;
+  CountKinds(rows, 2, 10, counts);
+  CountKinds(rows, 1, 1, counts);
+  ExpectEqual(counts, KindCounts{}, "past the end and empty");
+}
+
+}  // namespace
+}  // namespace quillet
