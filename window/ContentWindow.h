@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/loading/DocumentLoading.h"
 #include "content/rows/CharacterFormat.h"
 #include "content/rows/ContentRows.h"
+#include "content/search/KindCounts.h"
 #include "platform/controls/DesktopButton.h"
 #include "platform/controls/DesktopLabel.h"
 #include "platform/controls/DesktopLinkLabel.h"
@@ -126,6 +128,7 @@ class ContentWindow : public DesktopWindow {
   std::uint64_t searches_ = 0;  // counts the searches, telling a search's progress from another's
   std::chrono::steady_clock::time_point findStarted_;
   std::unique_ptr<CountJob> count_;  // while the kinds of character are counted
+  std::optional<KindCounts> counts_;  // once they are
   std::uint64_t countings_ = 0;
   std::uint64_t messages_ = 0;  // counts the messages shown in place of the counts
 };
