@@ -40,7 +40,7 @@ DesktopWindow::WindowDesign Window() {
 
 DesktopLabel::LabelDesign SizeLabel() {
   DesktopLabel::LabelDesign design;
-  design.control = Placed(20, 549, 154, 20, {true, false, false, true}, 0);
+  design.control = Placed(20, 549, 130, 20, {true, false, false, true}, 0);
   design.Text = "24 bytes";  // until the file's size is known
   design.TextAlignment = DesktopLabel::Alignment::Default;
   return design;
@@ -69,7 +69,7 @@ DesktopListBox::ListDesign ContentList() {
 }
 
 ControlDesign CountsLabel() {
-  return Placed(180, 549, 334, 20, {true, false, true, true}, 1);
+  return Placed(156, 549, 358, 20, {true, false, true, true}, 1);
 }
 
 namespace {
@@ -99,20 +99,20 @@ DesktopPopupMenu::PopupDesign FindChoicePopupMenu() {
 }
 
 DesktopTextField::FieldDesign FindField() {
-  return {.control = InFindBar(126, 110, {true, false, true, true}, 7), .Hint = {}};
+  return {.control = InFindBar(126, 120, {true, false, true, true}, 7), .Hint = {}};
 }
 
 DesktopButton::ButtonDesign FindPreviousButton() {
-  return {.control = InFindBar(242, 28, kFollowsRight, 8), .Caption = "▲"};
+  return {.control = InFindBar(252, 28, kFollowsRight, 8), .Caption = "▲"};
 }
 
 DesktopButton::ButtonDesign FindNextButton() {
-  return {.control = InFindBar(272, 28, kFollowsRight, 9), .Caption = "▼"};
+  return {.control = InFindBar(282, 28, kFollowsRight, 9), .Caption = "▼"};
 }
 
 DesktopLabel::LabelDesign FindStatusLabel() {
   DesktopLabel::LabelDesign design;
-  design.control = InFindBar(306, 180, kFollowsRight, 0);
+  design.control = InFindBar(316, 170, kFollowsRight, 0);
   return design;
 }
 

@@ -93,7 +93,11 @@ void ContentWindow::FindChoiceChanged() {
   SayInFindBar(Text());
 }
 
-void ContentWindow::SayInFindBar(const Text& status) { FindStatusLabel().SetText(status); }
+// The whole of a status cut short by a narrow window shows over it.
+void ContentWindow::SayInFindBar(const Text& status) {
+  FindStatusLabel().SetText(status);
+  FindStatusLabel().SetTooltip(status);
+}
 
 bool ContentWindow::EditFind_Action() {
   OpenFindBar();
@@ -143,7 +147,7 @@ void ContentWindow::CloseFindBar() {
 // selected one; backward from the selection's first. Without a selection, the whole file.
 void ContentWindow::Find(FindDirection direction) {
   OpenFindBar();
-  if (rows_ == nullptr) return;  // the file is still being read
+  if (rows_ == nullptr) return SayInFindBar("Still reading the file");
   const FindChoice choice = ChosenFind();
   if (choice == FindChoice::kPosition) return GoToTypedPosition();
   const FindRequest request =
@@ -172,7 +176,7 @@ void ContentWindow::ShowFindProgress(std::uint64_t search, FindDirection directi
   if (find_->Done()) return ShowFound(direction);
   if (std::chrono::steady_clock::now() - findStarted_ > kQuietSearch) {
     const auto percent = static_cast<std::int64_t>(find_->Progress() * 100);
-    SayInFindBar(Text("Searching… ") + Str(percent) + Text(" % (Esc stops)"));
+    SayInFindBar(Text("Searching… ") + Str(percent) + Text(" %"));
   }
   CallLater(kFindInterval, [this, search, direction] { ShowFindProgress(search, direction); });
 }

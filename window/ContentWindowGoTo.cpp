@@ -11,17 +11,15 @@ namespace {
 // How long what the typed digits lead to stays in place of the counts.
 constexpr std::chrono::milliseconds kTypedMessageTime(4000);
 
-Text PastTheEnd(RowCount rows) { return Text("the file has ") + SizeText(rows); }
-
 }  // namespace
 
 // A position past the end is refused where it was typed, with the file's size.
 void ContentWindow::GoToTypedPosition() {
   const auto position = PositionOf(FindField().GetText().Bytes());
-  if (!position) return SayInFindBar("Not a position, as 2535 or 0x9E7");
+  if (!position) return SayInFindBar("Not a position");
   const RowCount rows = rows_->Count();
   if (*position >= static_cast<std::uint64_t>(rows)) {
-    return SayInFindBar(Text("Past the end: ") + PastTheEnd(rows));
+    return SayInFindBar(Text("The file has ") + SizeText(rows));
   }
   const auto row = static_cast<RowIndex>(*position);
   ContentList().SelectRange(row, row);
@@ -33,7 +31,7 @@ void ContentWindow::ContentList_Typed(const Text& typed, RowIndex row) {
   if (row < 0) {
     const auto position = PositionOf(typed.Bytes());
     const bool pastEnd = position && rows_ && *position >= static_cast<std::uint64_t>(rows_->Count());
-    message = message + (pastEnd ? Text(": past the end, ") + PastTheEnd(rows_->Count())
+    message = message + (pastEnd ? Text(": past the end, the file has ") + SizeText(rows_->Count())
                                  : Text(": no such position"));
   }
   CountsLabel().SetPieces({{message, {}}}, Text());

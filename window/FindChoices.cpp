@@ -11,20 +11,19 @@ struct Entry {
   FindChoice choice;
   const char* name;
   CharacterKinds kinds;
-  const char* hint;  // for a kind of character, what Enter finds
+  const char* hint;
 };
 
 constexpr std::array<Entry, 9> kEntries{{
     {FindChoice::kText, "Text", 0, "Text in "},
-    {FindChoice::kHexBytes, "Hex bytes", 0, "Bytes in hex, as EF BB BF"},
-    {FindChoice::kCodePoint, "Code point", 0, "A code point, as U+200B"},
-    {FindChoice::kPosition, "Position", 0, "A position, as 2535 or 0x9E7"},
-    {FindChoice::kInvalid, "Invalid", kInvalid, "Enter finds the next invalid character"},
-    {FindChoice::kInvisible, "Invisible", kInvisible, "Enter finds the next invisible character"},
-    {FindChoice::kControl, "Control", kControl, "Enter finds the next control character"},
-    {FindChoice::kNonAscii, "Non-ASCII", kNonAscii, "Enter finds the next non-ASCII character"},
-    {FindChoice::kByteOrderMark, "Byte-order mark", kByteOrderMark,
-     "Enter finds the next byte-order mark"},
+    {FindChoice::kHexBytes, "Hex bytes", 0, "Hex, as EF BB BF"},
+    {FindChoice::kCodePoint, "Code point", 0, "Code point: U+200B"},
+    {FindChoice::kPosition, "Position", 0, "2535 or 0x9E7"},
+    {FindChoice::kInvalid, "Invalid", kInvalid, "Any invalid character"},
+    {FindChoice::kInvisible, "Invisible", kInvisible, "Any invisible character"},
+    {FindChoice::kControl, "Control", kControl, "Any control character"},
+    {FindChoice::kNonAscii, "Non-ASCII", kNonAscii, "Any non-ASCII character"},
+    {FindChoice::kByteOrderMark, "Byte-order mark", kByteOrderMark, "Any byte-order mark"},
 }};
 
 const Entry& EntryOf(FindChoice choice) { return kEntries[static_cast<std::size_t>(choice)]; }

@@ -1,5 +1,7 @@
 #include "window/FindRequest.h"
 
+#include "platform/Exceptions.h"
+
 namespace quillet {
 namespace {
 
@@ -17,12 +19,12 @@ FindRequest RequestFor(FindChoice choice, const Text& typed, const ContentRows& 
   switch (choice) {
     case FindChoice::kHexBytes: {
       auto bytes = BytesOfHex(text);
-      if (!bytes || bytes->empty()) return Problem("Not hex bytes, as EF BB BF");
+      if (!bytes || bytes->empty()) return Problem("Not hex bytes");
       return Found({.kinds = 0, .bytes = std::move(*bytes), .codePoint = {}});
     }
     case FindChoice::kCodePoint: {
       const auto codePoint = CodePointOf(text);
-      if (!codePoint) return Problem("Not a code point, as U+200B");
+      if (!codePoint) return Problem("Not a code point");
       return Found({.kinds = 0, .bytes = {}, .codePoint = codePoint});
     }
     case FindChoice::kText: {
@@ -30,10 +32,11 @@ FindRequest RequestFor(FindChoice choice, const Text& typed, const ContentRows& 
       if (!bytes || bytes->empty()) return Problem(Text("Not all in ") + encodingEntry);
       return Found({.kinds = 0, .bytes = std::move(*bytes), .codePoint = {}});
     }
+    case FindChoice::kPosition:
     default:
       break;
   }
-  return Problem("Not a search");  // a position is gone to, not found
+  throw InvalidArgumentException("A position is gone to, not found.");
 }
 
 }  // namespace quillet

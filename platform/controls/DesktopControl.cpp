@@ -103,6 +103,11 @@ void DesktopControl::SetVisible(bool visible) {
   if (window_ != nullptr) widget_->setVisible(visible);
 }
 
+void DesktopControl::SetTooltip(const Text& tooltip) {
+  design_.Tooltip = tooltip;
+  widget_->setToolTip(ToQString(tooltip));
+}
+
 void DesktopControl::SetFocus() {
   widget_->setFocus(Qt::OtherFocusReason);
   EditStateChanged();  // the application tells of focus changes only in the active window

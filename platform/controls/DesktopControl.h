@@ -27,6 +27,7 @@ class DesktopControl {
   void MoveTo(int left, int top, int width, int height);
   bool IsVisible() const;
   void SetVisible(bool visible);
+  void SetTooltip(const Text& tooltip);
 
   // Current geometry in the window's content area.
   int Left() const;

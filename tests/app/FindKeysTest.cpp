@@ -137,7 +137,7 @@ TEST_F(FindKeysTest, CtrlLGoesToAPositionAndShiftArrowsExtendTheSelection) {
   Key(Qt::Key_A, Qt::ControlModifier);
   Type("4000");
   Key(Qt::Key_Return);
-  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "Past the end: the file has 4,000 bytes");
+  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "The file has 4,000 bytes");
   EXPECT_EQ(list.SelectedRowIndex(), 2000);
 
   Key(Qt::Key_Escape);

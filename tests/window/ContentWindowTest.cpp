@@ -75,8 +75,8 @@ TEST_F(ContentWindowTest, ControlsFollowTheirEdgesAtEverySize) {
     EXPECT_EQ(RectOf(window.TextEncodingLabel()), (Rect{20, 15, width - 177, 20}));
     EXPECT_EQ(RectOf(window.TextEncodingPopupMenu()), (Rect{width - 145, 15, 125, 20}));
     EXPECT_EQ(RectOf(window.ContentList()), (Rect{0, 52, width, height - 72}));
-    EXPECT_EQ(RectOf(window.SizeLabel()), (Rect{20, height - 21, 154, 20}));
-    EXPECT_EQ(RectOf(window.CountsLabel()), (Rect{180, height - 21, width - 200, 20}));
+    EXPECT_EQ(RectOf(window.SizeLabel()), (Rect{20, height - 21, 130, 20}));
+    EXPECT_EQ(RectOf(window.CountsLabel()), (Rect{156, height - 21, width - 176, 20}));
   }
   window.Resize(100, 100);
   EXPECT_EQ(window.Width(), 360);
@@ -426,8 +426,8 @@ TEST_F(ContentWindowTest, TheFindBarTakesItsRoomFromTheList) {
     EXPECT_EQ(RectOf(window.ContentList()), (Rect{0, 52, width, height - 104}));
     EXPECT_EQ(RectOf(window.FindChoicePopupMenu()), (Rect{10, height - 49, 110, 24}));
     // The field gives way first, down to nothing at the narrowest window.
-    EXPECT_EQ(RectOf(window.FindField()), (Rect{126, height - 49, std::max(width - 424, 0), 24}));
-    EXPECT_EQ(RectOf(window.FindStatusLabel()), (Rect{width - 228, height - 49, 180, 24}));
+    EXPECT_EQ(RectOf(window.FindField()), (Rect{126, height - 49, std::max(width - 414, 0), 24}));
+    EXPECT_EQ(RectOf(window.FindStatusLabel()), (Rect{width - 218, height - 49, 170, 24}));
     EXPECT_EQ(RectOf(window.FindCloseButton()), (Rect{width - 44, height - 49, 24, 24}));
   }
   for (DesktopControl* control :
@@ -457,7 +457,7 @@ TEST_F(ContentWindowTest, EnterInTheFindBarFindsTheNextAndShiftEnterThePrevious)
   ASSERT_TRUE(window.FindField().HasFocus());
   window.FindChoicePopupMenu().SelectRowWithText("Invalid");
   EXPECT_TRUE(window.FindField().ReadOnly());
-  EXPECT_EQ(window.FindField().Hint().Bytes(), "Enter finds the next invalid character");
+  EXPECT_EQ(window.FindField().Hint().Bytes(), "Any invalid character");
 
   struct Step {
     Qt::KeyboardModifiers modifiers;
@@ -514,9 +514,9 @@ TEST_F(ContentWindowTest, TheFieldIsReadAsTheChoiceSays) {
       {"MacRoman", "Text", "é", -1, -1, "Not found"},
       {"IS0 Latin 1", "Text", "€", -1, -1, "Not all in IS0 Latin 1"},
       {"UTF-8", "Hex bytes", "ef bb bf", 6, 8, ""},
-      {"UTF-8", "Hex bytes", "EF BG", -1, -1, "Not hex bytes, as EF BB BF"},
+      {"UTF-8", "Hex bytes", "EF BG", -1, -1, "Not hex bytes"},
       {"UTF-8", "Code point", "U+FEFF", 6, 8, ""},
-      {"UTF-8", "Code point", "200B", -1, -1, "Not a code point, as U+200B"},
+      {"UTF-8", "Code point", "200B", -1, -1, "Not a code point"},
       {"UTF-8", "Text", "", -1, -1, "Type what to find"},
       {"UTF-8", "Byte-order mark", "", 6, 8, ""},
   };
@@ -554,9 +554,9 @@ TEST_F(ContentWindowTest, GoToPositionTakesDecimalOrHexAndRefusesPastTheEnd) {
       {"0x10", 16, ""},
       {" 0X9e7 ", 2535, ""},
       {"3999", 3999, ""},
-      {"4000", 3999, "Past the end: the file has 4,000 bytes"},
-      {"99999999999999999999", 3999, "Not a position, as 2535 or 0x9E7"},
-      {"-1", 3999, "Not a position, as 2535 or 0x9E7"},
+      {"4000", 3999, "The file has 4,000 bytes"},
+      {"99999999999999999999", 3999, "Not a position"},
+      {"-1", 3999, "Not a position"},
       {"0", 0, ""},
   };
   for (const Case& c : cases) {
