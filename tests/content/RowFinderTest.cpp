@@ -132,10 +132,14 @@ TEST(RowFinder, FindsWhatTheRowByRowSearchFindsBothWays) {
                                     ", " + std::to_string(b) + ")";
           const FindResult forward = finder.Forward(a, b);
           ASSERT_EQ(forward.match, FirstFrom(matches, a, b)) << where;
-          if (!forward.match) EXPECT_EQ(forward.reached, b) << where;
+          if (!forward.match) {
+            EXPECT_EQ(forward.reached, b) << where;
+          }
           const FindResult backward = finder.Backward(b, a);
           ASSERT_EQ(backward.match, LastBefore(matches, b, a)) << where;
-          if (!backward.match) EXPECT_EQ(backward.reached, a) << where;
+          if (!backward.match) {
+            EXPECT_EQ(backward.reached, a) << where;
+          }
         }
       }
     }
