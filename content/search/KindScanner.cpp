@@ -97,18 +97,22 @@ std::uint64_t KindScanner::StartsIn(RowIndex start, int count) const {
   return chosen;
 }
 
+// The UTF-8 check stops at most three bytes from where each ill-formed sequence starts, before
+// or after it (after a lead byte from E0 on, a stray continuation byte may show nothing where it
+// stands, the byte before it having shown the error): the scan looks `lag` bytes further either
+// way, and only takes for clean what lies that far from where it stopped.
 RowIndex KindScanner::SkipForward(RowIndex from, RowIndex limit) const {
   if (kinds_ == 0) return limit;
   if (!scans_ || from >= limit) return from;
-  // The UTF-8 check sees an ill-formed sequence up to three bytes past its start.
   const RowIndex lag = classes_.utf8 ? 3 : 0;
+  const RowIndex start = from - std::min<RowIndex>(lag, static_cast<RowIndex>(ReadableBefore(from)));
   const RowIndex end = std::min(limit + lag, rows_.BytesEnd());
-  const std::uint8_t* bytes = rows_.BytesAt(from);
-  const std::size_t before = ReadableBefore(from);
+  const std::uint8_t* bytes = rows_.BytesAt(start);
+  const std::size_t before = ReadableBefore(start);
   for (std::size_t offset = 0;;) {
-    const auto size = static_cast<std::size_t>(end - from) - offset;
+    const auto size = static_cast<std::size_t>(end - start) - offset;
     const ScanStop stop = ScanForward(bytes + offset, size, before + offset, classes_);
-    const RowIndex step = from + static_cast<RowIndex>(offset + stop.offset);
+    const RowIndex step = start + static_cast<RowIndex>(offset + stop.offset);
     if (stop.illFormed != 0 || stop.classes == 0) {
       // Ill-formed bytes, or the last bytes, too few for a step: the rows look at them.
       return std::clamp(step - lag, from, limit);
@@ -116,7 +120,7 @@ RowIndex KindScanner::SkipForward(RowIndex from, RowIndex limit) const {
     for (std::uint32_t left = stop.classes; left != 0; left &= left - 1) {
       const RowIndex row = step + std::countr_zero(left);
       if (row >= limit) return limit;
-      if (StopsAt(row)) return row;
+      if (row >= from && StopsAt(row)) return row;
     }
     offset += stop.offset + kStep;
   }
@@ -132,8 +136,8 @@ RowIndex KindScanner::SkipBackward(RowIndex from, RowIndex limit) const {
   for (auto size = static_cast<std::size_t>(from + lag - limit);;) {
     const ScanStop stop = ScanBackward(bytes, size, before, classes_);
     const RowIndex step = limit + static_cast<RowIndex>(stop.offset);
-    if (stop.illFormed != 0) return std::min(from, step + kStep);
-    if (stop.classes == 0) return std::min(from, step);
+    if (stop.illFormed != 0) return std::min(from, step + kStep + lag);
+    if (stop.classes == 0) return std::min(from, step + lag);
     for (std::uint32_t left = stop.classes; left != 0;) {
       const int i = 31 - std::countl_zero(left);
       left &= ~(std::uint32_t{1} << i);
