@@ -17,8 +17,18 @@ enum CharacterKind : std::uint8_t {
 using CharacterKinds = std::uint8_t;
 inline constexpr CharacterKinds kEveryKind = 0x1F;
 
-// Whether the character of `codePoint` (U+FFFD for an ill-formed sequence, told by `invalid`) is
-// of one of `kinds`; `leading`: the character starts the file, so a U+FEFF is its mark.
-bool IsOfKinds(CharacterKinds kinds, char32_t codePoint, bool invalid, bool leading = false);
+// The kinds of the character of `codePoint` (U+FFFD for an ill-formed sequence, told by
+// `invalid`); `leading`: the character starts the file, so a U+FEFF is its mark. From tables
+// made once, the first time it is asked.
+CharacterKinds KindsOf(char32_t codePoint, bool invalid, bool leading = false);
+
+// Whether a well-formed character of one of `kinds` lies in [first, last] (the leading mark aside).
+bool AnyOfKindsIn(CharacterKinds kinds, char32_t first, char32_t last);
+
+// Whether the character is of one of `kinds`.
+inline bool IsOfKinds(CharacterKinds kinds, char32_t codePoint, bool invalid,
+                      bool leading = false) {
+  return (KindsOf(codePoint, invalid, leading) & kinds) != 0;
+}
 
 }  // namespace quillet

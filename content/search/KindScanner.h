@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 
 #include "content/rows/ContentRows.h"
+#include "content/search/ByteScan.h"
 #include "content/search/CharacterKinds.h"
 
 namespace quillet {
@@ -11,9 +13,12 @@ namespace quillet {
 // Where the characters of some kinds start among the rows of a ContentRows, for the searches
 // that find them (RowFinder, ChosenRows).
 //
-// Stretches of bytes that cannot start one are passed over in bulk (see SkipForward); in the
-// rest, where characters start comes from the rows' tags, 64 rows at once, and only the starts
-// whose byte does not rule the character out are decoded.
+// In UTF-8 and the single-byte sets, stretches that cannot hold the start of one are passed over
+// sixteen bytes at a time (see ByteScan.h): the bytes that may start a chosen character, and
+// with invalid characters chosen the places where UTF-8 turns ill-formed, stop the scan, and a
+// UTF-8 lead byte whose next byte starts no chosen character lets it go on. Elsewhere, where
+// characters start comes from the rows' tags, 64 rows at once, and only the starts whose byte
+// does not rule the character out are decoded.
 class KindScanner {
  public:
   // `rows` must outlive this.
@@ -31,16 +36,28 @@ class KindScanner {
   bool ChosenAt(RowIndex row) const;
 
  private:
+  void MakeScanTables();
   // Bit i set where the byte of row `start + i` does not rule out a chosen character.
   std::uint64_t Candidates(RowIndex start, int count) const;
+  // Whether the byte at `row`, of a class the scan stops at, may start a chosen character.
+  bool StopsAt(RowIndex row) const;
+  // How many bytes before `row` can be read.
+  std::size_t ReadableBefore(RowIndex row) const;
 
   const ContentRows& rows_;
   CharacterKinds kinds_;
   // In UTF-8 and the single-byte sets a byte below 80 is a character of its own, its code point,
   // and a byte from 80 on starts no ASCII character.
   bool asciiBytesAreCharacters_;
+  bool utf8_;
   std::array<bool, 256> candidate_{};  // by byte
   bool anyAsciiChosen_ = false;
+
+  bool scans_ = false;  // whether the rows are scanned a stretch at a time
+  ByteClasses classes_;
+  std::array<bool, 256> stopsScan_{};  // by byte: what classes_ tell, exactly
+  // By a UTF-8 lead byte and the byte after it: whether they may start a chosen character.
+  std::bitset<256 * 256> leadPairs_;
 };
 
 }  // namespace quillet

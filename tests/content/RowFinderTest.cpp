@@ -132,11 +132,52 @@ TEST(RowFinder, FindsWhatTheRowByRowSearchFindsBothWays) {
                                     ", " + std::to_string(b) + ")";
           const FindResult forward = finder.Forward(a, b);
           ASSERT_EQ(forward.match, FirstFrom(matches, a, b)) << where;
-          if (!forward.match) EXPECT_EQ(forward.reached, b) << where;
+          if (!forward.match) {
+            EXPECT_EQ(forward.reached, b) << where;
+          }
           const FindResult backward = finder.Backward(b, a);
           ASSERT_EQ(backward.match, LastBefore(matches, b, a)) << where;
-          if (!backward.match) EXPECT_EQ(backward.reached, a) << where;
+          if (!backward.match) {
+            EXPECT_EQ(backward.reached, a) << where;
+          }
         }
+      }
+    }
+  }
+}
+
+// Each kind of ill-formed UTF-8, once, anywhere in long valid text of several scripts (or at its
+// very end), where the search passes over whole stretches at once.
+TEST(RowFinder, FindsTheOneIllFormedSequenceInLongValidText) {
+  const std::string kText[] = {"plain words, ", "Übermaß café ", "ещё булок ", "いろはにほへと ",
+                               "我能吞下玻璃 ", "😀🎉 → ✓ ", "עטלף אבק ", "राक्षसों "};
+  const std::string kIllFormed[] = {"\x80", "\xBF\xBF", "\xC3", "\xC0\xAF", "\xC1\x81",
+                                    "\xE0\x80\x80", "\xE0\x80\x80\x80", "\xE2\x82", "\xED\xA0\x80",
+                                    "\xF0\x80\x80\x80\x80", "\xF0\x9F\x98", "\xF4\x90\x80\x80",
+                                    "\xF5\x80", "\xF8", "\xFE", "\xFF"};
+  std::mt19937 random(5);
+  for (const std::string& bad : kIllFormed) {
+    for (int round = 0; round < 20; ++round) {
+      std::string bytes;
+      while (bytes.size() < 300 + random() % 300) bytes += kText[random() % std::size(kText)];
+      const auto at = round == 0 ? bytes.size() : random() % bytes.size();
+      // Inserted between characters: only the ill-formed bytes are invalid.
+      std::size_t cut = at;
+      while (cut < bytes.size() && (bytes[cut] & 0xC0) == 0x80) ++cut;
+      bytes.insert(cut, bad + (round % 2 == 0 ? "" : "a"));
+      const ContentRows rows(Text::FromBytes(bytes, nullptr), Encodings::UTF8(), kNames);
+      const FindTarget target{kInvalid, "", std::nullopt};
+      const auto matches =
+          PlainMatches(bytes, ReferenceRowsFor(bytes, Encodings::UTF8()), target, "");
+      ASSERT_FALSE(matches.empty());
+      const RowFinder finder(rows, target);
+      const auto n = std::ssize(bytes);
+      for (const RowIndex from : {RowIndex{0}, static_cast<RowIndex>(random() % n),
+                                  static_cast<RowIndex>(cut + random() % 5)}) {
+        ASSERT_EQ(finder.Forward(from, n).match, FirstFrom(matches, from, n))
+            << "ill-formed " << ::testing::PrintToString(bad) << " at " << cut << " from " << from;
+        ASSERT_EQ(finder.Backward(n - from, 0).match, LastBefore(matches, n - from, 0))
+            << "ill-formed " << ::testing::PrintToString(bad) << " at " << cut;
       }
     }
   }

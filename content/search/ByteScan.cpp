@@ -1,0 +1,256 @@
+#include "content/search/ByteScan.h"
+
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define QUILLET_SCAN_SSSE3 1
+#elif defined(__aarch64__)
+#include <arm_neon.h>
+#define QUILLET_SCAN_NEON 1
+#endif
+
+namespace quillet {
+namespace {
+
+constexpr std::size_t kStep = 16;
+
+// The three tables of the UTF-8 check, by the high half of a byte, the low half of the same byte
+// and the high half of the byte after it; a bit set in all three is an error of the pair.
+constexpr std::uint8_t kTooShort = 1 << 0;   // a lead byte, then no continuation byte
+constexpr std::uint8_t kTooLong = 1 << 1;    // ASCII, then a continuation byte
+constexpr std::uint8_t kOverlong3 = 1 << 2;  // E0, then 80 to 9F
+constexpr std::uint8_t kTooLarge = 1 << 3;   // F4, then 90 to BF; F5 to FF, then 90 to BF
+constexpr std::uint8_t kSurrogate = 1 << 4;  // ED, then A0 to BF
+constexpr std::uint8_t kOverlong2 = 1 << 5;  // C0 or C1, then a continuation byte
+constexpr std::uint8_t kTooLarge1000 = 1 << 6;  // F5 to FF, then 80 to 8F
+constexpr std::uint8_t kOverlong4 = 1 << 6;     // F0, then 80 to 8F
+constexpr std::uint8_t kTwoContinuations = 1 << 7;  // a continuation byte, then another
+constexpr std::uint8_t kCarry = kTooShort | kTooLong | kTwoContinuations;
+
+alignas(16) constexpr std::uint8_t kFirstHigh[16] = {
+    kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong,
+    kTwoContinuations, kTwoContinuations, kTwoContinuations, kTwoContinuations,
+    kTooShort | kOverlong2, kTooShort, kTooShort | kOverlong3 | kSurrogate,
+    kTooShort | kTooLarge | kTooLarge1000 | kOverlong4};
+alignas(16) constexpr std::uint8_t kFirstLow[16] = {
+    kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2, kCarry, kCarry,
+    kCarry | kTooLarge, kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000 | kSurrogate, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000};
+alignas(16) constexpr std::uint8_t kSecondHigh[16] = {
+    kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,
+    kTooLong | kOverlong2 | kTwoContinuations | kOverlong3 | kTooLarge1000 | kOverlong4,
+    kTooLong | kOverlong2 | kTwoContinuations | kOverlong3 | kTooLarge,
+    kTooLong | kOverlong2 | kTwoContinuations | kSurrogate | kTooLarge,
+    kTooLong | kOverlong2 | kTwoContinuations | kSurrogate | kTooLarge,
+    kTooShort, kTooShort, kTooShort, kTooShort};
+
+// The sixteen bytes before the step at `p`, of which `before` can be read, zeros for the others
+// (zeros are ASCII, which leaves the check of the step as it would be at the start of the text).
+void BytesBefore(const std::uint8_t* p, std::size_t before, std::uint8_t (&out)[kStep]) {
+  std::memset(out, 0, kStep);
+  const std::size_t n = before < kStep ? before : kStep;
+  std::memcpy(out + kStep - n, p - n, n);
+}
+
+#if QUILLET_SCAN_SSSE3
+
+// One step: the bits of its bytes of a class, and of where the UTF-8 is ill-formed.
+struct Ssse3Step {
+  __m128i high, low, nibbles;
+
+  explicit Ssse3Step(const ByteClasses& classes)
+      : high(_mm_loadu_si128(reinterpret_cast<const __m128i*>(classes.high.data()))),
+        low(_mm_loadu_si128(reinterpret_cast<const __m128i*>(classes.low.data()))),
+        nibbles(_mm_set1_epi8(0x0F)) {}
+
+  __attribute__((target("ssse3"))) ScanStop operator()(__m128i bytes, __m128i before,
+                                                       bool utf8, std::size_t offset) const {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i highHalves = _mm_and_si128(_mm_srli_epi16(bytes, 4), nibbles);
+    const __m128i ofClass = _mm_and_si128(_mm_shuffle_epi8(high, highHalves),
+                                          _mm_shuffle_epi8(low, _mm_and_si128(bytes, nibbles)));
+    ScanStop stop{offset};
+    stop.classes = ~_mm_movemask_epi8(_mm_cmpeq_epi8(ofClass, zero)) & 0xFFFF;
+    if (!utf8) return stop;
+    const __m128i prev1 = _mm_alignr_epi8(bytes, before, 15);
+    const __m128i prev2 = _mm_alignr_epi8(bytes, before, 14);
+    const __m128i prev3 = _mm_alignr_epi8(bytes, before, 13);
+    const auto table = [](const std::uint8_t* t) {
+      return _mm_load_si128(reinterpret_cast<const __m128i*>(t));
+    };
+    const __m128i pairErrors = _mm_and_si128(
+        _mm_and_si128(
+            _mm_shuffle_epi8(table(kFirstHigh), _mm_and_si128(_mm_srli_epi16(prev1, 4), nibbles)),
+            _mm_shuffle_epi8(table(kFirstLow), _mm_and_si128(prev1, nibbles))),
+        _mm_shuffle_epi8(table(kSecondHigh), highHalves));
+    // After E0 to FF two bytes back, or F0 to FF three, a byte must continue the sequence.
+    const __m128i mustContinue =
+        _mm_and_si128(_mm_or_si128(_mm_subs_epu8(prev2, _mm_set1_epi8(0xE0 - 0x80)),
+                                   _mm_subs_epu8(prev3, _mm_set1_epi8(0xF0 - 0x80))),
+                      _mm_set1_epi8(static_cast<char>(0x80)));
+    const __m128i errors = _mm_xor_si128(mustContinue, pairErrors);
+    stop.illFormed = ~_mm_movemask_epi8(_mm_cmpeq_epi8(errors, zero)) & 0xFFFF;
+    return stop;
+  }
+};
+
+__attribute__((target("ssse3"))) ScanStop Ssse3Forward(const std::uint8_t* p, std::size_t size,
+                                                       std::size_t before,
+                                                       const ByteClasses& classes) {
+  const Ssse3Step step(classes);
+  std::uint8_t first[kStep];
+  BytesBefore(p, before, first);
+  __m128i previous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
+  std::size_t offset = 0;
+  for (; offset + kStep <= size; offset += kStep) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + offset));
+    const ScanStop stop = step(bytes, previous, classes.utf8, offset);
+    if (stop.classes | stop.illFormed) return stop;
+    previous = bytes;
+  }
+  return {offset};
+}
+
+__attribute__((target("ssse3"))) ScanStop Ssse3Backward(const std::uint8_t* p, std::size_t size,
+                                                        std::size_t before,
+                                                        const ByteClasses& classes) {
+  const Ssse3Step step(classes);
+  std::size_t offset = size;
+  for (; offset >= kStep; offset -= kStep) {
+    const std::size_t at = offset - kStep;
+    __m128i previous;
+    if (at >= kStep) {
+      previous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at - kStep));
+    } else {
+      std::uint8_t bytes[kStep];
+      BytesBefore(p + at, before + at, bytes);
+      previous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    }
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+    const ScanStop stop = step(bytes, previous, classes.utf8, at);
+    if (stop.classes | stop.illFormed) return stop;
+  }
+  return {offset};
+}
+
+bool HasSsse3() {
+  static const bool has = __builtin_cpu_supports("ssse3");
+  return has;
+}
+
+#elif QUILLET_SCAN_NEON
+
+std::uint32_t LaneBits(uint8x16_t set) {
+  // Bit i from lane i, which is all ones or all zeros.
+  alignas(16) static constexpr std::uint8_t kBits[16] = {1, 2, 4, 8, 16, 32, 64, 128,
+                                                         1, 2, 4, 8, 16, 32, 64, 128};
+  const uint8x16_t bits = vandq_u8(set, vld1q_u8(kBits));
+  return vaddv_u8(vget_low_u8(bits)) | static_cast<std::uint32_t>(vaddv_u8(vget_high_u8(bits))) << 8;
+}
+
+ScanStop NeonStep(uint8x16_t bytes, uint8x16_t before, const ByteClasses& classes,
+                  std::size_t offset) {
+  const uint8x16_t nibbles = vdupq_n_u8(0x0F);
+  const uint8x16_t highHalves = vshrq_n_u8(bytes, 4);
+  const uint8x16_t ofClass = vandq_u8(vqtbl1q_u8(vld1q_u8(classes.high.data()), highHalves),
+                                      vqtbl1q_u8(vld1q_u8(classes.low.data()), vandq_u8(bytes, nibbles)));
+  ScanStop stop{offset};
+  stop.classes = LaneBits(vtstq_u8(ofClass, ofClass));
+  if (!classes.utf8) return stop;
+  const uint8x16_t prev1 = vextq_u8(before, bytes, 15);
+  const uint8x16_t prev2 = vextq_u8(before, bytes, 14);
+  const uint8x16_t prev3 = vextq_u8(before, bytes, 13);
+  const uint8x16_t pairErrors =
+      vandq_u8(vandq_u8(vqtbl1q_u8(vld1q_u8(kFirstHigh), vshrq_n_u8(prev1, 4)),
+                        vqtbl1q_u8(vld1q_u8(kFirstLow), vandq_u8(prev1, nibbles))),
+               vqtbl1q_u8(vld1q_u8(kSecondHigh), highHalves));
+  const uint8x16_t mustContinue =
+      vandq_u8(vorrq_u8(vqsubq_u8(prev2, vdupq_n_u8(0xE0 - 0x80)),
+                        vqsubq_u8(prev3, vdupq_n_u8(0xF0 - 0x80))),
+               vdupq_n_u8(0x80));
+  const uint8x16_t errors = veorq_u8(mustContinue, pairErrors);
+  stop.illFormed = LaneBits(vtstq_u8(errors, errors));
+  return stop;
+}
+
+ScanStop NeonForward(const std::uint8_t* p, std::size_t size, std::size_t before,
+                     const ByteClasses& classes) {
+  std::uint8_t first[kStep];
+  BytesBefore(p, before, first);
+  uint8x16_t previous = vld1q_u8(first);
+  std::size_t offset = 0;
+  for (; offset + kStep <= size; offset += kStep) {
+    const uint8x16_t bytes = vld1q_u8(p + offset);
+    const ScanStop stop = NeonStep(bytes, previous, classes, offset);
+    if (stop.classes | stop.illFormed) return stop;
+    previous = bytes;
+  }
+  return {offset};
+}
+
+ScanStop NeonBackward(const std::uint8_t* p, std::size_t size, std::size_t before,
+                      const ByteClasses& classes) {
+  std::size_t offset = size;
+  for (; offset >= kStep; offset -= kStep) {
+    const std::size_t at = offset - kStep;
+    std::uint8_t earlier[kStep];
+    if (at < kStep) BytesBefore(p + at, before + at, earlier);
+    const uint8x16_t previous = vld1q_u8(at >= kStep ? p + at - kStep : earlier);
+    const ScanStop stop = NeonStep(vld1q_u8(p + at), previous, classes, at);
+    if (stop.classes | stop.illFormed) return stop;
+  }
+  return {offset};
+}
+
+#endif
+
+// A byte at a time, without the UTF-8 check: every byte from 80 on counts as where ill-formed
+// UTF-8 may show.
+ScanStop PlainStep(const std::uint8_t* p, const ByteClasses& classes, std::size_t offset) {
+  ScanStop stop{offset};
+  for (std::size_t i = 0; i < kStep; ++i) {
+    const std::uint8_t byte = p[offset + i];
+    stop.classes |= static_cast<std::uint32_t>((classes.high[byte >> 4] & classes.low[byte & 15]) != 0) << i;
+    stop.illFormed |= static_cast<std::uint32_t>(classes.utf8 && byte >= 0x80) << i;
+  }
+  return stop;
+}
+
+}  // namespace
+
+ScanStop ScanForward(const std::uint8_t* p, std::size_t size, std::size_t before,
+                     const ByteClasses& classes) {
+#if QUILLET_SCAN_SSSE3
+  if (HasSsse3()) return Ssse3Forward(p, size, before, classes);
+#elif QUILLET_SCAN_NEON
+  return NeonForward(p, size, before, classes);
+#endif
+  std::size_t offset = 0;
+  for (; offset + kStep <= size; offset += kStep) {
+    const ScanStop stop = PlainStep(p, classes, offset);
+    if (stop.classes | stop.illFormed) return stop;
+  }
+  return {offset};
+}
+
+ScanStop ScanBackward(const std::uint8_t* p, std::size_t size, std::size_t before,
+                      const ByteClasses& classes) {
+#if QUILLET_SCAN_SSSE3
+  if (HasSsse3()) return Ssse3Backward(p, size, before, classes);
+#elif QUILLET_SCAN_NEON
+  return NeonBackward(p, size, before, classes);
+#endif
+  std::size_t offset = size;
+  for (; offset >= kStep; offset -= kStep) {
+    const ScanStop stop = PlainStep(p, classes, offset - kStep);
+    if (stop.classes | stop.illFormed) return stop;
+  }
+  return {offset};
+}
+
+}  // namespace quillet
