@@ -30,7 +30,7 @@ void ContentWindow::CopyRows(RowIndex first, RowIndex last) {
   RowWriter(rows_->Encoding(), rows_->Names(), TsvRowStyle()).Write(*rows_, first, count, out);
   out.Flush();
   if (!text.empty()) text.pop_back();  // the rows are separated by line ends, as one row is
-  PutOnClipboard(Text(text));
+  PutOnClipboard(text);
 }
 
 }  // namespace quillet

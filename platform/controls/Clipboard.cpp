@@ -3,10 +3,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "platform/text/QtText.h"
-
 namespace quillet {
 
-void PutOnClipboard(const Text& text) { QGuiApplication::clipboard()->setText(ToQString(text)); }
+void PutOnClipboard(std::string_view utf8) {
+  QGuiApplication::clipboard()->setText(
+      QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
 
 }  // namespace quillet

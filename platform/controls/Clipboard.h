@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/text/Text.h"
+#include <string_view>
 
 namespace quillet {
 
-// Puts `text` on the system's clipboard, as plain text.
-void PutOnClipboard(const Text& text);
+// Puts the UTF-8 text `utf8` on the system's clipboard, as plain text.
+void PutOnClipboard(std::string_view utf8);
 
 }  // namespace quillet

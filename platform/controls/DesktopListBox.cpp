@@ -114,7 +114,7 @@ void DesktopListBox::Perform(StandardEdit edit) {
     if (row > SelectionFirst()) lines += '\n';
     lines += view_->Rows().CopiedText(row).Bytes();
   }
-  PutOnClipboard(Text(lines));
+  PutOnClipboard(lines);
 }
 
 DesktopListBox::Bounds DesktopListBox::CellBounds(RowIndex row, int column) const {
