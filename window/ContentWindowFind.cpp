@@ -55,10 +55,17 @@ void ContentWindow::CreateFindBar() {
                                               &FindCloseButton()}) {
     AddFindBarKeys(*control);
   }
-  // Esc in the list stops a search that runs while the bar has not the keys.
+  // Esc in the list stops a search that runs while the bar has not the keys, or else closes
+  // the bar.
   ContentList().SetKeyDown([this](const DesktopControl::Key& key) {
-    if (key.code != DesktopControl::Key::kEscape || !IsFinding()) return false;
-    StopFinding();
+    if (key.code != DesktopControl::Key::kEscape) return false;
+    if (IsFinding()) {
+      StopFinding();
+    } else if (IsFindBarOpen()) {
+      CloseFindBar();
+    } else {
+      return false;
+    }
     return true;
   });
   FindChoiceChanged();
@@ -154,6 +161,7 @@ void ContentWindow::Find(FindDirection direction) {
       RequestFor(choice, FindField().GetText(), *rows_, TextEncodingPopupMenu().SelectedRowText());
   if (!request.target) {
     SayInFindBar(request.problem);
+    if (FindField().GetText().IsEmpty()) FindField().SetFocus();  // F3 before anything was typed
     return;
   }
   const RowIndex selected = ContentList().SelectionFirst();

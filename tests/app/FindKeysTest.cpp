@@ -72,6 +72,15 @@ TEST_F(FindKeysTest, CtrlFTypingEnterF3AndEscFindWithTheKeyboardAlone) {
   const auto selected = [&] { return std::pair{list.SelectionFirst(), list.SelectionLast()}; };
   using Run = std::pair<RowIndex, RowIndex>;
 
+  // Find Next before anything was typed asks for it.
+  QTest::keySequence(QApplication::focusWidget(),
+                     QKeySequence::keyBindings(QKeySequence::FindNext).front());
+  ASSERT_TRUE(window.IsFindBarOpen());
+  EXPECT_TRUE(window.FindField().HasFocus());
+  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "Type what to find");
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(window.IsFindBarOpen());
+
   Key(Qt::Key_F, Qt::ControlModifier);
   ASSERT_TRUE(window.IsFindBarOpen());
   ASSERT_TRUE(window.FindField().HasFocus());
@@ -99,6 +108,8 @@ TEST_F(FindKeysTest, CtrlFTypingEnterF3AndEscFindWithTheKeyboardAlone) {
   QTest::keySequence(QApplication::focusWidget(), previous);
   WaitForSearch(window);
   EXPECT_EQ(selected(), (Run{3500, 3500}));
+  Key(Qt::Key_Escape);  // from the list too
+  EXPECT_FALSE(window.IsFindBarOpen());
 
   // Typed in the field: Enter finds the next, Shift+Enter the previous.
   Key(Qt::Key_F, Qt::ControlModifier);
