@@ -18,8 +18,8 @@
 #include "platform/controls/DesktopPopupMenu.h"
 #include "platform/controls/DesktopTextField.h"
 #include "platform/controls/DesktopWindow.h"
-#include "window/FindChoices.h"
 #include "platform/files/FolderItem.h"
+#include "window/FindChoices.h"
 
 namespace quillet {
 
@@ -28,7 +28,8 @@ class CountJob;
 enum class FindDirection;
 
 // The document window: one per opened file, showing its bytes as a list of rows read in the
-// character set picked in the popup, with the file's size underneath.
+// character set picked in the popup, with the file's size and the counts of its kinds of
+// character underneath, and a find bar that opens between them and the list.
 class ContentWindow : public DesktopWindow {
  public:
   // Builds the window and its controls; the list has no rows until Initialize.
@@ -118,7 +119,7 @@ class ContentWindow : public DesktopWindow {
   void CopyRows(RowIndex first, RowIndex last);
 
   void CountKinds();
-  void ShowCountProgress(std::uint64_t count);
+  void ShowCountProgress(std::uint64_t counting);
   void ShowCounts();
   void FindFirstOfKind(FindChoice choice);
 
@@ -129,7 +130,7 @@ class ContentWindow : public DesktopWindow {
   std::chrono::steady_clock::time_point findStarted_;
   std::unique_ptr<CountJob> count_;  // while the kinds of character are counted
   std::optional<KindCounts> counts_;  // once they are
-  std::uint64_t countings_ = 0;
+  std::uint64_t countings_ = 0;  // as searches_, for the countings
   std::uint64_t messages_ = 0;  // counts the messages shown in place of the counts
 };
 

@@ -46,12 +46,14 @@ std::vector<DesktopLinkLabel::Piece> PiecesOf(const KindCounts& counts) {
 
 }  // namespace
 
-// Counting starts anew for every reading of the bytes; the one before stops.
+// Counting starts anew for every reading of the bytes; the one before stops. A count that ends
+// by the first look shows no progress.
 void ContentWindow::CountKinds() {
   counts_.reset();
+  ShowCounts();
   count_ = std::make_unique<CountJob>(rows_);
   const std::uint64_t counting = ++countings_;
-  ShowCountProgress(counting);
+  CallLater(kCountInterval, [this, counting] { ShowCountProgress(counting); });
 }
 
 void ContentWindow::ShowCountProgress(std::uint64_t counting) {
