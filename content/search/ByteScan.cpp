@@ -82,15 +82,15 @@ struct Ssse3Step {
     ScanStop stop{offset};
     stop.classes =
         Lanes(_mm_and_si128(Look(classes.high.data(), high), Look(classes.low.data(), low)));
-    if (!classes.pairs && !classes.utf8) return stop;
+    if (classes.pairTables == 0 && !classes.utf8) return stop;
     const __m128i prev1 = _mm_alignr_epi8(bytes, before, 15);
     const __m128i prevHigh = _mm_and_si128(_mm_srli_epi16(prev1, 4), nibbles);
     const __m128i prevLow = _mm_and_si128(prev1, nibbles);
-    if (classes.pairs) {
-      stop.pairs = Lanes(_mm_and_si128(
-          _mm_and_si128(Look(classes.leadHigh.data(), prevHigh),
-                        Look(classes.leadLow.data(), prevLow)),
-          _mm_and_si128(Look(classes.nextHigh.data(), high), Look(classes.nextLow.data(), low))));
+    for (int t = 0; t < classes.pairTables; ++t) {
+      const PairTables& pairs = classes.pairs[t];
+      stop.pairs |= Lanes(_mm_and_si128(
+          _mm_and_si128(Look(pairs.leadHigh.data(), prevHigh), Look(pairs.leadLow.data(), prevLow)),
+          _mm_and_si128(Look(pairs.nextHigh.data(), high), Look(pairs.nextLow.data(), low))));
     }
     if (!classes.utf8) return stop;
     const __m128i prev2 = _mm_alignr_epi8(bytes, before, 14);
@@ -169,14 +169,15 @@ ScanStop NeonStep(uint8x16_t bytes, uint8x16_t before, const ByteClasses& classe
   const uint8x16_t low = vandq_u8(bytes, nibbles);
   ScanStop stop{offset};
   stop.classes = Lanes(vandq_u8(Look(classes.high.data(), high), Look(classes.low.data(), low)));
-  if (!classes.pairs && !classes.utf8) return stop;
+  if (classes.pairTables == 0 && !classes.utf8) return stop;
   const uint8x16_t prev1 = vextq_u8(before, bytes, 15);
   const uint8x16_t prevHigh = vshrq_n_u8(prev1, 4);
   const uint8x16_t prevLow = vandq_u8(prev1, nibbles);
-  if (classes.pairs) {
-    stop.pairs = Lanes(vandq_u8(
-        vandq_u8(Look(classes.leadHigh.data(), prevHigh), Look(classes.leadLow.data(), prevLow)),
-        vandq_u8(Look(classes.nextHigh.data(), high), Look(classes.nextLow.data(), low))));
+  for (int t = 0; t < classes.pairTables; ++t) {
+    const PairTables& pairs = classes.pairs[t];
+    stop.pairs |= Lanes(vandq_u8(
+        vandq_u8(Look(pairs.leadHigh.data(), prevHigh), Look(pairs.leadLow.data(), prevLow)),
+        vandq_u8(Look(pairs.nextHigh.data(), high), Look(pairs.nextLow.data(), low))));
   }
   if (!classes.utf8) return stop;
   const uint8x16_t prev2 = vextq_u8(before, bytes, 14);
@@ -236,9 +237,12 @@ ScanStop PlainStep(const std::uint8_t* p, std::size_t before, const ByteClasses&
     const std::uint8_t prev1 = bytes[kStep + i - 1];
     const auto bit = std::uint32_t{1} << i;
     if (classes.high[b >> 4] & classes.low[b & 15]) stop.classes |= bit;
-    if (classes.pairs && (classes.leadHigh[prev1 >> 4] & classes.leadLow[prev1 & 15] &
-                          classes.nextHigh[b >> 4] & classes.nextLow[b & 15])) {
-      stop.pairs |= bit;
+    for (int t = 0; t < classes.pairTables; ++t) {
+      const PairTables& pairs = classes.pairs[t];
+      if (pairs.leadHigh[prev1 >> 4] & pairs.leadLow[prev1 & 15] & pairs.nextHigh[b >> 4] &
+          pairs.nextLow[b & 15]) {
+        stop.pairs |= bit;
+      }
     }
     if (!classes.utf8) continue;
     const int pairErrors = kFirstHigh[prev1 >> 4] & kFirstLow[prev1 & 15] & kSecondHigh[b >> 4];

@@ -12,21 +12,24 @@ namespace quillet {
 // - bytes of some classes: byte b is of one when high[b >> 4] & low[b & 15] is not 0 (a set of
 //   bytes is told by tables of its high and low halves, as vector instructions look up sixteen
 //   bytes at once);
-// - pairs of bytes a, b of some classes: when leadHigh[a >> 4] & leadLow[a & 15] &
-//   nextHigh[b >> 4] & nextLow[b & 15] is not 0 (the UTF-8 lead bytes of some characters and
-//   the bytes that may follow them);
+// - pairs of bytes a, b of some classes: when, in one of the pair tables, leadHigh[a >> 4] &
+//   leadLow[a & 15] & nextHigh[b >> 4] & nextLow[b & 15] is not 0 (the UTF-8 lead bytes of some
+//   characters and the bytes that may follow them);
 // - with `utf8`, bytes where the UTF-8 read so far is ill-formed: the check of Keiser and Lemire
 //   ("Validating UTF-8 in less than one instruction per byte", 2021), which looks at each byte
 //   with the three before it. The byte it stops at is at most three bytes past the start of the
 //   ill-formed sequence; a sequence cut short by the end of the bytes is not seen.
-struct ByteClasses {
-  std::array<std::uint8_t, 16> high{};
-  std::array<std::uint8_t, 16> low{};
+struct PairTables {
   std::array<std::uint8_t, 16> leadHigh{};
   std::array<std::uint8_t, 16> leadLow{};
   std::array<std::uint8_t, 16> nextHigh{};
   std::array<std::uint8_t, 16> nextLow{};
-  bool pairs = false;
+};
+struct ByteClasses {
+  std::array<std::uint8_t, 16> high{};
+  std::array<std::uint8_t, 16> low{};
+  std::array<PairTables, 2> pairs{};
+  int pairTables = 0;  // how many of `pairs` are used
   bool utf8 = false;
 };
 

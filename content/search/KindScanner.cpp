@@ -48,44 +48,39 @@ void TablesOfBytes(const std::array<bool, 256>& bytes, std::array<std::uint8_t, 
 }
 
 // The pair tables of ByteClasses for the lead bytes in `leads` (from C2 on) and the bytes
-// `nextOf` each: a class for the leads whose next bytes fall in the same halves. Whether any.
-bool TablesOfPairs(const std::array<bool, 256>& leads,
-                   const std::array<std::array<bool, 256>, 256>& nextOf, ByteClasses& classes) {
+// `nextOf` each: a class for each lead, of the halves of its next bytes; past sixteen, the last
+// takes the rest. How many tables of eight classes it takes.
+int TablesOfPairs(const std::array<bool, 256>& leads,
+                  const std::array<std::array<bool, 256>, 256>& nextOf, ByteClasses& classes) {
+  constexpr int kMost = 16;
   struct PairClass {
     std::uint16_t leadHighs = 0, leadLows = 0, nextHighs = 0, nextLows = 0;
   };
-  std::array<PairClass, 8> made{};
+  std::array<PairClass, kMost> made{};
   int count = 0;
   for (int lead = 0xC2; lead < 256; ++lead) {
     if (!leads[lead]) continue;
-    PairClass pair{std::uint16_t(1 << (lead >> 4)), std::uint16_t(1 << (lead & 15))};
+    const int c = std::min(count, kMost - 1);
+    count = std::min(count + 1, kMost);
+    made[c].leadHighs |= std::uint16_t(1 << (lead >> 4));
+    made[c].leadLows |= std::uint16_t(1 << (lead & 15));
     for (int next = 0; next < 256; ++next) {
       if (!nextOf[lead][next]) continue;
-      pair.nextHighs |= std::uint16_t(1 << (next >> 4));
-      pair.nextLows |= std::uint16_t(1 << (next & 15));
+      made[c].nextHighs |= std::uint16_t(1 << (next >> 4));
+      made[c].nextLows |= std::uint16_t(1 << (next & 15));
     }
-    int c = 0;
-    while (c < count && (made[c].nextHighs != pair.nextHighs || made[c].nextLows != pair.nextLows ||
-                         made[c].leadHighs != pair.leadHighs)) {
-      ++c;
-    }
-    if (c == count) count = std::min(count + 1, 8);
-    c = std::min(c, 7);
-    made[c].leadHighs |= pair.leadHighs;
-    made[c].leadLows |= pair.leadLows;
-    made[c].nextHighs |= pair.nextHighs;
-    made[c].nextLows |= pair.nextLows;
   }
   for (int c = 0; c < count; ++c) {
-    const auto bit = static_cast<std::uint8_t>(1 << c);
+    PairTables& tables = classes.pairs[c / 8];
+    const auto bit = static_cast<std::uint8_t>(1 << (c % 8));
     for (int half = 0; half < 16; ++half) {
-      if (made[c].leadHighs >> half & 1) classes.leadHigh[half] |= bit;
-      if (made[c].leadLows >> half & 1) classes.leadLow[half] |= bit;
-      if (made[c].nextHighs >> half & 1) classes.nextHigh[half] |= bit;
-      if (made[c].nextLows >> half & 1) classes.nextLow[half] |= bit;
+      if (made[c].leadHighs >> half & 1) tables.leadHigh[half] |= bit;
+      if (made[c].leadLows >> half & 1) tables.leadLow[half] |= bit;
+      if (made[c].nextHighs >> half & 1) tables.nextHigh[half] |= bit;
+      if (made[c].nextLows >> half & 1) tables.nextLow[half] |= bit;
     }
   }
-  return count > 0;
+  return (count + 7) / 8;
 }
 
 }  // namespace
@@ -136,7 +131,7 @@ void KindScanner::MakeScanTables() {
       nextOf[lead][second] = true;
     }
   }
-  classes_.pairs = TablesOfPairs(stopsScan_, nextOf, classes_);
+  classes_.pairTables = TablesOfPairs(stopsScan_, nextOf, classes_);
 }
 
 std::uint64_t KindScanner::StartsIn(RowIndex start, int count) const {
@@ -144,8 +139,12 @@ std::uint64_t KindScanner::StartsIn(RowIndex start, int count) const {
   if (candidates == 0) return 0;
   std::uint64_t chosen = 0;
   const std::uint64_t starts = ~rows_.TagMask(start, count) & LowBits(count);
+  // Where the scan passes over ill-formed bytes of no chosen kind, the bytes it stops at are the
+  // only ones that may start a chosen character.
+  const bool stopsTell = scans_ && !(kinds_ & kInvalid);
   for (std::uint64_t left = starts & candidates; left != 0; left &= left - 1) {
     const int i = std::countr_zero(left);
+    if (stopsTell && !StopsAt(start + i)) continue;
     if (ChosenAt(start + i)) chosen |= std::uint64_t{1} << i;
   }
   return chosen;
@@ -160,7 +159,7 @@ RowIndex KindScanner::SkipForward(RowIndex from, RowIndex limit) const {
   if (kinds_ == 0) return limit;
   if (!scans_ || from >= limit) return from;
   const RowIndex lag = classes_.utf8 ? 3 : 0;
-  const RowIndex ahead = std::max<RowIndex>(lag, classes_.pairs ? 1 : 0);
+  const RowIndex ahead = std::max<RowIndex>(lag, classes_.pairTables > 0 ? 1 : 0);
   const RowIndex start = from - std::min<RowIndex>(lag, static_cast<RowIndex>(ReadableBefore(from)));
   const RowIndex end = std::min(limit + ahead, rows_.BytesEnd());
   const std::uint8_t* bytes = rows_.BytesAt(start);
@@ -189,7 +188,7 @@ RowIndex KindScanner::SkipBackward(RowIndex from, RowIndex limit) const {
   const RowIndex lag = classes_.utf8 ? 3 : 0;
   // A sequence cut short by the end of the bytes is not seen by the UTF-8 check.
   if (!scans_ || from <= limit || from + lag > rows_.BytesEnd()) return from;
-  const RowIndex top = std::min(from + std::max<RowIndex>(lag, classes_.pairs ? 1 : 0),
+  const RowIndex top = std::min(from + std::max<RowIndex>(lag, classes_.pairTables > 0 ? 1 : 0),
                                 rows_.BytesEnd());
   const std::uint8_t* bytes = rows_.BytesAt(limit);
   const std::size_t before = ReadableBefore(limit);
@@ -212,7 +211,11 @@ bool KindScanner::StopsAt(RowIndex row) const {
   const std::uint8_t byte = rows_.ByteAt(row);
   if (!stopsScan_[byte]) return false;
   if (!utf8_ || byte < 0xC0 || (kinds_ & kNonAscii)) return true;
-  return row + 1 >= rows_.BytesEnd() || leadPairs_[byte << 8 | rows_.ByteAt(row + 1)];
+  if (row + 1 < rows_.BytesEnd() && !leadPairs_[byte << 8 | rows_.ByteAt(row + 1)]) return false;
+  // The whole character, but for ill-formed bytes, which are the UTF-8 check's.
+  const DecodedSequence sequence =
+      UTF8SequenceAt(rows_.BytesAt(row), rows_.BytesAt(rows_.BytesEnd()));
+  return sequence.problem != IllFormed::kNone || IsOfKinds(kinds_, sequence.codePoint, false, row == 0);
 }
 
 std::size_t KindScanner::ReadableBefore(RowIndex row) const {
