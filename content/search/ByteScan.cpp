@@ -59,42 +59,51 @@ void BytesBefore(const std::uint8_t* p, std::size_t before, std::uint8_t (&out)[
 
 #if QUILLET_SCAN_SSSE3
 
-// One step: the bits of its bytes of a class, and of where the UTF-8 is ill-formed.
+// One step: its bytes of a class, its pairs, and where its UTF-8 is ill-formed.
 struct Ssse3Step {
-  __m128i high, low, nibbles;
+  const ByteClasses& classes;
 
-  explicit Ssse3Step(const ByteClasses& classes)
-      : high(_mm_loadu_si128(reinterpret_cast<const __m128i*>(classes.high.data()))),
-        low(_mm_loadu_si128(reinterpret_cast<const __m128i*>(classes.low.data()))),
-        nibbles(_mm_set1_epi8(0x0F)) {}
+  static __attribute__((target("ssse3"))) __m128i Table(const std::uint8_t* table) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(table));
+  }
+  static __attribute__((target("ssse3"))) __m128i Look(const std::uint8_t* table,
+                                                        __m128i halves) {
+    return _mm_shuffle_epi8(Table(table), halves);
+  }
+  static __attribute__((target("ssse3"))) std::uint32_t Lanes(__m128i bytes) {
+    return ~_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())) & 0xFFFF;
+  }
 
   __attribute__((target("ssse3"))) ScanStop operator()(__m128i bytes, __m128i before,
-                                                       bool utf8, std::size_t offset) const {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i highHalves = _mm_and_si128(_mm_srli_epi16(bytes, 4), nibbles);
-    const __m128i ofClass = _mm_and_si128(_mm_shuffle_epi8(high, highHalves),
-                                          _mm_shuffle_epi8(low, _mm_and_si128(bytes, nibbles)));
+                                                       std::size_t offset) const {
+    const __m128i nibbles = _mm_set1_epi8(0x0F);
+    const __m128i high = _mm_and_si128(_mm_srli_epi16(bytes, 4), nibbles);
+    const __m128i low = _mm_and_si128(bytes, nibbles);
     ScanStop stop{offset};
-    stop.classes = ~_mm_movemask_epi8(_mm_cmpeq_epi8(ofClass, zero)) & 0xFFFF;
-    if (!utf8) return stop;
+    stop.classes =
+        Lanes(_mm_and_si128(Look(classes.high.data(), high), Look(classes.low.data(), low)));
+    if (classes.pairTables == 0 && !classes.utf8) return stop;
     const __m128i prev1 = _mm_alignr_epi8(bytes, before, 15);
+    const __m128i prevHigh = _mm_and_si128(_mm_srli_epi16(prev1, 4), nibbles);
+    const __m128i prevLow = _mm_and_si128(prev1, nibbles);
+    for (int t = 0; t < classes.pairTables; ++t) {
+      const PairTables& pairs = classes.pairs[t];
+      stop.pairs |= Lanes(_mm_and_si128(
+          _mm_and_si128(Look(pairs.leadHigh.data(), prevHigh), Look(pairs.leadLow.data(), prevLow)),
+          _mm_and_si128(Look(pairs.nextHigh.data(), high), Look(pairs.nextLow.data(), low))));
+    }
+    if (!classes.utf8) return stop;
     const __m128i prev2 = _mm_alignr_epi8(bytes, before, 14);
     const __m128i prev3 = _mm_alignr_epi8(bytes, before, 13);
-    const auto table = [](const std::uint8_t* t) {
-      return _mm_load_si128(reinterpret_cast<const __m128i*>(t));
-    };
-    const __m128i pairErrors = _mm_and_si128(
-        _mm_and_si128(
-            _mm_shuffle_epi8(table(kFirstHigh), _mm_and_si128(_mm_srli_epi16(prev1, 4), nibbles)),
-            _mm_shuffle_epi8(table(kFirstLow), _mm_and_si128(prev1, nibbles))),
-        _mm_shuffle_epi8(table(kSecondHigh), highHalves));
+    const __m128i pairErrors =
+        _mm_and_si128(_mm_and_si128(Look(kFirstHigh, prevHigh), Look(kFirstLow, prevLow)),
+                      Look(kSecondHigh, high));
     // After E0 to FF two bytes back, or F0 to FF three, a byte must continue the sequence.
     const __m128i mustContinue =
         _mm_and_si128(_mm_or_si128(_mm_subs_epu8(prev2, _mm_set1_epi8(0xE0 - 0x80)),
                                    _mm_subs_epu8(prev3, _mm_set1_epi8(0xF0 - 0x80))),
                       _mm_set1_epi8(static_cast<char>(0x80)));
-    const __m128i errors = _mm_xor_si128(mustContinue, pairErrors);
-    stop.illFormed = ~_mm_movemask_epi8(_mm_cmpeq_epi8(errors, zero)) & 0xFFFF;
+    stop.illFormed = Lanes(_mm_xor_si128(mustContinue, pairErrors));
     return stop;
   }
 };
@@ -102,15 +111,15 @@ struct Ssse3Step {
 __attribute__((target("ssse3"))) ScanStop Ssse3Forward(const std::uint8_t* p, std::size_t size,
                                                        std::size_t before,
                                                        const ByteClasses& classes) {
-  const Ssse3Step step(classes);
+  const Ssse3Step step{classes};
   std::uint8_t first[kStep];
   BytesBefore(p, before, first);
   __m128i previous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
   std::size_t offset = 0;
   for (; offset + kStep <= size; offset += kStep) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + offset));
-    const ScanStop stop = step(bytes, previous, classes.utf8, offset);
-    if (stop.classes | stop.illFormed) return stop;
+    const ScanStop stop = step(bytes, previous, offset);
+    if (stop.Any()) return stop;
     previous = bytes;
   }
   return {offset};
@@ -119,21 +128,17 @@ __attribute__((target("ssse3"))) ScanStop Ssse3Forward(const std::uint8_t* p, st
 __attribute__((target("ssse3"))) ScanStop Ssse3Backward(const std::uint8_t* p, std::size_t size,
                                                         std::size_t before,
                                                         const ByteClasses& classes) {
-  const Ssse3Step step(classes);
+  const Ssse3Step step{classes};
   std::size_t offset = size;
   for (; offset >= kStep; offset -= kStep) {
     const std::size_t at = offset - kStep;
-    __m128i previous;
-    if (at >= kStep) {
-      previous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at - kStep));
-    } else {
-      std::uint8_t bytes[kStep];
-      BytesBefore(p + at, before + at, bytes);
-      previous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-    }
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
-    const ScanStop stop = step(bytes, previous, classes.utf8, at);
-    if (stop.classes | stop.illFormed) return stop;
+    std::uint8_t earlier[kStep];
+    if (at < kStep) BytesBefore(p + at, before + at, earlier);
+    const __m128i previous = _mm_loadu_si128(
+        reinterpret_cast<const __m128i*>(at >= kStep ? p + at - kStep : earlier));
+    const ScanStop stop =
+        step(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), previous, at);
+    if (stop.Any()) return stop;
   }
   return {offset};
 }
@@ -145,36 +150,45 @@ bool HasSsse3() {
 
 #elif QUILLET_SCAN_NEON
 
-std::uint32_t LaneBits(uint8x16_t set) {
-  // Bit i from lane i, which is all ones or all zeros.
+std::uint32_t Lanes(uint8x16_t bytes) {
+  // Bit i from lane i, which is all ones or all zeros once tested.
   alignas(16) static constexpr std::uint8_t kBits[16] = {1, 2, 4, 8, 16, 32, 64, 128,
                                                          1, 2, 4, 8, 16, 32, 64, 128};
-  const uint8x16_t bits = vandq_u8(set, vld1q_u8(kBits));
+  const uint8x16_t bits = vandq_u8(vtstq_u8(bytes, bytes), vld1q_u8(kBits));
   return vaddv_u8(vget_low_u8(bits)) | static_cast<std::uint32_t>(vaddv_u8(vget_high_u8(bits))) << 8;
+}
+
+uint8x16_t Look(const std::uint8_t* table, uint8x16_t halves) {
+  return vqtbl1q_u8(vld1q_u8(table), halves);
 }
 
 ScanStop NeonStep(uint8x16_t bytes, uint8x16_t before, const ByteClasses& classes,
                   std::size_t offset) {
   const uint8x16_t nibbles = vdupq_n_u8(0x0F);
-  const uint8x16_t highHalves = vshrq_n_u8(bytes, 4);
-  const uint8x16_t ofClass = vandq_u8(vqtbl1q_u8(vld1q_u8(classes.high.data()), highHalves),
-                                      vqtbl1q_u8(vld1q_u8(classes.low.data()), vandq_u8(bytes, nibbles)));
+  const uint8x16_t high = vshrq_n_u8(bytes, 4);
+  const uint8x16_t low = vandq_u8(bytes, nibbles);
   ScanStop stop{offset};
-  stop.classes = LaneBits(vtstq_u8(ofClass, ofClass));
-  if (!classes.utf8) return stop;
+  stop.classes = Lanes(vandq_u8(Look(classes.high.data(), high), Look(classes.low.data(), low)));
+  if (classes.pairTables == 0 && !classes.utf8) return stop;
   const uint8x16_t prev1 = vextq_u8(before, bytes, 15);
+  const uint8x16_t prevHigh = vshrq_n_u8(prev1, 4);
+  const uint8x16_t prevLow = vandq_u8(prev1, nibbles);
+  for (int t = 0; t < classes.pairTables; ++t) {
+    const PairTables& pairs = classes.pairs[t];
+    stop.pairs |= Lanes(vandq_u8(
+        vandq_u8(Look(pairs.leadHigh.data(), prevHigh), Look(pairs.leadLow.data(), prevLow)),
+        vandq_u8(Look(pairs.nextHigh.data(), high), Look(pairs.nextLow.data(), low))));
+  }
+  if (!classes.utf8) return stop;
   const uint8x16_t prev2 = vextq_u8(before, bytes, 14);
   const uint8x16_t prev3 = vextq_u8(before, bytes, 13);
-  const uint8x16_t pairErrors =
-      vandq_u8(vandq_u8(vqtbl1q_u8(vld1q_u8(kFirstHigh), vshrq_n_u8(prev1, 4)),
-                        vqtbl1q_u8(vld1q_u8(kFirstLow), vandq_u8(prev1, nibbles))),
-               vqtbl1q_u8(vld1q_u8(kSecondHigh), highHalves));
+  const uint8x16_t pairErrors = vandq_u8(
+      vandq_u8(Look(kFirstHigh, prevHigh), Look(kFirstLow, prevLow)), Look(kSecondHigh, high));
   const uint8x16_t mustContinue =
       vandq_u8(vorrq_u8(vqsubq_u8(prev2, vdupq_n_u8(0xE0 - 0x80)),
                         vqsubq_u8(prev3, vdupq_n_u8(0xF0 - 0x80))),
                vdupq_n_u8(0x80));
-  const uint8x16_t errors = veorq_u8(mustContinue, pairErrors);
-  stop.illFormed = LaneBits(vtstq_u8(errors, errors));
+  stop.illFormed = Lanes(veorq_u8(mustContinue, pairErrors));
   return stop;
 }
 
@@ -187,7 +201,7 @@ ScanStop NeonForward(const std::uint8_t* p, std::size_t size, std::size_t before
   for (; offset + kStep <= size; offset += kStep) {
     const uint8x16_t bytes = vld1q_u8(p + offset);
     const ScanStop stop = NeonStep(bytes, previous, classes, offset);
-    if (stop.classes | stop.illFormed) return stop;
+    if (stop.Any()) return stop;
     previous = bytes;
   }
   return {offset};
@@ -202,21 +216,38 @@ ScanStop NeonBackward(const std::uint8_t* p, std::size_t size, std::size_t befor
     if (at < kStep) BytesBefore(p + at, before + at, earlier);
     const uint8x16_t previous = vld1q_u8(at >= kStep ? p + at - kStep : earlier);
     const ScanStop stop = NeonStep(vld1q_u8(p + at), previous, classes, at);
-    if (stop.classes | stop.illFormed) return stop;
+    if (stop.Any()) return stop;
   }
   return {offset};
 }
 
 #endif
 
-// A byte at a time, without the UTF-8 check: every byte from 80 on counts as where ill-formed
-// UTF-8 may show.
-ScanStop PlainStep(const std::uint8_t* p, const ByteClasses& classes, std::size_t offset) {
+// The same lookups a byte at a time, for processors without vector instructions here.
+ScanStop PlainStep(const std::uint8_t* p, std::size_t before, const ByteClasses& classes,
+                   std::size_t offset) {
+  std::uint8_t earlier[kStep];
+  BytesBefore(p + offset, before + offset, earlier);
+  std::uint8_t bytes[2 * kStep];
+  std::memcpy(bytes, earlier, kStep);
+  std::memcpy(bytes + kStep, p + offset, kStep);
   ScanStop stop{offset};
   for (std::size_t i = 0; i < kStep; ++i) {
-    const std::uint8_t byte = p[offset + i];
-    stop.classes |= static_cast<std::uint32_t>((classes.high[byte >> 4] & classes.low[byte & 15]) != 0) << i;
-    stop.illFormed |= static_cast<std::uint32_t>(classes.utf8 && byte >= 0x80) << i;
+    const std::uint8_t b = bytes[kStep + i];
+    const std::uint8_t prev1 = bytes[kStep + i - 1];
+    const auto bit = std::uint32_t{1} << i;
+    if (classes.high[b >> 4] & classes.low[b & 15]) stop.classes |= bit;
+    for (int t = 0; t < classes.pairTables; ++t) {
+      const PairTables& pairs = classes.pairs[t];
+      if (pairs.leadHigh[prev1 >> 4] & pairs.leadLow[prev1 & 15] & pairs.nextHigh[b >> 4] &
+          pairs.nextLow[b & 15]) {
+        stop.pairs |= bit;
+      }
+    }
+    if (!classes.utf8) continue;
+    const int pairErrors = kFirstHigh[prev1 >> 4] & kFirstLow[prev1 & 15] & kSecondHigh[b >> 4];
+    const bool mustContinue = bytes[kStep + i - 2] >= 0xE0 || bytes[kStep + i - 3] >= 0xF0;
+    if (pairErrors != (mustContinue ? 0x80 : 0)) stop.illFormed |= bit;
   }
   return stop;
 }
@@ -232,8 +263,8 @@ ScanStop ScanForward(const std::uint8_t* p, std::size_t size, std::size_t before
 #endif
   std::size_t offset = 0;
   for (; offset + kStep <= size; offset += kStep) {
-    const ScanStop stop = PlainStep(p, classes, offset);
-    if (stop.classes | stop.illFormed) return stop;
+    const ScanStop stop = PlainStep(p, before, classes, offset);
+    if (stop.Any()) return stop;
   }
   return {offset};
 }
@@ -247,8 +278,8 @@ ScanStop ScanBackward(const std::uint8_t* p, std::size_t size, std::size_t befor
 #endif
   std::size_t offset = size;
   for (; offset >= kStep; offset -= kStep) {
-    const ScanStop stop = PlainStep(p, classes, offset - kStep);
-    if (stop.classes | stop.illFormed) return stop;
+    const ScanStop stop = PlainStep(p, before, classes, offset - kStep);
+    if (stop.Any()) return stop;
   }
   return {offset};
 }

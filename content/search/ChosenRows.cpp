@@ -5,20 +5,22 @@
 
 namespace quillet {
 
-ChosenRows::ChosenRows(const ContentRows& rows, CharacterKinds kinds, RowIndex first)
+ChosenRows::ChosenRows(const ContentRows& rows, CharacterKinds kinds, RowIndex first,
+                       RowIndex end)
     : rows_(rows),
       scanner_(rows, kinds),
+      end_(std::min(end, rows.Count())),
       next_(std::max(first, rows.FirstRow())),
       blockStart_(next_) {
   // The search may start inside a character.
-  if (next_ < rows.Count() && rows.Tag(next_)) {
+  if (next_ < end_ && rows.Tag(next_)) {
     const CharacterSpan character = rows.CharacterAt(next_);
     carried_ = IsOfKinds(kinds, character.codePoint, character.invalid, character.first == 0);
   }
 }
 
 RowRun ChosenRows::Next() {
-  const RowIndex end = rows_.Count();
+  const RowIndex end = end_;
   RowIndex first = next_;
   for (;; first = blockStart_ + blockRows_) {
     if (first >= blockStart_ + blockRows_) {
@@ -49,7 +51,7 @@ RowRun ChosenRows::Next() {
 
 void ChosenRows::ReadBlockAt(RowIndex start) {
   blockStart_ = start;
-  blockRows_ = static_cast<int>(std::min<RowCount>(kBlockRows, rows_.Count() - start));
+  blockRows_ = static_cast<int>(std::min<RowCount>(kBlockRows, end_ - start));
   blockChosen_ = ChosenIn(start, blockRows_, carried_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "content/rows/ContentRows.h"
 #include "content/search/CharacterKinds.h"
@@ -15,8 +16,9 @@ namespace quillet {
 // told by the same KindScanner.
 class ChosenRows {
  public:
-  // Searches the rows from `first` to rows.Count(); `rows` must outlive this.
-  ChosenRows(const ContentRows& rows, CharacterKinds kinds, RowIndex first);
+  // Searches the rows from `first` to `end` (or rows.Count(), if less); `rows` must outlive this.
+  ChosenRows(const ContentRows& rows, CharacterKinds kinds, RowIndex first,
+             RowIndex end = std::numeric_limits<RowIndex>::max());
 
   // The next run; a count of 0 once there is none.
   RowRun Next();
@@ -34,6 +36,7 @@ class ChosenRows {
   const ContentRows& rows_;
   KindScanner scanner_;
 
+  RowIndex end_;
   RowIndex next_;  // where the next search begins
   RowIndex blockStart_;
   int blockRows_ = 0;

@@ -146,27 +146,40 @@ TEST(RowFinder, FindsWhatTheRowByRowSearchFindsBothWays) {
   }
 }
 
-// Each kind of ill-formed UTF-8, once, anywhere in long valid text of several scripts (or at its
+// One character of a kind (each kind of ill-formed UTF-8, invisible characters of every plane,
+// a control, a byte-order mark), once, anywhere in long valid text of several scripts (or at its
 // very end), where the search passes over whole stretches at once.
-TEST(RowFinder, FindsTheOneIllFormedSequenceInLongValidText) {
-  const std::string kText[] = {"plain words, ", "Übermaß café ", "ещё булок ", "いろはにほへと ",
-                               "我能吞下玻璃 ", "😀🎉 → ✓ ", "עטלף אבק ", "राक्षसों "};
-  const std::string kIllFormed[] = {"\x80", "\xBF\xBF", "\xC3", "\xC0\xAF", "\xC1\x81",
-                                    "\xE0\x80\x80", "\xE0\x80\x80\x80", "\xE2\x82", "\xED\xA0\x80",
-                                    "\xF0\x80\x80\x80\x80", "\xF0\x9F\x98", "\xF4\x90\x80\x80",
-                                    "\xF5\x80", "\xF8", "\xFE", "\xFF"};
+TEST(RowFinder, FindsTheOneCharacterOfAKindInLongValidText) {
+  const std::string kText[] = {"plain words, ", "Übermaß café ", "ещё булок ", "いろはにほへと。",
+                               "我能吞下玻璃 ", "😀🎉 → ✓ ", "עטלף אבק ", "राक्षसों ", "٣ أبجد "};
+  struct Case {
+    std::string bytes;
+    CharacterKinds kinds;
+  };
+  const Case kCases[] = {
+      {"\x80", kInvalid}, {"\xBF\xBF", kInvalid}, {"\xC3", kInvalid}, {"\xC0\xAF", kInvalid},
+      {"\xC1\x81", kInvalid}, {"\xE0\x80\x80", kInvalid}, {"\xE0\x80\x80\x80", kInvalid},
+      {"\xE2\x82", kInvalid}, {"\xED\xA0\x80", kInvalid}, {"\xF0\x80\x80\x80\x80", kInvalid},
+      {"\xF0\x9F\x98", kInvalid}, {"\xF4\x90\x80\x80", kInvalid}, {"\xF5\x80", kInvalid},
+      {"\xF8", kInvalid}, {"\xFE", kInvalid}, {"\xFF", kInvalid},
+      {"\u200B", kInvisible}, {"\u202E", kInvisible}, {"\u00AD", kInvisible},
+      {"\u3000", kInvisible}, {"\u0600", kInvisible}, {"\u2064", kInvisible},
+      {"\U000E0001", kInvisible}, {"\U0001D173", kInvisible}, {"\x01", kInvisible},
+      {"\u0085", kControl}, {"\x7F", kControl}, {"\t", kControl},
+      {"\uFEFF", kByteOrderMark}, {"\uFEFF", kInvisible | kInvalid},
+  };
   std::mt19937 random(5);
-  for (const std::string& bad : kIllFormed) {
+  for (const Case& c : kCases) {
     for (int round = 0; round < 20; ++round) {
       std::string bytes;
       while (bytes.size() < 300 + random() % 300) bytes += kText[random() % std::size(kText)];
       const auto at = round == 0 ? bytes.size() : random() % bytes.size();
-      // Inserted between characters: only the ill-formed bytes are invalid.
+      // Inserted between characters: only the inserted bytes are of the kind.
       std::size_t cut = at;
       while (cut < bytes.size() && (bytes[cut] & 0xC0) == 0x80) ++cut;
-      bytes.insert(cut, bad + (round % 2 == 0 ? "" : "a"));
+      bytes.insert(cut, c.bytes + (round % 2 == 0 ? "" : "a"));
       const ContentRows rows(Text::FromBytes(bytes, nullptr), Encodings::UTF8(), kNames);
-      const FindTarget target{kInvalid, "", std::nullopt};
+      const FindTarget target{c.kinds, "", std::nullopt};
       const auto matches =
           PlainMatches(bytes, ReferenceRowsFor(bytes, Encodings::UTF8()), target, "");
       ASSERT_FALSE(matches.empty());
@@ -174,10 +187,10 @@ TEST(RowFinder, FindsTheOneIllFormedSequenceInLongValidText) {
       const auto n = std::ssize(bytes);
       for (const RowIndex from : {RowIndex{0}, static_cast<RowIndex>(random() % n),
                                   static_cast<RowIndex>(cut + random() % 5)}) {
-        ASSERT_EQ(finder.Forward(from, n).match, FirstFrom(matches, from, n))
-            << "ill-formed " << ::testing::PrintToString(bad) << " at " << cut << " from " << from;
-        ASSERT_EQ(finder.Backward(n - from, 0).match, LastBefore(matches, n - from, 0))
-            << "ill-formed " << ::testing::PrintToString(bad) << " at " << cut;
+        const std::string where = ::testing::PrintToString(c.bytes) + " at " +
+                                  std::to_string(cut) + " from " + std::to_string(from);
+        ASSERT_EQ(finder.Forward(from, n).match, FirstFrom(matches, from, n)) << where;
+        ASSERT_EQ(finder.Backward(n - from, 0).match, LastBefore(matches, n - from, 0)) << where;
       }
     }
   }
