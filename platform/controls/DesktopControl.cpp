@@ -126,7 +126,8 @@ void DesktopControl::SetAccessibleName(const Text& name) {
 Text DesktopControl::AccessibleName() const { return FromQString(widget_->accessibleName()); }
 
 void DesktopControl::SetKeyDown(KeyDownHandler handler) {
-  if (!keyDown_) new KeyDownFilter(*widget_, keyDown_);  // owned by the widget
+  if (!filtersKeys_) new KeyDownFilter(*widget_, keyDown_);  // owned by the widget
+  filtersKeys_ = true;
   keyDown_ = std::move(handler);
 }
 

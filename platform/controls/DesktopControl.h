@@ -71,6 +71,7 @@ class DesktopControl {
   ControlDesign design_;
   DesktopWindow* window_ = nullptr;  // the window the control sits in, once added
   KeyDownHandler keyDown_;
+  bool filtersKeys_ = false;  // once a handler was set
 };
 
 }  // namespace quillet
