@@ -626,5 +626,35 @@ TEST_F(ContentWindowTest, CountsFollowTheCharacterSetAndLeadToTheFirstOfTheirKin
   EXPECT_EQ(window.ContentList().SelectionLast(), 5);
 }
 
+// The window's searches and counts run on threads of their own: a window closed while they run
+// takes them with it, its bytes freed at once.
+TEST_F(ContentWindowTest, AWindowClosedMidCountAndMidSearchStopsBoth) {
+  ContentWindow& window = Loaded(std::string(std::size_t{8} << 20, '\x80'));
+  ASSERT_TRUE(window.IsCounting());
+  window.OpenFindBar();
+  window.FindChoicePopupMenu().SelectRowWithText("Code point");
+  window.FindField().SetText("U+10FFFF");
+  window.Find(FindDirection::kForward);
+  ASSERT_TRUE(window.IsFinding());
+  window.Close();
+  DesktopWindow::DestroyClosedWindows();
+  EXPECT_TRUE(DesktopWindow::OpenWindows().empty());
+}
+
+// A search still running when Esc is pressed stops, and says so; the next Esc closes the bar.
+TEST_F(ContentWindowTest, EscStopsASearchThenClosesTheBar) {
+  ContentWindow& window = Loaded(std::string(std::size_t{1} << 20, 'a'));
+  window.EditFind_Action();
+  window.FindField().SetText("b");
+  window.Find(FindDirection::kForward);  // its outcome waits for the event loop
+  ASSERT_TRUE(window.IsFinding());
+  PressWith(window, Qt::Key_Escape, Qt::NoModifier);
+  EXPECT_FALSE(window.IsFinding());
+  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "Stopped");
+  EXPECT_TRUE(window.IsFindBarOpen());
+  PressWith(window, Qt::Key_Escape, Qt::NoModifier);
+  EXPECT_FALSE(window.IsFindBarOpen());
+}
+
 }  // namespace
 }  // namespace quillet
