@@ -1,9 +1,9 @@
 // libFuzzer target: arbitrary bytes shown as the content list's rows, checked against rules that
 // do not come from the rows' own code: ICU's decoding for where characters start and what they
 // are, the byte-order-mark labels, the names table, the short names by ICU's properties, and the
-// text quillet-dump writes read back as the window's cells. The first input byte picks the character set, the second the size of
-// the slices the dump reads; the rest is the file. A broken rule prints the row and aborts, which
-// libFuzzer reports as a crash.
+// text quillet-dump writes read back as the window's cells. The first input byte picks the
+// character set, the second the size of the slices the dump reads; the rest is the file. A
+// broken rule prints the row and aborts, which libFuzzer reports as a crash.
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
 #include <unicode/utf16.h>
