@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
+
+#include "content/search/ByteSearch.h"
 
 namespace quillet {
 namespace {
@@ -76,10 +77,9 @@ std::optional<RowRun> RowFinder::BytesForward(RowIndex from, RowIndex limit) con
   // Matches that start before `limit` and end by the last row.
   const RowIndex end = std::min(rows_.Count(), limit + size - 1);
   for (RowIndex row = from; end - row >= size;) {
-    const void* found = memmem(rows_.BytesAt(row), static_cast<std::size_t>(end - row),
-                               needle_.data(), needle_.size());
+    const std::uint8_t* found = FindBytes(rows_.BytesAt(row), rows_.BytesAt(end), needle_);
     if (found == nullptr) break;
-    row += static_cast<const std::uint8_t*>(found) - rows_.BytesAt(row);
+    row += found - rows_.BytesAt(row);
     if (Accepts(row)) return RowRun{row, size};
     ++row;
   }

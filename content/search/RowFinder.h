@@ -18,8 +18,7 @@ struct FindResult {
 
 // Finds a FindTarget among the rows of a ContentRows, a stretch of rows at a time, either way.
 //
-// Kinds are found by a KindScanner. Bytes are found by the C library's memmem, which passes
-// over most bytes without comparing them one by one; a code point is found as its bytes in the
+// Kinds are found by a KindScanner, bytes by FindBytes; a code point is found as its bytes in the
 // rows' character set, kept where they make one whole character.
 class RowFinder {
  public:

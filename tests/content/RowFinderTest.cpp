@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "content/search/ByteSearch.h"
 #include "content/search/FindJob.h"
 #include "tests/content/ReferenceRows.h"
 
@@ -245,6 +247,25 @@ TEST(RowFinder, ByteOrderMarkIsOneOnlyPastTheStart) {
   EXPECT_EQ(invisible.Forward(0, rows.Count()).match, (RowRun{0, 3}));
   const RowFinder codePoint(rows, {0, "", U'\uFEFF'});
   EXPECT_EQ(codePoint.Forward(0, rows.Count()).match, (RowRun{0, 3}));
+}
+
+// Bytes from every place of haystacks of every length, against the standard library's search.
+TEST(FindBytes, FindsTheFirstPlaceAsASearchOfTheStandardLibraryDoes) {
+  std::mt19937 random(3);
+  for (int round = 0; round < 300; ++round) {
+    std::string haystack(random() % 100, '\0');
+    for (char& c : haystack) c = "ab\x80\0"[random() % 4];
+    std::string needle(1 + random() % 5, '\0');
+    for (char& c : needle) c = "ab\x80\0"[random() % 4];
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(haystack.data());
+    for (std::size_t from = 0; from <= haystack.size(); ++from) {
+      const auto expected = std::search(haystack.begin() + from, haystack.end(), needle.begin(),
+                                        needle.end()) - haystack.begin();
+      const std::uint8_t* found = FindBytes(bytes + from, bytes + haystack.size(), needle);
+      ASSERT_EQ(found == nullptr ? std::ssize(haystack) : found - bytes, expected)
+          << ::testing::PrintToString(haystack) << " " << ::testing::PrintToString(needle);
+    }
+  }
 }
 
 TEST(FindTarget, ReadsHexAndCodePointsAsTyped) {

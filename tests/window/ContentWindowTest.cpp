@@ -240,7 +240,7 @@ TEST_F(ContentWindowTest, CopyPutsTheSelectedRowOnTheClipboardWithItsControlsEsc
   };
   const Case cases[] = {
       {"UTF-8", 0, "0\t92\t5C\t\\\\\t5C"},
-      {"UTF-8", 1, "1\t1\t01\t\\x01\t01"},
+      {"UTF-8", 1, "1\t1\t01\t(SOH)\t01"},
       {"UTF-8", 2, "2\t195\tC3\té\tE9"},
       {"UTF-8", 3, "3\t169\tA9\t\t⦙⦙"},
       {"UTF-8", 4, "4\t9\t09\t(tab)\t09"},
@@ -260,12 +260,12 @@ TEST_F(ContentWindowTest, CopyPutsTheSelectedRowOnTheClipboardWithItsControlsEsc
   }
 }
 
-TEST_F(ContentWindowTest, C1ControlsAreEscapedOnTheClipboardToo) {
+TEST_F(ContentWindowTest, C1ControlsAreNamedOnTheClipboardToo) {
   ContentWindow& window = Loaded("\x85");
   window.TextEncodingPopupMenu().SelectRowWithText("IS0 Latin 1");
   window.ContentList().SetSelectedRowIndex(0);
   EXPECT_TRUE(window.PerformEdit("EditCopy"));
-  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "0\t133\t85\t\\x85\t85");
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "0\t133\t85\t(NEL)\t85");
 }
 
 TEST_F(ContentWindowTest, TypingAPositionSelectsItsRow) {
