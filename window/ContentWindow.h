@@ -132,6 +132,7 @@ class ContentWindow : public DesktopWindow {
   std::optional<KindCounts> counts_;  // once they are
   std::uint64_t countings_ = 0;  // as searches_, for the countings
   std::uint64_t messages_ = 0;  // counts the messages shown in place of the counts
+  bool typedMessageShown_ = false;
 };
 
 }  // namespace quillet

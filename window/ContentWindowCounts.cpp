@@ -68,11 +68,15 @@ void ContentWindow::ShowCountProgress(std::uint64_t counting) {
     return ShowCounts();
   }
   const auto percent = static_cast<std::int64_t>(count_->Progress() * 100);
-  CountsLabel().SetPieces({{Text("Counting… ") + Str(percent) + Text(" %"), {}}}, Text());
+  if (!typedMessageShown_) {
+    CountsLabel().SetPieces({{Text("Counting… ") + Str(percent) + Text(" %"), {}}}, Text());
+  }
   CallLater(kCountInterval, [this, counting] { ShowCountProgress(counting); });
 }
 
+// A message about typed digits keeps its place for its time; the counts come back after it.
 void ContentWindow::ShowCounts() {
+  if (typedMessageShown_) return;
   CountsLabel().SetPieces(counts_ ? PiecesOf(*counts_) : std::vector<DesktopLinkLabel::Piece>{},
                           Text(" · "));
 }

@@ -35,9 +35,12 @@ void ContentWindow::ContentList_Typed(const Text& typed, RowIndex row) {
                                  : Text(": no such position"));
   }
   CountsLabel().SetPieces({{message, {}}}, Text());
+  typedMessageShown_ = true;
   const std::uint64_t shown = ++messages_;
   CallLater(kTypedMessageTime, [this, shown] {
-    if (shown == messages_) ShowCounts();
+    if (shown != messages_) return;
+    typedMessageShown_ = false;
+    ShowCounts();
   });
 }
 
