@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -106,7 +107,7 @@ class ContentWindow : public DesktopWindow {
   void Refuse(std::exception_ptr failure);
 
   void CreateFindBar();
-  void AddFindBarKeys(DesktopControl& control);
+  void AddFindBarKeys(DesktopControl& control, std::function<void(bool shift)> enter);
   void FindChoiceChanged();
   void SayInFindBar(const Text& status);
   void GoToTypedPosition();

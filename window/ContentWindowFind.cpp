@@ -16,6 +16,10 @@ constexpr std::chrono::milliseconds kFindInterval(25);
 // A search that ends within this shows no progress, so that the bar does not flicker.
 constexpr std::chrono::milliseconds kQuietSearch(50);
 
+constexpr const char* kFindBarControls[] = {"FindChoicePopupMenu", "FindField",
+                                            "FindPreviousButton",  "FindNextButton",
+                                            "FindStatusLabel",     "FindCloseButton"};
+
 }  // namespace
 
 void ContentWindow::CreateFindBar() {
@@ -49,11 +53,13 @@ void ContentWindow::CreateFindBar() {
   addButton("FindCloseButton", design::FindCloseButton(), "Close the find bar",
             [this] { CloseFindBar(); });
 
-  for (DesktopControl* control :
-       std::initializer_list<DesktopControl*>{&FindChoicePopupMenu(), &FindField(),
-                                              &FindPreviousButton(), &FindNextButton(),
-                                              &FindCloseButton()}) {
-    AddFindBarKeys(*control);
+  const auto find = [this](bool shift) {
+    Find(shift ? FindDirection::kBackward : FindDirection::kForward);
+  };
+  AddFindBarKeys(FindChoicePopupMenu(), find);
+  AddFindBarKeys(FindField(), find);
+  for (DesktopButton* button : {&FindPreviousButton(), &FindNextButton(), &FindCloseButton()}) {
+    AddFindBarKeys(*button, [button](bool) { button->Press(); });
   }
   // Esc in the list stops a search that runs while the bar has not the keys, or else closes
   // the bar.
@@ -71,11 +77,12 @@ void ContentWindow::CreateFindBar() {
   FindChoiceChanged();
 }
 
-// Enter finds the next, Shift+Enter the previous; Esc stops a search, or else closes the bar.
-void ContentWindow::AddFindBarKeys(DesktopControl& control) {
-  control.SetKeyDown([this](const DesktopControl::Key& key) {
+// Enter does `enter` (with whether Shift is down): in the field and the popup it finds the next,
+// or with Shift the previous, and it presses a button. Esc stops a search, or else closes the bar.
+void ContentWindow::AddFindBarKeys(DesktopControl& control, std::function<void(bool)> enter) {
+  control.SetKeyDown([this, enter = std::move(enter)](const DesktopControl::Key& key) {
     if (key.code == DesktopControl::Key::kEnter) {
-      Find(key.shift ? FindDirection::kBackward : FindDirection::kForward);
+      enter(key.shift);
     } else if (IsFinding()) {
       StopFinding();
     } else {
@@ -132,19 +139,13 @@ void ContentWindow::OpenFindBar() {
   if (IsFindBarOpen()) return;
   DesktopListBox& list = ContentList();
   list.MoveTo(list.Left(), list.Top(), list.Width(), list.Height() - design::FindBarRoom());
-  for (const char* name : {"FindChoicePopupMenu", "FindField", "FindPreviousButton",
-                           "FindNextButton", "FindStatusLabel", "FindCloseButton"}) {
-    ControlAs<DesktopControl>(name).SetVisible(true);
-  }
+  for (const char* name : kFindBarControls) ControlAs<DesktopControl>(name).SetVisible(true);
 }
 
 void ContentWindow::CloseFindBar() {
   StopFinding();
   if (!IsFindBarOpen()) return;
-  for (const char* name : {"FindChoicePopupMenu", "FindField", "FindPreviousButton",
-                           "FindNextButton", "FindStatusLabel", "FindCloseButton"}) {
-    ControlAs<DesktopControl>(name).SetVisible(false);
-  }
+  for (const char* name : kFindBarControls) ControlAs<DesktopControl>(name).SetVisible(false);
   DesktopListBox& list = ContentList();
   list.MoveTo(list.Left(), list.Top(), list.Width(), list.Height() + design::FindBarRoom());
   list.SetFocus();

@@ -438,7 +438,8 @@ TEST_F(ContentWindowTest, TheFindBarTakesItsRoomFromTheList) {
     EXPECT_TRUE(control->Widget()->isVisible());
     EXPECT_FALSE(control->AccessibleName().IsEmpty());
   }
-  window.FindCloseButton().Press();
+  window.FindCloseButton().SetFocus();
+  PressWith(window, Qt::Key_Return, Qt::NoModifier);  // Enter presses the button it is on
   EXPECT_FALSE(window.IsFindBarOpen());
   EXPECT_EQ(RectOf(window.ContentList()), (Rect{0, 52, 534, 498}));
   EXPECT_TRUE(window.ContentList().HasFocus());
