@@ -108,6 +108,29 @@ struct Ssse3Step {
   }
 };
 
+// Whether four steps of ASCII, after `before`, stop no scan: none of their bytes is of a class,
+// and `before` ends with no UTF-8 sequence that wants more bytes (which the UTF-8 check would
+// find ill-formed).
+__attribute__((target("ssse3"))) bool AsciiPasses(const __m128i (&bytes)[4], __m128i before,
+                                                  const ByteClasses& classes) {
+  const __m128i nibbles = _mm_set1_epi8(0x0F);
+  const __m128i high = Ssse3Step::Table(classes.high.data());
+  const __m128i low = Ssse3Step::Table(classes.low.data());
+  __m128i ofClass = _mm_setzero_si128();
+  for (const __m128i& step : bytes) {
+    ofClass = _mm_or_si128(
+        ofClass, _mm_and_si128(_mm_shuffle_epi8(high, _mm_and_si128(_mm_srli_epi16(step, 4), nibbles)),
+                               _mm_shuffle_epi8(low, _mm_and_si128(step, nibbles))));
+  }
+  if (Ssse3Step::Lanes(ofClass) != 0) return false;
+  if (!classes.utf8) return true;
+  // Lead bytes from C0 in the last place, E0 in the one before, F0 in the one before that.
+  alignas(16) static constexpr std::uint8_t kMost[16] = {
+      0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+      0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xF0 - 1, 0xE0 - 1, 0xC0 - 1};
+  return Ssse3Step::Lanes(_mm_subs_epu8(before, Ssse3Step::Table(kMost))) == 0;
+}
+
 __attribute__((target("ssse3"))) ScanStop Ssse3Forward(const std::uint8_t* p, std::size_t size,
                                                        std::size_t before,
                                                        const ByteClasses& classes) {
@@ -116,6 +139,26 @@ __attribute__((target("ssse3"))) ScanStop Ssse3Forward(const std::uint8_t* p, st
   BytesBefore(p, before, first);
   __m128i previous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
   std::size_t offset = 0;
+  // Text is mostly ASCII: four steps at once while they are, and no byte of theirs stops.
+  constexpr std::size_t kQuad = 4 * kStep;
+  while (offset + kQuad <= size) {
+    __m128i bytes[4];
+    for (int i = 0; i < 4; ++i) {
+      bytes[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + offset + i * kStep));
+    }
+    const __m128i all =
+        _mm_or_si128(_mm_or_si128(bytes[0], bytes[1]), _mm_or_si128(bytes[2], bytes[3]));
+    if (_mm_movemask_epi8(all) == 0 && AsciiPasses(bytes, previous, classes)) {
+      previous = bytes[3];
+      offset += kQuad;
+      continue;
+    }
+    for (int i = 0; i < 4; ++i, offset += kStep) {
+      const ScanStop stop = step(bytes[i], previous, offset);
+      if (stop.Any()) return stop;
+      previous = bytes[i];
+    }
+  }
   for (; offset + kStep <= size; offset += kStep) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + offset));
     const ScanStop stop = step(bytes, previous, offset);

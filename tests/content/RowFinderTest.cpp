@@ -236,6 +236,21 @@ TEST(RowFinder, FindsAcrossTheEdgesOfBlocks) {
   }
 }
 
+// A sequence cut short by ASCII, at every place in the sixteen-byte steps of the scan and before
+// long stretches of ASCII that the scan passes over at once.
+TEST(RowFinder, FindsASequenceCutShortBeforeASCIIWhereverItStands) {
+  for (const std::string cut : {"\xC3", "\xE2\x82", "\xF0\x9F\x98", "\xE2"}) {
+    for (int at = 0; at < 80; ++at) {
+      const std::string bytes = Repeated("a", at) + cut + Repeated("a", 200);
+      const ContentRows rows(Text::FromBytes(bytes, nullptr), Encodings::UTF8(), kNames);
+      const RowFinder finder(rows, {kInvalid, "", std::nullopt});
+      const RowRun expected{at, std::ssize(cut)};
+      EXPECT_EQ(finder.Forward(0, rows.Count()).match, expected) << at;
+      EXPECT_EQ(finder.Backward(rows.Count(), 0).match, expected) << at;
+    }
+  }
+}
+
 TEST(RowFinder, ByteOrderMarkIsOneOnlyPastTheStart) {
   const ContentRows rows(Text::FromBytes("\xEF\xBB\xBF" "a\xEF\xBB\xBF", nullptr),
                          Encodings::UTF8(), kNames);

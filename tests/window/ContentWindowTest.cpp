@@ -145,7 +145,7 @@ TEST_F(ContentWindowTest, PickingACharacterSetRereadsTheSameBytes) {
            std::string(window.ContentList().CellTextAt(1, 3).Bytes());
   };
   EXPECT_EQ(pick("MacRoman"), "(non-breaking space) Ä");
-  EXPECT_EQ(pick("IS0 Latin 1"), "Ê (PAD)");
+  EXPECT_EQ(pick("IS0 Latin 1"), "Ê (PAD)");  // U+0080, a control, by its short name
   EXPECT_EQ(pick("Windows Latin 1"), "Ê €");
   EXPECT_EQ(window.ContentList().CellTextAt(1, 2).Bytes(), "80");
   EXPECT_EQ(window.SizeLabel().GetText().Bytes(), "2 bytes");
