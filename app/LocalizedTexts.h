@@ -29,6 +29,14 @@ struct LocalizedTexts {
   static Text kEditClearShortcut(const Text& language);
   static Text kEditSelectAll(const Text& language);
   static Text kEditSelectAllShortcut(const Text& language);
+  static Text kEditFind(const Text& language);
+  static Text kEditFindShortcut(const Text& language);
+  static Text kEditFindNext(const Text& language);
+  static Text kEditFindNextShortcut(const Text& language);
+  static Text kEditFindPrevious(const Text& language);
+  static Text kEditFindPreviousShortcut(const Text& language);
+  static Text kEditGoToPosition(const Text& language);
+  static Text kEditGoToPositionShortcut(const Text& language);
   static Text kAppleAbout(const Text& language);
   static Text kTextEncodingLabel(const Text& language);
   static Text kContentListHeadings(const Text& language);

@@ -65,6 +65,13 @@ const Row kEditRows[] = {
     {"EditMenu", "EditClear", Kind::Plain, T::kEditClear, T::kEditClearShortcut},
     {"EditMenu", "EditSeparator2", Kind::Plain, nullptr, nullptr},
     {"EditMenu", "EditSelectAll", Kind::Plain, T::kEditSelectAll, T::kEditSelectAllShortcut},
+    {"EditMenu", "EditSeparator3", Kind::Plain, nullptr, nullptr},
+    {"EditMenu", "EditFind", Kind::Plain, T::kEditFind, T::kEditFindShortcut},
+    {"EditMenu", "EditFindNext", Kind::Plain, T::kEditFindNext, T::kEditFindNextShortcut},
+    {"EditMenu", "EditFindPrevious", Kind::Plain, T::kEditFindPrevious,
+     T::kEditFindPreviousShortcut},
+    {"EditMenu", "EditGoToPosition", Kind::Plain, T::kEditGoToPosition,
+     T::kEditGoToPositionShortcut},
     {"EditMenu", "UntitledSeparator", Kind::Plain, nullptr, nullptr},
     {"EditMenu", "AppleAbout", Kind::ApplicationMenu, T::kAppleAbout, nullptr},
 };

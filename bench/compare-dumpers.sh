@@ -12,6 +12,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/bench/samples.sh"
 dump=$(realpath "${1:-$root/build/cli/quillet-dump}")
 runs=${RUNS:-3}
 [[ -x $dump ]] || { echo "No quillet-dump at $dump: build it first or name it." >&2; exit 2; }
@@ -32,25 +33,7 @@ trap 'rm -rf "$work"' EXIT
 readonly mib=$((1024 * 1024))
 head -c $((100 * mib)) /dev/urandom >"$work/random.bin"
 
-# Sentences in several scripts in a shuffled order, repeated up to 100 MiB.
-cat >"$work/sentences" <<'TEXT'
-The quick brown fox jumps over the lazy dog.
-Größe und Übermaß, façade, naïve café, smørrebrød.
-Съешь же ещё этих мягких французских булок, да выпей чаю.
-Ξεσκεπάζω την ψυχοφθόρα βδελυγμία.
-いろはにほへと ちりぬるを わかよたれそ つねならむ。
-我能吞下玻璃而不伤身体。
-나는 유리를 먹을 수 있어요. 그래도 아프지 않아요.
-עטלף אבק נס דרך מזגן שהתפוצץ כי חם.
-ऋषियों को सताने वाले दुष्ट राक्षसों के राजा रावण का सर्वनाश करने वाले.
-Emoji 😀🎉🚀 and arrows → ← and checks ✓ ✗.
-	An indented line with a "quote" and a back\slash.
-TEXT
-shuf -r -n 4000 --random-source=<(yes) "$work/sentences" >"$work/sample"
-while (($(stat -c %s "$work/sample") < 100 * mib)); do
-  cat "$work/sample" "$work/sample" >"$work/double" && mv "$work/double" "$work/sample"
-done
-head -c $((100 * mib)) "$work/sample" >"$work/text.txt"
+multilingual_text $((100 * mib)) "$work/text.txt"
 
 # Seconds of the fastest of $runs runs of "$@" writing to /dev/null.
 fastest() {
@@ -68,9 +51,7 @@ fastest() {
 # The same text with a few invalid bytes, and an export of ASCII records with the same: a stray
 # continuation byte, Latin-1 letters and a lone lead byte, far apart.
 cp "$work/text.txt" "$work/text-bad.txt"
-head -c $((100 * mib)) \
-  <(yes '2024-05-01,ACME Corp,Order 1234567,Widget blue size M,12.50,EUR,shipped') \
-  >"$work/export.csv"
+ascii_export $((100 * mib)) "$work/export.csv"
 for offset in 1000 $((20 * mib + 7)) $((50 * mib + 3)) $((99 * mib)); do
   for file in text-bad.txt export.csv; do
     printf '\x80\xE9,\xC3' | dd of="$work/$file" bs=1 seek="$offset" conv=notrunc status=none
@@ -113,7 +94,7 @@ rm "$work/text-bad.txt" "$work/export.csv"
 big="$work/big.txt"
 for ((i = 0; i < 11; i++)); do cat "$work/text.txt" >>"$big"; done
 truncate -s $((1024 * mib)) "$big"
-rm "$work/random.bin" "$work/text.txt" "$work/sample"
+rm "$work/random.bin" "$work/text.txt"
 peakMiB() { /usr/bin/time -f %M -o "$work/kib" "$@" >/dev/null && awk '{ printf "%.1f", $1 / 1024 }' "$work/kib"; }
 printf '\nPeak memory on a 1 GiB file: %s MiB read by name, %s MiB read from a pipe (target < 32 MiB)\n' \
   "$(peakMiB "$dump" "$big")" "$(peakMiB sh -c "cat '$big' | '$dump'")"

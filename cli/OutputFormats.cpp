@@ -1,15 +1,15 @@
 #include "cli/OutputFormats.h"
 
+#include "content/output/TsvStyle.h"
+
 namespace quillet {
 namespace {
 
-RowStyle TsvStyle(const std::optional<std::string>& file) {
-  return {.rowStart = file ? EscapedCell(*file, TsvEscapes()) + "\t" : "",
-          .separators = {"\t", "\t", "\t", "\t"},
-          .rowEnd = "\n",
-          .continuedRowEnd = "\n",
-          .nameSeparator = "\t",
-          .escapes = TsvEscapes()};
+// Each row starts with the name of its file, as grep -H writes it.
+RowStyle TsvStyle(const std::string& file) {
+  RowStyle style = TsvRowStyle();
+  style.rowStart = EscapedCell(file, TsvEscapes()) + "\t";
+  return style;
 }
 
 RowStyle JsonStyle(const std::optional<std::string>& file) {
@@ -26,9 +26,8 @@ RowStyle JsonStyle(const std::optional<std::string>& file) {
 }  // namespace
 
 const RowStyle& StyleOf(DumpFormat format) {
-  static const RowStyle kTsv = TsvStyle(std::nullopt);
   static const RowStyle kJson = JsonStyle(std::nullopt);
-  return format == DumpFormat::kJson ? kJson : kTsv;
+  return format == DumpFormat::kJson ? kJson : TsvRowStyle();
 }
 
 RowStyle StyleOf(DumpFormat format, const std::string& file) {

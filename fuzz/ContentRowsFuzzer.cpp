@@ -1,9 +1,10 @@
 // libFuzzer target: arbitrary bytes shown as the content list's rows, checked against rules that
 // do not come from the rows' own code: ICU's decoding for where characters start and what they
-// are, the byte-order-mark labels, the names table, and the text quillet-dump writes read back
-// as the window's cells. The first input byte picks the character set, the second the size of
-// the slices the dump reads; the rest is the file. A broken rule prints the row and aborts, which
-// libFuzzer reports as a crash.
+// are, the byte-order-mark labels, the names table, the short names by ICU's properties, and the
+// text quillet-dump writes read back as the window's cells. The first input byte picks the
+// character set, the second the size of the slices the dump reads; the rest is the file. A
+// broken rule prints the row and aborts, which libFuzzer reports as a crash.
+#include <unicode/uchar.h>
 #include <unicode/ucnv.h>
 #include <unicode/utf16.h>
 
@@ -19,6 +20,7 @@
 
 #include "cli/OutputFormats.h"
 #include "content/output/RowWriter.h"
+#include "content/rows/CharacterAbbreviations.h"
 #include "content/rows/ContentRows.h"
 
 namespace quillet {
@@ -115,7 +117,24 @@ std::string UTF8(char32_t codePoint) {
   return text;
 }
 
-// What the character cell shows, by the table of names and labels.
+// The short name of a character that draws nothing or a box, by ICU's properties, with the
+// abbreviation from the table made of the standard's NameAliases.txt.
+std::string ShortName(char32_t codePoint) {
+  const auto c = static_cast<UChar32>(codePoint);
+  const int type = u_charType(c);
+  const bool drawsNothing = type == U_CONTROL_CHAR || type == U_FORMAT_CHAR ||
+                            type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR ||
+                            type == U_UNASSIGNED || type == U_SPACE_SEPARATOR ||
+                            u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+  if (!drawsNothing) return {};
+  const std::string_view abbreviation = CharacterAbbreviation(codePoint);
+  if (!abbreviation.empty()) return "(" + std::string(abbreviation) + ")";
+  char name[16];
+  std::snprintf(name, sizeof name, "(U+%04X)", static_cast<unsigned>(c));
+  return name;
+}
+
+// What the character cell shows, by the table of names and labels, or a short name.
 std::string ExpectedCharacterCell(const TextEncoding& encoding, std::string_view file,
                                   const Decoded& character) {
   if (character.start == 0 && character.codePoint == 0xFEFF) {
@@ -129,7 +148,9 @@ std::string ExpectedCharacterCell(const TextEncoding& encoding, std::string_view
       {13, "(cr)"},  {27, "(esc)"},   {32, "(space)"},    {127, "(delete)"},
       {160, "(non-breaking space)"}};
   const auto named = kNamed.find(character.codePoint);
-  return named != kNamed.end() ? named->second : UTF8(character.codePoint);
+  if (named != kNamed.end()) return named->second;
+  const std::string shortName = ShortName(character.codePoint);
+  return shortName.empty() ? UTF8(character.codePoint) : shortName;
 }
 
 void CheckRows(const TextEncoding& encoding, std::string_view file, const ContentRows& rows) {

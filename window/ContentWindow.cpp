@@ -1,6 +1,8 @@
 #include "window/ContentWindow.h"
 
 #include "app/LocalizedTexts.h"
+#include "content/search/CountJob.h"
+#include "content/search/FindJob.h"
 #include "window/ContentWindowDesign.h"
 
 namespace quillet {
@@ -53,10 +55,26 @@ void ContentWindow::CreateControls0() {
                                         std::int64_t column, std::int64_t x, std::int64_t y) {
     return ContentList_PaintCellText(list, g, row, column, x, y);
   });
+  ContentList().SetTyped(
+      [this](DesktopListBox&, const Text& typed, RowIndex row) { ContentList_Typed(typed, row); });
+  ContentList().SetCopy([this](RowIndex first, RowIndex last) { CopyRows(first, last); });
+
+  AddControl("CountsLabel", std::make_unique<DesktopLinkLabel>());
+  CountsLabel().ApplyDesign(design::CountsLabel());
+  CountsLabel().SetAccessibleName("Characters of each kind");
+  CountsLabel().SetLinkClicked([this](DesktopLinkLabel&, const std::string& link) {
+    FindFirstOfKind(FindChoiceAt(std::stoll(link)));
+  });
+
+  CreateFindBar();
 }
 
 void ContentWindow::AddMenuHandlers(ContentWindow& target) {
   target.AddMenuHandler("FileClose", [&target] { return target.FileClose_Action(); });
+  target.AddMenuHandler("EditFind", [&target] { return target.EditFind_Action(); });
+  target.AddMenuHandler("EditFindNext", [&target] { return target.EditFindNext_Action(); });
+  target.AddMenuHandler("EditFindPrevious", [&target] { return target.EditFindPrevious_Action(); });
+  target.AddMenuHandler("EditGoToPosition", [&target] { return target.EditGoToPosition_Action(); });
 }
 
 DesktopLabel& ContentWindow::SizeLabel() const { return ControlAs<DesktopLabel>("SizeLabel"); }
@@ -71,6 +89,34 @@ DesktopPopupMenu& ContentWindow::TextEncodingPopupMenu() const {
 
 DesktopListBox& ContentWindow::ContentList() const {
   return ControlAs<DesktopListBox>("ContentList");
+}
+
+DesktopLinkLabel& ContentWindow::CountsLabel() const {
+  return ControlAs<DesktopLinkLabel>("CountsLabel");
+}
+
+DesktopPopupMenu& ContentWindow::FindChoicePopupMenu() const {
+  return ControlAs<DesktopPopupMenu>("FindChoicePopupMenu");
+}
+
+DesktopTextField& ContentWindow::FindField() const {
+  return ControlAs<DesktopTextField>("FindField");
+}
+
+DesktopButton& ContentWindow::FindPreviousButton() const {
+  return ControlAs<DesktopButton>("FindPreviousButton");
+}
+
+DesktopButton& ContentWindow::FindNextButton() const {
+  return ControlAs<DesktopButton>("FindNextButton");
+}
+
+DesktopLabel& ContentWindow::FindStatusLabel() const {
+  return ControlAs<DesktopLabel>("FindStatusLabel");
+}
+
+DesktopButton& ContentWindow::FindCloseButton() const {
+  return ControlAs<DesktopButton>("FindCloseButton");
 }
 
 bool ContentWindow::FileClose_Action() {

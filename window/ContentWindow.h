@@ -1,21 +1,36 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/loading/DocumentLoading.h"
 #include "content/rows/CharacterFormat.h"
+#include "content/rows/ContentRows.h"
+#include "content/search/KindCounts.h"
+#include "platform/controls/DesktopButton.h"
 #include "platform/controls/DesktopLabel.h"
+#include "platform/controls/DesktopLinkLabel.h"
 #include "platform/controls/DesktopListBox.h"
 #include "platform/controls/DesktopPopupMenu.h"
+#include "platform/controls/DesktopTextField.h"
 #include "platform/controls/DesktopWindow.h"
 #include "platform/files/FolderItem.h"
+#include "window/FindChoices.h"
 
 namespace quillet {
 
+class FindJob;
+class CountJob;
+enum class FindDirection;
+
 // The document window: one per opened file, showing its bytes as a list of rows read in the
-// character set picked in the popup, with the file's size underneath.
+// character set picked in the popup, with the file's size and the counts of its kinds of
+// character underneath, and a find bar that opens between them and the list.
 class ContentWindow : public DesktopWindow {
  public:
   // Builds the window and its controls; the list has no rows until Initialize.
@@ -35,11 +50,35 @@ class ContentWindow : public DesktopWindow {
   DesktopLabel& TextEncodingLabel() const;
   DesktopPopupMenu& TextEncodingPopupMenu() const;
   DesktopListBox& ContentList() const;
+  DesktopLinkLabel& CountsLabel() const;
+  DesktopPopupMenu& FindChoicePopupMenu() const;
+  DesktopTextField& FindField() const;
+  DesktopButton& FindPreviousButton() const;
+  DesktopButton& FindNextButton() const;
+  DesktopLabel& FindStatusLabel() const;
+  DesktopButton& FindCloseButton() const;
 
   void TextEncodingPopupMenu_SelectionChanged(DesktopPopupMenu& popup, const DesktopMenuItem& item);
   bool ContentList_PaintCellText(DesktopListBox& list, Graphics& g, std::int64_t row,
                                  std::int64_t column, std::int64_t x, std::int64_t y);
   bool FileClose_Action();
+  bool EditFind_Action();
+  bool EditFindNext_Action();
+  bool EditFindPrevious_Action();
+  bool EditGoToPosition_Action();
+
+  // The find bar, under the list: open, it takes its room from the list.
+  bool IsFindBarOpen() const { return FindField().IsVisible(); }
+  void OpenFindBar();
+  // Stops a search and gives the keys back to the list.
+  void CloseFindBar();
+  FindChoice ChosenFind() const;
+  // Looks for what the bar asks for from the selection on (a position is gone to at once).
+  // The search runs on a thread of its own; the window shows what it found once it ends.
+  void Find(FindDirection direction);
+  bool IsFinding() const { return find_ != nullptr; }
+  // Whether the counts of the kinds of character are still being made.
+  bool IsCounting() const { return count_ != nullptr; }
 
   // Reads the file into `data` and fills the window. A file read in a blink fills it before
   // this returns; a longer read goes on while the window shows its progress, and ends if the
@@ -67,7 +106,34 @@ class ContentWindow : public DesktopWindow {
   void ShowReadDocument();
   void Refuse(std::exception_ptr failure);
 
+  void CreateFindBar();
+  void AddFindBarKeys(DesktopControl& control, std::function<void(bool shift)> enter);
+  void FindChoiceChanged();
+  void SayInFindBar(const Text& status);
+  void GoToTypedPosition();
+  void ShowFindProgress(std::uint64_t search, FindDirection direction);
+  void ShowFound(FindDirection direction);
+  void StopFinding();
+
+  // Tells what digits typed in the list lead to, in place of the counts for a moment.
+  void ContentList_Typed(const Text& typed, RowIndex row);
+  void CopyRows(RowIndex first, RowIndex last);
+
+  void CountKinds();
+  void ShowCountProgress(std::uint64_t counting);
+  void ShowCounts();
+  void FindFirstOfKind(FindChoice choice);
+
   std::unique_ptr<DocumentRead> read_;  // while the file is being read
+  std::shared_ptr<const ContentRows> rows_;  // the list's, once the file is read
+  std::unique_ptr<FindJob> find_;            // while a search runs
+  std::uint64_t searches_ = 0;  // counts the searches, telling a search's progress from another's
+  std::chrono::steady_clock::time_point findStarted_;
+  std::unique_ptr<CountJob> count_;  // while the kinds of character are counted
+  std::optional<KindCounts> counts_;  // once they are
+  std::uint64_t countings_ = 0;  // as searches_, for the countings
+  std::uint64_t messages_ = 0;  // counts the messages shown in place of the counts
+  bool typedMessageShown_ = false;
 };
 
 }  // namespace quillet

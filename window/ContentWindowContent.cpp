@@ -86,6 +86,7 @@ const TextEncoding* ContentWindow::EncodingFromWindow() const {
 
 void ContentWindow::TextEncodingPopupMenu_SelectionChanged(DesktopPopupMenu&, const DesktopMenuItem&) {
   FillContentList();
+  FindChoiceChanged();  // text is now looked for in the new set
 }
 
 void ContentWindow::FillContentList() {
@@ -95,7 +96,9 @@ void ContentWindow::FillContentList() {
   // Another reading of the same bytes keeps the user's place: the same rows in sight, the same
   // row selected.
   const RowIndex top = list.TopRow();
-  const RowIndex selected = list.SelectedRowIndex();
+  const RowIndex first = list.SelectionFirst();
+  const RowIndex last = list.SelectionLast();
+  StopFinding();  // a search in the old reading would find the old kinds
   list.RemoveAllRows();
   for (int column = 0; column < 3; ++column) {
     list.SetColumnAlignment(column, DesktopListBox::Alignment::Right);
@@ -106,9 +109,11 @@ void ContentWindow::FillContentList() {
     list.SetColumnAlignment(column, DesktopListBox::Alignment::Center);
     list.SetColumnSortType(column, DesktopListBox::SortType::NotSortable);
   }
-  list.SetRows(std::make_shared<ContentRows>(data, *encoding, LocalizedSpaceNames()));
-  if (selected < list.RowCount()) list.SetSelectedRowIndex(selected);
+  rows_ = std::make_shared<ContentRows>(data, *encoding, LocalizedSpaceNames());
+  list.SetRows(rows_);
+  if (first >= 0 && last < list.RowCount()) list.SelectRange(first, last);
   list.ScrollToRow(top);
+  CountKinds();
 }
 
 Text ContentWindow::UTF16CharacterAt(const Text& bytes, std::int64_t position, bool bigEndian) const {

@@ -1,6 +1,7 @@
 #include "window/ContentWindowDesign.h"
 
 #include "content/rows/EncodingChoice.h"
+#include "window/FindChoices.h"
 
 namespace quillet::design {
 namespace {
@@ -39,7 +40,7 @@ DesktopWindow::WindowDesign Window() {
 
 DesktopLabel::LabelDesign SizeLabel() {
   DesktopLabel::LabelDesign design;
-  design.control = Placed(20, 549, 494, 20, {true, false, true, true}, 0);
+  design.control = Placed(20, 549, 130, 20, {true, false, false, true}, 0);
   design.Text = "24 bytes";  // until the file's size is known
   design.TextAlignment = DesktopLabel::Alignment::Default;
   return design;
@@ -65,6 +66,58 @@ DesktopListBox::ListDesign ContentList() {
   design.control = Placed(0, 52, 534, 498, {true, true, true, true}, 5);
   design.ColumnCount = 5;
   return design;
+}
+
+ControlDesign CountsLabel() {
+  return Placed(156, 549, 358, 20, {true, false, true, true}, 1);
+}
+
+namespace {
+
+// The find bar's row, above the size, while it is open; the list gives it the room.
+constexpr int kFindBarTop = 521;
+constexpr int kFindBarHeight = 24;
+
+ControlDesign InFindBar(int left, int width, Locks locks, int tabIndex) {
+  ControlDesign design = Placed(left, kFindBarTop, width, kFindBarHeight, locks, tabIndex);
+  design.Visible = false;
+  return design;
+}
+
+constexpr Locks kFollowsRight{false, false, true, true};
+
+}  // namespace
+
+int FindBarRoom() { return 550 - kFindBarTop + 3; }
+
+DesktopPopupMenu::PopupDesign FindChoicePopupMenu() {
+  DesktopPopupMenu::PopupDesign design;
+  design.control = InFindBar(10, 110, {true, false, false, true}, 6);
+  design.InitialValue = FindChoiceEntries();
+  design.SelectedRowIndex = 0;
+  return design;
+}
+
+DesktopTextField::FieldDesign FindField() {
+  return {.control = InFindBar(126, 120, {true, false, true, true}, 7), .Hint = {}};
+}
+
+DesktopButton::ButtonDesign FindPreviousButton() {
+  return {.control = InFindBar(252, 28, kFollowsRight, 8), .Caption = "▲"};
+}
+
+DesktopButton::ButtonDesign FindNextButton() {
+  return {.control = InFindBar(282, 28, kFollowsRight, 9), .Caption = "▼"};
+}
+
+DesktopLabel::LabelDesign FindStatusLabel() {
+  DesktopLabel::LabelDesign design;
+  design.control = InFindBar(316, 170, kFollowsRight, 0);
+  return design;
+}
+
+DesktopButton::ButtonDesign FindCloseButton() {
+  return {.control = InFindBar(490, 24, kFollowsRight, 10), .Caption = "×"};
 }
 
 }  // namespace quillet::design

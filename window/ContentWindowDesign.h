@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/controls/DesktopButton.h"
 #include "platform/controls/DesktopLabel.h"
+#include "platform/controls/DesktopLinkLabel.h"
+#include "platform/controls/DesktopTextField.h"
 #include "platform/controls/DesktopListBox.h"
 #include "platform/controls/DesktopPopupMenu.h"
 #include "platform/controls/DesktopWindow.h"
@@ -14,5 +17,16 @@ DesktopLabel::LabelDesign SizeLabel();
 DesktopLabel::LabelDesign TextEncodingLabel();
 DesktopPopupMenu::PopupDesign TextEncodingPopupMenu();
 DesktopListBox::ListDesign ContentList();
+// The counts of the kinds of character, beside the size.
+ControlDesign CountsLabel();
+
+// The find bar, hidden until it opens, and the height the list gives up for it.
+int FindBarRoom();
+DesktopPopupMenu::PopupDesign FindChoicePopupMenu();
+DesktopTextField::FieldDesign FindField();
+DesktopButton::ButtonDesign FindPreviousButton();
+DesktopButton::ButtonDesign FindNextButton();
+DesktopLabel::LabelDesign FindStatusLabel();
+DesktopButton::ButtonDesign FindCloseButton();
 
 }  // namespace quillet::design

@@ -6,6 +6,9 @@
 #include <charconv>
 #include <cstring>
 
+#include "content/rows/CharacterAbbreviations.h"
+#include "platform/text/UnicodeCharacters.h"
+
 namespace quillet {
 namespace {
 
@@ -73,8 +76,8 @@ std::string_view CharacterNames::For(char32_t codePoint) const {
 }
 
 std::size_t CharacterNames::LongestName() const {
-  return std::max(
-      {std::string_view("(backspace)").size(), space_.size(), nonBreakingSpace_.size()});
+  return std::max({std::string_view("(backspace)").size(), space_.size(),
+                   nonBreakingSpace_.size(), kLongestShortName});
 }
 
 std::string_view ByteOrderMarkLabel(const TextEncoding& encoding, bool bigEndian) {
@@ -92,12 +95,31 @@ std::string_view ByteOrderMarkLabel(const TextEncoding& encoding, bool bigEndian
 void AppendCharacterCell(char32_t codePoint, std::string_view markLabel,
                          const CharacterNames& names, std::string& out) {
   const std::string_view name =
-      codePoint == kByteOrderMark && !markLabel.empty() ? markLabel : names.For(codePoint);
-  if (name.empty()) {
-    Encodings::UTF8().Encode(codePoint, out);
-  } else {
+      codePoint == kByteOrderMarkCharacter && !markLabel.empty() ? markLabel : names.For(codePoint);
+  if (!name.empty()) {
     out.append(name);
+  } else if (DrawsNoGlyph(codePoint)) {
+    AppendShortName(codePoint, out);
+  } else {
+    Encodings::UTF8().Encode(codePoint, out);
   }
+}
+
+void AppendShortName(char32_t codePoint, std::string& out) {
+  out.push_back('(');
+  const std::string_view abbreviation = CharacterAbbreviation(codePoint);
+  if (abbreviation.empty()) {
+    // Four digits at least, and no zero before more, as the standard writes code points: U+0378,
+    // U+2064, U+E0001.
+    char digits[kNumberCellMax];
+    const char* end = WriteHex(codePoint, digits);
+    const char* start = end - digits > 4 && digits[0] == '0' ? digits + 1 : digits;
+    out.append(codePoint < 0x100 ? "U+00" : "U+");
+    out.append(start, end);
+  } else {
+    out.append(abbreviation);
+  }
+  out.push_back(')');
 }
 
 }  // namespace quillet

@@ -13,7 +13,7 @@ namespace quillet {
 // The pieces every cell of the content list is made of, written straight into memory so that a
 // single cell for the window and millions of rows for a dump come from the same code.
 
-inline constexpr char32_t kByteOrderMark = 0xFEFF;
+inline constexpr char32_t kByteOrderMarkCharacter = 0xFEFF;
 
 // What the code-point column shows on a row that continues a character (its character column
 // stays empty).
@@ -29,7 +29,8 @@ char* WriteHex(std::uint32_t value, char* out);
 char* WriteDecimal(std::int64_t value, char* out);
 
 // The bracketed names shown in place of the null, bell, backspace, tab, line feed, carriage
-// return, escape, space, delete and no-break space characters.
+// return, escape, space, delete and no-break space characters. Other characters that draw
+// nothing or a box have short names (AppendShortName).
 class CharacterNames {
  public:
   explicit CharacterNames(const SpaceNames& spaces);
@@ -48,9 +49,16 @@ class CharacterNames {
 std::string_view ByteOrderMarkLabel(const TextEncoding& encoding, bool bigEndian);
 
 // Appends what the character column shows for `codePoint` to `out`: `markLabel` when the code
-// point is a byte-order mark and the label is not empty, else its bracketed name, else the
-// character itself in UTF-8.
+// point is a byte-order mark and the label is not empty, else its bracketed name, else for a
+// character that draws nothing or a box (see DrawsNoGlyph) its short name, else the character
+// itself in UTF-8.
 void AppendCharacterCell(char32_t codePoint, std::string_view markLabel,
                          const CharacterNames& names, std::string& out);
+
+// Appends the bracketed short name of `codePoint`: its abbreviation where the Unicode standard
+// gives one, "(ZWSP)", "(RLO)", "(NEL)", else its code point, "(U+2064)".
+void AppendShortName(char32_t codePoint, std::string& out);
+// The longest of them: "(U+10FFFF)".
+inline constexpr std::size_t kLongestShortName = 10;
 
 }  // namespace quillet

@@ -10,9 +10,9 @@ Text HexValueOf(const Text& text) {
 }
 
 Text CharacterDisplayName(const Text& character, const SpaceNames& names) {
-  const CharacterNames named(names);
-  const std::string_view name = named.For(character.Asc());
-  return name.empty() ? character : Text(name);
+  std::string cell;
+  AppendCharacterCell(character.Asc(), {}, CharacterNames(names), cell);
+  return Text(cell);
 }
 
 Text UTF16CharacterAt(const Text& bytes, std::int64_t position, bool bigEndian) {

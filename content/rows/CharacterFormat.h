@@ -16,9 +16,9 @@ struct SpaceNames {
 // even number of digits: 00, 09, 20AC, 01F600.
 Text HexValueOf(const Text& text);
 
-// What the character column shows for a decoded character: a bracketed name for the null,
-// bell, backspace, tab, line feed, carriage return, escape, space, delete and no-break space
-// characters, else the text itself, whole.
+// What the character column shows for a decoded character (its first one): a bracketed name for
+// the null, bell, backspace, tab, line feed, carriage return, escape, space, delete and no-break
+// space characters, a short name for the others that draw nothing or a box, else the character.
 Text CharacterDisplayName(const Text& character, const SpaceNames& names);
 
 // The UTF-16 unit stored at `position` and `position + 1` of raw `bytes`, as two bytes tagged

@@ -93,6 +93,8 @@ class ContentRows final : public ListRows {
 
   const TextEncoding& Encoding() const { return encoding_; }
   const CharacterNames& Names() const { return names_; }
+  // UTF-16 is read high byte first: the file has no FF FE mark.
+  bool BigEndian() const { return bigEndian_; }
   // The end of the bytes held: Count(), or up to kLookAhead rows past it in a slice.
   RowIndex BytesEnd() const { return heldEnd_; }
   // Rows from FirstRow() - kLookBack to BytesEnd().

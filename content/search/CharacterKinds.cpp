@@ -1,13 +1,75 @@
 #include "content/search/CharacterKinds.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "platform/text/UnicodeCharacters.h"
 
 namespace quillet {
+namespace {
 
-bool IsOfKinds(CharacterKinds kinds, char32_t codePoint, bool invalid) {
-  return ((kinds & kNonAscii) && (invalid || codePoint > 0x7F)) || ((kinds & kInvalid) && invalid) ||
-         ((kinds & kInvisible) && !invalid && IsInvisibleCharacter(codePoint)) ||
-         ((kinds & kControl) && !invalid && IsControlCharacter(codePoint));
+constexpr char32_t kPlaneSize = 0x10000;
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+// Of a well-formed character, as the character database has it, but for the leading mark.
+CharacterKinds KindsFromDatabase(char32_t codePoint) {
+  return static_cast<CharacterKinds>(
+      (codePoint > 0x7F ? kNonAscii : 0) | (IsInvisibleCharacter(codePoint) ? kInvisible : 0) |
+      (IsControlCharacter(codePoint) ? kControl : 0) |
+      (codePoint == kByteOrderMarkCharacter ? kByteOrderMark : 0));
+}
+
+// Every character of the first plane, and the few others that are more than non-ASCII (format
+// characters such as U+E0001 LANGUAGE TAG), in order.
+struct KindTables {
+  std::array<CharacterKinds, kPlaneSize> firstPlane{};
+  std::vector<std::pair<char32_t, CharacterKinds>> others;
+};
+
+const KindTables& Tables() {
+  static const KindTables tables = [] {
+    KindTables made;
+    for (char32_t c = 0; c < kPlaneSize; ++c) made.firstPlane[c] = KindsFromDatabase(c);
+    for (char32_t c = kPlaneSize; c <= kLastCodePoint; ++c) {
+      const CharacterKinds kinds = KindsFromDatabase(c);
+      if (kinds != kNonAscii) made.others.emplace_back(c, kinds);
+    }
+    return made;
+  }();
+  return tables;
+}
+
+}  // namespace
+
+CharacterKinds KindsOf(char32_t codePoint, bool invalid, bool leading) {
+  if (invalid) return kNonAscii | kInvalid;
+  const KindTables& tables = Tables();
+  if (codePoint < kPlaneSize) {
+    const CharacterKinds kinds = tables.firstPlane[codePoint];
+    return leading ? static_cast<CharacterKinds>(kinds & ~kByteOrderMark) : kinds;
+  }
+  if (codePoint > kLastCodePoint) return kNonAscii;
+  const auto found = std::lower_bound(
+      tables.others.begin(), tables.others.end(), codePoint,
+      [](const auto& entry, char32_t value) { return entry.first < value; });
+  if (found != tables.others.end() && found->first == codePoint) return found->second;
+  return kNonAscii;
+}
+
+bool AnyOfKindsIn(CharacterKinds kinds, char32_t first, char32_t last) {
+  if ((kinds & kNonAscii) && last > 0x7F) return true;
+  const KindTables& tables = Tables();
+  for (char32_t c = first; c <= last && c < kPlaneSize; ++c) {
+    if (tables.firstPlane[c] & kinds) return true;
+  }
+  auto found = std::lower_bound(tables.others.begin(), tables.others.end(), first,
+                                [](const auto& entry, char32_t value) { return entry.first < value; });
+  for (; found != tables.others.end() && found->first <= last; ++found) {
+    if (found->second & kinds) return true;
+  }
+  return false;
 }
 
 }  // namespace quillet

@@ -2,19 +2,33 @@
 
 #include <cstdint>
 
+#include "content/rows/CellFormat.h"
+
 namespace quillet {
 
 // The kinds of character a reader looks for in a file, as flags that combine.
 enum CharacterKind : std::uint8_t {
-  kNonAscii = 1 << 0,   // any character but U+0000 to U+007F, ill-formed ones included
-  kInvalid = 1 << 1,    // an ill-formed sequence, shown as U+FFFD
-  kInvisible = 1 << 2,  // see IsInvisibleCharacter
-  kControl = 1 << 3,    // see IsControlCharacter
+  kNonAscii = 1 << 0,       // any character but U+0000 to U+007F, ill-formed ones included
+  kInvalid = 1 << 1,        // an ill-formed sequence, shown as U+FFFD
+  kInvisible = 1 << 2,      // see IsInvisibleCharacter
+  kControl = 1 << 3,        // see IsControlCharacter
+  kByteOrderMark = 1 << 4,  // U+FEFF anywhere but at the start of the file, where it is the mark
 };
 using CharacterKinds = std::uint8_t;
+inline constexpr CharacterKinds kEveryKind = 0x1F;
 
-// Whether the character of `codePoint` (U+FFFD for an ill-formed sequence, told by `invalid`) is
-// of one of `kinds`.
-bool IsOfKinds(CharacterKinds kinds, char32_t codePoint, bool invalid);
+// The kinds of the character of `codePoint` (U+FFFD for an ill-formed sequence, told by
+// `invalid`); `leading`: the character starts the file, so a U+FEFF is its mark. From tables
+// made once, the first time it is asked.
+CharacterKinds KindsOf(char32_t codePoint, bool invalid, bool leading = false);
+
+// Whether a well-formed character of one of `kinds` lies in [first, last] (the leading mark aside).
+bool AnyOfKindsIn(CharacterKinds kinds, char32_t first, char32_t last);
+
+// Whether the character is of one of `kinds`.
+inline bool IsOfKinds(CharacterKinds kinds, char32_t codePoint, bool invalid,
+                      bool leading = false) {
+  return (KindsOf(codePoint, invalid, leading) & kinds) != 0;
+}
 
 }  // namespace quillet

@@ -229,7 +229,7 @@ void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, KindCount
     CountUTF8NonAscii(rows, from, to, counts);
     return;
   }
-  ChosenRows nonAscii(rows, kNonAscii, from);
+  ChosenRows nonAscii(rows, kNonAscii, from, to);
   for (RowRun run = nonAscii.Next(); run.count > 0 && run.first < to; run = nonAscii.Next()) {
     CountStarts(rows, run.first, std::min(run.first + run.count, to), kAllKinds, counts);
   }
@@ -241,7 +241,7 @@ void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, Character
   const RowIndex from = std::max(first, rows.FirstRow());
   const RowIndex to = std::min(end, rows.Count());
   if (from >= to) return;
-  ChosenRows chosen(rows, kinds, from);
+  ChosenRows chosen(rows, kinds, from, to);
   for (RowRun run = chosen.Next(); run.count > 0 && run.first < to; run = chosen.Next()) {
     CountStarts(rows, run.first, std::min(run.first + run.count, to), kinds, counts);
   }

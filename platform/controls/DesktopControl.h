@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/controls/ControlDesign.h"
@@ -22,6 +23,12 @@ class DesktopControl {
   void ApplyDesign(const ControlDesign& design);
   const ControlDesign& Design() const { return design_; }
 
+  // Places the control anew, as its design would with this rect, keeping the edges it follows.
+  void MoveTo(int left, int top, int width, int height);
+  bool IsVisible() const;
+  void SetVisible(bool visible);
+  void SetTooltip(const Text& tooltip);
+
   // Current geometry in the window's content area.
   int Left() const;
   int Top() const;
@@ -31,6 +38,20 @@ class DesktopControl {
   // Makes the control its window's keyboard focus: it gets the keys while the window is active.
   void SetFocus();
   bool HasFocus() const;
+
+  // What assistive technology, a screen reader for one, calls the control.
+  void SetAccessibleName(const Text& name);
+  Text AccessibleName() const;
+
+  // A key that the program may answer before the control does.
+  struct Key {
+    enum Code { kEnter, kEscape };  // Enter: Return or the keypad's Enter
+    Code code;
+    bool shift;
+  };
+  // Returning true means the handler answered the key, and the control never sees it.
+  using KeyDownHandler = std::function<bool(const Key&)>;
+  void SetKeyDown(KeyDownHandler handler);
 
   // The standard editing commands the control answers while it has the focus; none by default.
   virtual bool CanPerform(StandardEdit) const { return false; }
@@ -49,6 +70,8 @@ class DesktopControl {
   std::unique_ptr<QWidget> widget_;
   ControlDesign design_;
   DesktopWindow* window_ = nullptr;  // the window the control sits in, once added
+  KeyDownHandler keyDown_;
+  bool filtersKeys_ = false;  // once a handler was set
 };
 
 }  // namespace quillet

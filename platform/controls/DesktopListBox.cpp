@@ -1,8 +1,9 @@
 #include "platform/controls/DesktopListBox.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
+#include <string>
 
+#include "platform/Exceptions.h"
+#include "platform/controls/Clipboard.h"
 #include "platform/controls/ListView.h"
 #include "platform/text/QtText.h"
 
@@ -81,6 +82,17 @@ void DesktopListBox::SetSelectedRowIndex(RowIndex row) {
   view_->SelectRow(row);
 }
 
+RowIndex DesktopListBox::SelectionFirst() const { return view_->SelectionFirst(); }
+
+RowIndex DesktopListBox::SelectionLast() const { return view_->SelectionLast(); }
+
+void DesktopListBox::SelectRange(RowIndex first, RowIndex last) {
+  CheckIndex(first, RowCount(), "Row");
+  CheckIndex(last, RowCount(), "Row");
+  if (first > last) throw InvalidArgumentException("A range of rows ends before it starts.");
+  view_->SelectRange(first, last);
+}
+
 RowIndex DesktopListBox::TopRow() const { return view_->TopRow(); }
 
 void DesktopListBox::ScrollToRow(RowIndex row) { view_->ScrollToRow(row); }
@@ -96,12 +108,18 @@ void DesktopListBox::SetFocusedCellColumn(int column) {
 
 bool DesktopListBox::CanPerform(StandardEdit edit) const {
   return edit == StandardEdit::Copy && SelectedRowIndex() >= 0 &&
-         !view_->Rows().CopiedText(SelectedRowIndex()).IsEmpty();
+         !view_->Rows().CopiedText(SelectionFirst()).IsEmpty();
 }
 
 void DesktopListBox::Perform(StandardEdit edit) {
   if (!CanPerform(edit)) return;
-  QGuiApplication::clipboard()->setText(ToQString(view_->Rows().CopiedText(SelectedRowIndex())));
+  if (copy_) return copy_(SelectionFirst(), SelectionLast());
+  std::string lines;
+  for (RowIndex row = SelectionFirst(); row <= SelectionLast(); ++row) {
+    if (row > SelectionFirst()) lines += '\n';
+    lines += view_->Rows().CopiedText(row).Bytes();
+  }
+  PutOnClipboard(lines);
 }
 
 DesktopListBox::Bounds DesktopListBox::CellBounds(RowIndex row, int column) const {

@@ -74,8 +74,15 @@ class DesktopListBox : public DesktopControl {
   void SetColumnSortType(int column, SortType type);
   SortType ColumnSortType(int column) const;
 
-  RowIndex SelectedRowIndex() const;  // -1 when none
+  // The selection is a run of rows: Shift with the arrow, Page, Home and End keys, or with a
+  // click, extends it from the row it started at.
+  RowIndex SelectedRowIndex() const;  // the row the keys move from; -1 when none
   void SetSelectedRowIndex(RowIndex row);
+  // The first and last rows of the selection; -1 when none.
+  RowIndex SelectionFirst() const;
+  RowIndex SelectionLast() const;
+  // Selects the rows from `first` to `last` and scrolls them to the middle of the list.
+  void SelectRange(RowIndex first, RowIndex last);
   RowIndex TopRow() const;  // first row in sight
   void ScrollToRow(RowIndex row);
 
@@ -85,7 +92,17 @@ class DesktopListBox : public DesktopControl {
   // one a screen reader reads first, with its description, as the selection moves.
   void SetFocusedCellColumn(int column);
 
-  // Copy puts the selected row on the clipboard, as the rows give it (ListRows::CopiedText).
+  // Raised as the user types to select a row (type-to-select), with the text typed so far and
+  // the row it selected; -1 when it leads to no row, and the list then selects none.
+  using TypedHandler = std::function<void(DesktopListBox&, const Text& typed, RowIndex row)>;
+  void SetTyped(TypedHandler handler) { typed_ = std::move(handler); }
+
+  // Copies the selection instead of the list, given its first and last rows.
+  using CopyHandler = std::function<void(RowIndex first, RowIndex last)>;
+  void SetCopy(CopyHandler handler) { copy_ = std::move(handler); }
+
+  // Copy puts the selected rows on the clipboard, as the rows give them (ListRows::CopiedText)
+  // one a line, or as the copy handler puts them.
   bool CanPerform(StandardEdit edit) const override;
   void Perform(StandardEdit edit) override;
 
@@ -96,12 +113,17 @@ class DesktopListBox : public DesktopControl {
   Bounds CellBounds(RowIndex row, int column) const;
 
  private:
-  friend class View;  // tells of a new selection
+  friend class View;  // tells of a new selection and of typing
   void SelectionChanged() const { EditStateChanged(); }
+  void Typed(const Text& typed, RowIndex row) {
+    if (typed_) typed_(*this, typed, row);
+  }
   template <class Field, class Value>
   void ChangeFormat(int column, Field field, Value value);
 
   View* view_;  // owned by the widget
+  TypedHandler typed_;
+  CopyHandler copy_;
 };
 
 }  // namespace quillet

@@ -111,6 +111,10 @@ void ListScroller::ShowRow(RowIndex row) {
   }
 }
 
+void ListScroller::CenterRows(RowIndex first, RowCount count) {
+  SetTopRow(first - std::max<RowCount>(PageRows() - count, 0) / 2);
+}
+
 void ListScroller::ScrollByWheel(int angleDelta) {
   pendingWheel_ += angleDelta;
   const int rows = pendingWheel_ / kWheelUnitsPerRow;

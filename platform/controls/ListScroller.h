@@ -45,6 +45,9 @@ class ListScroller {
   RowIndex StepSelection(RowIndex selected, ListStep step) const;
   // Moves the top row the least that brings `row` wholly into sight.
   void ShowRow(RowIndex row);
+  // Puts the `count` rows from `first` in the middle of the page; rows more than a page show
+  // from `first` on.
+  void CenterRows(RowIndex first, RowCount count);
   // Wheel turns in eighths of a degree (120 per notch, positive away from the user). Parts of a
   // notch add up until they make a row.
   void ScrollByWheel(int angleDelta);

@@ -171,19 +171,36 @@ void DesktopListBox::View::SetRows(std::shared_ptr<const ListRows> rows) {
   scroller_.SetRowCount(rows_->Count());
   RowsChanged();
   // What Copy copies comes from the rows, even where the selection stays.
-  if (selected_ >= scroller_.Rows()) selected_ = -1;
+  if (SelectionLast() >= scroller_.Rows()) selected_ = anchor_ = -1;
   owner_.SelectionChanged();
 }
 
 void DesktopListBox::View::SelectRow(RowIndex row) {
-  const bool changed = row != selected_;
-  selected_ = row;
+  const bool changed = row != selected_ || row != anchor_;
+  selected_ = anchor_ = row;
   if (row >= 0) scroller_.ShowRow(row);
   RowsChanged();
   if (changed) {
     owner_.SelectionChanged();
     announcer_->SelectionChanged();
   }
+}
+
+void DesktopListBox::View::ExtendSelection(RowIndex row) {
+  if (anchor_ < 0 || row < 0) return SelectRow(row);
+  const bool changed = row != selected_;
+  selected_ = row;
+  scroller_.ShowRow(row);
+  RowsChanged();
+  if (changed) owner_.SelectionChanged();
+}
+
+void DesktopListBox::View::SelectRange(RowIndex first, RowIndex last) {
+  anchor_ = first;
+  selected_ = last;
+  scroller_.CenterRows(first, last - first + 1);
+  RowsChanged();
+  owner_.SelectionChanged();
 }
 
 void DesktopListBox::View::ScrollToRow(RowIndex row) {
@@ -303,7 +320,9 @@ void DesktopListBox::View::changeEvent(QEvent* event) {
 
 void DesktopListBox::View::keyPressEvent(QKeyEvent* event) {
   const auto step = StepOfKey(event->key());
-  if (step) {
+  if (step && (event->modifiers() & Qt::ShiftModifier)) {
+    ExtendSelection(scroller_.StepSelection(selected_, *step));
+  } else if (step) {
     SelectRow(scroller_.StepSelection(selected_, *step));
   } else if (!SelectTyped(*event)) {
     return QAbstractScrollArea::keyPressEvent(event);
@@ -320,8 +339,11 @@ bool DesktopListBox::View::SelectTyped(const QKeyEvent& event) {
   }
   sinceTyped_.start();
   typed_ += text;
-  const RowIndex row = rows_->RowStartingWith(typed_.toStdString());
-  if (row >= 0 && row < rows_->Count()) SelectRow(row);
+  RowIndex row = rows_->RowStartingWith(typed_.toStdString());
+  // A text that leads to no row selects none, rather than leave the row of a shorter one.
+  if (row >= rows_->Count()) row = -1;
+  SelectRow(row);
+  owner_.Typed(FromQString(typed_), row);
   return true;
 }
 
@@ -352,7 +374,12 @@ void DesktopListBox::View::focusOutEvent(QFocusEvent* event) {
 
 void DesktopListBox::View::mousePressEvent(QMouseEvent* event) {
   setFocus(Qt::MouseFocusReason);
-  SelectRow(scroller_.RowAtY(event->position().toPoint().y()));
+  const RowIndex row = scroller_.RowAtY(event->position().toPoint().y());
+  if (event->modifiers() & Qt::ShiftModifier) {
+    ExtendSelection(row);
+  } else {
+    SelectRow(row);
+  }
   event->accept();
 }
 
@@ -379,7 +406,7 @@ void DesktopListBox::View::PaintRows(QPainter& painter) {
 
 void DesktopListBox::View::PaintRow(QPainter& painter, Graphics& graphics, RowIndex row) {
   const QRect line(0, scroller_.RowY(row), viewport()->width(), scroller_.RowHeight());
-  if (row == selected_) {
+  if (IsSelected(row)) {
     painter.fillRect(line, hasFocus() ? palette().color(QPalette::Highlight)
                                       : TintOfText(palette(), kUnfocusedSelectionTextShare));
   }
@@ -427,7 +454,7 @@ void DesktopListBox::View::PaintCell(QPainter& painter, Graphics& graphics, RowI
   // Each cell starts from the same painter, whatever a handler did to the one before.
   painter.save();
   painter.setClipRect(clip);
-  const bool highlighted = row == selected_ && hasFocus();
+  const bool highlighted = IsSelected(row) && hasFocus();
   painter.setPen(palette().color(highlighted ? QPalette::HighlightedText : QPalette::Text));
   const bool drawnByHandler =
       paintCellText_ &&

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -45,9 +46,20 @@ class DesktopListBox::View final : public QAbstractScrollArea {
   void SetRows(std::shared_ptr<const ListRows> rows);
   const ListRows& Rows() const { return *rows_; }
 
+  // The row the keys move from; -1 when none is selected.
   RowIndex SelectedRow() const { return selected_; }
+  // The selection runs from the anchor, where it started, to the selected row, either way.
+  RowIndex SelectionFirst() const { return std::min(anchor_, selected_); }
+  RowIndex SelectionLast() const { return std::max(anchor_, selected_); }
+  bool IsSelected(RowIndex row) const {
+    return selected_ >= 0 && row >= SelectionFirst() && row <= SelectionLast();
+  }
   // -1 clears the selection; a row is brought into sight.
   void SelectRow(RowIndex row);
+  // Moves the selected row to `row`, the anchor staying where it is.
+  void ExtendSelection(RowIndex row);
+  // Selects the rows from `first` to `last` and shows them in the middle of the list.
+  void SelectRange(RowIndex first, RowIndex last);
   RowIndex TopRow() const { return scroller_.TopRow(); }
   void ScrollToRow(RowIndex row);
   // Rows at least partly in sight from the top row on.
@@ -99,6 +111,7 @@ class DesktopListBox::View final : public QAbstractScrollArea {
   std::shared_ptr<const ListRows> rows_;
   ListScroller scroller_;
   RowIndex selected_ = -1;
+  RowIndex anchor_ = -1;
   std::vector<ColumnFormat> formats_;
   PaintCellTextHandler paintCellText_;
   ListDesign design_;

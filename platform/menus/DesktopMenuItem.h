@@ -20,7 +20,8 @@ class DesktopMenuItem {
   Kind GetKind() const { return kind_; }
   std::string Name;
   quillet::Text Text;
-  // "Cmd+O" style: a modifier and a key joined by '+', or a key alone ("Del"). Empty: none.
+  // "Cmd+O" style: a modifier and a key joined by '+', or a key alone ("Del"); or the name of a
+  // key that each platform chooses: "Find", "FindNext", "FindPrevious". Empty: none.
   quillet::Text Shortcut;
   bool AutoEnabled = false;
   bool Visible = true;

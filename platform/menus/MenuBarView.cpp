@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <utility>
 
 #include "platform/app/Failures.h"
 #include "platform/text/QtText.h"
@@ -9,12 +10,22 @@
 namespace quillet {
 namespace {
 
-// "Cmd" is the platform's command key: Qt's Ctrl, which Qt itself puts on Command on macOS.
-QKeySequence KeySequenceFor(const Text& shortcut) {
+// "Cmd" is the platform's command key: Qt's Ctrl, which Qt itself puts on Command on macOS. A
+// standard key's name brings every key the platform binds to it (F3 and Ctrl+G for FindNext on
+// some desktops).
+QList<QKeySequence> KeySequencesFor(const Text& shortcut) {
+  static const std::pair<const char*, QKeySequence::StandardKey> kStandard[] = {
+      {"Find", QKeySequence::Find},
+      {"FindNext", QKeySequence::FindNext},
+      {"FindPrevious", QKeySequence::FindPrevious},
+  };
   QString portable = ToQString(shortcut);
-  if (portable.compare("Del", Qt::CaseInsensitive) == 0) return QKeySequence(Qt::Key_Delete);
+  for (const auto& [name, key] : kStandard) {
+    if (portable == name) return QKeySequence::keyBindings(key);
+  }
+  if (portable.compare("Del", Qt::CaseInsensitive) == 0) return {QKeySequence(Qt::Key_Delete)};
   portable.replace("Cmd+", "Ctrl+", Qt::CaseInsensitive);
-  return QKeySequence::fromString(portable, QKeySequence::PortableText);
+  return {QKeySequence::fromString(portable, QKeySequence::PortableText)};
 }
 
 QAction::MenuRole RoleFor(DesktopMenuItem::Kind kind) {
@@ -59,7 +70,7 @@ void MenuBarView::AddItem(QMenu& menu, const DesktopMenuItem& item) {
   action->setObjectName(QString::fromStdString(item.Name));
   action->setMenuRole(RoleFor(item.GetKind()));
   action->setVisible(item.Visible);
-  if (!item.Shortcut.IsEmpty()) action->setShortcut(KeySequenceFor(item.Shortcut));
+  if (!item.Shortcut.IsEmpty()) action->setShortcuts(KeySequencesFor(item.Shortcut));
   if (item.GetKind() == DesktopMenuItem::Kind::Quit) {
     connect(action, &QAction::triggered, this, [] { Guarded(Quit); });
     return;

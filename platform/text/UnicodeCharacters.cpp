@@ -3,6 +3,8 @@
 #include <unicode/uchar.h>
 
 #include <array>
+#include <bitset>
+#include <memory>
 
 namespace quillet {
 
@@ -51,6 +53,37 @@ bool IsInvisibleCharacter(char32_t codePoint) {
     default:
       return false;
   }
+}
+
+namespace {
+
+bool DrawsNoGlyphByDatabase(char32_t codePoint) {
+  const auto c = static_cast<UChar32>(codePoint);
+  switch (u_charType(c)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+    case U_UNASSIGNED:
+      return true;
+    case U_SPACE_SEPARATOR:
+      return codePoint != U' ';
+    default:
+      return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+  }
+}
+
+}  // namespace
+
+bool DrawsNoGlyph(char32_t codePoint) {
+  // Cells are made by the million: the first plane from a table made once.
+  static const auto kFirstPlane = [] {
+    auto table = std::make_unique<std::bitset<0x10000>>();
+    for (char32_t c = 0; c < 0x10000; ++c) table->set(c, DrawsNoGlyphByDatabase(c));
+    return table;
+  }();
+  if (codePoint > 0x10FFFF) return true;
+  return codePoint < 0x10000 ? (*kFirstPlane)[codePoint] : DrawsNoGlyphByDatabase(codePoint);
 }
 
 }  // namespace quillet

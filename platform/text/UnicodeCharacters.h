@@ -24,4 +24,12 @@ bool IsControlCharacter(char32_t codePoint);
 // separator other than U+0020.
 bool IsInvisibleCharacter(char32_t codePoint);
 
+// A character that draws nothing, or only a box, where it stands, so that a list of characters
+// names it instead: controls, format characters (bidi controls among them), line and paragraph
+// separators, spaces other than U+0020, default-ignorable code points (U+034F and the variation
+// selectors among them) and code points of no character (unassigned ones and noncharacters).
+// Other combining marks, which draw on a dotted circle alone, and private-use characters, which
+// some fonts draw, are not.
+bool DrawsNoGlyph(char32_t codePoint);
+
 }  // namespace quillet

@@ -122,6 +122,13 @@ TEST_F(AppTest, EveryWindowShowsTheMenuBarAndItsCommandsReachTheirHandlers) {
   ASSERT_NE(action("FileOpen"), nullptr);
   EXPECT_EQ(action("FileOpen")->shortcut(), QKeySequence("Ctrl+O"));
   EXPECT_EQ(action("EditClear")->shortcut(), QKeySequence(Qt::Key_Delete));
+  // Finding takes the platform's keys: F3 and Shift+F3 here, Cmd+G and Shift+Cmd+G on a Mac.
+  EXPECT_EQ(action("EditFind")->shortcuts(), QKeySequence::keyBindings(QKeySequence::Find));
+  EXPECT_EQ(action("EditFindNext")->shortcuts(),
+            QKeySequence::keyBindings(QKeySequence::FindNext));
+  EXPECT_EQ(action("EditFindPrevious")->shortcuts(),
+            QKeySequence::keyBindings(QKeySequence::FindPrevious));
+  EXPECT_EQ(action("EditGoToPosition")->shortcut(), QKeySequence("Ctrl+L"));
   EXPECT_EQ(action("FileQuit")->menuRole(), QAction::QuitRole);
   EXPECT_EQ(action("AppleAbout")->menuRole(), QAction::AboutRole);
   EXPECT_TRUE(action("FileOpen")->isEnabled());

@@ -34,6 +34,11 @@ const ExpectedItem kMenus[] = {
     {"EditMenu", "EditClear", Kind::Plain, "&Delete", "Del"},
     {"EditMenu", "EditSeparator2", Kind::Plain, "-", ""},
     {"EditMenu", "EditSelectAll", Kind::Plain, "Select &All", "Cmd+A"},
+    {"EditMenu", "EditSeparator3", Kind::Plain, "-", ""},
+    {"EditMenu", "EditFind", Kind::Plain, "&Find...", "Find"},
+    {"EditMenu", "EditFindNext", Kind::Plain, "Find &Next", "FindNext"},
+    {"EditMenu", "EditFindPrevious", Kind::Plain, "Find Pre&vious", "FindPrevious"},
+    {"EditMenu", "EditGoToPosition", Kind::Plain, "&Go to Position...", "Cmd+L"},
     {"EditMenu", "UntitledSeparator", Kind::Plain, "-", ""},
     {"EditMenu", "AppleAbout", Kind::ApplicationMenu, "About “Quillet”", ""},
 };

@@ -151,7 +151,7 @@ TEST(Dump, RowsAcrossTheEdgeOfWhatItReadsAtOnceAreTheRowsOfTheWholeFile) {
   EXPECT_EQ(TsvRows(Lines(piped.out)), expected);
 }
 
-TEST(Dump, EscapesEveryControlCharacterByCodePoint) {
+TEST(Dump, NamesOrEscapesEveryControlCharacter) {
   const TempFolder folder;
   const struct {
     std::string bytes;
@@ -161,20 +161,22 @@ TEST(Dump, EscapesEveryControlCharacterByCodePoint) {
   } cases[] = {
       {"\\", "utf-8", R"(\\)", R"(\\)"},
       {"\"", "utf-8", "\"", R"(\")"},
-      {"\x0B", "utf-8", R"(\x0B)", R"(\u000b)"},
-      {"\x0E", "latin1", R"(\x0E)", R"(\u000e)"},
-      {"\x1F", "utf-8", R"(\x1F)", R"(\u001f)"},
+      // Controls, and bidi controls, which would act on a terminal, by their short names.
+      {"\x0B", "utf-8", "(VT)", "(VT)"},
+      {"\x0E", "latin1", "(SO)", "(SO)"},
+      {"\x1F", "utf-8", "(US)", "(US)"},
       // C1 controls decoded from one byte, from two in UTF-8, from a UTF-16 unit.
-      {"\x85", "latin1", R"(\x85)", R"(\u0085)"},
-      {"\x9B", "latin1", R"(\x9B)", R"(\u009b)"},
-      {"\x81", "cp1252", R"(\x81)", R"(\u0081)"},
-      {"\xC2\x80", "utf-8", R"(\x80)", R"(\u0080)"},
-      {"\xC2\x9F", "utf-8", R"(\x9F)", R"(\u009f)"},
-      {std::string("\0\x85", 2), "utf-16", R"(\x85)", R"(\u0085)"},
-      // The bytes of C1 controls inside other characters stay: Å, ¡, U+2005.
+      {"\x85", "latin1", "(NEL)", "(NEL)"},
+      {"\x9B", "latin1", "(CSI)", "(CSI)"},
+      {"\x81", "cp1252", "(HOP)", "(HOP)"},
+      {"\xC2\x80", "utf-8", "(PAD)", "(PAD)"},
+      {"\xC2\x9F", "utf-8", "(APC)", "(APC)"},
+      {std::string("\0\x85", 2), "utf-16", "(NEL)", "(NEL)"},
+      {"\xE2\x80\xAE", "utf-8", "(RLO)", "(RLO)"},
+      // The bytes of C1 controls inside other characters stay: Å, ¡, U+2085.
       {"\xC3\x85", "utf-8", "\xC3\x85", "\xC3\x85"},
       {"\xC2\xA1", "utf-8", "\xC2\xA1", "\xC2\xA1"},
-      {"\xE2\x80\x85", "utf-8", "\xE2\x80\x85", "\xE2\x80\x85"},
+      {"\xE2\x82\x85", "utf-8", "\xE2\x82\x85", "\xE2\x82\x85"},
   };
   for (const auto& c : cases) {
     const auto file = folder.Write("escape", c.bytes).string();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,16 +22,19 @@ std::vector<RowIndex> ChosenOneByOne(const ContentRows& rows, CharacterKinds kin
   std::vector<RowIndex> chosen;
   for (RowIndex row = std::max(first, rows.FirstRow()); row < rows.Count(); ++row) {
     const CharacterSpan character = rows.CharacterAt(row);
-    if (IsOfKinds(kinds, character.codePoint, character.invalid)) chosen.push_back(row);
+    if (IsOfKinds(kinds, character.codePoint, character.invalid, character.first == 0)) {
+      chosen.push_back(row);
+    }
   }
   return chosen;
 }
 
 // The rows of the runs, which must not touch each other: touching runs are one.
-std::vector<RowIndex> ChosenInRuns(const ContentRows& rows, CharacterKinds kinds, RowIndex first) {
+std::vector<RowIndex> ChosenInRuns(const ContentRows& rows, CharacterKinds kinds, RowIndex first,
+                                   RowIndex end = std::numeric_limits<RowIndex>::max()) {
   std::vector<RowIndex> chosen;
   RowIndex lastEnd = -1;
-  ChosenRows search(rows, kinds, first);
+  ChosenRows search(rows, kinds, first, end);
   for (RowRun run = search.Next(); run.count > 0; run = search.Next()) {
     EXPECT_GT(run.first, lastEnd) << "runs that touch";
     for (RowIndex row = run.first; row < run.first + run.count; ++row) chosen.push_back(row);
@@ -60,11 +64,17 @@ TEST(ChosenRows, AreTheRowsOfTheChosenCharactersWholeOrSliced) {
     const std::string bytes = RandomBytes(random, 1 + random() % 1000);
     for (const TextEncoding* encoding : kAllEncodings) {
       const ContentRows whole(Text::FromBytes(bytes, nullptr), *encoding, kNames);
-      for (CharacterKinds kinds = 1; kinds < 16; ++kinds) {
+      for (CharacterKinds kinds = 1; kinds <= kEveryKind; ++kinds) {
         const RowIndex first = random() % (bytes.size() + 2);
         const auto expected = ChosenOneByOne(whole, kinds, first);
         ASSERT_EQ(ChosenInRuns(whole, kinds, first), expected)
             << encoding->InternetName() << " kinds " << int{kinds} << " from " << first;
+        // Up to a row: the rows before it.
+        const RowIndex end = random() % (bytes.size() + 2);
+        auto before = expected;
+        std::erase_if(before, [end](RowIndex row) { return row >= end; });
+        ASSERT_EQ(ChosenInRuns(whole, kinds, first, end), before)
+            << encoding->InternetName() << " kinds " << int{kinds} << " to " << end;
 
         // Slices that share a few bytes at their edges, as quillet-dump reads them.
         std::vector<RowIndex> sliced;

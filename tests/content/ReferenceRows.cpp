@@ -1,6 +1,10 @@
 #include "tests/content/ReferenceRows.h"
 
+#include <unicode/uchar.h>
+
 #include <cstdio>
+
+#include "content/rows/CharacterAbbreviations.h"
 
 namespace quillet::testing {
 namespace {
@@ -24,8 +28,22 @@ std::string Name(const Text& character) {
     case 32: return "(space)";
     case 127: return "(delete)";
     case 160: return "(non-breaking space)";
-    default: return std::string(character.Bytes());
+    default: break;
   }
+  // Characters that draw nothing or a box, by ICU's properties; their short names from the
+  // abbreviation table, which AbbreviationsTest checks against the standard's file.
+  const auto c = static_cast<UChar32>(character.Asc());
+  const int type = u_charType(c);
+  const bool drawsNothing = type == U_CONTROL_CHAR || type == U_FORMAT_CHAR ||
+                            type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR ||
+                            type == U_UNASSIGNED || type == U_SPACE_SEPARATOR ||
+                            u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+  if (!drawsNothing) return std::string(character.Bytes());
+  const std::string_view abbreviation = CharacterAbbreviation(character.Asc());
+  if (!abbreviation.empty()) return "(" + std::string(abbreviation) + ")";
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "(U+%04X)", static_cast<unsigned>(c));
+  return digits;
 }
 
 // What a UTF-8 lead byte asks of the bytes after it: how many, and the range of the first of

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QImage>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "platform/controls/DesktopLabel.h"
+#include "platform/controls/DesktopLinkLabel.h"
+#include "platform/controls/DesktopTextField.h"
 #include "platform/controls/DesktopPopupMenu.h"
 #include "platform/controls/DesktopWindow.h"
 #include "platform/drawing/Graphics.h"
@@ -112,6 +115,74 @@ TEST(LabelTest, AlignmentWrappingAndSelection) {
     EXPECT_EQ(qlabel.wordWrap(), design.Multiline);
     EXPECT_EQ(qlabel.textInteractionFlags().testFlag(Qt::TextSelectableByMouse), design.Selectable);
   }
+}
+
+// Enter and Esc reach the program before the control; what it does not answer reaches the
+// control as before.
+TEST(KeyDownTest, EnterAndEscReachTheHandlerBeforeTheControl) {
+  DesktopTextField field;
+  std::vector<std::string> keys;
+  bool answers = true;
+  field.SetKeyDown([&](const DesktopControl::Key& key) {
+    keys.push_back(std::string(key.code == DesktopControl::Key::kEnter ? "enter" : "esc") +
+                   (key.shift ? "+shift" : ""));
+    return answers;
+  });
+  const auto press = [&](int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(field.Widget(), &event);
+  };
+  press(Qt::Key_Return, Qt::NoModifier, "\r");
+  press(Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier, "\r");
+  press(Qt::Key_Escape, Qt::NoModifier, {});
+  press(Qt::Key_A, Qt::NoModifier, "a");
+  answers = false;
+  press(Qt::Key_Escape, Qt::NoModifier, {});
+  EXPECT_EQ(keys, (std::vector<std::string>{"enter", "enter+shift", "esc", "esc"}));
+  EXPECT_EQ(field.GetText().Bytes(), "a");
+
+  QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(field.Widget(), &override);
+  EXPECT_TRUE(override.isAccepted());  // no menu shortcut takes the key from the handler
+}
+
+TEST(LinkLabelTest, ShowsPiecesAsTextAndTellsWhichLinkWasClicked) {
+  DesktopLinkLabel label;
+  label.SetPieces({{"3 <invalid>", "invalid"}, {"0 & more", ""}}, " · ");
+  EXPECT_EQ(label.GetText().Bytes(), "3 <invalid> · 0 & more");
+  const QString html = static_cast<QLabel*>(label.Widget())->text();
+  EXPECT_TRUE(html.contains("<a href=\"invalid\">3 &lt;invalid&gt;</a>")) << html.toStdString();
+  EXPECT_TRUE(html.contains("0 &amp; more"));
+  std::vector<std::string> clicked;
+  label.SetLinkClicked([&](DesktopLinkLabel&, const std::string& link) { clicked.push_back(link); });
+  emit static_cast<QLabel*>(label.Widget())->linkActivated("invalid");
+  EXPECT_EQ(clicked, std::vector<std::string>{"invalid"});
+}
+
+// The Edit menu's commands follow the field's selection and whether it may be changed.
+TEST(TextFieldTest, EditCommandsFollowTheSelectionAndReadOnly) {
+  DesktopTextField field;
+  std::vector<std::string> changes;
+  field.SetTextChanged([&](DesktopTextField& f) { changes.emplace_back(f.GetText().Bytes()); });
+  field.SetText("U+200B");
+  EXPECT_TRUE(changes.empty());  // the program's own changes are not the user's
+  EXPECT_FALSE(field.CanPerform(StandardEdit::Copy));
+  field.SelectAll();
+  EXPECT_TRUE(field.CanPerform(StandardEdit::Copy));
+  EXPECT_TRUE(field.CanPerform(StandardEdit::Cut));
+  field.Perform(StandardEdit::Copy);
+  EXPECT_EQ(QApplication::clipboard()->text(), QString("U+200B"));
+  field.SetReadOnly(true);
+  EXPECT_TRUE(field.CanPerform(StandardEdit::Copy));
+  for (StandardEdit edit : {StandardEdit::Cut, StandardEdit::Paste, StandardEdit::Clear}) {
+    EXPECT_FALSE(field.CanPerform(edit));
+  }
+  field.SetReadOnly(false);
+  QKeyEvent typed(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+  QApplication::sendEvent(field.Widget(), &typed);
+  EXPECT_EQ(changes, std::vector<std::string>{"x"});
+  field.SetHint("Hex, as EF BB BF");
+  EXPECT_EQ(field.Hint().Bytes(), "Hex, as EF BB BF");
 }
 
 class PopupTest : public ::testing::Test {

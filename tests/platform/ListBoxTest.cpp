@@ -2,12 +2,14 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <functional>
 #include <map>
@@ -143,6 +145,29 @@ TEST(ListScrollerTest, ShowingARowMovesTheTopRowTheLeast) {
   EXPECT_EQ(scroller.TopRow(), kThreeBillion - 9);
 }
 
+// A page of 9 rows: a found run is shown in its middle, as far as the ends of the rows allow.
+TEST(ListScrollerTest, CenteringPutsRowsInTheMiddleOfThePage) {
+  struct Case {
+    RowIndex first;
+    RowCount count;
+    RowIndex top;
+  };
+  const Case cases[] = {
+      {2'000'000'000, 1, 2'000'000'000 - 4},
+      {2'000'000'000, 3, 2'000'000'000 - 3},
+      {2'000'000'000, 9, 2'000'000'000},
+      {2'000'000'000, 50, 2'000'000'000},  // more than a page: from its first row on
+      {2, 1, 0},
+      {kThreeBillion - 1, 1, kThreeBillion - 9},
+  };
+  ListScroller scroller = Scroller(kThreeBillion, 10, 95);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.count << " rows from " << c.first);
+    scroller.CenterRows(c.first, c.count);
+    EXPECT_EQ(scroller.TopRow(), c.top);
+  }
+}
+
 TEST(ListScrollerTest, WheelMovesThreeRowsPerNotchInAScaledRange) {
   ListScroller scroller = Scroller(kThreeBillion, 10, 95);
   scroller.SetTopRow(2'000'000'000);
@@ -200,6 +225,24 @@ class NumberedRows final : public ListRows {
   RowCount count_;
 };
 
+// Rows found by typing their number, and copied as "row N".
+class TypedRows final : public ListRows {
+ public:
+  explicit TypedRows(RowCount count) : count_(count) {}
+  RowCount Count() const override { return count_; }
+  Text CellText(RowIndex row, int, std::size_t) const override { return Str(row); }
+  bool Tag(RowIndex) const override { return false; }
+  Text CopiedText(RowIndex row) const override { return Text("row ") + Str(row); }
+  RowIndex RowStartingWith(std::string_view typed) const override {
+    RowIndex row = 0;
+    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), row);
+    return error == std::errc() && end == typed.data() + typed.size() ? row : -1;
+  }
+
+ private:
+  RowCount count_;
+};
+
 struct PaintedCell {
   RowIndex row;
   std::int64_t column;
@@ -250,8 +293,8 @@ class ListBoxTest : public testing::Test {
     return cells;
   }
 
-  void Press(int key) {
-    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+  void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(list_.Widget(), &event);
   }
 
@@ -262,10 +305,10 @@ class ListBoxTest : public testing::Test {
     QApplication::sendEvent(&Viewport(), &event);
   }
 
-  void Click(int y) {
+  void Click(int y, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     const QPointF at(10, y);
     QMouseEvent event(QEvent::MouseButtonPress, at, Viewport().mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+                      Qt::LeftButton, modifiers);
     QApplication::sendEvent(&Viewport(), &event);
   }
 
@@ -562,6 +605,95 @@ TEST_F(ListBoxTest, AClickSelectsTheRowUnderTheMouse) {
   list_.SetRows(std::make_shared<NumberedRows>(2));
   Click(Viewport().height() - 1);
   EXPECT_EQ(list_.SelectedRowIndex(), -1);
+}
+
+// Shift extends the selection from the row it started at, either way; a key or a click without
+// it starts a new one.
+TEST_F(ListBoxTest, ShiftWithKeysOrAClickExtendsTheSelection) {
+  const RowCount page = PageRows();
+  const RowIndex start = 2'000'000'000;
+  list_.SetSelectedRowIndex(start);
+  struct Step {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    RowIndex first, last, selected;
+  };
+  const Step steps[] = {
+      {Qt::Key_Down, Qt::ShiftModifier, start, start + 1, start + 1},
+      {Qt::Key_PageDown, Qt::ShiftModifier, start, start + 1 + page, start + 1 + page},
+      {Qt::Key_Up, Qt::ShiftModifier, start, start + page, start + page},
+      {Qt::Key_PageUp, Qt::ShiftModifier, start, start, start},
+      {Qt::Key_Up, Qt::ShiftModifier, start - 1, start, start - 1},
+      {Qt::Key_Down, Qt::NoModifier, start, start, start},
+      {Qt::Key_End, Qt::ShiftModifier, start, kThreeBillion - 1, kThreeBillion - 1},
+      {Qt::Key_Home, Qt::ShiftModifier, 0, start, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(testing::Message() << "key " << step.key);
+    Press(step.key, step.modifiers);
+    EXPECT_EQ(list_.SelectionFirst(), step.first);
+    EXPECT_EQ(list_.SelectionLast(), step.last);
+    EXPECT_EQ(list_.SelectedRowIndex(), step.selected);
+  }
+
+  list_.ScrollToRow(100);
+  const auto rowY = [&](RowIndex row) { return list_.CellBounds(row, 0).top - Viewport().y() + 1; };
+  Click(rowY(100));
+  Click(rowY(104), Qt::ShiftModifier);
+  EXPECT_EQ(list_.SelectionFirst(), 100);
+  EXPECT_EQ(list_.SelectionLast(), 104);
+  Click(rowY(102));
+  EXPECT_EQ(list_.SelectionFirst(), 102);
+  EXPECT_EQ(list_.SelectionLast(), 102);
+}
+
+// Every selected row is highlighted, and only those.
+TEST_F(ListBoxTest, ARangeIsSelectedInTheMiddleOfTheListAndHighlighted) {
+  list_.SetFocus();
+  const RowCount page = PageRows();
+  list_.SelectRange(1'000'000, 1'000'002);
+  EXPECT_EQ(list_.TopRow(), 1'000'000 - (page - 3) / 2);
+  const QImage image = Grab();
+  const QColor highlight = list_.Widget()->palette().color(QPalette::Highlight);
+  for (RowIndex row = list_.TopRow(); row < list_.TopRow() + page; ++row) {
+    const DesktopListBox::Bounds cell = list_.CellBounds(row, 1);
+    const QPoint inside = QPoint(cell.left + 2, cell.top + 2) - Viewport().pos();
+    EXPECT_EQ(IsNear(image.pixel(inside), highlight), row >= 1'000'000 && row <= 1'000'002)
+        << "row " << row;
+  }
+  EXPECT_THROW(list_.SelectRange(5, 4), InvalidArgumentException);
+  EXPECT_THROW(list_.SelectRange(0, kThreeBillion), OutOfBoundsException);
+}
+
+// Typing tells what it leads to; a text that leads to no row selects none.
+TEST_F(ListBoxTest, TypingTellsWhereItLedAndSelectsNothingForNoRow) {
+  auto rows = std::make_shared<TypedRows>(100);
+  list_.SetRows(rows);
+  std::vector<std::pair<std::string, RowIndex>> told;
+  list_.SetTyped([&](DesktopListBox&, const Text& typed, RowIndex row) {
+    told.emplace_back(typed.Bytes(), row);
+  });
+  for (const char* key : {"4", "2", "7"}) {
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_0 + (key[0] - '0'), Qt::NoModifier, key);
+    QApplication::sendEvent(list_.Widget(), &event);
+  }
+  EXPECT_EQ(told, (std::vector<std::pair<std::string, RowIndex>>{{"4", 4}, {"42", 42}, {"427", -1}}));
+  EXPECT_EQ(list_.SelectedRowIndex(), -1);
+}
+
+TEST_F(ListBoxTest, CopyPutsTheSelectedRowsOnTheClipboardOneALine) {
+  list_.SetRows(std::make_shared<TypedRows>(100));
+  list_.SetSelectedRowIndex(7);
+  Press(Qt::Key_Down, Qt::ShiftModifier);
+  Press(Qt::Key_Down, Qt::ShiftModifier);
+  ASSERT_TRUE(list_.CanPerform(StandardEdit::Copy));
+  list_.Perform(StandardEdit::Copy);
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "row 7\nrow 8\nrow 9");
+
+  std::pair<RowIndex, RowIndex> handed{-1, -1};
+  list_.SetCopy([&](RowIndex first, RowIndex last) { handed = {first, last}; });
+  list_.Perform(StandardEdit::Copy);
+  EXPECT_EQ(handed, (std::pair<RowIndex, RowIndex>{7, 9}));
 }
 
 }  // namespace

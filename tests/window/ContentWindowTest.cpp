@@ -16,6 +16,9 @@
 #include <unistd.h>
 
 #include "platform/controls/ListAnnouncer.h"
+#include <functional>
+
+#include "content/search/FindJob.h"
 #include "tests/support/TempFiles.h"
 #include "window/ContentWindow.h"
 #include "window/ContentWindowDesign.h"
@@ -79,7 +82,8 @@ TEST_F(ContentWindowTest, ControlsFollowTheirEdgesAtEverySize) {
     EXPECT_EQ(RectOf(window.TextEncodingLabel()), (Rect{20, 15, width - 177, 20}));
     EXPECT_EQ(RectOf(window.TextEncodingPopupMenu()), (Rect{width - 145, 15, 125, 20}));
     EXPECT_EQ(RectOf(window.ContentList()), (Rect{0, 52, width, height - 72}));
-    EXPECT_EQ(RectOf(window.SizeLabel()), (Rect{20, height - 21, width - 40, 20}));
+    EXPECT_EQ(RectOf(window.SizeLabel()), (Rect{20, height - 21, 130, 20}));
+    EXPECT_EQ(RectOf(window.CountsLabel()), (Rect{156, height - 21, width - 176, 20}));
   }
   window.Resize(100, 100);
   EXPECT_EQ(window.Width(), 360);
@@ -148,7 +152,7 @@ TEST_F(ContentWindowTest, PickingACharacterSetRereadsTheSameBytes) {
            std::string(window.ContentList().CellTextAt(1, 3).Bytes());
   };
   EXPECT_EQ(pick("MacRoman"), "(non-breaking space) Ä");
-  EXPECT_EQ(pick("IS0 Latin 1"), "Ê \xC2\x80");
+  EXPECT_EQ(pick("IS0 Latin 1"), "Ê (PAD)");  // U+0080, a control, by its short name
   EXPECT_EQ(pick("Windows Latin 1"), "Ê €");
   EXPECT_EQ(window.ContentList().CellTextAt(1, 2).Bytes(), "80");
   EXPECT_EQ(window.SizeLabel().GetText().Bytes(), "2 bytes");
@@ -243,7 +247,7 @@ TEST_F(ContentWindowTest, CopyPutsTheSelectedRowOnTheClipboardWithItsControlsEsc
   };
   const Case cases[] = {
       {"UTF-8", 0, "0\t92\t5C\t\\\\\t5C"},
-      {"UTF-8", 1, "1\t1\t01\t\\x01\t01"},
+      {"UTF-8", 1, "1\t1\t01\t(SOH)\t01"},
       {"UTF-8", 2, "2\t195\tC3\té\tE9"},
       {"UTF-8", 3, "3\t169\tA9\t\t⦙⦙"},
       {"UTF-8", 4, "4\t9\t09\t(tab)\t09"},
@@ -263,12 +267,12 @@ TEST_F(ContentWindowTest, CopyPutsTheSelectedRowOnTheClipboardWithItsControlsEsc
   }
 }
 
-TEST_F(ContentWindowTest, C1ControlsAreEscapedOnTheClipboardToo) {
+TEST_F(ContentWindowTest, C1ControlsAreNamedOnTheClipboardToo) {
   ContentWindow& window = Loaded("\x85");
   window.TextEncodingPopupMenu().SelectRowWithText("IS0 Latin 1");
   window.ContentList().SetSelectedRowIndex(0);
   EXPECT_TRUE(window.PerformEdit("EditCopy"));
-  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "0\t133\t85\t\\x85\t85");
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "0\t133\t85\t(NEL)\t85");
 }
 
 TEST_F(ContentWindowTest, TypingAPositionSelectsItsRow) {
@@ -283,16 +287,22 @@ TEST_F(ContentWindowTest, TypingAPositionSelectsItsRow) {
   EXPECT_GT(list.TopRow() + list.RowCount(), 2535);
   EXPECT_FALSE(list.CellBounds(2535, 0).height == 0);  // in sight
 
-  Type(window, "9");  // 25359: past the last row, so the selection stays
-  EXPECT_EQ(list.SelectedRowIndex(), 2535);
+  EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "Go to 2535");
+
+  // Past the last row: nothing is selected, rather than the row of the digits before.
+  Type(window, "9");
+  EXPECT_EQ(list.SelectedRowIndex(), -1);
+  EXPECT_EQ(window.CountsLabel().GetText().Bytes(),
+            "Go to 25359: past the end, the file has 4,000 bytes");
   QThread::msleep(300);  // a pause starts a new search
   Type(window, "12");
   EXPECT_EQ(list.SelectedRowIndex(), 12);
   QThread::msleep(300);
   Type(window, "0");
   EXPECT_EQ(list.SelectedRowIndex(), 0);
-  Type(window, "7");  // no position starts with 07
-  EXPECT_EQ(list.SelectedRowIndex(), 0);
+  Type(window, "7");  // no position is written 07
+  EXPECT_EQ(list.SelectedRowIndex(), -1);
+  EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "Go to 07: no such position");
   QApplication::setKeyboardInputInterval(interval);
   EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "UTF-8");
 }
@@ -515,6 +525,268 @@ TEST_F(ContentWindowTest, AScreenReaderReadsTheRowsOfAFilePastTwoGibibytes) {
   const QList<QAccessibleInterface*> cells = table.selectedCells();
   ASSERT_EQ(cells.size(), 5);
   EXPECT_EQ(cells[0]->text(QAccessible::Name), "2147483650");
+}
+
+// Waits, as the event loop does, for what the window does in the background.
+void WaitUntil(const std::function<bool()>& done) {
+  for (int waited = 0; !done() && waited < 10'000; ++waited) {
+    QApplication::processEvents();
+    QThread::msleep(1);
+  }
+}
+
+void WaitForCounts(ContentWindow& window) {
+  WaitUntil([&] { return !window.IsCounting(); });
+}
+
+void PressWith(ContentWindow& window, int key, Qt::KeyboardModifiers modifiers) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  QApplication::sendEvent(window.Widget()->focusWidget(), &press);
+}
+
+// Open, the find bar takes its room from the bottom of the list, at every size; closed, the list
+// has it back.
+TEST_F(ContentWindowTest, TheFindBarTakesItsRoomFromTheList) {
+  ContentWindow& window = Loaded("abc");
+  window.Resize(800, 600);
+  ASSERT_FALSE(window.IsFindBarOpen());
+  EXPECT_FALSE(window.FindField().Widget()->isVisible());
+  window.OpenFindBar();
+  for (const auto& [width, height] : {std::pair{800, 600}, {360, 200}, {534, 570}}) {
+    window.Resize(width, height);
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    EXPECT_EQ(RectOf(window.ContentList()), (Rect{0, 52, width, height - 104}));
+    EXPECT_EQ(RectOf(window.FindChoicePopupMenu()), (Rect{10, height - 49, 110, 24}));
+    // The field gives way first, down to nothing at the narrowest window.
+    EXPECT_EQ(RectOf(window.FindField()), (Rect{126, height - 49, std::max(width - 414, 0), 24}));
+    EXPECT_EQ(RectOf(window.FindStatusLabel()), (Rect{width - 218, height - 49, 170, 24}));
+    EXPECT_EQ(RectOf(window.FindCloseButton()), (Rect{width - 44, height - 49, 24, 24}));
+  }
+  for (DesktopControl* control :
+       std::initializer_list<DesktopControl*>{&window.FindChoicePopupMenu(), &window.FindField(),
+                                              &window.FindPreviousButton(),
+                                              &window.FindNextButton(), &window.FindStatusLabel(),
+                                              &window.FindCloseButton(), &window.CountsLabel()}) {
+    EXPECT_TRUE(control->Widget()->isVisible());
+    EXPECT_FALSE(control->AccessibleName().IsEmpty());
+  }
+  window.FindCloseButton().SetFocus();
+  PressWith(window, Qt::Key_Return, Qt::NoModifier);  // Enter presses the button it is on
+  EXPECT_FALSE(window.IsFindBarOpen());
+  EXPECT_EQ(RectOf(window.ContentList()), (Rect{0, 52, 534, 498}));
+  EXPECT_TRUE(window.ContentList().HasFocus());
+}
+
+// Through the keys of the bar: Enter and Shift+Enter find, Esc closes and gives the list the
+// keys back. Each found character is selected whole, in the middle of the list.
+TEST_F(ContentWindowTest, EnterInTheFindBarFindsTheNextAndShiftEnterThePrevious) {
+  std::string bytes = NumberedLines(400);
+  bytes.replace(1000, 1, "\x80");
+  bytes.replace(2000, 3, "\xE2\x80\x8B");  // ZERO WIDTH SPACE
+  bytes.replace(3000, 2, "\xC3\x28");      // a lead byte cut short, then "("
+  ContentWindow& window = Loaded(bytes);
+  DesktopListBox& list = window.ContentList();
+  window.EditFind_Action();
+  ASSERT_TRUE(window.FindField().HasFocus());
+  window.FindChoicePopupMenu().SelectRowWithText("Invalid");
+  EXPECT_TRUE(window.FindField().ReadOnly());
+  EXPECT_EQ(window.FindField().Hint().Bytes(), "Any invalid character");
+
+  struct Step {
+    Qt::KeyboardModifiers modifiers;
+    RowIndex first, last;
+    const char* status;
+  };
+  const Step steps[] = {
+      {Qt::NoModifier, 1000, 1000, ""},
+      {Qt::NoModifier, 3000, 3000, ""},
+      {Qt::NoModifier, 1000, 1000, "Wrapped to the start"},
+      {Qt::ShiftModifier, 3000, 3000, "Wrapped to the end"},
+      {Qt::ShiftModifier, 1000, 1000, ""},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(::testing::Message() << "to " << step.first);
+    PressWith(window, Qt::Key_Return, step.modifiers);
+    WaitUntil([&] { return !window.IsFinding(); });
+    EXPECT_EQ(list.SelectionFirst(), step.first);
+    EXPECT_EQ(list.SelectionLast(), step.last);
+    EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), step.status);
+    const RowIndex middle = list.TopRow() + (list.Height() / list.CellBounds(list.TopRow(), 0).height) / 2;
+    EXPECT_NEAR(static_cast<double>(step.first), static_cast<double>(middle), 2);
+  }
+
+  window.FindChoicePopupMenu().SelectRowWithText("Code point");
+  EXPECT_FALSE(window.FindField().ReadOnly());
+  window.FindField().SetText("U+200B");
+  PressWith(window, Qt::Key_Enter, Qt::NoModifier);
+  WaitUntil([&] { return !window.IsFinding(); });
+  EXPECT_EQ(list.SelectionFirst(), 2000);
+  EXPECT_EQ(list.SelectionLast(), 2002);
+
+  PressWith(window, Qt::Key_Escape, Qt::NoModifier);
+  EXPECT_FALSE(window.IsFindBarOpen());
+  EXPECT_TRUE(list.HasFocus());
+  EXPECT_EQ(list.SelectionFirst(), 2000);  // the found character stays selected
+}
+
+// Text is looked for as its bytes in the character set the window reads with; what the field
+// names no target of is said in the bar, as nothing found is.
+TEST_F(ContentWindowTest, TheFieldIsReadAsTheChoiceSays) {
+  ContentWindow& window = Loaded("x\xC3\xA9 \xE9 \xEF\xBB\xBF");
+  window.OpenFindBar();
+  struct Case {
+    const char* encoding;
+    const char* choice;
+    const char* typed;
+    RowIndex first, last;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"UTF-8", "Text", "é", 1, 2, ""},
+      {"Windows Latin 1", "Text", "é", 4, 4, ""},
+      {"MacRoman", "Text", "é", -1, -1, "Not found"},
+      {"IS0 Latin 1", "Text", "€", -1, -1, "Not all in IS0 Latin 1"},
+      {"UTF-8", "Hex bytes", "ef bb bf", 6, 8, ""},
+      {"UTF-8", "Hex bytes", "EF BG", -1, -1, "Not hex bytes"},
+      {"UTF-8", "Code point", "U+FEFF", 6, 8, ""},
+      {"UTF-8", "Code point", "200B", -1, -1, "Not a code point"},
+      {"UTF-8", "Text", "", -1, -1, "Type what to find"},
+      {"UTF-8", "Byte-order mark", "", 6, 8, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.choice << " " << c.typed << " in " << c.encoding);
+    window.TextEncodingPopupMenu().SelectRowWithText(c.encoding);
+    window.FindChoicePopupMenu().SelectRowWithText(c.choice);
+    window.FindField().SetText(c.typed);
+    window.ContentList().SetSelectedRowIndex(-1);
+    window.Find(FindDirection::kForward);
+    WaitUntil([&] { return !window.IsFinding(); });
+    EXPECT_EQ(window.ContentList().SelectionFirst(), c.first);
+    EXPECT_EQ(window.ContentList().SelectionLast(), c.last);
+    EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), c.status);
+  }
+  window.TextEncodingPopupMenu().SelectRowWithText("UTF-16");
+  window.FindChoicePopupMenu().SelectRowWithText("Text");
+  EXPECT_EQ(window.FindField().Hint().Bytes(), "Text in UTF-16");
+}
+
+// Decimal or hex; a position past the end is refused in place, with the file's size.
+TEST_F(ContentWindowTest, GoToPositionTakesDecimalOrHexAndRefusesPastTheEnd) {
+  ContentWindow& window = Loaded(NumberedLines(400));
+  DesktopListBox& list = window.ContentList();
+  window.EditGoToPosition_Action();
+  EXPECT_EQ(window.FindChoicePopupMenu().SelectedRowText().Bytes(), "Position");
+  EXPECT_TRUE(window.FindField().HasFocus());
+  struct Case {
+    const char* typed;
+    RowIndex selected;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"2535", 2535, ""},
+      {"0x10", 16, ""},
+      {" 0X9e7 ", 2535, ""},
+      {"3999", 3999, ""},
+      {"4000", 3999, "The file has 4,000 bytes"},
+      {"99999999999999999999", 3999, "Not a position"},
+      {"-1", 3999, "Not a position"},
+      {"0", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    window.FindField().SetText(c.typed);
+    PressWith(window, Qt::Key_Return, Qt::NoModifier);
+    EXPECT_EQ(list.SelectionFirst(), c.selected);
+    EXPECT_EQ(list.SelectionLast(), c.selected);
+    EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), c.status);
+  }
+}
+
+// The rows go out as quillet-dump prints them, one a line; a selection past the limit is refused
+// with a message, and the clipboard keeps what it had.
+TEST_F(ContentWindowTest, CopyTakesTheSelectedRowsUpToALimit) {
+  std::string bytes(std::size_t{1} << 20, 'a');
+  bytes.replace(0, 4, "\t\xC3\xA9\x80");
+  ContentWindow& window = Loaded(bytes);
+  DesktopListBox& list = window.ContentList();
+  list.SetSelectedRowIndex(0);
+  for (int i = 0; i < 4; ++i) PressWith(window, Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_TRUE(window.PerformEdit("EditCopy"));
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+            "0\t9\t09\t(tab)\t09\n"
+            "1\t195\tC3\té\tE9\n"
+            "2\t169\tA9\t\t⦙⦙\n"
+            "3\t128\t80\t�\tFFFD\n"
+            "4\t97\t61\ta\t61");
+
+  list.SelectRange(0, (RowIndex{1} << 20) - 1);
+  EXPECT_TRUE(window.PerformEdit("EditCopy"));
+  const QString all = QApplication::clipboard()->text();
+  EXPECT_EQ(all.count('\n'), 1'048'575);
+  EXPECT_TRUE(all.endsWith("\n1048575\t97\t61\ta\t61"));
+  EXPECT_TRUE(messages_.empty());
+
+  ContentWindow& larger = Loaded(bytes + "b");
+  larger.ContentList().SelectRange(0, 1 << 20);
+  QApplication::clipboard()->setText("before");
+  EXPECT_TRUE(larger.PerformEdit("EditCopy"));
+  EXPECT_EQ(messages_, std::vector<std::string>{"The selection is too large to copy."});
+  EXPECT_EQ(details_, std::vector<std::string>{
+                          "It holds 1,048,577 bytes; at most 1,048,576 bytes can be copied at once."});
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "before");
+}
+
+// Counted in the background in the character set the window reads with, and again when it
+// changes; a count leads to the first character of its kind.
+TEST_F(ContentWindowTest, CountsFollowTheCharacterSetAndLeadToTheFirstOfTheirKind) {
+  ContentWindow& window = Loaded("ab\x80\xE2\x80\x8B\x01\xC3\xA9\n");
+  WaitForCounts(window);
+  EXPECT_EQ(window.CountsLabel().GetText().Bytes(),
+            "1 invalid · 2 invisible · 2 controls · 3 non-ASCII");
+  window.TextEncodingPopupMenu().SelectRowWithText("Windows Latin 1");
+  WaitForCounts(window);
+  EXPECT_EQ(window.CountsLabel().GetText().Bytes(),
+            "0 invalid · 1 invisible · 2 controls · 6 non-ASCII");
+
+  window.TextEncodingPopupMenu().SelectRowWithText("UTF-8");
+  WaitForCounts(window);
+  window.ContentList().SetSelectedRowIndex(8);
+  window.CountsLabel().ClickLink("5");  // invisible
+  WaitUntil([&] { return !window.IsFinding(); });
+  EXPECT_TRUE(window.IsFindBarOpen());
+  EXPECT_EQ(window.FindChoicePopupMenu().SelectedRowText().Bytes(), "Invisible");
+  EXPECT_EQ(window.ContentList().SelectionFirst(), 3);
+  EXPECT_EQ(window.ContentList().SelectionLast(), 5);
+}
+
+// The window's searches and counts run on threads of their own: a window closed while they run
+// takes them with it, its bytes freed at once.
+TEST_F(ContentWindowTest, AWindowClosedMidCountAndMidSearchStopsBoth) {
+  ContentWindow& window = Loaded(std::string(std::size_t{8} << 20, '\x80'));
+  ASSERT_TRUE(window.IsCounting());
+  window.OpenFindBar();
+  window.FindChoicePopupMenu().SelectRowWithText("Code point");
+  window.FindField().SetText("U+10FFFF");
+  window.Find(FindDirection::kForward);
+  ASSERT_TRUE(window.IsFinding());
+  window.Close();
+  DesktopWindow::DestroyClosedWindows();
+  EXPECT_TRUE(DesktopWindow::OpenWindows().empty());
+}
+
+// A search still running when Esc is pressed stops, and says so; the next Esc closes the bar.
+TEST_F(ContentWindowTest, EscStopsASearchThenClosesTheBar) {
+  ContentWindow& window = Loaded(std::string(std::size_t{1} << 20, 'a'));
+  window.EditFind_Action();
+  window.FindField().SetText("b");
+  window.Find(FindDirection::kForward);  // its outcome waits for the event loop
+  ASSERT_TRUE(window.IsFinding());
+  PressWith(window, Qt::Key_Escape, Qt::NoModifier);
+  EXPECT_FALSE(window.IsFinding());
+  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "Stopped");
+  EXPECT_TRUE(window.IsFindBarOpen());
+  PressWith(window, Qt::Key_Escape, Qt::NoModifier);
+  EXPECT_FALSE(window.IsFindBarOpen());
 }
 
 }  // namespace

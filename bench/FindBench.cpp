@@ -1,0 +1,116 @@
+// Finding in a 1 GiB file: the next character of a kind with the match at the very end, bytes and
+// text, and the counts of every kind, all over bytes in memory.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <thread>
+
+#include "bench/Samples.h"
+#include "content/search/CountJob.h"
+#include "content/search/RowFinder.h"
+
+namespace quillet {
+namespace {
+
+const SpaceNames kNames{"space", "non-breaking space"};
+constexpr std::size_t kGibibyte = std::size_t{1} << 30;
+
+// What ends each sample: a control, a ZERO WIDTH SPACE and an invalid byte, one of each kind.
+const std::string kEnd = "\x01\xE2\x80\x8B\x80";
+
+// 1 GiB of English text without line ends or tabs (ASCII of no kind at all), or of the
+// multilingual mix, each ending with kEnd.
+const Text& SampleNumber(std::int64_t number) {
+  static const Text ascii = [] {
+    std::string text;
+    text.reserve(kGibibyte);
+    while (text.size() < kGibibyte) text += "The quick brown fox jumps over the lazy dog. ";
+    text.resize(kGibibyte - kEnd.size());
+    return Text::FromBytes(text + kEnd, nullptr);
+  }();
+  static const Text multilingual = [] {
+    std::string text = bench::MultilingualText(kGibibyte - kEnd.size());
+    // A character the size limit cut in two would be found first.
+    while ((text.back() & 0xC0) == 0x80 || static_cast<unsigned char>(text.back()) >= 0xC0) {
+      text.back() = ' ';
+    }
+    return Text::FromBytes(text + kEnd, nullptr);
+  }();
+  return number == 0 ? ascii : multilingual;
+}
+
+const char* const kSampleNames[] = {"1 GiB ASCII", "1 GiB multilingual UTF-8"};
+
+void BM_NextOfKind(benchmark::State& state) {
+  const ContentRows rows(SampleNumber(state.range(0)), Encodings::UTF8(), kNames);
+  const auto kind = static_cast<CharacterKinds>(state.range(1));
+  const RowFinder finder(rows, {kind, "", std::nullopt});
+  for (auto _ : state) {
+    const FindResult found = finder.Forward(0, rows.Count());
+    if (!found.match || found.match->first < rows.Count() - RowCount(kEnd.size())) {
+      state.SkipWithError("found too early");
+    }
+    benchmark::DoNotOptimize(found);
+  }
+  const char* kindName = kind == kInvalid ? "invalid" : kind == kInvisible ? "invisible" : "control";
+  state.SetLabel(std::string(kSampleNames[state.range(0)]) + ", next " + kindName);
+  state.SetBytesProcessed(state.iterations() * rows.Count());
+}
+BENCHMARK(BM_NextOfKind)
+    ->Args({0, kInvalid})
+    ->Args({0, kInvisible})
+    ->Args({0, kControl})
+    ->Args({1, kInvalid})
+    ->Args({1, kInvisible})
+    ->Unit(benchmark::kMillisecond);
+
+// The last match going backwards: the first bytes of the file are the kind looked for.
+void BM_PreviousOfKind(benchmark::State& state) {
+  const ContentRows rows(SampleNumber(state.range(0)), Encodings::UTF8(), kNames);
+  const RowFinder finder(rows, {kInvalid, "", std::nullopt});
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(finder.Backward(rows.Count() - RowCount(kEnd.size()), 0));
+  }
+  state.SetLabel(std::string(kSampleNames[state.range(0)]) + ", previous invalid, none");
+  state.SetBytesProcessed(state.iterations() * rows.Count());
+}
+BENCHMARK(BM_PreviousOfKind)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Bytes and text that are nowhere in the sample, so the search goes through all of it.
+void BM_FindBytes(benchmark::State& state) {
+  const ContentRows rows(SampleNumber(state.range(0)), Encodings::UTF8(), kNames);
+  const std::string needles[] = {"\xEF\xBB\xBF", "zebra", "\xC3\xA9t\xC3\xA9", "\x80\x80"};
+  const std::string& needle = needles[state.range(1)];
+  const RowFinder finder(rows, {0, needle, std::nullopt});
+  for (auto _ : state) benchmark::DoNotOptimize(finder.Forward(0, rows.Count()));
+  state.SetLabel(std::string(kSampleNames[state.range(0)]) + ", bytes " +
+                 std::to_string(state.range(1)));
+  state.SetBytesProcessed(state.iterations() * rows.Count());
+}
+BENCHMARK(BM_FindBytes)->ArgsProduct({{0, 1}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
+
+void BM_FindCodePoint(benchmark::State& state) {
+  const ContentRows rows(SampleNumber(1), Encodings::UTF8(), kNames);
+  const RowFinder finder(rows, {0, "", U'\u200D'});
+  for (auto _ : state) benchmark::DoNotOptimize(finder.Forward(0, rows.Count()));
+  state.SetLabel("1 GiB multilingual UTF-8, U+200D");
+  state.SetBytesProcessed(state.iterations() * rows.Count());
+}
+BENCHMARK(BM_FindCodePoint)->Unit(benchmark::kMillisecond);
+
+// The counts of every kind, as the window has them made once a file is read.
+void BM_CountJob(benchmark::State& state) {
+  const auto rows = std::make_shared<const ContentRows>(SampleNumber(state.range(0)),
+                                                        Encodings::UTF8(), kNames);
+  for (auto _ : state) {
+    CountJob job(rows);
+    while (!job.Done()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    benchmark::DoNotOptimize(job.Counts());
+  }
+  state.SetLabel(std::string(kSampleNames[state.range(0)]) + ", counts of all kinds");
+  state.SetBytesProcessed(state.iterations() * rows->Count());
+}
+BENCHMARK(BM_CountJob)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,32 @@
+# Sample files for the comparison scripts, sourced by them.
+
+# multilingual_text BYTES FILE: sentences in several scripts, one a line, in a shuffled order,
+# repeated up to BYTES.
+multilingual_text() {
+  local bytes=$1 file=$2 sample
+  sample=$(mktemp)
+  cat >"$sample.sentences" <<'TEXT'
+The quick brown fox jumps over the lazy dog.
+Größe und Übermaß, façade, naïve café, smørrebrød.
+Съешь же ещё этих мягких французских булок, да выпей чаю.
+Ξεσκεπάζω την ψυχοφθόρα βδελυγμία.
+いろはにほへと ちりぬるを わかよたれそ つねならむ。
+我能吞下玻璃而不伤身体。
+나는 유리를 먹을 수 있어요. 그래도 아프지 않아요.
+עטלף אבק נס דרך מזגן שהתפוצץ כי חם.
+ऋषियों को सताने वाले दुष्ट राक्षसों के राजा रावण का सर्वनाश करने वाले.
+Emoji 😀🎉🚀 and arrows → ← and checks ✓ ✗.
+	An indented line with a "quote" and a back\slash.
+TEXT
+  shuf -r -n 4000 --random-source=<(yes) "$sample.sentences" >"$sample"
+  while (($(stat -c %s "$sample") < bytes)); do
+    cat "$sample" "$sample" >"$sample.double" && mv "$sample.double" "$sample"
+  done
+  head -c "$bytes" "$sample" >"$file"
+  rm -f "$sample" "$sample.sentences"
+}
+
+# ascii_export BYTES FILE: records of a CSV export, ASCII only.
+ascii_export() {
+  head -c "$1" <(yes '2024-05-01,ACME Corp,Order 1234567,Widget blue size M,12.50,EUR,shipped') >"$2"
+}

@@ -1,0 +1,330 @@
+#include "content/search/ByteScan.h"
+
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define QUILLET_SCAN_SSSE3 1
+#elif defined(__aarch64__)
+#include <arm_neon.h>
+#define QUILLET_SCAN_NEON 1
+#endif
+
+namespace quillet {
+namespace {
+
+constexpr std::size_t kStep = 16;
+
+// The three tables of the UTF-8 check, by the high half of a byte, the low half of the same byte
+// and the high half of the byte after it; a bit set in all three is an error of the pair.
+constexpr std::uint8_t kTooShort = 1 << 0;   // a lead byte, then no continuation byte
+constexpr std::uint8_t kTooLong = 1 << 1;    // ASCII, then a continuation byte
+constexpr std::uint8_t kOverlong3 = 1 << 2;  // E0, then 80 to 9F
+constexpr std::uint8_t kTooLarge = 1 << 3;   // F4, then 90 to BF; F5 to FF, then 90 to BF
+constexpr std::uint8_t kSurrogate = 1 << 4;  // ED, then A0 to BF
+constexpr std::uint8_t kOverlong2 = 1 << 5;  // C0 or C1, then a continuation byte
+constexpr std::uint8_t kTooLarge1000 = 1 << 6;  // F5 to FF, then 80 to 8F
+constexpr std::uint8_t kOverlong4 = 1 << 6;     // F0, then 80 to 8F
+constexpr std::uint8_t kTwoContinuations = 1 << 7;  // a continuation byte, then another
+constexpr std::uint8_t kCarry = kTooShort | kTooLong | kTwoContinuations;
+
+alignas(16) constexpr std::uint8_t kFirstHigh[16] = {
+    kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong,
+    kTwoContinuations, kTwoContinuations, kTwoContinuations, kTwoContinuations,
+    kTooShort | kOverlong2, kTooShort, kTooShort | kOverlong3 | kSurrogate,
+    kTooShort | kTooLarge | kTooLarge1000 | kOverlong4};
+alignas(16) constexpr std::uint8_t kFirstLow[16] = {
+    kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2, kCarry, kCarry,
+    kCarry | kTooLarge, kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000 | kSurrogate, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000};
+alignas(16) constexpr std::uint8_t kSecondHigh[16] = {
+    kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,
+    kTooLong | kOverlong2 | kTwoContinuations | kOverlong3 | kTooLarge1000 | kOverlong4,
+    kTooLong | kOverlong2 | kTwoContinuations | kOverlong3 | kTooLarge,
+    kTooLong | kOverlong2 | kTwoContinuations | kSurrogate | kTooLarge,
+    kTooLong | kOverlong2 | kTwoContinuations | kSurrogate | kTooLarge,
+    kTooShort, kTooShort, kTooShort, kTooShort};
+
+// The sixteen bytes before the step at `p`, of which `before` can be read, zeros for the others
+// (zeros are ASCII, which leaves the check of the step as it would be at the start of the text).
+void BytesBefore(const std::uint8_t* p, std::size_t before, std::uint8_t (&out)[kStep]) {
+  std::memset(out, 0, kStep);
+  const std::size_t n = before < kStep ? before : kStep;
+  std::memcpy(out + kStep - n, p - n, n);
+}
+
+#if QUILLET_SCAN_SSSE3
+
+// One step: its bytes of a class, its pairs, and where its UTF-8 is ill-formed.
+struct Ssse3Step {
+  const ByteClasses& classes;
+
+  static __attribute__((target("ssse3"))) __m128i Table(const std::uint8_t* table) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(table));
+  }
+  static __attribute__((target("ssse3"))) __m128i Look(const std::uint8_t* table,
+                                                        __m128i halves) {
+    return _mm_shuffle_epi8(Table(table), halves);
+  }
+  static __attribute__((target("ssse3"))) std::uint32_t Lanes(__m128i bytes) {
+    return ~_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())) & 0xFFFF;
+  }
+
+  __attribute__((target("ssse3"))) ScanStop operator()(__m128i bytes, __m128i before,
+                                                       std::size_t offset) const {
+    const __m128i nibbles = _mm_set1_epi8(0x0F);
+    const __m128i high = _mm_and_si128(_mm_srli_epi16(bytes, 4), nibbles);
+    const __m128i low = _mm_and_si128(bytes, nibbles);
+    ScanStop stop{offset};
+    stop.classes =
+        Lanes(_mm_and_si128(Look(classes.high.data(), high), Look(classes.low.data(), low)));
+    if (classes.pairTables == 0 && !classes.utf8) return stop;
+    const __m128i prev1 = _mm_alignr_epi8(bytes, before, 15);
+    const __m128i prevHigh = _mm_and_si128(_mm_srli_epi16(prev1, 4), nibbles);
+    const __m128i prevLow = _mm_and_si128(prev1, nibbles);
+    for (int t = 0; t < classes.pairTables; ++t) {
+      const PairTables& pairs = classes.pairs[t];
+      stop.pairs |= Lanes(_mm_and_si128(
+          _mm_and_si128(Look(pairs.leadHigh.data(), prevHigh), Look(pairs.leadLow.data(), prevLow)),
+          _mm_and_si128(Look(pairs.nextHigh.data(), high), Look(pairs.nextLow.data(), low))));
+    }
+    if (!classes.utf8) return stop;
+    const __m128i prev2 = _mm_alignr_epi8(bytes, before, 14);
+    const __m128i prev3 = _mm_alignr_epi8(bytes, before, 13);
+    const __m128i pairErrors =
+        _mm_and_si128(_mm_and_si128(Look(kFirstHigh, prevHigh), Look(kFirstLow, prevLow)),
+                      Look(kSecondHigh, high));
+    // After E0 to FF two bytes back, or F0 to FF three, a byte must continue the sequence.
+    const __m128i mustContinue =
+        _mm_and_si128(_mm_or_si128(_mm_subs_epu8(prev2, _mm_set1_epi8(0xE0 - 0x80)),
+                                   _mm_subs_epu8(prev3, _mm_set1_epi8(0xF0 - 0x80))),
+                      _mm_set1_epi8(static_cast<char>(0x80)));
+    stop.illFormed = Lanes(_mm_xor_si128(mustContinue, pairErrors));
+    return stop;
+  }
+};
+
+// Whether four steps of ASCII, after `before`, stop no scan: none of their bytes is of a class,
+// and `before` ends with no UTF-8 sequence that wants more bytes (which the UTF-8 check would
+// find ill-formed).
+__attribute__((target("ssse3"))) bool AsciiPasses(const __m128i (&bytes)[4], __m128i before,
+                                                  const ByteClasses& classes) {
+  const __m128i nibbles = _mm_set1_epi8(0x0F);
+  const __m128i high = Ssse3Step::Table(classes.high.data());
+  const __m128i low = Ssse3Step::Table(classes.low.data());
+  __m128i ofClass = _mm_setzero_si128();
+  for (const __m128i& step : bytes) {
+    ofClass = _mm_or_si128(
+        ofClass, _mm_and_si128(_mm_shuffle_epi8(high, _mm_and_si128(_mm_srli_epi16(step, 4), nibbles)),
+                               _mm_shuffle_epi8(low, _mm_and_si128(step, nibbles))));
+  }
+  if (Ssse3Step::Lanes(ofClass) != 0) return false;
+  if (!classes.utf8) return true;
+  // Lead bytes from C0 in the last place, E0 in the one before, F0 in the one before that.
+  alignas(16) static constexpr std::uint8_t kMost[16] = {
+      0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+      0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xF0 - 1, 0xE0 - 1, 0xC0 - 1};
+  return Ssse3Step::Lanes(_mm_subs_epu8(before, Ssse3Step::Table(kMost))) == 0;
+}
+
+__attribute__((target("ssse3"))) ScanStop Ssse3Forward(const std::uint8_t* p, std::size_t size,
+                                                       std::size_t before,
+                                                       const ByteClasses& classes) {
+  const Ssse3Step step{classes};
+  std::uint8_t first[kStep];
+  BytesBefore(p, before, first);
+  __m128i previous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
+  std::size_t offset = 0;
+  // Text is mostly ASCII: four steps at once while they are, and no byte of theirs stops.
+  constexpr std::size_t kQuad = 4 * kStep;
+  while (offset + kQuad <= size) {
+    __m128i bytes[4];
+    for (int i = 0; i < 4; ++i) {
+      bytes[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + offset + i * kStep));
+    }
+    const __m128i all =
+        _mm_or_si128(_mm_or_si128(bytes[0], bytes[1]), _mm_or_si128(bytes[2], bytes[3]));
+    if (_mm_movemask_epi8(all) == 0 && AsciiPasses(bytes, previous, classes)) {
+      previous = bytes[3];
+      offset += kQuad;
+      continue;
+    }
+    for (int i = 0; i < 4; ++i, offset += kStep) {
+      const ScanStop stop = step(bytes[i], previous, offset);
+      if (stop.Any()) return stop;
+      previous = bytes[i];
+    }
+  }
+  for (; offset + kStep <= size; offset += kStep) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + offset));
+    const ScanStop stop = step(bytes, previous, offset);
+    if (stop.Any()) return stop;
+    previous = bytes;
+  }
+  return {offset};
+}
+
+__attribute__((target("ssse3"))) ScanStop Ssse3Backward(const std::uint8_t* p, std::size_t size,
+                                                        std::size_t before,
+                                                        const ByteClasses& classes) {
+  const Ssse3Step step{classes};
+  std::size_t offset = size;
+  for (; offset >= kStep; offset -= kStep) {
+    const std::size_t at = offset - kStep;
+    std::uint8_t earlier[kStep];
+    if (at < kStep) BytesBefore(p + at, before + at, earlier);
+    const __m128i previous = _mm_loadu_si128(
+        reinterpret_cast<const __m128i*>(at >= kStep ? p + at - kStep : earlier));
+    const ScanStop stop =
+        step(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), previous, at);
+    if (stop.Any()) return stop;
+  }
+  return {offset};
+}
+
+bool HasSsse3() {
+  static const bool has = __builtin_cpu_supports("ssse3");
+  return has;
+}
+
+#elif QUILLET_SCAN_NEON
+
+std::uint32_t Lanes(uint8x16_t bytes) {
+  // Bit i from lane i, which is all ones or all zeros once tested.
+  alignas(16) static constexpr std::uint8_t kBits[16] = {1, 2, 4, 8, 16, 32, 64, 128,
+                                                         1, 2, 4, 8, 16, 32, 64, 128};
+  const uint8x16_t bits = vandq_u8(vtstq_u8(bytes, bytes), vld1q_u8(kBits));
+  return vaddv_u8(vget_low_u8(bits)) | static_cast<std::uint32_t>(vaddv_u8(vget_high_u8(bits))) << 8;
+}
+
+uint8x16_t Look(const std::uint8_t* table, uint8x16_t halves) {
+  return vqtbl1q_u8(vld1q_u8(table), halves);
+}
+
+ScanStop NeonStep(uint8x16_t bytes, uint8x16_t before, const ByteClasses& classes,
+                  std::size_t offset) {
+  const uint8x16_t nibbles = vdupq_n_u8(0x0F);
+  const uint8x16_t high = vshrq_n_u8(bytes, 4);
+  const uint8x16_t low = vandq_u8(bytes, nibbles);
+  ScanStop stop{offset};
+  stop.classes = Lanes(vandq_u8(Look(classes.high.data(), high), Look(classes.low.data(), low)));
+  if (classes.pairTables == 0 && !classes.utf8) return stop;
+  const uint8x16_t prev1 = vextq_u8(before, bytes, 15);
+  const uint8x16_t prevHigh = vshrq_n_u8(prev1, 4);
+  const uint8x16_t prevLow = vandq_u8(prev1, nibbles);
+  for (int t = 0; t < classes.pairTables; ++t) {
+    const PairTables& pairs = classes.pairs[t];
+    stop.pairs |= Lanes(vandq_u8(
+        vandq_u8(Look(pairs.leadHigh.data(), prevHigh), Look(pairs.leadLow.data(), prevLow)),
+        vandq_u8(Look(pairs.nextHigh.data(), high), Look(pairs.nextLow.data(), low))));
+  }
+  if (!classes.utf8) return stop;
+  const uint8x16_t prev2 = vextq_u8(before, bytes, 14);
+  const uint8x16_t prev3 = vextq_u8(before, bytes, 13);
+  const uint8x16_t pairErrors = vandq_u8(
+      vandq_u8(Look(kFirstHigh, prevHigh), Look(kFirstLow, prevLow)), Look(kSecondHigh, high));
+  const uint8x16_t mustContinue =
+      vandq_u8(vorrq_u8(vqsubq_u8(prev2, vdupq_n_u8(0xE0 - 0x80)),
+                        vqsubq_u8(prev3, vdupq_n_u8(0xF0 - 0x80))),
+               vdupq_n_u8(0x80));
+  stop.illFormed = Lanes(veorq_u8(mustContinue, pairErrors));
+  return stop;
+}
+
+ScanStop NeonForward(const std::uint8_t* p, std::size_t size, std::size_t before,
+                     const ByteClasses& classes) {
+  std::uint8_t first[kStep];
+  BytesBefore(p, before, first);
+  uint8x16_t previous = vld1q_u8(first);
+  std::size_t offset = 0;
+  for (; offset + kStep <= size; offset += kStep) {
+    const uint8x16_t bytes = vld1q_u8(p + offset);
+    const ScanStop stop = NeonStep(bytes, previous, classes, offset);
+    if (stop.Any()) return stop;
+    previous = bytes;
+  }
+  return {offset};
+}
+
+ScanStop NeonBackward(const std::uint8_t* p, std::size_t size, std::size_t before,
+                      const ByteClasses& classes) {
+  std::size_t offset = size;
+  for (; offset >= kStep; offset -= kStep) {
+    const std::size_t at = offset - kStep;
+    std::uint8_t earlier[kStep];
+    if (at < kStep) BytesBefore(p + at, before + at, earlier);
+    const uint8x16_t previous = vld1q_u8(at >= kStep ? p + at - kStep : earlier);
+    const ScanStop stop = NeonStep(vld1q_u8(p + at), previous, classes, at);
+    if (stop.Any()) return stop;
+  }
+  return {offset};
+}
+
+#endif
+
+// The same lookups a byte at a time, for processors without vector instructions here.
+ScanStop PlainStep(const std::uint8_t* p, std::size_t before, const ByteClasses& classes,
+                   std::size_t offset) {
+  std::uint8_t earlier[kStep];
+  BytesBefore(p + offset, before + offset, earlier);
+  std::uint8_t bytes[2 * kStep];
+  std::memcpy(bytes, earlier, kStep);
+  std::memcpy(bytes + kStep, p + offset, kStep);
+  ScanStop stop{offset};
+  for (std::size_t i = 0; i < kStep; ++i) {
+    const std::uint8_t b = bytes[kStep + i];
+    const std::uint8_t prev1 = bytes[kStep + i - 1];
+    const auto bit = std::uint32_t{1} << i;
+    if (classes.high[b >> 4] & classes.low[b & 15]) stop.classes |= bit;
+    for (int t = 0; t < classes.pairTables; ++t) {
+      const PairTables& pairs = classes.pairs[t];
+      if (pairs.leadHigh[prev1 >> 4] & pairs.leadLow[prev1 & 15] & pairs.nextHigh[b >> 4] &
+          pairs.nextLow[b & 15]) {
+        stop.pairs |= bit;
+      }
+    }
+    if (!classes.utf8) continue;
+    const int pairErrors = kFirstHigh[prev1 >> 4] & kFirstLow[prev1 & 15] & kSecondHigh[b >> 4];
+    const bool mustContinue = bytes[kStep + i - 2] >= 0xE0 || bytes[kStep + i - 3] >= 0xF0;
+    if (pairErrors != (mustContinue ? 0x80 : 0)) stop.illFormed |= bit;
+  }
+  return stop;
+}
+
+}  // namespace
+
+ScanStop ScanForward(const std::uint8_t* p, std::size_t size, std::size_t before,
+                     const ByteClasses& classes) {
+#if QUILLET_SCAN_SSSE3
+  if (HasSsse3()) return Ssse3Forward(p, size, before, classes);
+#elif QUILLET_SCAN_NEON
+  return NeonForward(p, size, before, classes);
+#endif
+  std::size_t offset = 0;
+  for (; offset + kStep <= size; offset += kStep) {
+    const ScanStop stop = PlainStep(p, before, classes, offset);
+    if (stop.Any()) return stop;
+  }
+  return {offset};
+}
+
+ScanStop ScanBackward(const std::uint8_t* p, std::size_t size, std::size_t before,
+                      const ByteClasses& classes) {
+#if QUILLET_SCAN_SSSE3
+  if (HasSsse3()) return Ssse3Backward(p, size, before, classes);
+#elif QUILLET_SCAN_NEON
+  return NeonBackward(p, size, before, classes);
+#endif
+  std::size_t offset = size;
+  for (; offset >= kStep; offset -= kStep) {
+    const ScanStop stop = PlainStep(p, before, classes, offset - kStep);
+    if (stop.Any()) return stop;
+  }
+  return {offset};
+}
+
+}  // namespace quillet

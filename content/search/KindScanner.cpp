@@ -1,0 +1,252 @@
+#include "content/search/KindScanner.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "content/rows/UTF8Sequences.h"
+
+namespace quillet {
+namespace {
+
+constexpr int kStep = 16;
+
+// The code points whose UTF-8 starts with `lead` then `second`, a well-formed pair: [first, last].
+std::pair<char32_t, char32_t> CodePointsStartingWith(int lead, int second) {
+  const int length = kUTF8Leads[lead].length;
+  const int payload = (lead & (0x7F >> length)) << 6 | (second & 0x3F);
+  const int rest = 6 * (length - 2);
+  return {static_cast<char32_t>(payload << rest),
+          static_cast<char32_t>((payload << rest) | ((1 << rest) - 1))};
+}
+
+// Tables of the high and low halves of `bytes` (see ByteClasses): one class for the bytes of
+// each set of low halves that some high halves share; past eight classes, the last takes the
+// rest, and stops the scan at more bytes than it must.
+void TablesOfBytes(const std::array<bool, 256>& bytes, std::array<std::uint8_t, 16>& high,
+                   std::array<std::uint8_t, 16>& low) {
+  std::array<std::uint16_t, 16> lowsOf{};
+  for (int byte = 0; byte < 256; ++byte) {
+    if (bytes[byte]) lowsOf[byte >> 4] |= std::uint16_t{1} << (byte & 15);
+  }
+  std::array<std::uint16_t, 8> classLows{};
+  int classes = 0;
+  for (int h = 0; h < 16; ++h) {
+    if (lowsOf[h] == 0) continue;
+    int c = 0;
+    while (c < classes && classLows[c] != lowsOf[h]) ++c;
+    if (c == classes) classes = std::min(classes + 1, 8);
+    c = std::min(c, 7);
+    classLows[c] |= lowsOf[h];
+    high[h] |= static_cast<std::uint8_t>(1 << c);
+  }
+  for (int c = 0; c < classes; ++c) {
+    for (int l = 0; l < 16; ++l) {
+      if (classLows[c] >> l & 1) low[l] |= static_cast<std::uint8_t>(1 << c);
+    }
+  }
+}
+
+// The pair tables of ByteClasses for the lead bytes in `leads` (from C2 on) and the bytes
+// `nextOf` each: a class for each lead, of the halves of its next bytes; past sixteen, the last
+// takes the rest. How many tables of eight classes it takes.
+int TablesOfPairs(const std::array<bool, 256>& leads,
+                  const std::array<std::array<bool, 256>, 256>& nextOf, ByteClasses& classes) {
+  constexpr int kMost = 16;
+  struct PairClass {
+    std::uint16_t leadHighs = 0, leadLows = 0, nextHighs = 0, nextLows = 0;
+  };
+  std::array<PairClass, kMost> made{};
+  int count = 0;
+  for (int lead = 0xC2; lead < 256; ++lead) {
+    if (!leads[lead]) continue;
+    const int c = std::min(count, kMost - 1);
+    count = std::min(count + 1, kMost);
+    made[c].leadHighs |= std::uint16_t(1 << (lead >> 4));
+    made[c].leadLows |= std::uint16_t(1 << (lead & 15));
+    for (int next = 0; next < 256; ++next) {
+      if (!nextOf[lead][next]) continue;
+      made[c].nextHighs |= std::uint16_t(1 << (next >> 4));
+      made[c].nextLows |= std::uint16_t(1 << (next & 15));
+    }
+  }
+  for (int c = 0; c < count; ++c) {
+    PairTables& tables = classes.pairs[c / 8];
+    const auto bit = static_cast<std::uint8_t>(1 << (c % 8));
+    for (int half = 0; half < 16; ++half) {
+      if (made[c].leadHighs >> half & 1) tables.leadHigh[half] |= bit;
+      if (made[c].leadLows >> half & 1) tables.leadLow[half] |= bit;
+      if (made[c].nextHighs >> half & 1) tables.nextHigh[half] |= bit;
+      if (made[c].nextLows >> half & 1) tables.nextLow[half] |= bit;
+    }
+  }
+  return (count + 7) / 8;
+}
+
+}  // namespace
+
+KindScanner::KindScanner(const ContentRows& rows, CharacterKinds kinds)
+    : rows_(rows),
+      kinds_(kinds),
+      asciiBytesAreCharacters_(rows.Encoding().GetKind() != TextEncoding::Kind::UTF16),
+      utf8_(rows.Encoding().GetKind() == TextEncoding::Kind::UTF8) {
+  for (int byte = 0; byte < 256; ++byte) {
+    const bool ascii = byte < 0x80 && asciiBytesAreCharacters_;
+    candidate_[byte] = kinds != 0 && (!ascii || IsOfKinds(kinds, static_cast<char32_t>(byte), false));
+    anyAsciiChosen_ = anyAsciiChosen_ || (ascii && candidate_[byte]);
+  }
+  scans_ = kinds != 0 && asciiBytesAreCharacters_;
+  if (scans_) MakeScanTables();
+}
+
+void KindScanner::MakeScanTables() {
+  if (!utf8_) {
+    // A single-byte set: the bytes of the chosen characters, a byte each.
+    const TextEncoding& encoding = rows_.Encoding();
+    for (int byte = 0; byte < 256; ++byte) {
+      const auto b = static_cast<std::uint8_t>(byte);
+      const std::uint8_t* p = &b;
+      stopsScan_[byte] = IsOfKinds(kinds_, encoding.DecodeNext(p, &b + 1), false);
+    }
+    TablesOfBytes(stopsScan_, classes_.high, classes_.low);
+    return;
+  }
+  // Every byte from 80 on is non-ASCII, ill-formed ones included; other ill-formed bytes are
+  // found by the UTF-8 check, and other characters by their lead byte and the byte after it.
+  const bool allHigh = kinds_ & kNonAscii;
+  classes_.utf8 = (kinds_ & kInvalid) && !allHigh;
+  std::array<bool, 256> single{};
+  for (int byte = 0; byte < 256; ++byte) single[byte] = byte < 0x80 ? candidate_[byte] : allHigh;
+  TablesOfBytes(single, classes_.high, classes_.low);
+  stopsScan_ = single;
+  if (allHigh) return;
+  std::array<std::array<bool, 256>, 256> nextOf{};  // by lead byte
+  for (int lead = 0xC2; lead <= 0xF4; ++lead) {
+    for (int second = kUTF8Leads[lead].secondLow; second <= kUTF8Leads[lead].secondHigh;
+         ++second) {
+      const auto [first, last] = CodePointsStartingWith(lead, second);
+      if (!AnyOfKindsIn(kinds_, first, last)) continue;
+      leadPairs_.set(lead << 8 | second);
+      stopsScan_[lead] = true;
+      nextOf[lead][second] = true;
+    }
+  }
+  classes_.pairTables = TablesOfPairs(stopsScan_, nextOf, classes_);
+}
+
+std::uint64_t KindScanner::StartsIn(RowIndex start, int count) const {
+  const std::uint64_t candidates = Candidates(start, count);
+  if (candidates == 0) return 0;
+  std::uint64_t chosen = 0;
+  const std::uint64_t starts = ~rows_.TagMask(start, count) & LowBits(count);
+  // Where the scan passes over ill-formed bytes of no chosen kind, the bytes it stops at are the
+  // only ones that may start a chosen character.
+  const bool stopsTell = scans_ && !(kinds_ & kInvalid);
+  for (std::uint64_t left = starts & candidates; left != 0; left &= left - 1) {
+    const int i = std::countr_zero(left);
+    if (stopsTell && !StopsAt(start + i)) continue;
+    if (ChosenAt(start + i)) chosen |= std::uint64_t{1} << i;
+  }
+  return chosen;
+}
+
+// The UTF-8 check stops at most three bytes from where each ill-formed sequence starts, before
+// or after it (after a lead byte from E0 on, a stray continuation byte may show nothing where it
+// stands, the byte before it having shown the error): the scan looks `lag` bytes further either
+// way, and only takes for clean what lies that far from where it stopped. A pair stops the scan
+// on its second byte: the scan looks a byte further on.
+RowIndex KindScanner::SkipForward(RowIndex from, RowIndex limit) const {
+  if (kinds_ == 0) return limit;
+  if (!scans_ || from >= limit) return from;
+  const RowIndex lag = classes_.utf8 ? 3 : 0;
+  const RowIndex ahead = std::max<RowIndex>(lag, classes_.pairTables > 0 ? 1 : 0);
+  const RowIndex start = from - std::min<RowIndex>(lag, static_cast<RowIndex>(ReadableBefore(from)));
+  const RowIndex end = std::min(limit + ahead, rows_.BytesEnd());
+  const std::uint8_t* bytes = rows_.BytesAt(start);
+  const std::size_t before = ReadableBefore(start);
+  for (std::size_t offset = 0;;) {
+    const auto size = static_cast<std::size_t>(end - start) - offset;
+    const ScanStop stop = ScanForward(bytes + offset, size, before + offset, classes_);
+    const RowIndex step = start + static_cast<RowIndex>(offset + stop.offset);
+    if (stop.illFormed != 0 || !stop.Any()) {
+      // Ill-formed bytes, or the last bytes, too few for a step: the rows look at them.
+      return std::clamp(step - ahead, from, limit);
+    }
+    // Bit k for the byte at step - 1 + k.
+    for (std::uint64_t left = std::uint64_t{stop.classes} << 1 | stop.pairs; left != 0;
+         left &= left - 1) {
+      const RowIndex row = step - 1 + std::countr_zero(left);
+      if (row >= limit) return limit;
+      if (row >= from && StopsAt(row)) return row;
+    }
+    offset += stop.offset + kStep;
+  }
+}
+
+RowIndex KindScanner::SkipBackward(RowIndex from, RowIndex limit) const {
+  if (kinds_ == 0) return limit;
+  const RowIndex lag = classes_.utf8 ? 3 : 0;
+  // A sequence cut short by the end of the bytes is not seen by the UTF-8 check.
+  if (!scans_ || from <= limit || from + lag > rows_.BytesEnd()) return from;
+  const RowIndex top = std::min(from + std::max<RowIndex>(lag, classes_.pairTables > 0 ? 1 : 0),
+                                rows_.BytesEnd());
+  const std::uint8_t* bytes = rows_.BytesAt(limit);
+  const std::size_t before = ReadableBefore(limit);
+  for (auto size = static_cast<std::size_t>(top - limit);;) {
+    const ScanStop stop = ScanBackward(bytes, size, before, classes_);
+    const RowIndex step = limit + static_cast<RowIndex>(stop.offset);
+    if (stop.illFormed != 0) return std::min(from, step + kStep + lag);
+    if (!stop.Any()) return std::min(from, step + lag);
+    for (std::uint64_t left = std::uint64_t{stop.classes} << 1 | stop.pairs; left != 0;) {
+      const int k = 63 - std::countl_zero(left);
+      left &= ~(std::uint64_t{1} << k);
+      const RowIndex row = step - 1 + k;
+      if (row >= limit && row < from && StopsAt(row)) return row + 1;
+    }
+    size = stop.offset;
+  }
+}
+
+bool KindScanner::StopsAt(RowIndex row) const {
+  const std::uint8_t byte = rows_.ByteAt(row);
+  if (!stopsScan_[byte]) return false;
+  if (!utf8_ || byte < 0xC0 || (kinds_ & kNonAscii)) return true;
+  if (row + 1 < rows_.BytesEnd() && !leadPairs_[byte << 8 | rows_.ByteAt(row + 1)]) return false;
+  // The whole character, but for ill-formed bytes, which are the UTF-8 check's.
+  const DecodedSequence sequence =
+      UTF8SequenceAt(rows_.BytesAt(row), rows_.BytesAt(rows_.BytesEnd()));
+  return sequence.problem != IllFormed::kNone || IsOfKinds(kinds_, sequence.codePoint, false, row == 0);
+}
+
+std::size_t KindScanner::ReadableBefore(RowIndex row) const {
+  const RowIndex lowest = rows_.FirstRow() == 0 ? 0 : rows_.FirstRow() - ContentRows::kLookBack;
+  return static_cast<std::size_t>(row - lowest);
+}
+
+bool KindScanner::ChosenAt(RowIndex row) const {
+  const std::uint8_t byte = rows_.ByteAt(row);
+  // Any character whose first byte is 80 or more is no ASCII one, ill-formed ones included.
+  if (asciiBytesAreCharacters_ && byte >= 0x80 && (kinds_ & kNonAscii)) return true;
+  const CharacterSpan character = rows_.CharacterStartingAt(row);
+  return IsOfKinds(kinds_, character.codePoint, character.invalid, row == 0);
+}
+
+std::uint64_t KindScanner::Candidates(RowIndex start, int count) const {
+  const std::uint8_t* bytes = rows_.BytesAt(start);
+  if (!anyAsciiChosen_ && asciiBytesAreCharacters_) {
+    // Eight bytes at a time: a block without a byte from 80 on has no candidate.
+    std::uint64_t high = 0;
+    int i = 0;
+    for (std::uint64_t word; i + 8 <= count; i += 8) {
+      std::memcpy(&word, bytes + i, sizeof word);
+      high |= word;
+    }
+    for (; i < count; ++i) high |= bytes[i];
+    if ((high & 0x8080808080808080) == 0) return 0;
+  }
+  std::uint64_t candidates = 0;
+  for (int i = 0; i < count; ++i) candidates |= std::uint64_t{candidate_[bytes[i]]} << i;
+  return candidates;
+}
+
+}  // namespace quillet

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+
+#include "content/rows/ContentRows.h"
+#include "content/search/ByteScan.h"
+#include "content/search/CharacterKinds.h"
+
+namespace quillet {
+
+// Where the characters of some kinds start among the rows of a ContentRows, for the searches
+// that find them (RowFinder, ChosenRows).
+//
+// In UTF-8 and the single-byte sets, stretches that cannot hold the start of one are passed over
+// sixteen bytes at a time (see ByteScan.h): the bytes that may start a chosen character, and
+// with invalid characters chosen the places where UTF-8 turns ill-formed, stop the scan, and a
+// UTF-8 lead byte whose next byte starts no chosen character lets it go on. Elsewhere, where
+// characters start comes from the rows' tags, 64 rows at once, and only the starts whose byte
+// does not rule the character out are decoded.
+class KindScanner {
+ public:
+  // `rows` must outlive this.
+  KindScanner(const ContentRows& rows, CharacterKinds kinds);
+
+  // Bit i set where row `start + i` starts a character of the kinds, for `count` rows (at most
+  // 64) from FirstRow() to Count().
+  std::uint64_t StartsIn(RowIndex start, int count) const;
+  // A row in [from, limit] before which, from `from` on, no character of the kinds starts:
+  // where the search must look next.
+  RowIndex SkipForward(RowIndex from, RowIndex limit) const;
+  // A row in [limit, from] from which, up to `from`, no character of the kinds starts.
+  RowIndex SkipBackward(RowIndex from, RowIndex limit) const;
+  // Whether the character that starts at `row` is of the kinds.
+  bool ChosenAt(RowIndex row) const;
+
+ private:
+  void MakeScanTables();
+  // Bit i set where the byte of row `start + i` does not rule out a chosen character.
+  std::uint64_t Candidates(RowIndex start, int count) const;
+  // Whether the byte at `row`, of a class the scan stops at, may start a chosen character.
+  bool StopsAt(RowIndex row) const;
+  // How many bytes before `row` can be read.
+  std::size_t ReadableBefore(RowIndex row) const;
+
+  const ContentRows& rows_;
+  CharacterKinds kinds_;
+  // In UTF-8 and the single-byte sets a byte below 80 is a character of its own, its code point,
+  // and a byte from 80 on starts no ASCII character.
+  bool asciiBytesAreCharacters_;
+  bool utf8_;
+  std::array<bool, 256> candidate_{};  // by byte
+  bool anyAsciiChosen_ = false;
+
+  bool scans_ = false;  // whether the rows are scanned a stretch at a time
+  ByteClasses classes_;
+  std::array<bool, 256> stopsScan_{};  // by byte: what classes_ tell, exactly
+  // By a UTF-8 lead byte and the byte after it: whether they may start a chosen character.
+  std::bitset<256 * 256> leadPairs_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,119 @@
+#include "content/search/RowFinder.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "content/search/ByteSearch.h"
+
+namespace quillet {
+namespace {
+
+// Rows searched for bytes at a time going backwards, each stretch forwards.
+constexpr RowCount kBackwardStretch = 1 << 16;
+
+bool SearchesKinds(const FindTarget& target) {
+  return !target.codePoint && target.bytes.empty();
+}
+
+std::string NeedleOf(const FindTarget& target, const ContentRows& rows) {
+  if (!target.codePoint) return target.bytes;
+  // A code point the set cannot hold is nowhere in the rows.
+  std::string utf8;
+  Encodings::UTF8().Encode(*target.codePoint, utf8);
+  return BytesOfText(utf8, rows).value_or(std::string());
+}
+
+}  // namespace
+
+RowFinder::RowFinder(const ContentRows& rows, FindTarget target)
+    : rows_(rows),
+      target_(std::move(target)),
+      kinds_(rows, SearchesKinds(target_) ? target_.kinds : 0),
+      needle_(NeedleOf(target_, rows)) {}
+
+FindResult RowFinder::Forward(RowIndex from, RowIndex limit) const {
+  from = std::max(from, rows_.FirstRow());
+  limit = std::min(limit, rows_.Count());
+  if (from >= limit) return {std::nullopt, std::max(from, limit)};
+  const auto match = SearchesKinds(target_) ? KindForward(from, limit) : BytesForward(from, limit);
+  return {match, match ? match->first : limit};
+}
+
+FindResult RowFinder::Backward(RowIndex from, RowIndex limit) const {
+  from = std::min(from, rows_.Count());
+  limit = std::max(limit, rows_.FirstRow());
+  if (limit >= from) return {std::nullopt, std::min(from, limit)};
+  const auto match = SearchesKinds(target_) ? KindBackward(from, limit) : BytesBackward(from, limit);
+  return {match, match ? match->first : limit};
+}
+
+std::optional<RowRun> RowFinder::KindForward(RowIndex from, RowIndex limit) const {
+  for (RowIndex row = from; row < limit;) {
+    row = kinds_.SkipForward(row, limit);
+    if (row >= limit) break;
+    const auto count = static_cast<int>(std::min<RowCount>(64, limit - row));
+    const std::uint64_t starts = kinds_.StartsIn(row, count);
+    if (starts != 0) return CharacterRun(row + std::countr_zero(starts));
+    row += count;
+  }
+  return std::nullopt;
+}
+
+std::optional<RowRun> RowFinder::KindBackward(RowIndex from, RowIndex limit) const {
+  for (RowIndex end = from; end > limit;) {
+    end = kinds_.SkipBackward(end, limit);
+    if (end <= limit) break;
+    const RowIndex start = std::max(limit, end - 64);
+    const std::uint64_t starts = kinds_.StartsIn(start, static_cast<int>(end - start));
+    if (starts != 0) return CharacterRun(start + 63 - std::countl_zero(starts));
+    end = start;
+  }
+  return std::nullopt;
+}
+
+std::optional<RowRun> RowFinder::BytesForward(RowIndex from, RowIndex limit) const {
+  const auto size = static_cast<RowCount>(needle_.size());
+  if (size == 0) return std::nullopt;
+  // Matches that start before `limit` and end by the last row.
+  const RowIndex end = std::min(rows_.Count(), limit + size - 1);
+  for (RowIndex row = from; end - row >= size;) {
+    const std::uint8_t* found = FindBytes(rows_.BytesAt(row), rows_.BytesAt(end), needle_);
+    if (found == nullptr) break;
+    row += found - rows_.BytesAt(row);
+    if (Accepts(row)) return RowRun{row, size};
+    ++row;
+  }
+  return std::nullopt;
+}
+
+std::optional<RowRun> RowFinder::BytesBackward(RowIndex from, RowIndex limit) const {
+  // Backwards a stretch at a time, each searched forwards for its last match.
+  for (RowIndex end = from; end > limit;) {
+    const RowIndex start = std::max(limit, end - kBackwardStretch);
+    std::optional<RowRun> last;
+    for (RowIndex row = start; row < end;) {
+      const auto match = BytesForward(row, end);
+      if (!match) break;
+      last = match;
+      row = match->first + 1;
+    }
+    if (last) return last;
+    end = start;
+  }
+  return std::nullopt;
+}
+
+bool RowFinder::Accepts(RowIndex row) const {
+  if (!target_.codePoint) return true;
+  if (rows_.Tag(row)) return false;
+  const CharacterSpan character = rows_.CharacterStartingAt(row);
+  return !character.invalid && character.codePoint == *target_.codePoint &&
+         character.length == static_cast<std::int64_t>(needle_.size());
+}
+
+RowRun RowFinder::CharacterRun(RowIndex first) const {
+  const CharacterSpan character = rows_.CharacterStartingAt(first);
+  return {first, std::min<RowCount>(character.length, rows_.Count() - first)};
+}
+
+}  // namespace quillet

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "content/rows/ContentRows.h"
+#include "content/search/FindTarget.h"
+#include "content/search/KindScanner.h"
+#include "content/search/RowRun.h"
+
+namespace quillet {
+
+// A match, or where a bounded search stopped without one.
+struct FindResult {
+  std::optional<RowRun> match;
+  RowIndex reached;
+};
+
+// Finds a FindTarget among the rows of a ContentRows, a stretch of rows at a time, either way.
+//
+// Kinds are found by a KindScanner, bytes by FindBytes; a code point is found as its bytes in the
+// rows' character set, kept where they make one whole character.
+class RowFinder {
+ public:
+  RowFinder(const ContentRows& rows, FindTarget target);  // rows must outlive it
+
+  // The first match that starts in [from, limit) (from <= limit). A found character's run holds
+  // all its rows; a found byte run holds exactly its bytes. Without a match, reached is limit.
+  FindResult Forward(RowIndex from, RowIndex limit) const;
+  // The last match that starts in [limit, from) (limit <= from).
+  FindResult Backward(RowIndex from, RowIndex limit) const;
+
+ private:
+  std::optional<RowRun> KindForward(RowIndex from, RowIndex limit) const;
+  std::optional<RowRun> KindBackward(RowIndex from, RowIndex limit) const;
+  // The first (or last) run of the bytes that starts in [from, limit) and passes Accepts.
+  std::optional<RowRun> BytesForward(RowIndex from, RowIndex limit) const;
+  std::optional<RowRun> BytesBackward(RowIndex from, RowIndex limit) const;
+  // Whether the bytes found at `row` are a match: any run of them is, but for a code point
+  // they must be one whole character.
+  bool Accepts(RowIndex row) const;
+  RowRun CharacterRun(RowIndex first) const;
+
+  const ContentRows& rows_;
+  FindTarget target_;
+  KindScanner kinds_;
+  // What is looked for as bytes: the target's bytes, or those of its code point.
+  std::string needle_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/controls/DesktopControl.h"
+
+class QLabel;
+
+namespace quillet {
+
+// A line of pieces of text, some of them links that the user clicks, such as
+// "3 invalid · 12 invisible".
+class DesktopLinkLabel : public DesktopControl {
+ public:
+  struct Piece {
+    quillet::Text text;
+    std::string link;  // empty: plain text
+  };
+
+  using LinkClickedHandler = std::function<void(DesktopLinkLabel&, const std::string& link)>;
+
+  DesktopLinkLabel();
+  void ApplyDesign(const ControlDesign& design) { DesktopControl::ApplyDesign(design); }
+
+  // The pieces, shown one after the other with `separator` between them.
+  void SetPieces(const std::vector<Piece>& pieces, const quillet::Text& separator);
+  // The text shown, without the links.
+  quillet::Text GetText() const { return shown_; }
+  void SetLinkClicked(LinkClickedHandler handler) { linkClicked_ = std::move(handler); }
+  // Does what a click on the link does.
+  void ClickLink(const std::string& link);
+
+ private:
+  QLabel& Label() const;
+
+  LinkClickedHandler linkClicked_;
+  quillet::Text shown_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMainWindow>
+#include <QTest>
+
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "tests/support/TempFiles.h"
+#include "window/ContentWindow.h"
+
+namespace quillet {
+namespace {
+
+// The window as the user works it: keys pressed on the focused widget of the active window,
+// shortcuts of the menu bar included.
+class FindKeysTest : public ::testing::Test {
+ protected:
+  FindKeysTest() {
+    app_.SetVersionData(App::kVersion);
+    app_.SetMenuBar(&MainMenuBar::Instance());
+    app_.Register();
+  }
+
+  ~FindKeysTest() override {
+    for (DesktopWindow* window : DesktopWindow::OpenWindows()) window->Close();
+    DesktopWindow::DestroyClosedWindows();
+  }
+
+  ContentWindow& Opened(std::string_view bytes) {
+    app_.DocumentOpened(FolderItem(folder_.Write("sample.txt", bytes)));
+    auto& window = dynamic_cast<ContentWindow&>(*DesktopWindow::FrontWindow());
+    QApplication::setActiveWindow(window.Widget());
+    return window;
+  }
+
+  static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  }
+
+  static void Type(const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+
+  static void WaitForSearch(const ContentWindow& window) {
+    for (int waited = 0; window.IsFinding() && waited < 10'000; waited += 5) QTest::qWait(5);
+  }
+
+  App app_;
+  testing::TempFolder folder_;
+};
+
+// The first cell of each line on the clipboard.
+std::vector<std::string> CopiedPositions() {
+  std::vector<std::string> positions;
+  for (const QString& line : QApplication::clipboard()->text().split('\n')) {
+    positions.push_back(line.section('\t', 0, 0).toStdString());
+  }
+  return positions;
+}
+
+// Text with a bad byte every 1,000 bytes from 500 on, and a ZERO WIDTH SPACE at 2,200.
+std::string Export() {
+  std::string bytes(4000, 'x');
+  for (std::size_t at = 500; at < bytes.size(); at += 1000) bytes[at] = '\xFF';
+  bytes.replace(2200, 3, "\xE2\x80\x8B");
+  return bytes;
+}
+
+TEST_F(FindKeysTest, CtrlFTypingEnterF3AndEscFindWithTheKeyboardAlone) {
+  ContentWindow& window = Opened(Export());
+  DesktopListBox& list = window.ContentList();
+  const auto selected = [&] { return std::pair{list.SelectionFirst(), list.SelectionLast()}; };
+  using Run = std::pair<RowIndex, RowIndex>;
+
+  // Find Next before anything was typed asks for it.
+  QTest::keySequence(QApplication::focusWidget(),
+                     QKeySequence::keyBindings(QKeySequence::FindNext).front());
+  ASSERT_TRUE(window.IsFindBarOpen());
+  EXPECT_TRUE(window.FindField().HasFocus());
+  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "Type what to find");
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(window.IsFindBarOpen());
+
+  Key(Qt::Key_F, Qt::ControlModifier);
+  ASSERT_TRUE(window.IsFindBarOpen());
+  ASSERT_TRUE(window.FindField().HasFocus());
+  Key(Qt::Key_Backtab);  // to what to look for
+  ASSERT_TRUE(window.FindChoicePopupMenu().HasFocus());
+  for (int i = 0; i < 4; ++i) Key(Qt::Key_Down);
+  EXPECT_EQ(window.FindChoicePopupMenu().SelectedRowText().Bytes(), "Invalid");
+  Key(Qt::Key_Return);
+  WaitForSearch(window);
+  EXPECT_EQ(selected(), (Run{500, 500}));
+
+  // F3 and Shift+F3 (the platform's Find Next and Previous) work wherever the keys are.
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(window.IsFindBarOpen());
+  EXPECT_TRUE(list.HasFocus());
+  const QKeySequence next = QKeySequence::keyBindings(QKeySequence::FindNext).front();
+  const QKeySequence previous = QKeySequence::keyBindings(QKeySequence::FindPrevious).front();
+  for (const RowIndex expected : {1500, 2500, 3500, 500}) {
+    QTest::keySequence(QApplication::focusWidget(), next);
+    WaitForSearch(window);
+    EXPECT_EQ(selected(), (Run{expected, expected}));
+  }
+  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "Wrapped to the start");
+  EXPECT_TRUE(list.HasFocus());
+  QTest::keySequence(QApplication::focusWidget(), previous);
+  WaitForSearch(window);
+  EXPECT_EQ(selected(), (Run{3500, 3500}));
+  Key(Qt::Key_Escape);  // from the list too
+  EXPECT_FALSE(window.IsFindBarOpen());
+
+  // Typed in the field: Enter finds the next, Shift+Enter the previous.
+  Key(Qt::Key_F, Qt::ControlModifier);
+  Key(Qt::Key_Backtab);
+  Key(Qt::Key_Home);  // Text
+  Key(Qt::Key_Down);  // Hex bytes
+  Key(Qt::Key_Tab);
+  Type("e2 80 8b");
+  Key(Qt::Key_Return);
+  WaitForSearch(window);
+  EXPECT_EQ(selected(), (Run{2200, 2202}));
+  Key(Qt::Key_Return, Qt::ShiftModifier);
+  WaitForSearch(window);
+  EXPECT_EQ(selected(), (Run{2200, 2202}));
+  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "Wrapped to the end");
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Type("ff ff");
+  Key(Qt::Key_Return);
+  WaitForSearch(window);
+  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "Not found");
+  EXPECT_EQ(selected(), (Run{2200, 2202}));
+
+  Key(Qt::Key_Escape);
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(CopiedPositions(), (std::vector<std::string>{"2200", "2201", "2202"}));
+}
+
+TEST_F(FindKeysTest, CtrlLGoesToAPositionAndShiftArrowsExtendTheSelection) {
+  ContentWindow& window = Opened(Export());
+  DesktopListBox& list = window.ContentList();
+  Key(Qt::Key_L, Qt::ControlModifier);
+  ASSERT_TRUE(window.FindField().HasFocus());
+  Type("0x7d0");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(list.SelectedRowIndex(), 2000);
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Type("4000");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "The file has 4,000 bytes");
+  EXPECT_EQ(list.SelectedRowIndex(), 2000);
+
+  Key(Qt::Key_Escape);
+  Key(Qt::Key_Down, Qt::ShiftModifier);
+  Key(Qt::Key_Down, Qt::ShiftModifier);
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+            "2000\t120\t78\tx\t78\n2001\t120\t78\tx\t78\n2002\t120\t78\tx\t78");
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "content/search/CharacterKinds.h"
+#include "platform/text/Text.h"
+
+namespace quillet {
+
+// What the find bar looks for, in the order its popup lists them: something the user types in
+// the field, or a kind of character.
+enum class FindChoice {
+  kText,
+  kHexBytes,
+  kCodePoint,
+  kPosition,
+  kInvalid,
+  kInvisible,
+  kControl,
+  kNonAscii,
+  kByteOrderMark,
+};
+
+// The popup's entries, separated by carriage returns.
+Text FindChoiceEntries();
+// The choice of the popup's row `row`.
+FindChoice FindChoiceAt(std::int64_t row);
+std::int64_t RowOfFindChoice(FindChoice choice);
+
+// Whether the field holds what to look for; for a kind of character it holds nothing.
+bool IsTyped(FindChoice choice);
+// The kinds of character a choice looks for; none for a typed one.
+CharacterKinds KindsOf(FindChoice choice);
+// What the field says it will look for while it is empty: "Text in UTF-8", "Bytes in hex, as EF
+// BB BF", ... `encodingEntry` names the character set text is matched in.
+Text FindHint(FindChoice choice, const Text& encodingEntry);
+
+}  // namespace quillet
