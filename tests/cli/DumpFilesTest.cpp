@@ -335,14 +335,15 @@ TEST(DumpCharsets, Utf16LeAndBeFixTheByteOrderWhateverTheFirstBytesSay) {
        {"FEFF", "41"},
        "UTF-16LE BOM"},
       {std::string("\xFE\xFF\0A", 4), "utf-16be", {"FEFF", "41"}, "UTF-16BE BOM"},
-      // A mark that disagrees is a character like any other.
-      {std::string("\xFE\xFF\0A", 4), "utf-16le", {"FFFE", "4100"}, "\xEF\xBF\xBE"},
+      // A mark that disagrees is a character like any other: U+FFFE, a noncharacter, by its
+      // code point.
+      {std::string("\xFE\xFF\0A", 4), "utf-16le", {"FFFE", "4100"}, "(U+FFFE)"},
       {std::string("\xFF\xFE"
                    "A\0",
                    4),
        "utf16be",
        {"FFFE", "4100"},
-       "\xEF\xBF\xBE"},
+       "(U+FFFE)"},
   };
   for (const auto& c : cases) {
     const auto file = folder.Write("utf16", c.bytes).string();
