@@ -5,13 +5,14 @@
 
 namespace quillet {
 
+// The project's version, which the build passes on in parts.
 const DesktopApplication::VersionData App::kVersion{
-    .MajorVersion = 2,
-    .MinorVersion = 0,
-    .BugVersion = 0,
+    .MajorVersion = QUILLET_VERSION_MAJOR,
+    .MinorVersion = QUILLET_VERSION_MINOR,
+    .BugVersion = QUILLET_VERSION_PATCH,
     .StageCode = 3,
     .NonReleaseVersion = 0,
-    .Version = "2.0",
+    .Version = QUILLET_VERSION_SHORT,
     .PackageInfo = "",
 };
 

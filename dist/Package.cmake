@@ -1,10 +1,12 @@
-# The Debian package: `cmake --build build --target package` makes quillet_2.0.0_<arch>.deb.
+# The Debian package: `cmake --build build --target package` makes quillet_<version>_<arch>.deb.
 # dpkg-shlibdeps finds the Qt and ICU libraries the programs link; the fonts are named here,
-# Symbola for the continuation mark "⦙⦙" that the common fonts lack.
+# Symbola for the continuation mark "⦙⦙" that the common fonts lack. The programs are stripped
+# (dist/CMakeLists.txt) and carry no debug symbols. The project has no public address yet, so
+# the package names no Homepage.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillet)
 set(CPACK_PACKAGE_VENDOR "Quillet")
-set(CPACK_PACKAGE_CONTACT "Quillet developers")
+set(CPACK_PACKAGE_CONTACT "Quillet maintainers <maintainers@users.noreply.c-seed-ce46da5f.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "shows what a file holds, byte by byte and character by character")
 set(CPACK_PACKAGE_DESCRIPTION "Quillet lists one row per byte of a file: its position, its value in
 decimal and in hex, the character it starts and that character's code point,

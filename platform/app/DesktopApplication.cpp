@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/app/CommandLine.h"
 #include "platform/app/Failures.h"
 #include "platform/app/Localization.h"
 #include "platform/controls/DesktopWindow.h"
@@ -45,6 +46,9 @@ class FileOpenEvents : public QObject {
   DesktopApplication& application_;
 };
 
+// "-" alone names a file, as it does for most programs.
+bool IsOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
+
 void QuitWithoutWindows() {
 #ifndef Q_OS_MACOS
   if (DesktopWindow::OpenWindows().empty()) QCoreApplication::quit();
@@ -53,15 +57,18 @@ void QuitWithoutWindows() {
 
 }  // namespace
 
-DesktopFramework::DesktopFramework(int& argc, char** argv, const std::string& applicationName) {
+DesktopFramework::DesktopFramework(int argc, char** argv, const std::string& applicationName)
+    : qtArgumentCount_(EndOfOptions(argc, argv)) {
+  const int endOfOptions = qtArgumentCount_;
   // High-resolution support: exact scale factors instead of rounded ones. Qt 6 draws at the
   // display's resolution already; dark mode follows the system's theme on Linux and macOS.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-  application_ = std::make_unique<QApplication>(argc, argv);
-  // Qt has taken its own options out of argv; the rest keep their bytes, which name files that
-  // QCoreApplication::arguments() would decode, and lose when they are no UTF-8.
-  arguments_.assign(argv + 1, argv + argc);
+  application_ = std::make_unique<QApplication>(qtArgumentCount_, argv);
+  // Qt has taken its own options out of those before "--"; the rest keep their bytes, which
+  // name files that QCoreApplication::arguments() would decode, and lose when they are no UTF-8.
+  optionArguments_.assign(argv + 1, argv + qtArgumentCount_);
+  if (endOfOptions < argc) fileArguments_.assign(argv + endOfOptions + 1, argv + argc);
   QCoreApplication::setApplicationName(QString::fromStdString(applicationName));
   const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
   std::string fileName = applicationName;
@@ -73,7 +80,18 @@ DesktopFramework::DesktopFramework(int& argc, char** argv, const std::string& ap
 DesktopFramework::~DesktopFramework() = default;
 
 std::vector<FolderItem> DesktopFramework::DocumentArguments() const {
-  return std::vector<FolderItem>(arguments_.begin(), arguments_.end());
+  std::vector<FolderItem> documents;
+  for (const std::string& argument : optionArguments_) {
+    if (!IsOption(argument)) documents.emplace_back(argument);
+  }
+  for (const std::string& argument : fileArguments_) documents.emplace_back(argument);
+  return documents;
+}
+
+std::optional<std::string> DesktopFramework::UnknownOption() const {
+  const auto option = std::find_if(optionArguments_.begin(), optionArguments_.end(), IsOption);
+  if (option == optionArguments_.end()) return std::nullopt;
+  return *option;
 }
 
 DesktopApplication::DesktopApplication() = default;

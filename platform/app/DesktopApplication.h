@@ -20,20 +20,27 @@ class DesktopWindow;
 // The framework's side of start-up: the Qt application with high-resolution and dark-mode
 // support on and no document types of its own. It must exist before any window. Localizations
 // are looked up beside the program, in translations/ and in ../share/<name>/translations/.
+// Qt reads its own options from the command line before "--" only (platform/app/CommandLine.h).
 class DesktopFramework {
  public:
-  DesktopFramework(int& argc, char** argv, const std::string& applicationName);
+  DesktopFramework(int argc, char** argv, const std::string& applicationName);
   ~DesktopFramework();
   DesktopFramework(const DesktopFramework&) = delete;
   DesktopFramework& operator=(const DesktopFramework&) = delete;
 
   // The files named on the command line, the way the desktop passes documents on Linux, with
-  // the bytes they were given in.
+  // the bytes they were given in: the arguments before "--" that are no option, and all after.
   std::vector<FolderItem> DocumentArguments() const;
+  // The first argument before "--" that looks like an option but is neither Qt's nor a file
+  // name ("-" alone names a file); nullopt when there is none.
+  std::optional<std::string> UnknownOption() const;
 
  private:
+  // Qt keeps a reference to its argument count for as long as the application lives.
+  int qtArgumentCount_;
   std::unique_ptr<QApplication> application_;
-  std::vector<std::string> arguments_;
+  std::vector<std::string> optionArguments_;
+  std::vector<std::string> fileArguments_;
 };
 
 // The application object. Document requests and menu commands reach it through the event

@@ -109,7 +109,7 @@ TEST_F(AppTest, TheOpenDialogAcceptsEveryFileAndCancellingOpensNothing) {
 
 TEST_F(AppTest, AboutShowsTheNameAndVersion) {
   EXPECT_TRUE(app_.HandleMenuCommand("AppleAbout"));
-  EXPECT_EQ(messages_, std::vector<std::string>{"Quillet 2.0.0"});
+  EXPECT_EQ(messages_, std::vector<std::string>{"Quillet " QUILLET_VERSION});
 }
 
 TEST_F(AppTest, EveryWindowShowsTheMenuBarAndItsCommandsReachTheirHandlers) {

@@ -13,7 +13,8 @@ pid=""
 
 DESTDIR=$work/stage cmake --install "$build" --prefix /usr >/dev/null
 usr=$work/stage/usr
-for file in bin/quillet bin/quillet-dump share/man/man1/quillet-dump.1.gz \
+for file in bin/quillet bin/quillet-dump share/man/man1/quillet.1.gz \
+  share/man/man1/quillet-dump.1.gz share/doc/quillet/copyright share/doc/quillet/changelog.gz \
   share/applications/org.quillet.Quillet.desktop \
   share/metainfo/org.quillet.Quillet.metainfo.xml \
   share/icons/hicolor/scalable/apps/org.quillet.Quillet.svg; do
