@@ -2,6 +2,7 @@
 // text, and the counts of every kind, all over bytes in memory.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 

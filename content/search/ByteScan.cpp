@@ -62,49 +62,78 @@ void BytesBefore(const std::uint8_t* p, std::size_t before, std::uint8_t (&out)[
 // One step: its bytes of a class, its pairs, and where its UTF-8 is ill-formed.
 struct Ssse3Step {
   const ByteClasses& classes;
+  // The tables, loaded once for the whole scan.
+  __m128i high = Table(classes.high.data()), low = Table(classes.low.data());
+  __m128i leadHigh[2] = {Table(classes.pairs[0].leadHigh.data()),
+                         Table(classes.pairs[1].leadHigh.data())};
+  __m128i leadLow[2] = {Table(classes.pairs[0].leadLow.data()),
+                        Table(classes.pairs[1].leadLow.data())};
+  __m128i nextHigh[2] = {Table(classes.pairs[0].nextHigh.data()),
+                         Table(classes.pairs[1].nextHigh.data())};
+  __m128i nextLow[2] = {Table(classes.pairs[0].nextLow.data()),
+                        Table(classes.pairs[1].nextLow.data())};
+  __m128i firstHigh = Table(kFirstHigh), firstLow = Table(kFirstLow), secondHigh = Table(kSecondHigh);
 
   static __attribute__((target("ssse3"))) __m128i Table(const std::uint8_t* table) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(table));
-  }
-  static __attribute__((target("ssse3"))) __m128i Look(const std::uint8_t* table,
-                                                        __m128i halves) {
-    return _mm_shuffle_epi8(Table(table), halves);
   }
   static __attribute__((target("ssse3"))) std::uint32_t Lanes(__m128i bytes) {
     return ~_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())) & 0xFFFF;
   }
 
-  __attribute__((target("ssse3"))) ScanStop operator()(__m128i bytes, __m128i before,
-                                                       std::size_t offset) const {
+  // Lanes not 0 where a byte is of a class, the second of a pair, or where UTF-8 is ill-formed.
+  struct Parts {
+    __m128i classes, pairs, illFormed;
+  };
+
+  __attribute__((target("ssse3"))) Parts Of(__m128i bytes, __m128i before) const {
+    const __m128i zero = _mm_setzero_si128();
     const __m128i nibbles = _mm_set1_epi8(0x0F);
     const __m128i high = _mm_and_si128(_mm_srli_epi16(bytes, 4), nibbles);
     const __m128i low = _mm_and_si128(bytes, nibbles);
-    ScanStop stop{offset};
-    stop.classes =
-        Lanes(_mm_and_si128(Look(classes.high.data(), high), Look(classes.low.data(), low)));
-    if (classes.pairTables == 0 && !classes.utf8) return stop;
+    Parts parts{_mm_and_si128(_mm_shuffle_epi8(this->high, high), _mm_shuffle_epi8(this->low, low)),
+                zero, zero};
+    if (classes.pairTables == 0 && !classes.utf8) return parts;
     const __m128i prev1 = _mm_alignr_epi8(bytes, before, 15);
     const __m128i prevHigh = _mm_and_si128(_mm_srli_epi16(prev1, 4), nibbles);
     const __m128i prevLow = _mm_and_si128(prev1, nibbles);
     for (int t = 0; t < classes.pairTables; ++t) {
-      const PairTables& pairs = classes.pairs[t];
-      stop.pairs |= Lanes(_mm_and_si128(
-          _mm_and_si128(Look(pairs.leadHigh.data(), prevHigh), Look(pairs.leadLow.data(), prevLow)),
-          _mm_and_si128(Look(pairs.nextHigh.data(), high), Look(pairs.nextLow.data(), low))));
+      parts.pairs = _mm_or_si128(
+          parts.pairs, _mm_and_si128(_mm_and_si128(_mm_shuffle_epi8(leadHigh[t], prevHigh),
+                                                   _mm_shuffle_epi8(leadLow[t], prevLow)),
+                                     _mm_and_si128(_mm_shuffle_epi8(nextHigh[t], high),
+                                                   _mm_shuffle_epi8(nextLow[t], low))));
     }
-    if (!classes.utf8) return stop;
+    if (!classes.utf8) return parts;
     const __m128i prev2 = _mm_alignr_epi8(bytes, before, 14);
     const __m128i prev3 = _mm_alignr_epi8(bytes, before, 13);
-    const __m128i pairErrors =
-        _mm_and_si128(_mm_and_si128(Look(kFirstHigh, prevHigh), Look(kFirstLow, prevLow)),
-                      Look(kSecondHigh, high));
+    const __m128i pairErrors = _mm_and_si128(
+        _mm_and_si128(_mm_shuffle_epi8(firstHigh, prevHigh), _mm_shuffle_epi8(firstLow, prevLow)),
+        _mm_shuffle_epi8(secondHigh, high));
     // After E0 to FF two bytes back, or F0 to FF three, a byte must continue the sequence.
     const __m128i mustContinue =
         _mm_and_si128(_mm_or_si128(_mm_subs_epu8(prev2, _mm_set1_epi8(0xE0 - 0x80)),
                                    _mm_subs_epu8(prev3, _mm_set1_epi8(0xF0 - 0x80))),
                       _mm_set1_epi8(static_cast<char>(0x80)));
-    stop.illFormed = Lanes(_mm_xor_si128(mustContinue, pairErrors));
-    return stop;
+    parts.illFormed = _mm_xor_si128(mustContinue, pairErrors);
+    return parts;
+  }
+
+  __attribute__((target("ssse3"))) ScanStop operator()(__m128i bytes, __m128i before,
+                                                       std::size_t offset) const {
+    const Parts parts = Of(bytes, before);
+    return {offset, Lanes(parts.classes), Lanes(parts.pairs), Lanes(parts.illFormed)};
+  }
+
+  // Whether four steps after `before` stop the scan nowhere.
+  __attribute__((target("ssse3"))) bool Passes(const __m128i (&bytes)[4], __m128i before) const {
+    __m128i any = _mm_setzero_si128();
+    for (const __m128i& step : bytes) {
+      const Parts parts = Of(step, before);
+      any = _mm_or_si128(any, _mm_or_si128(parts.classes, _mm_or_si128(parts.pairs, parts.illFormed)));
+      before = step;
+    }
+    return Lanes(any) == 0;
   }
 };
 
@@ -139,7 +168,7 @@ __attribute__((target("ssse3"))) ScanStop Ssse3Forward(const std::uint8_t* p, st
   BytesBefore(p, before, first);
   __m128i previous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
   std::size_t offset = 0;
-  // Text is mostly ASCII: four steps at once while they are, and no byte of theirs stops.
+  // Four steps at once while none stops the scan, ASCII ones (the most of most text) quicker.
   constexpr std::size_t kQuad = 4 * kStep;
   while (offset + kQuad <= size) {
     __m128i bytes[4];
@@ -148,7 +177,8 @@ __attribute__((target("ssse3"))) ScanStop Ssse3Forward(const std::uint8_t* p, st
     }
     const __m128i all =
         _mm_or_si128(_mm_or_si128(bytes[0], bytes[1]), _mm_or_si128(bytes[2], bytes[3]));
-    if (_mm_movemask_epi8(all) == 0 && AsciiPasses(bytes, previous, classes)) {
+    if (_mm_movemask_epi8(all) == 0 ? AsciiPasses(bytes, previous, classes)
+                                     : step.Passes(bytes, previous)) {
       previous = bytes[3];
       offset += kQuad;
       continue;

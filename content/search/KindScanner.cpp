@@ -48,8 +48,10 @@ void TablesOfBytes(const std::array<bool, 256>& bytes, std::array<std::uint8_t, 
 }
 
 // The pair tables of ByteClasses for the lead bytes in `leads` (from C2 on) and the bytes
-// `nextOf` each: a class for each lead, of the halves of its next bytes; past sixteen, the last
-// takes the rest. How many tables of eight classes it takes.
+// `nextOf` each: a class of the halves of the next bytes for each lead from E0 to EF, which
+// start the characters of most scripts, and one for each row of the other leads (C0 to DF and F0
+// to FF, whose characters are rarer), so that a table of eight classes is most often enough; past
+// sixteen, the last class takes the rest. How many tables of eight classes it takes.
 int TablesOfPairs(const std::array<bool, 256>& leads,
                   const std::array<std::array<bool, 256>, 256>& nextOf, ByteClasses& classes) {
   constexpr int kMost = 16;
@@ -57,17 +59,23 @@ int TablesOfPairs(const std::array<bool, 256>& leads,
     std::uint16_t leadHighs = 0, leadLows = 0, nextHighs = 0, nextLows = 0;
   };
   std::array<PairClass, kMost> made{};
+  std::array<int, 256> classOf{};
+  classOf.fill(-1);
   int count = 0;
   for (int lead = 0xC2; lead < 256; ++lead) {
     if (!leads[lead]) continue;
-    const int c = std::min(count, kMost - 1);
-    count = std::min(count + 1, kMost);
-    made[c].leadHighs |= std::uint16_t(1 << (lead >> 4));
-    made[c].leadLows |= std::uint16_t(1 << (lead & 15));
+    const int group = (lead >> 4) == 0xE ? lead : lead >> 4;
+    if (classOf[group] < 0) {
+      classOf[group] = std::min(count, kMost - 1);
+      count = std::min(count + 1, kMost);
+    }
+    PairClass& pair = made[classOf[group]];
+    pair.leadHighs |= std::uint16_t(1 << (lead >> 4));
+    pair.leadLows |= std::uint16_t(1 << (lead & 15));
     for (int next = 0; next < 256; ++next) {
       if (!nextOf[lead][next]) continue;
-      made[c].nextHighs |= std::uint16_t(1 << (next >> 4));
-      made[c].nextLows |= std::uint16_t(1 << (next & 15));
+      pair.nextHighs |= std::uint16_t(1 << (next >> 4));
+      pair.nextLows |= std::uint16_t(1 << (next & 15));
     }
   }
   for (int c = 0; c < count; ++c) {
