@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "content/loading/DocumentLoading.h"
+#include "content/loading/DocumentRead.h"
 #include "content/rows/CharacterFormat.h"
 #include "platform/controls/DesktopLabel.h"
 #include "platform/controls/DesktopListBox.h"
@@ -67,7 +67,7 @@ class ContentWindow : public DesktopWindow {
   void ShowReadDocument();
   void Refuse(std::exception_ptr failure);
 
-  std::unique_ptr<DocumentRead> read_;  // while the file is being read
+  std::unique_ptr<DocumentRead> read_;  // while the file is being read; dropped, it is abandoned
 };
 
 }  // namespace quillet

@@ -38,7 +38,7 @@ void ContentWindow::Initialize(const FolderItem& file) {
 
 void ContentWindow::ShowReadProgress() {
   if (IsClosed()) {
-    read_.reset();  // stops the read and frees its bytes now, not once the window is destroyed
+    read_.reset();  // abandons the read: its thread frees the bytes, not once the window goes
     return;
   }
   if (read_->Finished()) {

@@ -10,7 +10,6 @@
 #include <new>
 
 #include "platform/Exceptions.h"
-#include "platform/memory/AvailableMemory.h"
 #include "platform/text/EscapedName.h"
 
 namespace quillet {
@@ -25,15 +24,6 @@ constexpr std::int64_t kFirstGuess = std::int64_t{64} << 10;
 [[noreturn]] void Raise(const std::filesystem::path& path, const char* what,
                         const std::string& reason) {
   throw IOException(std::string(what) + " " + EscapedName(path.native()) + ": " + reason, reason);
-}
-
-std::string MemoryShortfall(std::int64_t count) {
-  const auto bytes = static_cast<std::uint64_t>(count);
-  const std::uint64_t needed = bytes + MemoryMarginFor(bytes);
-  const auto available = AvailableMemory();
-  if (!available || needed <= *available) return {};
-  return "needs " + ByteSizeText(static_cast<std::int64_t>(needed)).ToUTF8() + " of memory, " +
-         ByteSizeText(static_cast<std::int64_t>(*available)).ToUTF8() + " available";
 }
 
 }  // namespace
@@ -74,63 +64,82 @@ std::int64_t BinaryStream::Length() const {
   return status.st_size;
 }
 
-std::shared_ptr<ByteBuffer> BinaryStream::Allocate(std::int64_t count) const {
-  const std::string shortfall = MemoryShortfall(count);
-  if (!shortfall.empty()) Fail("Cannot read", shortfall);
+BinaryStream::Buffer BinaryStream::Allocate(std::int64_t count) const {
+  const auto bytes = static_cast<std::uint64_t>(std::max<std::int64_t>(count, 0));
+  std::string shortfall;
+  std::optional<MemoryReservation> reservation = MemoryReservation::Take(bytes, shortfall);
+  if (!reservation) Fail("Cannot read", shortfall);
   try {
-    return ByteBuffer::Allocate(static_cast<std::size_t>(count));
+    return {ByteBuffer::Allocate(static_cast<std::size_t>(bytes)), std::move(*reservation)};
   } catch (const std::bad_alloc&) {
     Fail("Cannot read", "not enough memory for " + ByteSizeText(count).ToUTF8());
   }
 }
 
-std::int64_t BinaryStream::Fill(ByteBuffer& buffer, std::int64_t done, std::int64_t total,
-                                const Progress& progress) {
+std::int64_t BinaryStream::ReadAt(std::uint8_t* into, std::int64_t count,
+                                  std::int64_t offset) const {
   if (descriptor_ < 0) Fail("Cannot read", std::strerror(EBADF));
-  const auto size = static_cast<std::int64_t>(buffer.Size());
-  while (done < size) {
-    const auto wanted = static_cast<std::size_t>(std::min(size - done, kChunk));
-    const ssize_t got = ::read(descriptor_, buffer.Data() + done, wanted);
+  std::int64_t done = 0;
+  while (done < count) {
+    const ssize_t got = ::pread(descriptor_, into + done, static_cast<std::size_t>(count - done),
+                                offset + done);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) Fail("Cannot read", std::strerror(errno));
     if (got == 0) break;
     done += got;
+  }
+  return done;
+}
+
+std::int64_t BinaryStream::Fill(Buffer& buffer, std::int64_t done, std::int64_t total,
+                                const Progress& progress) {
+  if (descriptor_ < 0) Fail("Cannot read", std::strerror(EBADF));
+  const auto size = static_cast<std::int64_t>(buffer.bytes->Size());
+  while (done < size) {
+    const auto wanted = static_cast<std::size_t>(std::min(size - done, kChunk));
+    const ssize_t got = ::read(descriptor_, buffer.bytes->Data() + done, wanted);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) Fail("Cannot read", std::strerror(errno));
+    if (got == 0) break;
+    done += got;
+    buffer.reservation.SetFilled(static_cast<std::uint64_t>(done));
     if (progress && !progress(done, total)) return -1;
   }
   return done;
 }
 
 Text BinaryStream::Read(std::int64_t count) {
-  std::shared_ptr<ByteBuffer> buffer = Allocate(std::max<std::int64_t>(count, 0));
-  const std::int64_t done = Fill(*buffer, 0, count, {});
-  buffer->ShrinkTo(static_cast<std::size_t>(done));
-  return Text::FromBuffer(std::move(buffer), 0, done);
+  Buffer buffer = Allocate(count);
+  const std::int64_t done = Fill(buffer, 0, count, {});
+  buffer.bytes->ShrinkTo(static_cast<std::size_t>(done));
+  return Text::FromBuffer(std::move(buffer.bytes), 0, done);
 }
 
 Text BinaryStream::ReadWhole(const Progress& progress) {
   const std::int64_t length = Length();
   if (length == 0) return ReadToEnd(progress);
-  std::shared_ptr<ByteBuffer> buffer = Allocate(length);
-  const std::int64_t done = Fill(*buffer, 0, length, progress);
+  Buffer buffer = Allocate(length);
+  const std::int64_t done = Fill(buffer, 0, length, progress);
   if (done < 0) return Text();
-  buffer->ShrinkTo(static_cast<std::size_t>(done));
-  return Text::FromBuffer(std::move(buffer), 0, done);
+  buffer.bytes->ShrinkTo(static_cast<std::size_t>(done));
+  return Text::FromBuffer(std::move(buffer.bytes), 0, done);
 }
 
 // Files of the kernel's (/proc, /sys) report no length: the buffer doubles until the read ends.
 Text BinaryStream::ReadToEnd(const Progress& progress) {
-  std::shared_ptr<ByteBuffer> buffer = Allocate(kFirstGuess);
+  Buffer buffer = Allocate(kFirstGuess);
   std::int64_t done = 0;
   for (;;) {
-    done = Fill(*buffer, done, 0, progress);
+    done = Fill(buffer, done, 0, progress);
     if (done < 0) return Text();
-    if (done < static_cast<std::int64_t>(buffer->Size())) break;
-    std::shared_ptr<ByteBuffer> larger = Allocate(done * 2);
-    std::memcpy(larger->Data(), buffer->Data(), static_cast<std::size_t>(done));
+    if (done < static_cast<std::int64_t>(buffer.bytes->Size())) break;
+    Buffer larger = Allocate(done * 2);
+    std::memcpy(larger.bytes->Data(), buffer.bytes->Data(), static_cast<std::size_t>(done));
+    larger.reservation.SetFilled(static_cast<std::uint64_t>(done));
     buffer = std::move(larger);
   }
-  buffer->ShrinkTo(static_cast<std::size_t>(done));
-  return Text::FromBuffer(std::move(buffer), 0, done);
+  buffer.bytes->ShrinkTo(static_cast<std::size_t>(done));
+  return Text::FromBuffer(std::move(buffer.bytes), 0, done);
 }
 
 void BinaryStream::Close() {

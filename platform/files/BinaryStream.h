@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/files/FolderItem.h"
+#include "platform/memory/MemoryReservation.h"
 #include "platform/text/Text.h"
 
 namespace quillet {
@@ -11,7 +12,7 @@ namespace quillet {
 // A file opened for reading only. Every failure to open, measure or read raises IOException
 // whose message names the file (escaped) and whose reason is the system's. The file is closed
 // by Close or when the stream goes away. Memory for the bytes is taken only when the system can
-// give it (AvailableMemory): when it cannot, the read raises IOException saying how much it
+// give it (MemoryReservation): when it cannot, the read raises IOException saying how much it
 // needs and how much is available, instead of leaving the system to end the program for it.
 class BinaryStream {
  public:
@@ -27,7 +28,19 @@ class BinaryStream {
   BinaryStream& operator=(BinaryStream&&) = delete;
   ~BinaryStream();
 
+  // Memory for `count` bytes, and its reservation, which holds the part not yet written until
+  // it is told of the writing or goes away.
+  struct Buffer {
+    std::shared_ptr<ByteBuffer> bytes;
+    MemoryReservation reservation;
+  };
+
   std::int64_t Length() const;
+  // Raises IOException, naming the file, when the memory cannot be had.
+  Buffer Allocate(std::int64_t count) const;
+  // Reads up to `count` bytes at `offset` into `into`, the position left where it is: fewer only
+  // where the file ends. Any thread may call it while another reads.
+  std::int64_t ReadAt(std::uint8_t* into, std::int64_t count, std::int64_t offset) const;
   // Reads up to `count` bytes from the current position, as text with no character set. A file
   // that has shrunk since it was measured gives the bytes that were there.
   Text Read(std::int64_t count);
@@ -41,10 +54,9 @@ class BinaryStream {
   BinaryStream(int descriptor, std::filesystem::path path)
       : descriptor_(descriptor), path_(std::move(path)) {}
   [[noreturn]] void Fail(const char* what, const std::string& reason) const;
-  std::shared_ptr<ByteBuffer> Allocate(std::int64_t count) const;
   // Reads into `buffer` from `done` until it is full or the file ends; returns the new count,
   // or -1 when `progress` stopped the read.
-  std::int64_t Fill(ByteBuffer& buffer, std::int64_t done, std::int64_t total,
+  std::int64_t Fill(Buffer& buffer, std::int64_t done, std::int64_t total,
                     const Progress& progress);
   Text ReadToEnd(const Progress& progress);
 

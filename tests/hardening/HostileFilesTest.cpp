@@ -117,14 +117,22 @@ TEST_F(HostileFilesTest, AFileLargerThanTheFreeMemoryIsRefused) {
   if (huge.empty()) GTEST_SKIP() << "the disk refused a sparse file of 1 GiB";
   const auto ordinary = folder_.Write("ordinary.txt", "fine\n");
 
-  // The child may map 64 MiB more than it has: far too little for 1 GiB, plenty for a window.
+  // The child may map 64 MiB more than it has: far too little for 1 GiB, plenty for a window
+  // and its reading thread.
   const std::string outcome = RunInChild([&] {
     const rlim_t limit = testing::ProcessStatusBytes("VmSize") + (rlim_t{64} << 20);
     const rlimit memory{limit, limit};
     if (::setrlimit(RLIMIT_AS, &memory) != 0) return std::string("cannot limit memory");
-    return session_.Open(huge) + "; then " + session_.Open(ordinary);
+    const std::string hugeOutcome = session_.Open(huge);
+    const std::string said = " (" + session_.Details() + "); then ";
+    return hugeOutcome + said + session_.Open(ordinary);
   });
-  EXPECT_EQ(outcome, std::string(kRefused) + "; then " + kOrdinaryLoads);
+  const std::regex expected(
+      std::string(kRefused) +
+      R"( \(huge\.bin — needs 1\.1 GB of address space, [1-9][0-9]\.[0-9] MB left under the )"
+      R"(limit \(ulimit -v\)\); then )" +
+      kOrdinaryLoads);
+  EXPECT_TRUE(std::regex_match(outcome, expected)) << outcome;
 }
 
 // Under a memory limit of its control group, a process that takes more than the limit is ended

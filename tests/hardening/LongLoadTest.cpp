@@ -2,20 +2,16 @@
 // come, and closing it ends the read and gives its memory back.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QMainWindow>
 #include <chrono>
-#include <condition_variable>
 #include <fstream>
 #include <iostream>
-#include <limits>
-#include <mutex>
 #include <regex>
 #include <thread>
 
-#include "tests/hardening/HeldReads.h"
 #include "tests/hardening/OpeningSession.h"
+#include "tests/hardening/ReadGate.h"
 #include "tests/support/ProcessStatus.h"
 #include "tests/support/TempFiles.h"
 
@@ -23,59 +19,12 @@ namespace quillet {
 namespace {
 
 using testing::OpeningSession;
+using testing::ProcessEventsUntil;
 using testing::ProcessStatusBytes;
+using testing::ReadGate;
 using testing::TempFolder;
 
 constexpr std::int64_t kMiB = 1 << 20;
-
-// Lets the first `allowed` reads of a file through and holds the next until Release.
-class ReadGate {
- public:
-  ReadGate(const std::filesystem::path& file, int allowed)
-      : allowed_(allowed), held_(file, [this] { Pass(); }) {}
-  ~ReadGate() { Release(); }
-
-  bool Available() const { return held_.Available(); }
-  int Reads() {
-    std::lock_guard lock(mutex_);
-    return reads_;
-  }
-  bool WaitUntilHolding(std::chrono::seconds timeout) {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, timeout, [this] { return reads_ > allowed_; });
-  }
-  void Release() {
-    std::lock_guard lock(mutex_);
-    allowed_ = std::numeric_limits<int>::max();
-    changed_.notify_all();
-  }
-
- private:
-  void Pass() {
-    std::unique_lock lock(mutex_);
-    ++reads_;
-    changed_.notify_all();
-    changed_.wait(lock, [this] { return reads_ <= allowed_; });
-  }
-
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  int reads_ = 0;
-  int allowed_;
-  testing::HeldReads held_;  // last: its thread uses the above
-};
-
-// Runs the event loop until `done` says so or `timeout` passes.
-template <class F>
-bool ProcessEventsUntil(F done, std::chrono::seconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
 
 TEST(LongLoad, ShowsItsProgressAndEndsWhenTheWindowCloses) {
   TempFolder folder;
@@ -113,14 +62,15 @@ TEST(LongLoad, ShowsItsProgressAndEndsWhenTheWindowCloses) {
                                  std::chrono::seconds(10)));
   DesktopWindow::DestroyClosedWindows();
   release.join();
+  // Half the file was in memory; what the allocators keep for themselves (a sanitizer's
+  // quarantine most of all) stays far below it. The abandoned read frees it on its own thread.
+  const auto freed = [&] { return ProcessStatusBytes("VmRSS") < residentBefore + 48 * kMiB; };
+  EXPECT_TRUE(ProcessEventsUntil(freed, std::chrono::seconds(10)));
   EXPECT_EQ(gate.Reads(), 17) << "the read went on after the window closed";
   const std::int64_t residentAfter = ProcessStatusBytes("VmRSS");
   std::cout << "resident memory: " << residentBefore / kMiB << " MiB before, "
             << residentReading / kMiB << " MiB halfway through, " << residentAfter / kMiB
             << " MiB after the close\n";
-  // Half the file was in memory; what the allocators keep for themselves (a sanitizer's
-  // quarantine most of all) stays far below it.
-  EXPECT_LT(residentAfter, residentBefore + 48 * kMiB);
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#include "content/loading/DocumentRead.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "platform/Exceptions.h"
+#include "platform/files/BinaryStream.h"
+#include "platform/text/EscapedName.h"
+
+namespace quillet {
+namespace {
+
+// Large enough that the calls cost nothing beside the copying, small enough that a stop asked
+// for between two reads comes at once.
+constexpr std::int64_t kChunk = std::int64_t{8} << 20;
+
+}  // namespace
+
+// Shared by the window's side and the reading thread: whichever lets go last frees it.
+struct DocumentRead::State {
+  State(BinaryStream opened, std::int64_t size)
+      : stream(std::move(opened)), length(size), buffer(stream.Allocate(size)) {}
+
+  // The file's bytes, read in order until its end, or nothing once the read is abandoned.
+  Text ReadAll() {
+    if (length == 0) return stream.ReadWhole([this](std::int64_t read, std::int64_t of) {
+      return Tell(read, of);
+    });
+    std::int64_t read = 0;
+    while (read < length) {
+      const std::int64_t wanted = std::min(length - read, kChunk);
+      const std::int64_t got = stream.ReadAt(buffer.bytes->Data() + read, wanted, read);
+      read += got;
+      buffer.reservation.SetFilled(static_cast<std::uint64_t>(read));
+      if (!Tell(read, length)) return {};
+      if (got < wanted) break;  // the file shrank since it was measured
+    }
+    return Text::FromBuffer(buffer.bytes, 0, read);
+  }
+
+  // Records how far the read has come; false once it is abandoned.
+  bool Tell(std::int64_t read, std::int64_t of) {
+    total.store(of, std::memory_order_relaxed);
+    done.store(read, std::memory_order_relaxed);
+    return !abandoned.load(std::memory_order_relaxed);
+  }
+
+  BinaryStream stream;
+  const std::int64_t length;  // 0: a file that reports none, read to its end
+  BinaryStream::Buffer buffer;
+  std::atomic<bool> abandoned{false};
+  std::atomic<std::int64_t> done{0};
+  std::atomic<std::int64_t> total{0};
+
+  mutable std::mutex mutex;
+  mutable std::condition_variable ended;
+  bool finished = false;  // with the two below, under `mutex`
+  Text result;
+  std::exception_ptr failure;
+};
+
+DocumentRead::DocumentRead(const FolderItem& file) {
+  BinaryStream stream = BinaryStream::Open(file);
+  const std::int64_t length = stream.Length();
+  state_ = std::make_shared<State>(std::move(stream), length);
+  try {
+    std::thread([state = state_] { Run(state); }).detach();
+  } catch (const std::system_error& failure) {
+    const std::string reason = std::string("no thread to read on: ") + failure.what();
+    throw IOException("Cannot read " + EscapedName(file.Path().native()) + ": " + reason, reason);
+  }
+}
+
+DocumentRead::~DocumentRead() { state_->abandoned = true; }
+
+void DocumentRead::Run(const std::shared_ptr<State>& state) {
+  Text result;
+  std::exception_ptr failure;
+  try {
+    result = state->ReadAll();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  state->stream.Close();
+  // Memory not written by now never will be.
+  state->buffer.reservation.SetFilled(static_cast<std::uint64_t>(state->length));
+  const std::lock_guard lock(state->mutex);
+  state->finished = true;
+  state->result = std::move(result);
+  state->failure = failure;
+  state->ended.notify_all();
+}
+
+bool DocumentRead::Finished(std::chrono::milliseconds wait) const {
+  std::unique_lock lock(state_->mutex);
+  return state_->ended.wait_for(lock, wait, [this] { return state_->finished; });
+}
+
+int DocumentRead::Percent() const {
+  const std::int64_t total = state_->total.load(std::memory_order_relaxed);
+  if (total <= 0) return 0;
+  return static_cast<int>(state_->done.load(std::memory_order_relaxed) * 100 / total);
+}
+
+Text DocumentRead::Result() const {
+  const std::lock_guard lock(state_->mutex);
+  if (state_->failure) std::rethrow_exception(state_->failure);
+  return state_->result;
+}
+
+}  // namespace quillet
