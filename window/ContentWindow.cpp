@@ -44,6 +44,14 @@ void ContentWindow::CreateControls0() {
   AddControl("ContentList", std::make_unique<DesktopListBox>());
   ContentList().SetInitialValue(LocalizedTexts::kContentListHeadings(""));
   ContentList().ApplyDesign(design::ContentList());
+  AddControl("ChangeLabel", std::make_unique<DesktopLabel>());
+  ChangeLabel().SetTextColor(ColorGroup{Color::FromRGB(0x9A4600)});
+  ChangeLabel().ApplyDesign(design::ChangeLabel());
+
+  AddControl("ReopenButton", std::make_unique<DesktopButton>());
+  ReopenButton().ApplyDesign(design::ReopenButton());
+  ReopenButton().SetPressed([this](DesktopButton& button) { ReopenButton_Pressed(button); });
+
   ContentList().SetPaintCellText([this](DesktopListBox& list, Graphics& g, std::int64_t row,
                                         std::int64_t column, std::int64_t x, std::int64_t y) {
     return ContentList_PaintCellText(list, g, row, column, x, y);
@@ -66,6 +74,12 @@ DesktopPopupMenu& ContentWindow::TextEncodingPopupMenu() const {
 
 DesktopListBox& ContentWindow::ContentList() const {
   return ControlAs<DesktopListBox>("ContentList");
+}
+
+DesktopLabel& ContentWindow::ChangeLabel() const { return ControlAs<DesktopLabel>("ChangeLabel"); }
+
+DesktopButton& ContentWindow::ReopenButton() const {
+  return ControlAs<DesktopButton>("ReopenButton");
 }
 
 bool ContentWindow::FileClose_Action() {

@@ -2,10 +2,12 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/loading/DocumentRead.h"
 #include "content/rows/CharacterFormat.h"
+#include "platform/controls/DesktopButton.h"
 #include "platform/controls/DesktopLabel.h"
 #include "platform/controls/DesktopListBox.h"
 #include "platform/controls/DesktopPopupMenu.h"
@@ -35,19 +37,28 @@ class ContentWindow : public DesktopWindow {
   DesktopLabel& TextEncodingLabel() const;
   DesktopPopupMenu& TextEncodingPopupMenu() const;
   DesktopListBox& ContentList() const;
+  // Under the list while the file is known to have changed since it was opened.
+  DesktopLabel& ChangeLabel() const;
+  DesktopButton& ReopenButton() const;
 
   void TextEncodingPopupMenu_SelectionChanged(DesktopPopupMenu& popup, const DesktopMenuItem& item);
   bool ContentList_PaintCellText(DesktopListBox& list, Graphics& g, std::int64_t row,
                                  std::int64_t column, std::int64_t x, std::int64_t y);
   bool FileClose_Action();
+  void ReopenButton_Pressed(DesktopButton& button);
 
   // Reads the file into `data` and fills the window. A file read in a blink fills it before
   // this returns; a longer read goes on while the window shows its progress, and ends if the
   // window closes first. A file that cannot be read or shown is reported with "Error accessing
-  // file.", its name and the reason, and the window closes.
+  // file.", its name and the reason, and the window closes. A file that changes after it was
+  // opened, while it is read or later, is told of under the list, with a button that reads it
+  // again in this window.
   void Initialize(const FolderItem& file);
   // Whether the file is still being read.
-  bool IsReading() const { return read_ != nullptr; }
+  bool IsReading() const { return reading_; }
+  // Reads the file again, keeping the character set and the place in the list; a file that
+  // cannot be read any more is reported and the window keeps what it shows.
+  void Reopen();
   // The character set the popup names; nullptr for an entry that names none.
   const TextEncoding* EncodingFromWindow() const;
   void FillContentList();
@@ -66,8 +77,15 @@ class ContentWindow : public DesktopWindow {
   void ShowReadProgress();
   void ShowReadDocument();
   void Refuse(std::exception_ptr failure);
+  void StartReading(std::unique_ptr<DocumentRead> read);
+  // Checks now and then whether the file changed, until the window closes or it has.
+  void WatchForChanges();
+  void ShowChangeWarning(bool shown);
 
-  std::unique_ptr<DocumentRead> read_;  // while the file is being read; dropped, it is abandoned
+  std::optional<FolderItem> file_;
+  std::unique_ptr<DocumentRead> read_;  // watches the file once read; dropped, it is abandoned
+  bool reading_ = false;
+  bool keepEncoding_ = false;  // a file read again keeps the character set the user chose
 };
 
 }  // namespace quillet

@@ -4,6 +4,7 @@
 
 #include "app/LocalizedTexts.h"
 #include "content/loading/DocumentLoading.h"
+#include "content/loading/DocumentRead.h"
 #include "content/rows/ContentRows.h"
 #include "content/rows/EncodingChoice.h"
 #include "platform/app/Failures.h"
@@ -16,18 +17,49 @@ namespace {
 constexpr std::chrono::milliseconds kBlink(100);
 // Often enough that the rows follow the end of the read closely.
 constexpr std::chrono::milliseconds kProgressInterval(25);
+// How soon a change the read's watch has seen is told.
+constexpr std::chrono::milliseconds kWatchInterval(250);
+
+// "1,234 bytes"; for a file that changed while it was read, how much of it was read.
+Text ReadSizeText(std::int64_t read, std::int64_t length, bool changed) {
+  if (!changed || read == length) return SizeText(read);
+  return Format(read, "#,###,###,###") + Text(" of ") + SizeText(length) + Text(" read");
+}
 
 }  // namespace
 
 // The title is the file's from the start, so that a window still reading says what it reads.
 void ContentWindow::Initialize(const FolderItem& file) {
   SetTitle(file.Name());
+  file_ = file;
+  std::unique_ptr<DocumentRead> read;
   try {
-    read_ = std::make_unique<DocumentRead>(file);
+    read = std::make_unique<DocumentRead>(file);
   } catch (...) {
     Refuse(std::current_exception());
     return;
   }
+  StartReading(std::move(read));
+}
+
+void ContentWindow::Reopen() {
+  std::unique_ptr<DocumentRead> read;
+  try {
+    read = std::make_unique<DocumentRead>(*file_);
+  } catch (...) {
+    MessageBox("Error accessing file.", Title() + Text(" — ") + FailureReason(std::current_exception()));
+    return;
+  }
+  ShowChangeWarning(false);
+  keepEncoding_ = true;
+  StartReading(std::move(read));
+}
+
+void ContentWindow::ReopenButton_Pressed(DesktopButton&) { Reopen(); }
+
+void ContentWindow::StartReading(std::unique_ptr<DocumentRead> read) {
+  read_ = std::move(read);
+  reading_ = true;
   if (read_->Finished(kBlink)) {
     ShowReadDocument();
     return;
@@ -53,17 +85,30 @@ void ContentWindow::ShowReadProgress() {
 // Any failure from here on, a full memory as much as an unreadable file, closes the window
 // rather than leave it half built.
 void ContentWindow::ShowReadDocument() {
+  reading_ = false;
   try {
-    data = std::exchange(read_, nullptr)->Result();
-    SetTextEncodingPopupMenuTo(&SuggestedEncoding());
+    data = read_->Result();
+    if (!keepEncoding_) SetTextEncodingPopupMenuTo(&SuggestedEncoding());
     FillContentList();
-    SizeLabel().SetText(SizeText(data.Length()));
+    SizeLabel().SetText(ReadSizeText(data.Length(), read_->Length(), read_->Changed()));
   } catch (...) {
     Refuse(std::current_exception());
+    return;
   }
+  WatchForChanges();
+}
+
+void ContentWindow::WatchForChanges() {
+  if (IsClosed() || read_ == nullptr) return;
+  if (read_->Changed()) {
+    ShowChangeWarning(true);
+    return;
+  }
+  CallLater(kWatchInterval, [this] { WatchForChanges(); });
 }
 
 void ContentWindow::Refuse(std::exception_ptr failure) {
+  reading_ = false;
   read_.reset();
   data = Text();
   Guarded([&] {

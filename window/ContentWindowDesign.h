@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DesktopButton.h"
 #include "platform/controls/DesktopLabel.h"
 #include "platform/controls/DesktopListBox.h"
 #include "platform/controls/DesktopPopupMenu.h"
@@ -14,5 +15,8 @@ DesktopLabel::LabelDesign SizeLabel();
 DesktopLabel::LabelDesign TextEncodingLabel();
 DesktopPopupMenu::PopupDesign TextEncodingPopupMenu();
 DesktopListBox::ListDesign ContentList();
+// Hidden until the file changes; then placed under the list (ShowChangeWarning).
+DesktopLabel::LabelDesign ChangeLabel();
+DesktopButton::ButtonDesign ReopenButton();
 
 }  // namespace quillet::design

@@ -18,6 +18,8 @@ namespace {
 // Large enough that the calls cost nothing beside the copying, small enough that a stop asked
 // for between two reads comes at once.
 constexpr std::int64_t kChunk = std::int64_t{8} << 20;
+// How often a file read whole is checked for changes.
+constexpr std::chrono::seconds kWatchInterval(1);
 
 }  // namespace
 
@@ -35,12 +37,25 @@ struct DocumentRead::State {
     while (read < length) {
       const std::int64_t wanted = std::min(length - read, kChunk);
       const std::int64_t got = stream.ReadAt(buffer.bytes->Data() + read, wanted, read);
+      // A file that shrank ends early; one that changed otherwise is read no further.
+      if (got < wanted || stream.Changed()) changed = true;
       read += got;
       buffer.reservation.SetFilled(static_cast<std::uint64_t>(read));
       if (!Tell(read, length)) return {};
-      if (got < wanted) break;  // the file shrank since it was measured
+      if (changed) break;
     }
     return Text::FromBuffer(buffer.bytes, 0, read);
+  }
+
+  // Checks the file until it changes or the read is dropped.
+  void Watch() {
+    std::unique_lock lock(mutex);
+    while (length > 0 && !changed && !abandoned) {
+      if (wake.wait_for(lock, kWatchInterval, [this] { return abandoned.load(); })) break;
+      lock.unlock();
+      if (stream.Changed()) changed = true;
+      lock.lock();
+    }
   }
 
   // Records how far the read has come; false once it is abandoned.
@@ -54,11 +69,13 @@ struct DocumentRead::State {
   const std::int64_t length;  // 0: a file that reports none, read to its end
   BinaryStream::Buffer buffer;
   std::atomic<bool> abandoned{false};
+  std::atomic<bool> changed{false};
   std::atomic<std::int64_t> done{0};
   std::atomic<std::int64_t> total{0};
 
   mutable std::mutex mutex;
   mutable std::condition_variable ended;
+  std::condition_variable wake;  // the watch, when the read is dropped
   bool finished = false;  // with the two below, under `mutex`
   Text result;
   std::exception_ptr failure;
@@ -76,7 +93,16 @@ DocumentRead::DocumentRead(const FolderItem& file) {
   }
 }
 
-DocumentRead::~DocumentRead() { state_->abandoned = true; }
+DocumentRead::~DocumentRead() {
+  const std::lock_guard lock(state_->mutex);
+  state_->abandoned = true;
+  state_->wake.notify_all();
+  // A finished read's thread only watches the file now: the bytes go at once.
+  if (state_->finished) {
+    state_->result = Text();
+    state_->buffer.bytes.reset();
+  }
+}
 
 void DocumentRead::Run(const std::shared_ptr<State>& state) {
   Text result;
@@ -86,14 +112,17 @@ void DocumentRead::Run(const std::shared_ptr<State>& state) {
   } catch (...) {
     failure = std::current_exception();
   }
-  state->stream.Close();
   // Memory not written by now never will be.
   state->buffer.reservation.SetFilled(static_cast<std::uint64_t>(state->length));
-  const std::lock_guard lock(state->mutex);
-  state->finished = true;
-  state->result = std::move(result);
-  state->failure = failure;
-  state->ended.notify_all();
+  {
+    const std::lock_guard lock(state->mutex);
+    state->finished = true;
+    state->result = std::move(result);
+    state->failure = failure;
+    state->ended.notify_all();
+  }
+  if (!failure) state->Watch();
+  state->stream.Close();
 }
 
 bool DocumentRead::Finished(std::chrono::milliseconds wait) const {
@@ -106,6 +135,10 @@ int DocumentRead::Percent() const {
   if (total <= 0) return 0;
   return static_cast<int>(state_->done.load(std::memory_order_relaxed) * 100 / total);
 }
+
+std::int64_t DocumentRead::Length() const { return state_->length; }
+
+bool DocumentRead::Changed() const { return state_->changed; }
 
 Text DocumentRead::Result() const {
   const std::lock_guard lock(state_->mutex);

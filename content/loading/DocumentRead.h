@@ -14,6 +14,10 @@ namespace quillet {
 // starts. The window that started the read may drop it at any time without waiting: the read
 // is then abandoned, and its thread, which holds what it uses, ends at its next read and frees
 // the bytes, even when that read stays stuck for a while (a hung network mount).
+//
+// The file is watched, never trusted: after every chunk, at the end of the read and then every
+// second until the read is dropped, its identity (BinaryStream::Changed) is checked. A file
+// that changes while it is read is read no further, so no bytes of two versions are mixed.
 class DocumentRead {
  public:
   // Opens and measures the file and takes the memory for its bytes; raises IOException, naming
@@ -29,8 +33,13 @@ class DocumentRead {
   bool Finished(std::chrono::milliseconds wait = std::chrono::milliseconds(0)) const;
   // How far the read has come, 0 to 100; 0 while the length is unknown.
   int Percent() const;
-  // The bytes, once Finished; raises the read's IOException if it failed.
+  // The bytes read, once Finished: the whole file, or fewer when it changed first; raises the
+  // read's IOException if it failed.
   Text Result() const;
+  // The file's size when it was opened; 0 for a file that reported none.
+  std::int64_t Length() const;
+  // Whether the file changed since it was opened, as far as the watch has seen.
+  bool Changed() const;
 
  private:
   struct State;

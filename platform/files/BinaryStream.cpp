@@ -26,6 +26,17 @@ constexpr std::int64_t kFirstGuess = std::int64_t{64} << 10;
   throw IOException(std::string(what) + " " + EscapedName(path.native()) + ": " + reason, reason);
 }
 
+BinaryStream::Identity IdentityOf(const struct stat& status) {
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+          static_cast<std::int64_t>(status.st_size),
+#ifdef __APPLE__
+          status.st_mtimespec.tv_sec * std::int64_t{1'000'000'000} + status.st_mtimespec.tv_nsec
+#else
+          status.st_mtim.tv_sec * std::int64_t{1'000'000'000} + status.st_mtim.tv_nsec
+#endif
+  };
+}
+
 }  // namespace
 
 BinaryStream BinaryStream::Open(const FolderItem& file) {
@@ -43,11 +54,11 @@ BinaryStream BinaryStream::Open(const FolderItem& file) {
     ::close(descriptor);
     Raise(file.Path(), "Cannot read", reason);
   }
-  return BinaryStream(descriptor, file.Path());
+  return BinaryStream(descriptor, file.Path(), IdentityOf(status));
 }
 
 BinaryStream::BinaryStream(BinaryStream&& other) noexcept
-    : descriptor_(other.descriptor_), path_(std::move(other.path_)) {
+    : descriptor_(other.descriptor_), path_(std::move(other.path_)), identity_(other.identity_) {
   other.descriptor_ = -1;
 }
 
@@ -140,6 +151,15 @@ Text BinaryStream::ReadToEnd(const Progress& progress) {
   }
   buffer.bytes->ShrinkTo(static_cast<std::size_t>(done));
   return Text::FromBuffer(std::move(buffer.bytes), 0, done);
+}
+
+bool BinaryStream::Changed() const {
+  if (identity_.size == 0) return false;
+  struct stat status {};
+  if (descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0 && IdentityOf(status) != identity_) {
+    return true;
+  }
+  return ::stat(path_.c_str(), &status) == 0 && IdentityOf(status) != identity_;
 }
 
 void BinaryStream::Close() {

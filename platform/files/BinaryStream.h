@@ -50,9 +50,24 @@ class BinaryStream {
   Text ReadWhole(const Progress& progress = {});
   void Close();
 
+  // Whether the file is no longer the one opened: its size or modification time changed, or
+  // its path now leads to another file (one saved over it). A file that reported no size when
+  // opened (a file of the kernel's) is never taken for changed; a file removed since it was
+  // opened is unchanged, its bytes being those read.
+  bool Changed() const;
+
+  // What tells a file apart from the same path at another time.
+  struct Identity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified = 0;  // nanoseconds since the epoch
+    friend bool operator==(const Identity&, const Identity&) = default;
+  };
+
  private:
-  BinaryStream(int descriptor, std::filesystem::path path)
-      : descriptor_(descriptor), path_(std::move(path)) {}
+  BinaryStream(int descriptor, std::filesystem::path path, Identity identity)
+      : descriptor_(descriptor), path_(std::move(path)), identity_(identity) {}
   [[noreturn]] void Fail(const char* what, const std::string& reason) const;
   // Reads into `buffer` from `done` until it is full or the file ends; returns the new count,
   // or -1 when `progress` stopped the read.
@@ -62,6 +77,7 @@ class BinaryStream {
 
   int descriptor_;
   std::filesystem::path path_;
+  Identity identity_;  // when opened
 };
 
 }  // namespace quillet

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QWidget>
 #include <chrono>
 #include <fstream>
 #include <regex>
@@ -95,7 +96,7 @@ TEST_F(HostileFilesTest, AFileWithoutReadPermissionIsRefused) {
             std::string(kRefused) + " (caf\\xE9.txt — Permission denied); then " + kOrdinaryLoads);
 }
 
-TEST_F(HostileFilesTest, AFileThatShrinksBeforeItIsReadShowsWhatWasLeft) {
+TEST_F(HostileFilesTest, AFileThatShrinksBeforeItIsReadShowsWhatWasLeftAndSaysItChanged) {
   const auto path = folder_.Write("shrinking.bin", std::string(64 * 1024, 'x'));
   const testing::HeldReads shrink(path, [&] {
     std::error_code error;
@@ -103,7 +104,8 @@ TEST_F(HostileFilesTest, AFileThatShrinksBeforeItIsReadShowsWhatWasLeft) {
   });
   if (!shrink.Available()) GTEST_SKIP() << "holding reads needs fanotify and CAP_SYS_ADMIN";
 
-  EXPECT_EQ(session_.Open(path), "a window of 10 rows, \"10 bytes\"");
+  EXPECT_EQ(session_.Open(path), "a window of 10 rows, \"10 of 65,536 bytes read\"");
+  EXPECT_TRUE(session_.Front().ChangeLabel().Widget()->isVisible());
   EXPECT_EQ(session_.Front().ContentList().CellTextAt(9, 3).Bytes(), "x");
   EXPECT_EQ(OpenAnOrdinaryFile(), kOrdinaryLoads);
 }
