@@ -18,6 +18,7 @@ namespace {
 // Large enough that the calls cost nothing beside the copying, small enough that a stop asked
 // for between two reads comes at once.
 constexpr std::int64_t kChunk = std::int64_t{8} << 20;
+constexpr std::int64_t kPrefetch = 4 * kChunk;
 // How often a file read whole is checked for changes.
 constexpr std::chrono::seconds kWatchInterval(1);
 
@@ -36,6 +37,10 @@ struct DocumentRead::State {
     std::int64_t read = 0;
     while (read < length) {
       const std::int64_t wanted = std::min(length - read, kChunk);
+      // The disk reads the next chunks while this one is copied into fresh memory, which costs
+      // as much as the disk itself: a cold read of 1 GiB took 1.76 s with the kernel's own
+      // read-ahead, 1.27 s so, against 1.09 s from the page cache (bench/OpenBench.cpp).
+      stream.Prefetch(read + wanted, kPrefetch);
       const std::int64_t got = stream.ReadAt(buffer.bytes->Data() + read, wanted, read);
       // A file that shrank ends early; one that changed otherwise is read no further.
       if (got < wanted || stream.Changed()) changed = true;

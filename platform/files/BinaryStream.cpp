@@ -54,6 +54,11 @@ BinaryStream BinaryStream::Open(const FolderItem& file) {
     ::close(descriptor);
     Raise(file.Path(), "Cannot read", reason);
   }
+#ifdef POSIX_FADV_SEQUENTIAL
+  // Files are read from start to end, in large reads: told so, the kernel reads further ahead,
+  // which keeps a disk streaming at its own speed while the program copies.
+  ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
   return BinaryStream(descriptor, file.Path(), IdentityOf(status));
 }
 
@@ -100,6 +105,12 @@ std::int64_t BinaryStream::ReadAt(std::uint8_t* into, std::int64_t count,
     done += got;
   }
   return done;
+}
+
+void BinaryStream::Prefetch(std::int64_t offset, std::int64_t count) const {
+#ifdef POSIX_FADV_WILLNEED
+  if (descriptor_ >= 0) ::posix_fadvise(descriptor_, offset, count, POSIX_FADV_WILLNEED);
+#endif
 }
 
 std::int64_t BinaryStream::Fill(Buffer& buffer, std::int64_t done, std::int64_t total,

@@ -41,6 +41,9 @@ class BinaryStream {
   // Reads up to `count` bytes at `offset` into `into`, the position left where it is: fewer only
   // where the file ends. Any thread may call it while another reads.
   std::int64_t ReadAt(std::uint8_t* into, std::int64_t count, std::int64_t offset) const;
+  // Asks the system to start reading `count` bytes at `offset` from the disk, without waiting,
+  // so that a later ReadAt finds them there.
+  void Prefetch(std::int64_t offset, std::int64_t count) const;
   // Reads up to `count` bytes from the current position, as text with no character set. A file
   // that has shrunk since it was measured gives the bytes that were there.
   Text Read(std::int64_t count);
