@@ -76,6 +76,9 @@ class ContentWindow : public DesktopWindow {
   // Shows how far the read has come until it ends, then the document.
   void ShowReadProgress();
   void ShowReadDocument();
+  // While the file is read: its rows once the first have arrived, and the rows in sight read
+  // before the others.
+  void ShowArrivedRows();
   void Refuse(std::exception_ptr failure);
   void StartReading(std::unique_ptr<DocumentRead> read);
   // Checks now and then whether the file changed, until the window closes or it has.
@@ -85,6 +88,8 @@ class ContentWindow : public DesktopWindow {
   std::optional<FolderItem> file_;
   std::unique_ptr<DocumentRead> read_;  // watches the file once read; dropped, it is abandoned
   bool reading_ = false;
+  std::shared_ptr<const ArrivedBlocks> arriving_;  // while rows are shown before the read ends
+  std::int64_t arrivedShown_ = 0;
   bool keepEncoding_ = false;  // a file read again keeps the character set the user chose
 };
 

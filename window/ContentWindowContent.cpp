@@ -4,6 +4,7 @@
 
 #include "app/LocalizedTexts.h"
 #include "content/loading/DocumentLoading.h"
+#include "content/loading/ArrivingRows.h"
 #include "content/loading/DocumentRead.h"
 #include "content/rows/ContentRows.h"
 #include "content/rows/EncodingChoice.h"
@@ -13,8 +14,11 @@
 namespace quillet {
 namespace {
 
-// A read that ends within this shows no progress: the window simply appears filled.
-constexpr std::chrono::milliseconds kBlink(100);
+// A read that ends within this shows no progress: the window simply appears filled. Short, as
+// the interface waits meanwhile.
+constexpr std::chrono::milliseconds kBlink(30);
+// Rows the list shows at most, read first where the user goes.
+constexpr std::int64_t kRowsInSight = 512;
 // Often enough that the rows follow the end of the read closely.
 constexpr std::chrono::milliseconds kProgressInterval(25);
 // How soon a change the read's watch has seen is told.
@@ -60,6 +64,7 @@ void ContentWindow::ReopenButton_Pressed(DesktopButton&) { Reopen(); }
 void ContentWindow::StartReading(std::unique_ptr<DocumentRead> read) {
   read_ = std::move(read);
   reading_ = true;
+  arriving_.reset();
   if (read_->Finished(kBlink)) {
     ShowReadDocument();
     return;
@@ -78,17 +83,40 @@ void ContentWindow::ShowReadProgress() {
     ShowReadDocument();
     return;
   }
+  ShowArrivedRows();
   SizeLabel().SetText(Text("Reading… ") + Str(read_->Percent()) + Text(" %"));
   CallLater(kProgressInterval, [this] { ShowReadProgress(); });
+}
+
+void ContentWindow::ShowArrivedRows() {
+  const std::shared_ptr<const ArrivedBlocks> arrived = read_->Arrived();
+  if (arriving_ == nullptr) {
+    // The first bytes tell the character set; a file of the kernel's has no size to show.
+    if (read_->Length() == 0 || !arrived->Holds(0, ArrivedBlocks::kBlock)) return;
+    data = read_->Bytes();
+    arriving_ = arrived;
+    if (!keepEncoding_) SetTextEncodingPopupMenuTo(&SuggestedEncoding());
+    keepEncoding_ = true;
+    FillContentList();
+    SetWaitCursor(false);
+  }
+  const RowIndex top = ContentList().TopRow();
+  if (!arrived->Holds(top, top + kRowsInSight)) read_->ReadFirst(top);
+  if (arrived->ArrivedBytes() != arrivedShown_) {
+    arrivedShown_ = arrived->ArrivedBytes();
+    ContentList().RedrawRows();
+  }
 }
 
 // Any failure from here on, a full memory as much as an unreadable file, closes the window
 // rather than leave it half built.
 void ContentWindow::ShowReadDocument() {
   reading_ = false;
+  arriving_.reset();
   try {
     data = read_->Result();
     if (!keepEncoding_) SetTextEncodingPopupMenuTo(&SuggestedEncoding());
+    keepEncoding_ = true;
     FillContentList();
     SizeLabel().SetText(ReadSizeText(data.Length(), read_->Length(), read_->Changed()));
   } catch (...) {
@@ -109,6 +137,7 @@ void ContentWindow::WatchForChanges() {
 
 void ContentWindow::Refuse(std::exception_ptr failure) {
   reading_ = false;
+  arriving_.reset();
   read_.reset();
   data = Text();
   Guarded([&] {
@@ -151,7 +180,12 @@ void ContentWindow::FillContentList() {
     list.SetColumnAlignment(column, DesktopListBox::Alignment::Center);
     list.SetColumnSortType(column, DesktopListBox::SortType::NotSortable);
   }
-  list.SetRows(std::make_shared<ContentRows>(data, *encoding, LocalizedSpaceNames()));
+  auto rows = std::make_shared<const ContentRows>(data, *encoding, LocalizedSpaceNames());
+  if (arriving_ != nullptr) {
+    list.SetRows(std::make_shared<ArrivingRows>(std::move(rows), arriving_));
+  } else {
+    list.SetRows(std::move(rows));
+  }
   if (selected < list.RowCount()) list.SetSelectedRowIndex(selected);
   list.ScrollToRow(top);
 }

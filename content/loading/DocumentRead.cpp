@@ -19,6 +19,8 @@ namespace {
 // for between two reads comes at once.
 constexpr std::int64_t kChunk = std::int64_t{8} << 20;
 constexpr std::int64_t kPrefetch = 4 * kChunk;
+// Read first where the window asks: a few screens of rows, at once.
+constexpr std::int64_t kAskedSpan = std::int64_t{1} << 20;
 // How often a file read whole is checked for changes.
 constexpr std::chrono::seconds kWatchInterval(1);
 
@@ -27,29 +29,42 @@ constexpr std::chrono::seconds kWatchInterval(1);
 // Shared by the window's side and the reading thread: whichever lets go last frees it.
 struct DocumentRead::State {
   State(BinaryStream opened, std::int64_t size)
-      : stream(std::move(opened)), length(size), buffer(stream.Allocate(size)) {}
+      : stream(std::move(opened)),
+        length(size),
+        buffer(stream.Allocate(size)),
+        arrived(std::make_shared<ArrivedBlocks>(size)) {}
 
-  // The file's bytes, read in order until its end, or nothing once the read is abandoned.
+  // The file's bytes, read until its end, or nothing once the read is abandoned. They are read
+  // in order, but where the window asks first (ReadFirst); a file that changes meanwhile is
+  // read no further, and gives the bytes read up to the first it lacks.
   Text ReadAll() {
     if (length == 0) return stream.ReadWhole([this](std::int64_t read, std::int64_t of) {
       return Tell(read, of);
     });
-    std::int64_t read = 0;
-    while (read < length) {
-      const std::int64_t wanted = std::min(length - read, kChunk);
+    std::int64_t next = 0;  // where the reading in order goes on
+    for (;;) {
+      const std::int64_t asked = wanted.exchange(-1);
+      const bool first = asked >= 0 && !arrived->Holds(asked, asked + kAskedSpan);
+      const std::int64_t from = arrived->NextMissing(first ? asked : next);
+      if (from >= length) break;
+      const std::int64_t to = arrived->MissingUntil(from, from + (first ? kAskedSpan : kChunk));
       // The disk reads the next chunks while this one is copied into fresh memory, which costs
       // as much as the disk itself: a cold read of 1 GiB took 1.76 s with the kernel's own
       // read-ahead, 1.27 s so, against 1.09 s from the page cache (bench/OpenBench.cpp).
-      stream.Prefetch(read + wanted, kPrefetch);
-      const std::int64_t got = stream.ReadAt(buffer.bytes->Data() + read, wanted, read);
+      if (!first) stream.Prefetch(to, kPrefetch);
+      const std::int64_t got = stream.ReadAt(buffer.bytes->Data() + from, to - from, from);
       // A file that shrank ends early; one that changed otherwise is read no further.
-      if (got < wanted || stream.Changed()) changed = true;
-      read += got;
-      buffer.reservation.SetFilled(static_cast<std::uint64_t>(read));
-      if (!Tell(read, length)) return {};
-      if (changed) break;
+      if (got < to - from || stream.Changed()) {
+        changed = true;
+        const std::int64_t prefix = arrived->NextMissing(0);
+        return Text::FromBuffer(buffer.bytes, 0, prefix == from ? from + got : prefix);
+      }
+      arrived->Mark(from, to);
+      buffer.reservation.SetFilled(static_cast<std::uint64_t>(arrived->ArrivedBytes()));
+      if (!Tell(arrived->ArrivedBytes(), length)) return {};
+      if (!first) next = to;
     }
-    return Text::FromBuffer(buffer.bytes, 0, read);
+    return Text::FromBuffer(buffer.bytes, 0, length);
   }
 
   // Checks the file until it changes or the read is dropped.
@@ -73,6 +88,8 @@ struct DocumentRead::State {
   BinaryStream stream;
   const std::int64_t length;  // 0: a file that reports none, read to its end
   BinaryStream::Buffer buffer;
+  const std::shared_ptr<ArrivedBlocks> arrived;
+  std::atomic<std::int64_t> wanted{-1};  // where the window asks to read first
   std::atomic<bool> abandoned{false};
   std::atomic<bool> changed{false};
   std::atomic<std::int64_t> done{0};
@@ -142,6 +159,14 @@ int DocumentRead::Percent() const {
 }
 
 std::int64_t DocumentRead::Length() const { return state_->length; }
+
+Text DocumentRead::Bytes() const {
+  return state_->length == 0 ? Text() : Text::FromBuffer(state_->buffer.bytes, 0, state_->length);
+}
+
+std::shared_ptr<const ArrivedBlocks> DocumentRead::Arrived() const { return state_->arrived; }
+
+void DocumentRead::ReadFirst(std::int64_t position) { state_->wanted = position; }
 
 bool DocumentRead::Changed() const { return state_->changed; }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "content/loading/ArrivedBlocks.h"
 #include "platform/files/FolderItem.h"
 #include "platform/text/Text.h"
 
@@ -38,6 +39,13 @@ class DocumentRead {
   Text Result() const;
   // The file's size when it was opened; 0 for a file that reported none.
   std::int64_t Length() const;
+  // While the read goes on: the memory of all Length() bytes, of which those Arrived() hold
+  // are read and never change again. Empty for a file that reported no size.
+  Text Bytes() const;
+  std::shared_ptr<const ArrivedBlocks> Arrived() const;
+  // Asks for the bytes from `position` on to be read next, before the rest: where the user
+  // went, so that nobody waits for the whole file to see its end.
+  void ReadFirst(std::int64_t position);
   // Whether the file changed since it was opened, as far as the watch has seen.
   bool Changed() const;
 

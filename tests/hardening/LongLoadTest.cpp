@@ -1,5 +1,6 @@
-// A file that takes long to read: the window is there at once and shows how far the read has
-// come, and closing it ends the read and gives its memory back.
+// A file that takes long to read: the window is there at once with all its rows, shows those
+// read and how far the read has come, reads first where the user goes, and closing it ends
+// the read and gives its memory back.
 #include <gtest/gtest.h>
 
 #include <QCursor>
@@ -38,19 +39,53 @@ TEST(LongLoad, ShowsItsProgressAndEndsWhenTheWindowCloses) {
   const std::int64_t residentBefore = ProcessStatusBytes("VmRSS");
 
   const std::string opened = session.StartOpening(path);
-  EXPECT_TRUE(std::regex_match(opened, std::regex(R"(a window of 0 rows, "Reading… \d+ %")")))
+  EXPECT_TRUE(std::regex_match(
+      opened, std::regex(R"(a window of (0|268435456) rows, "Reading… \d+ %")")))
       << opened;
   ContentWindow& window = session.Front();
   EXPECT_EQ(window.Title().Bytes(), "large.iso");
-  EXPECT_EQ(window.Widget()->cursor().shape(), Qt::WaitCursor);
   ASSERT_TRUE(gate.WaitUntilHolding(std::chrono::seconds(30)));
   EXPECT_TRUE(
       ProcessEventsUntil([&] { return window.SizeLabel().GetText().Bytes() == "Reading… 50 %"; },
                          std::chrono::seconds(10)))
       << window.SizeLabel().GetText().Bytes();
-  EXPECT_EQ(window.ContentList().RowCount(), 0);
+  DesktopListBox& list = window.ContentList();
+  const std::int64_t last = 256 * kMiB - 1;
+  ASSERT_EQ(list.RowCount(), last + 1);
+  EXPECT_NE(window.Widget()->cursor().shape(), Qt::WaitCursor);
+  // The rows read show their bytes; the others their position and a pending mark, up to the
+  // few before the first byte not read, whose characters that byte could still change.
+  const struct {
+    std::int64_t row;
+    const char* position;
+    const char* decimal;
+  } rows[] = {{5, "5", "0"},
+              {128 * kMiB - 10, "134217718", "0"},
+              {128 * kMiB - 3, "134217725", "…"},
+              {200 * kMiB, "209715200", "…"},
+              {last, "268435455", "…"}};
+  for (const auto& row : rows) {
+    EXPECT_EQ(list.CellTextAt(row.row, 0).Bytes(), row.position);
+    EXPECT_EQ(list.CellTextAt(row.row, 1).Bytes(), row.decimal) << row.row;
+  }
+  list.SetSelectedRowIndex(200 * kMiB);
+  EXPECT_FALSE(window.CanPerformEdit("EditCopy") && window.PerformEdit("EditCopy"))
+      << "a row not read is copied";
   const std::int64_t residentReading = ProcessStatusBytes("VmRSS");
   EXPECT_GT(residentReading, residentBefore + 100 * kMiB);
+
+  // End: the last rows are read before the rest. The held read ends, the next is the end's,
+  // and the one after, back in order, is held again.
+  list.SetSelectedRowIndex(last);
+  const auto asked = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+  ProcessEventsUntil([&] { return std::chrono::steady_clock::now() > asked; },
+                     std::chrono::seconds(10));
+  gate.Allow(2);
+  EXPECT_TRUE(ProcessEventsUntil([&] { return list.CellTextAt(last, 1).Bytes() == "0"; },
+                                 std::chrono::seconds(10)));
+  EXPECT_EQ(list.CellTextAt(200 * kMiB, 1).Bytes(), "…");
+  EXPECT_EQ(window.SizeLabel().GetText().Bytes().substr(0, 10), "Reading…");
+  EXPECT_TRUE(gate.WaitUntilHolding(std::chrono::seconds(30)));
 
   // The held read goes on a while after the close, as a slow disk's would.
   window.HandleMenuCommand("FileClose");
@@ -66,7 +101,7 @@ TEST(LongLoad, ShowsItsProgressAndEndsWhenTheWindowCloses) {
   // quarantine most of all) stays far below it. The abandoned read frees it on its own thread.
   const auto freed = [&] { return ProcessStatusBytes("VmRSS") < residentBefore + 48 * kMiB; };
   EXPECT_TRUE(ProcessEventsUntil(freed, std::chrono::seconds(10)));
-  EXPECT_EQ(gate.Reads(), 17) << "the read went on after the window closed";
+  EXPECT_EQ(gate.Reads(), 19) << "the read went on after the window closed";
   const std::int64_t residentAfter = ProcessStatusBytes("VmRSS");
   std::cout << "resident memory: " << residentBefore / kMiB << " MiB before, "
             << residentReading / kMiB << " MiB halfway through, " << residentAfter / kMiB

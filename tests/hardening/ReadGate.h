@@ -24,9 +24,16 @@ class ReadGate {
     std::lock_guard lock(mutex_);
     return reads_;
   }
+  // Until a read beyond those let through is waiting.
   bool WaitUntilHolding(std::chrono::seconds timeout) {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, timeout, [this] { return reads_ > allowed_; });
+  }
+  // Lets `more` reads through beyond those let through so far.
+  void Allow(int more) {
+    std::lock_guard lock(mutex_);
+    allowed_ += more;
+    changed_.notify_all();
   }
   void Release() {
     std::lock_guard lock(mutex_);
