@@ -4,8 +4,8 @@
 namespace quillet {
 namespace {
 
-// The height the list gives up for the warning.
-constexpr int kWarningHeight = 30;
+// The height the list gives up for the warning: two lines, as a narrow window wraps it.
+constexpr int kWarningHeight = 40;
 constexpr int kButtonWidth = 90;
 constexpr int kMargin = 20;
 
@@ -29,12 +29,12 @@ void ContentWindow::ShowChangeWarning(bool shown) {
   const int listHeight = list.Height() + (shown ? -kWarningHeight : kWarningHeight);
   list.DesktopControl::ApplyDesign(
       MovedTo(list.Design(), list.Left(), list.Top(), list.Width(), listHeight, true));
-  const int top = list.Top() + listHeight + 4;
+  const int top = list.Top() + listHeight + 3;
   const int buttonLeft = Width() - kMargin - kButtonWidth;
   ChangeLabel().DesktopControl::ApplyDesign(MovedTo(ChangeLabel().Design(), kMargin, top,
-                                                    buttonLeft - 2 * kMargin, 22, shown));
+                                                    buttonLeft - kMargin - 10, 34, shown));
   ReopenButton().DesktopControl::ApplyDesign(
-      MovedTo(ReopenButton().Design(), buttonLeft, top - 2, kButtonWidth, 26, shown));
+      MovedTo(ReopenButton().Design(), buttonLeft, top + 4, kButtonWidth, 26, shown));
 }
 
 }  // namespace quillet

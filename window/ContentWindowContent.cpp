@@ -1,4 +1,5 @@
 // The window's content: loading the file, choosing the character set and filling the list.
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -100,7 +101,8 @@ void ContentWindow::ShowArrivedRows() {
     FillContentList();
     SetWaitCursor(false);
   }
-  const RowIndex top = ContentList().TopRow();
+  // From a little before the top row: the bytes before a row tell how it reads.
+  const RowIndex top = std::max<RowIndex>(ContentList().TopRow() - 16, 0);
   if (!arrived->Holds(top, top + kRowsInSight)) read_->ReadFirst(top);
   if (arrived->ArrivedBytes() != arrivedShown_) {
     arrivedShown_ = arrived->ArrivedBytes();

@@ -69,15 +69,16 @@ DesktopListBox::ListDesign ContentList() {
 
 DesktopLabel::LabelDesign ChangeLabel() {
   DesktopLabel::LabelDesign design;
-  design.control = Placed(20, 524, 384, 22, {true, false, true, true}, 6);
+  design.control = Placed(20, 513, 394, 34, {true, false, true, true}, 6);
   design.control.Visible = false;
+  design.Multiline = true;
   design.Text = "The file changed after it was opened; the rows may no longer match it";
   return design;
 }
 
 DesktopButton::ButtonDesign ReopenButton() {
   DesktopButton::ButtonDesign design;
-  design.control = Placed(424, 522, 90, 26, {false, false, true, true}, 7);
+  design.control = Placed(424, 517, 90, 26, {false, false, true, true}, 7);
   design.control.Visible = false;
   design.Caption = "Reopen";
   return design;
