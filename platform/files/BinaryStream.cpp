@@ -1,8 +1,15 @@
 #include "platform/files/BinaryStream.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#ifdef __linux__
+#include <linux/fs.h>
+#elif defined(__APPLE__)
+#include <sys/disk.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -26,9 +33,30 @@ constexpr std::int64_t kFirstGuess = std::int64_t{64} << 10;
   throw IOException(std::string(what) + " " + EscapedName(path.native()) + ": " + reason, reason);
 }
 
-BinaryStream::Identity IdentityOf(const struct stat& status) {
+// The size of what `descriptor` opens: a regular file's length, or the capacity of a block
+// device (a disk, a partition, a loop device), which its status leaves at 0; -1 when the
+// device does not tell it.
+std::int64_t SizeOf(int descriptor, const struct stat& status) {
+  if (!S_ISBLK(status.st_mode)) return status.st_size;
+#if defined(BLKGETSIZE64)
+  std::uint64_t bytes = 0;
+  return ::ioctl(descriptor, BLKGETSIZE64, &bytes) == 0 ? static_cast<std::int64_t>(bytes) : -1;
+#elif defined(DKIOCGETBLOCKCOUNT)
+  std::uint64_t blocks = 0;
+  std::uint32_t blockSize = 0;
+  if (::ioctl(descriptor, DKIOCGETBLOCKCOUNT, &blocks) != 0 ||
+      ::ioctl(descriptor, DKIOCGETBLOCKSIZE, &blockSize) != 0) {
+    return -1;
+  }
+  return static_cast<std::int64_t>(blocks * blockSize);
+#else
+  return -1;
+#endif
+}
+
+BinaryStream::Identity IdentityOf(const struct stat& status, std::int64_t size) {
   return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
-          static_cast<std::int64_t>(status.st_size),
+          size,
 #ifdef __APPLE__
           status.st_mtimespec.tv_sec * std::int64_t{1'000'000'000} + status.st_mtimespec.tv_nsec
 #else
@@ -46,10 +74,13 @@ BinaryStream BinaryStream::Open(const FolderItem& file) {
   if (descriptor < 0) Raise(file.Path(), "Cannot open", std::strerror(errno));
   struct stat status {};
   const bool measured = ::fstat(descriptor, &status) == 0;
-  const char* reason = !measured                    ? std::strerror(errno)
-                       : S_ISDIR(status.st_mode)    ? std::strerror(EISDIR)
-                       : !S_ISREG(status.st_mode)   ? "Not a regular file"
-                                                    : nullptr;
+  const std::int64_t size = measured ? SizeOf(descriptor, status) : -1;
+  const char* reason = !measured                  ? std::strerror(errno)
+                       : S_ISDIR(status.st_mode)  ? std::strerror(EISDIR)
+                       : !S_ISREG(status.st_mode) && !S_ISBLK(status.st_mode)
+                           ? "Not a regular file"
+                       : size < 0 ? "the device does not tell its size"
+                                  : nullptr;
   if (reason != nullptr) {
     ::close(descriptor);
     Raise(file.Path(), "Cannot read", reason);
@@ -59,7 +90,7 @@ BinaryStream BinaryStream::Open(const FolderItem& file) {
   // which keeps a disk streaming at its own speed while the program copies.
   ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_SEQUENTIAL);
 #endif
-  return BinaryStream(descriptor, file.Path(), IdentityOf(status));
+  return BinaryStream(descriptor, file.Path(), IdentityOf(status, size));
 }
 
 BinaryStream::BinaryStream(BinaryStream&& other) noexcept
@@ -77,7 +108,9 @@ std::int64_t BinaryStream::Length() const {
   struct stat status {};
   if (descriptor_ < 0) Fail("Cannot measure", std::strerror(EBADF));
   if (::fstat(descriptor_, &status) != 0) Fail("Cannot measure", std::strerror(errno));
-  return status.st_size;
+  const std::int64_t size = SizeOf(descriptor_, status);
+  if (size < 0) Fail("Cannot measure", std::strerror(errno));
+  return size;
 }
 
 BinaryStream::Buffer BinaryStream::Allocate(std::int64_t count) const {
@@ -167,10 +200,14 @@ Text BinaryStream::ReadToEnd(const Progress& progress) {
 bool BinaryStream::Changed() const {
   if (identity_.size == 0) return false;
   struct stat status {};
-  if (descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0 && IdentityOf(status) != identity_) {
+  if (descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0 &&
+      IdentityOf(status, SizeOf(descriptor_, status)) != identity_) {
     return true;
   }
-  return ::stat(path_.c_str(), &status) == 0 && IdentityOf(status) != identity_;
+  // A device's path tells no size: its descriptor did above.
+  return ::stat(path_.c_str(), &status) == 0 &&
+         IdentityOf(status, S_ISBLK(status.st_mode) ? identity_.size : status.st_size) !=
+             identity_;
 }
 
 void BinaryStream::Close() {

@@ -20,8 +20,9 @@ class BinaryStream {
   // false to stop the read.
   using Progress = std::function<bool(std::int64_t done, std::int64_t total)>;
 
-  // Refuses, without blocking, anything that is not a regular file: a folder, a named pipe
-  // (even one with no writer), a device.
+  // Opens a regular file or a block device (a disk, a partition, a loop device, measured by
+  // what the device says of its size). Refuses, without blocking, anything else: a folder, a
+  // named pipe (even one with no writer), a character device.
   static BinaryStream Open(const FolderItem& file);
 
   BinaryStream(BinaryStream&& other) noexcept;
