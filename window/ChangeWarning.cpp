@@ -31,8 +31,8 @@ void ContentWindow::ShowChangeWarning(bool shown) {
       MovedTo(list.Design(), list.Left(), list.Top(), list.Width(), listHeight, true));
   const int top = list.Top() + listHeight + 3;
   const int buttonLeft = Width() - kMargin - kButtonWidth;
-  ChangeLabel().DesktopControl::ApplyDesign(MovedTo(ChangeLabel().Design(), kMargin, top,
-                                                    buttonLeft - kMargin - 10, 34, shown));
+  ChangeLabel().DesktopControl::ApplyDesign(
+      MovedTo(ChangeLabel().Design(), kMargin, top, buttonLeft - kMargin - 10, 34, shown));
   ReopenButton().DesktopControl::ApplyDesign(
       MovedTo(ReopenButton().Design(), buttonLeft, top + 4, kButtonWidth, 26, shown));
 }

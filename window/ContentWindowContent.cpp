@@ -52,7 +52,8 @@ void ContentWindow::Reopen() {
   try {
     read = std::make_unique<DocumentRead>(*file_);
   } catch (...) {
-    MessageBox("Error accessing file.", Title() + Text(" — ") + FailureReason(std::current_exception()));
+    MessageBox("Error accessing file.",
+               Title() + Text(" — ") + FailureReason(std::current_exception()));
     return;
   }
   ShowChangeWarning(false);

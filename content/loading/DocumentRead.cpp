@@ -38,9 +38,10 @@ struct DocumentRead::State {
   // in order, but where the window asks first (ReadFirst); a file that changes meanwhile is
   // read no further, and gives the bytes read up to the first it lacks.
   Text ReadAll() {
-    if (length == 0) return stream.ReadWhole([this](std::int64_t read, std::int64_t of) {
-      return Tell(read, of);
-    });
+    if (length == 0) {
+      return stream.ReadWhole(
+          [this](std::int64_t read, std::int64_t of) { return Tell(read, of); });
+    }
     std::int64_t next = 0;  // where the reading in order goes on
     for (;;) {
       const std::int64_t asked = wanted.exchange(-1);
@@ -98,7 +99,7 @@ struct DocumentRead::State {
   mutable std::mutex mutex;
   mutable std::condition_variable ended;
   std::condition_variable wake;  // the watch, when the read is dropped
-  bool finished = false;  // with the two below, under `mutex`
+  bool finished = false;         // with the two below, under `mutex`
   Text result;
   std::exception_ptr failure;
 };

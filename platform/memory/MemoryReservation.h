@@ -15,8 +15,8 @@ class MemoryReservation {
   // Reserves `bytes` when they and a margin (MemoryMarginFor) fit in the memory available
   // beside what reads in progress hold, and fit with kAddressSpaceMargin in what the
   // address-space limit (RLIMIT_AS, ulimit -v) leaves; else nullopt, with `shortfall` saying
-  // why: "needs 1.2 GB of memory, 310.4 MB available". The check and the reservation are one step, so reads started at once cannot
-  // each count the same memory as theirs.
+  // why: "needs 1.2 GB of memory, 310.4 MB available". The check and the reservation are one step,
+  // so reads started at once cannot each count the same memory as theirs.
   static std::optional<MemoryReservation> Take(std::uint64_t bytes, std::string& shortfall);
   // What reads in progress hold, process-wide.
   static std::uint64_t Held();

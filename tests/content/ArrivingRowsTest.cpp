@@ -1,10 +1,10 @@
-#include "content/loading/ArrivingRows.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 #include <string>
+
+#include "content/loading/ArrivingRows.h"
 
 namespace quillet {
 namespace {
@@ -60,7 +60,8 @@ TEST(ArrivingRows, ShowRowsOnlyFromBytesThatArrived) {
       const std::int64_t to = std::min(size, from + kBlock);
       std::copy(bytes.begin() + from, bytes.begin() + to, memory->Data() + from);
       arrived->Mark(from, to);
-      for (std::int64_t row = 0; row < size; row += row % kBlock < 16 || kBlock - row % kBlock < 16 ? 1 : 97) {
+      for (std::int64_t row = 0; row < size;
+           row += row % kBlock < 16 || kBlock - row % kBlock < 16 ? 1 : 97) {
         SCOPED_TRACE(row);
         const bool near = arrived->Holds(row - 9, row + 10);
         EXPECT_EQ(rows.CellText(row, 0).Bytes(), whole.CellText(row, 0).Bytes());

@@ -23,7 +23,8 @@ class LoopDevice {
  public:
   explicit LoopDevice(const std::filesystem::path& file) {
     if (::geteuid() != 0) return;
-    const std::string command = "losetup --find --show --read-only '" + file.string() + "' 2>/dev/null";
+    const std::string command =
+        "losetup --find --show --read-only '" + file.string() + "' 2>/dev/null";
     FILE* out = ::popen(command.c_str(), "r");
     if (out == nullptr) return;
     std::array<char, 256> line{};

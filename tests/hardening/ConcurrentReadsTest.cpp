@@ -57,7 +57,8 @@ TEST(ConcurrentReads, FilesOpenedAtOnceCountTheMemoryOfTheReadsInProgress) {
   std::vector<std::unique_ptr<ReadGate>> gates;
   for (const char* name : names) {
     gates.push_back(std::make_unique<ReadGate>(SparseFile(folder, name, 130 * kMiB), 0));
-    if (!gates.back()->Available()) GTEST_SKIP() << "holding reads needs fanotify and CAP_SYS_ADMIN";
+    if (!gates.back()->Available())
+      GTEST_SKIP() << "holding reads needs fanotify and CAP_SYS_ADMIN";
   }
   const auto allOpened = folder.Path() / "all opened";
   std::thread release([&] {
