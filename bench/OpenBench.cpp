@@ -15,8 +15,10 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "content/loading/DocumentLoading.h"
+#include "content/loading/DocumentRead.h"
 
 namespace quillet {
 namespace {
@@ -92,6 +94,50 @@ void BM_Read(benchmark::State& state) {
   Opening(state, [&] { return LoadDocument(file); });
 }
 
+// Drops the file's pages from the page cache, written to the disk first.
+void Evict(const std::filesystem::path& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY);
+  ::fdatasync(descriptor);
+  ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED);
+  ::close(descriptor);
+}
+
+template <class Read>
+void FromDisk(benchmark::State& state, Read read) {
+  SampleFile();
+  for (auto _ : state) {
+    state.PauseTiming();
+    Evict(SampleFile());
+    state.ResumeTiming();
+    read();
+  }
+  state.SetBytesProcessed(state.iterations() * kFileBytes);
+}
+
+void BM_CatFromDisk(benchmark::State& state) {
+  FromDisk(state, [] {
+    const int descriptor = ::open(SampleFile().c_str(), O_RDONLY);
+    std::vector<char> buffer(128 << 10);
+    while (::read(descriptor, buffer.data(), buffer.size()) > 0) {
+    }
+    ::close(descriptor);
+  });
+}
+
+void BM_WindowReadFromDisk(benchmark::State& state) {
+  const FolderItem file(SampleFile());
+  FromDisk(state, [&] {
+    const DocumentRead read(file);
+    while (!read.Finished(std::chrono::milliseconds(5))) {
+    }
+    benchmark::DoNotOptimize(read.Result());
+  });
+}
+
+void FromDiskRuns(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 void WarmAndCold(benchmark::internal::Benchmark* benchmark) {
   benchmark->ArgName("cold")->Arg(0)->Arg(1)->Iterations(4)->Unit(benchmark::kMillisecond);
   benchmark->UseRealTime();
@@ -99,6 +145,8 @@ void WarmAndCold(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(BM_BareRead)->Apply(WarmAndCold);
 BENCHMARK(BM_Read)->Apply(WarmAndCold);
+BENCHMARK(BM_CatFromDisk)->Apply(FromDiskRuns);
+BENCHMARK(BM_WindowReadFromDisk)->Apply(FromDiskRuns);
 
 }  // namespace
 }  // namespace quillet

@@ -51,6 +51,15 @@ void ContentWindow::CreateControls0() {
   ContentList().SetFocusedCellColumn(3);
   // The size (or how far the read has come) is told with the list, which has the keys.
   SizeLabel().SetDescribedControl(ContentList());
+
+  AddControl("ChangeLabel", std::make_unique<DesktopLabel>());
+  ChangeLabel().SetTextColor(ColorGroup{Color::FromRGB(0x9A4600)});
+  ChangeLabel().ApplyDesign(design::ChangeLabel());
+
+  AddControl("ReopenButton", std::make_unique<DesktopButton>());
+  ReopenButton().ApplyDesign(design::ReopenButton());
+  ReopenButton().SetPressed([this](DesktopButton& button) { ReopenButton_Pressed(button); });
+
   ContentList().SetPaintCellText([this](DesktopListBox& list, Graphics& g, std::int64_t row,
                                         std::int64_t column, std::int64_t x, std::int64_t y) {
     return ContentList_PaintCellText(list, g, row, column, x, y);
@@ -117,6 +126,12 @@ DesktopLabel& ContentWindow::FindStatusLabel() const {
 
 DesktopButton& ContentWindow::FindCloseButton() const {
   return ControlAs<DesktopButton>("FindCloseButton");
+}
+
+DesktopLabel& ContentWindow::ChangeLabel() const { return ControlAs<DesktopLabel>("ChangeLabel"); }
+
+DesktopButton& ContentWindow::ReopenButton() const {
+  return ControlAs<DesktopButton>("ReopenButton");
 }
 
 bool ContentWindow::FileClose_Action() {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "content/loading/DocumentLoading.h"
+#include "content/loading/DocumentRead.h"
 #include "content/rows/CharacterFormat.h"
 #include "content/rows/ContentRows.h"
 #include "content/search/KindCounts.h"
@@ -57,6 +57,9 @@ class ContentWindow : public DesktopWindow {
   DesktopButton& FindNextButton() const;
   DesktopLabel& FindStatusLabel() const;
   DesktopButton& FindCloseButton() const;
+  // Under the list while the file is known to have changed since it was opened.
+  DesktopLabel& ChangeLabel() const;
+  DesktopButton& ReopenButton() const;
 
   void TextEncodingPopupMenu_SelectionChanged(DesktopPopupMenu& popup, const DesktopMenuItem& item);
   bool ContentList_PaintCellText(DesktopListBox& list, Graphics& g, std::int64_t row,
@@ -79,14 +82,20 @@ class ContentWindow : public DesktopWindow {
   bool IsFinding() const { return find_ != nullptr; }
   // Whether the counts of the kinds of character are still being made.
   bool IsCounting() const { return count_ != nullptr; }
+  void ReopenButton_Pressed(DesktopButton& button);
 
   // Reads the file into `data` and fills the window. A file read in a blink fills it before
   // this returns; a longer read goes on while the window shows its progress, and ends if the
   // window closes first. A file that cannot be read or shown is reported with "Error accessing
-  // file.", its name and the reason, and the window closes.
+  // file.", its name and the reason, and the window closes. A file that changes after it was
+  // opened, while it is read or later, is told of under the list, with a button that reads it
+  // again in this window.
   void Initialize(const FolderItem& file);
   // Whether the file is still being read.
-  bool IsReading() const { return read_ != nullptr; }
+  bool IsReading() const { return reading_; }
+  // Reads the file again, keeping the character set and the place in the list; a file that
+  // cannot be read any more is reported and the window keeps what it shows.
+  void Reopen();
   // The character set the popup names; nullptr for an entry that names none.
   const TextEncoding* EncodingFromWindow() const;
   void FillContentList();
@@ -104,7 +113,16 @@ class ContentWindow : public DesktopWindow {
   // Shows how far the read has come until it ends, then the document.
   void ShowReadProgress();
   void ShowReadDocument();
+  // While the file is read: its rows once the first have arrived, and the rows in sight read
+  // before the others.
+  void ShowArrivedRows();
   void Refuse(std::exception_ptr failure);
+  void StartReading(std::unique_ptr<DocumentRead> read);
+  // Checks now and then whether the file changed, until the window closes or it has.
+  void WatchForChanges();
+  void ShowChangeWarning(bool shown);
+  // Keeps the warning between the list and the find bar as the bar opens or closes.
+  void MoveChangeWarningBy(int down);
 
   void CreateFindBar();
   void AddFindBarKeys(DesktopControl& control, std::function<void(bool shift)> enter);
@@ -124,8 +142,15 @@ class ContentWindow : public DesktopWindow {
   void ShowCounts();
   void FindFirstOfKind(FindChoice choice);
 
-  std::unique_ptr<DocumentRead> read_;  // while the file is being read
-  std::shared_ptr<const ContentRows> rows_;  // the list's, once the file is read
+  std::optional<FolderItem> file_;
+  std::unique_ptr<DocumentRead> read_;  // watches the file once read; dropped, it is abandoned
+  bool reading_ = false;
+  std::shared_ptr<const ArrivedBlocks> arriving_;  // while rows are shown before the read ends
+  std::int64_t arrivedShown_ = 0;
+  bool keepEncoding_ = false;  // a file read again keeps the character set the user chose
+
+  // The list's rows, also while the file is read; finding and counting wait for its end.
+  std::shared_ptr<const ContentRows> rows_;
   std::unique_ptr<FindJob> find_;            // while a search runs
   std::uint64_t searches_ = 0;  // counts the searches, telling a search's progress from another's
   std::chrono::steady_clock::time_point findStarted_;

@@ -1,6 +1,7 @@
 // Copying the selected rows, as quillet-dump prints them.
 #include <string>
 
+#include "content/loading/ArrivingRows.h"
 #include "content/loading/DocumentLoading.h"
 #include "content/output/OutputBuffer.h"
 #include "content/output/RowWriter.h"
@@ -23,6 +24,11 @@ void ContentWindow::CopyRows(RowIndex first, RowIndex last) {
     MessageBox("The selection is too large to copy.",
                Text("It holds ") + SizeText(count) + Text("; at most ") + SizeText(kCopyLimit) +
                    Text(" can be copied at once."));
+    return;
+  }
+  if (arriving_ != nullptr && !ArrivingRows::Arrived(*arriving_, first, last)) {
+    MessageBox("The selection cannot be copied yet.",
+               Text("Some of its rows have not been read; they can be copied once they show."));
     return;
   }
   std::string text;

@@ -120,4 +120,21 @@ DesktopButton::ButtonDesign FindCloseButton() {
   return {.control = InFindBar(490, 24, kFollowsRight, 10), .Caption = "×"};
 }
 
+DesktopLabel::LabelDesign ChangeLabel() {
+  DesktopLabel::LabelDesign design;
+  design.control = Placed(20, 513, 394, 34, {true, false, true, true}, 0);
+  design.control.Visible = false;
+  design.Multiline = true;
+  design.Text = "The file changed after it was opened; the rows may no longer match it";
+  return design;
+}
+
+DesktopButton::ButtonDesign ReopenButton() {
+  DesktopButton::ButtonDesign design;
+  design.control = Placed(424, 517, 90, 26, {false, false, true, true}, 11);
+  design.control.Visible = false;
+  design.Caption = "Reopen";
+  return design;
+}
+
 }  // namespace quillet::design

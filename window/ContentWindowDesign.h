@@ -29,4 +29,8 @@ DesktopButton::ButtonDesign FindNextButton();
 DesktopLabel::LabelDesign FindStatusLabel();
 DesktopButton::ButtonDesign FindCloseButton();
 
+// Hidden until the file changes; then placed under the list (ShowChangeWarning).
+DesktopLabel::LabelDesign ChangeLabel();
+DesktopButton::ButtonDesign ReopenButton();
+
 }  // namespace quillet::design

@@ -139,6 +139,7 @@ void ContentWindow::OpenFindBar() {
   if (IsFindBarOpen()) return;
   DesktopListBox& list = ContentList();
   list.MoveTo(list.Left(), list.Top(), list.Width(), list.Height() - design::FindBarRoom());
+  MoveChangeWarningBy(-design::FindBarRoom());
   for (const char* name : kFindBarControls) ControlAs<DesktopControl>(name).SetVisible(true);
 }
 
@@ -148,6 +149,7 @@ void ContentWindow::CloseFindBar() {
   for (const char* name : kFindBarControls) ControlAs<DesktopControl>(name).SetVisible(false);
   DesktopListBox& list = ContentList();
   list.MoveTo(list.Left(), list.Top(), list.Width(), list.Height() + design::FindBarRoom());
+  MoveChangeWarningBy(design::FindBarRoom());
   list.SetFocus();
 }
 
@@ -155,9 +157,9 @@ void ContentWindow::CloseFindBar() {
 // selected one; backward from the selection's first. Without a selection, the whole file.
 void ContentWindow::Find(FindDirection direction) {
   OpenFindBar();
-  if (rows_ == nullptr) return SayInFindBar("Still reading the file");
   const FindChoice choice = ChosenFind();
   if (choice == FindChoice::kPosition) return GoToTypedPosition();
+  if (rows_ == nullptr || arriving_ != nullptr) return SayInFindBar("Still reading the file");
   const FindRequest request =
       RequestFor(choice, FindField().GetText(), *rows_, TextEncodingPopupMenu().SelectedRowText());
   if (!request.target) {

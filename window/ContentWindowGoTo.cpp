@@ -17,7 +17,7 @@ constexpr std::chrono::milliseconds kTypedMessageTime(4000);
 void ContentWindow::GoToTypedPosition() {
   const auto position = PositionOf(FindField().GetText().Bytes());
   if (!position) return SayInFindBar("Not a position");
-  const RowCount rows = rows_->Count();
+  const RowCount rows = ContentList().RowCount();
   if (*position >= static_cast<std::uint64_t>(rows)) {
     return SayInFindBar(Text("The file has ") + SizeText(rows));
   }
@@ -30,8 +30,9 @@ void ContentWindow::ContentList_Typed(const Text& typed, RowIndex row) {
   Text message = Text("Go to ") + typed;
   if (row < 0) {
     const auto position = PositionOf(typed.Bytes());
-    const bool pastEnd = position && rows_ && *position >= static_cast<std::uint64_t>(rows_->Count());
-    message = message + (pastEnd ? Text(": past the end, the file has ") + SizeText(rows_->Count())
+    const RowCount rows = ContentList().RowCount();
+    const bool pastEnd = position && *position >= static_cast<std::uint64_t>(rows);
+    message = message + (pastEnd ? Text(": past the end, the file has ") + SizeText(rows)
                                  : Text(": no such position"));
   }
   CountsLabel().SetPieces({{message, {}}}, Text());

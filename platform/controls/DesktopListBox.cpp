@@ -31,6 +31,8 @@ void DesktopListBox::SetRows(std::shared_ptr<const ListRows> rows) {
   view_->SetRows(std::move(rows));
 }
 
+void DesktopListBox::RedrawRows() { view_->viewport()->update(); }
+
 void DesktopListBox::RemoveAllRows() { view_->SetRows(std::make_shared<EmptyListRows>()); }
 
 RowCount DesktopListBox::RowCount() const { return view_->Rows().Count(); }

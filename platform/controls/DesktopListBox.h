@@ -62,6 +62,8 @@ class DesktopListBox : public DesktopControl {
   // The list borrows `rows` and asks it for cells while it paints; it keeps the pointer alive.
   void SetRows(std::shared_ptr<const ListRows> rows);
   void RemoveAllRows();
+  // Paints the rows in sight again, for rows whose cells have changed (a file still being read).
+  void RedrawRows();
   quillet::RowCount RowCount() const;
   Text CellTextAt(RowIndex row, int column) const;
   bool RowTagAt(RowIndex row) const;

@@ -1,8 +1,15 @@
 #include "platform/files/BinaryStream.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#ifdef __linux__
+#include <linux/fs.h>
+#elif defined(__APPLE__)
+#include <sys/disk.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -10,7 +17,6 @@
 #include <new>
 
 #include "platform/Exceptions.h"
-#include "platform/memory/AvailableMemory.h"
 #include "platform/text/EscapedName.h"
 
 namespace quillet {
@@ -27,13 +33,36 @@ constexpr std::int64_t kFirstGuess = std::int64_t{64} << 10;
   throw IOException(std::string(what) + " " + EscapedName(path.native()) + ": " + reason, reason);
 }
 
-std::string MemoryShortfall(std::int64_t count) {
-  const auto bytes = static_cast<std::uint64_t>(count);
-  const std::uint64_t needed = bytes + MemoryMarginFor(bytes);
-  const auto available = AvailableMemory();
-  if (!available || needed <= *available) return {};
-  return "needs " + ByteSizeText(static_cast<std::int64_t>(needed)).ToUTF8() + " of memory, " +
-         ByteSizeText(static_cast<std::int64_t>(*available)).ToUTF8() + " available";
+// The size of what `descriptor` opens: a regular file's length, or the capacity of a block
+// device (a disk, a partition, a loop device), which its status leaves at 0; -1 when the
+// device does not tell it.
+std::int64_t SizeOf(int descriptor, const struct stat& status) {
+  if (!S_ISBLK(status.st_mode)) return status.st_size;
+#if defined(BLKGETSIZE64)
+  std::uint64_t bytes = 0;
+  return ::ioctl(descriptor, BLKGETSIZE64, &bytes) == 0 ? static_cast<std::int64_t>(bytes) : -1;
+#elif defined(DKIOCGETBLOCKCOUNT)
+  std::uint64_t blocks = 0;
+  std::uint32_t blockSize = 0;
+  if (::ioctl(descriptor, DKIOCGETBLOCKCOUNT, &blocks) != 0 ||
+      ::ioctl(descriptor, DKIOCGETBLOCKSIZE, &blockSize) != 0) {
+    return -1;
+  }
+  return static_cast<std::int64_t>(blocks * blockSize);
+#else
+  return -1;
+#endif
+}
+
+BinaryStream::Identity IdentityOf(const struct stat& status, std::int64_t size) {
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+          size,
+#ifdef __APPLE__
+          status.st_mtimespec.tv_sec * std::int64_t{1'000'000'000} + status.st_mtimespec.tv_nsec
+#else
+          status.st_mtim.tv_sec * std::int64_t{1'000'000'000} + status.st_mtim.tv_nsec
+#endif
+  };
 }
 
 }  // namespace
@@ -45,19 +74,27 @@ BinaryStream BinaryStream::Open(const FolderItem& file) {
   if (descriptor < 0) Raise(file.Path(), "Cannot open", std::strerror(errno));
   struct stat status {};
   const bool measured = ::fstat(descriptor, &status) == 0;
-  const char* reason = !measured                    ? std::strerror(errno)
-                       : S_ISDIR(status.st_mode)    ? std::strerror(EISDIR)
-                       : !S_ISREG(status.st_mode)   ? "Not a regular file"
-                                                    : nullptr;
+  const std::int64_t size = measured ? SizeOf(descriptor, status) : -1;
+  const char* reason = !measured                  ? std::strerror(errno)
+                       : S_ISDIR(status.st_mode)  ? std::strerror(EISDIR)
+                       : !S_ISREG(status.st_mode) && !S_ISBLK(status.st_mode)
+                           ? "Not a regular file"
+                       : size < 0 ? "the device does not tell its size"
+                                  : nullptr;
   if (reason != nullptr) {
     ::close(descriptor);
     Raise(file.Path(), "Cannot read", reason);
   }
-  return BinaryStream(descriptor, file.Path());
+#ifdef POSIX_FADV_SEQUENTIAL
+  // Files are read from start to end, in large reads: told so, the kernel reads further ahead,
+  // which keeps a disk streaming at its own speed while the program copies.
+  ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
+  return BinaryStream(descriptor, file.Path(), IdentityOf(status, size));
 }
 
 BinaryStream::BinaryStream(BinaryStream&& other) noexcept
-    : descriptor_(other.descriptor_), path_(std::move(other.path_)) {
+    : descriptor_(other.descriptor_), path_(std::move(other.path_)), identity_(other.identity_) {
   other.descriptor_ = -1;
 }
 
@@ -71,66 +108,106 @@ std::int64_t BinaryStream::Length() const {
   struct stat status {};
   if (descriptor_ < 0) Fail("Cannot measure", std::strerror(EBADF));
   if (::fstat(descriptor_, &status) != 0) Fail("Cannot measure", std::strerror(errno));
-  return status.st_size;
+  const std::int64_t size = SizeOf(descriptor_, status);
+  if (size < 0) Fail("Cannot measure", std::strerror(errno));
+  return size;
 }
 
-std::shared_ptr<ByteBuffer> BinaryStream::Allocate(std::int64_t count) const {
-  const std::string shortfall = MemoryShortfall(count);
-  if (!shortfall.empty()) Fail("Cannot read", shortfall);
+BinaryStream::Buffer BinaryStream::Allocate(std::int64_t count) const {
+  const auto bytes = static_cast<std::uint64_t>(std::max<std::int64_t>(count, 0));
+  std::string shortfall;
+  std::optional<MemoryReservation> reservation = MemoryReservation::Take(bytes, shortfall);
+  if (!reservation) Fail("Cannot read", shortfall);
   try {
-    return ByteBuffer::Allocate(static_cast<std::size_t>(count));
+    return {ByteBuffer::Allocate(static_cast<std::size_t>(bytes)), std::move(*reservation)};
   } catch (const std::bad_alloc&) {
     Fail("Cannot read", "not enough memory for " + ByteSizeText(count).ToUTF8());
   }
 }
 
-std::int64_t BinaryStream::Fill(ByteBuffer& buffer, std::int64_t done, std::int64_t total,
-                                const Progress& progress) {
+std::int64_t BinaryStream::ReadAt(std::uint8_t* into, std::int64_t count,
+                                  std::int64_t offset) const {
   if (descriptor_ < 0) Fail("Cannot read", std::strerror(EBADF));
-  const auto size = static_cast<std::int64_t>(buffer.Size());
-  while (done < size) {
-    const auto wanted = static_cast<std::size_t>(std::min(size - done, kChunk));
-    const ssize_t got = ::read(descriptor_, buffer.Data() + done, wanted);
+  std::int64_t done = 0;
+  while (done < count) {
+    const ssize_t got = ::pread(descriptor_, into + done, static_cast<std::size_t>(count - done),
+                                offset + done);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) Fail("Cannot read", std::strerror(errno));
     if (got == 0) break;
     done += got;
+  }
+  return done;
+}
+
+void BinaryStream::Prefetch(std::int64_t offset, std::int64_t count) const {
+#ifdef POSIX_FADV_WILLNEED
+  if (descriptor_ >= 0) ::posix_fadvise(descriptor_, offset, count, POSIX_FADV_WILLNEED);
+#endif
+}
+
+std::int64_t BinaryStream::Fill(Buffer& buffer, std::int64_t done, std::int64_t total,
+                                const Progress& progress) {
+  if (descriptor_ < 0) Fail("Cannot read", std::strerror(EBADF));
+  const auto size = static_cast<std::int64_t>(buffer.bytes->Size());
+  while (done < size) {
+    const auto wanted = static_cast<std::size_t>(std::min(size - done, kChunk));
+    const ssize_t got = ::read(descriptor_, buffer.bytes->Data() + done, wanted);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) Fail("Cannot read", std::strerror(errno));
+    if (got == 0) break;
+    done += got;
+    buffer.reservation.SetFilled(static_cast<std::uint64_t>(done));
     if (progress && !progress(done, total)) return -1;
   }
   return done;
 }
 
 Text BinaryStream::Read(std::int64_t count) {
-  std::shared_ptr<ByteBuffer> buffer = Allocate(std::max<std::int64_t>(count, 0));
-  const std::int64_t done = Fill(*buffer, 0, count, {});
-  buffer->ShrinkTo(static_cast<std::size_t>(done));
-  return Text::FromBuffer(std::move(buffer), 0, done);
+  Buffer buffer = Allocate(count);
+  const std::int64_t done = Fill(buffer, 0, count, {});
+  buffer.bytes->ShrinkTo(static_cast<std::size_t>(done));
+  return Text::FromBuffer(std::move(buffer.bytes), 0, done);
 }
 
 Text BinaryStream::ReadWhole(const Progress& progress) {
   const std::int64_t length = Length();
   if (length == 0) return ReadToEnd(progress);
-  std::shared_ptr<ByteBuffer> buffer = Allocate(length);
-  const std::int64_t done = Fill(*buffer, 0, length, progress);
+  Buffer buffer = Allocate(length);
+  const std::int64_t done = Fill(buffer, 0, length, progress);
   if (done < 0) return Text();
-  buffer->ShrinkTo(static_cast<std::size_t>(done));
-  return Text::FromBuffer(std::move(buffer), 0, done);
+  buffer.bytes->ShrinkTo(static_cast<std::size_t>(done));
+  return Text::FromBuffer(std::move(buffer.bytes), 0, done);
 }
 
 // Files of the kernel's (/proc, /sys) report no length: the buffer doubles until the read ends.
 Text BinaryStream::ReadToEnd(const Progress& progress) {
-  std::shared_ptr<ByteBuffer> buffer = Allocate(kFirstGuess);
+  Buffer buffer = Allocate(kFirstGuess);
   std::int64_t done = 0;
   for (;;) {
-    done = Fill(*buffer, done, 0, progress);
+    done = Fill(buffer, done, 0, progress);
     if (done < 0) return Text();
-    if (done < static_cast<std::int64_t>(buffer->Size())) break;
-    std::shared_ptr<ByteBuffer> larger = Allocate(done * 2);
-    std::memcpy(larger->Data(), buffer->Data(), static_cast<std::size_t>(done));
+    if (done < static_cast<std::int64_t>(buffer.bytes->Size())) break;
+    Buffer larger = Allocate(done * 2);
+    std::memcpy(larger.bytes->Data(), buffer.bytes->Data(), static_cast<std::size_t>(done));
+    larger.reservation.SetFilled(static_cast<std::uint64_t>(done));
     buffer = std::move(larger);
   }
-  buffer->ShrinkTo(static_cast<std::size_t>(done));
-  return Text::FromBuffer(std::move(buffer), 0, done);
+  buffer.bytes->ShrinkTo(static_cast<std::size_t>(done));
+  return Text::FromBuffer(std::move(buffer.bytes), 0, done);
+}
+
+bool BinaryStream::Changed() const {
+  if (identity_.size == 0) return false;
+  struct stat status {};
+  if (descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0 &&
+      IdentityOf(status, SizeOf(descriptor_, status)) != identity_) {
+    return true;
+  }
+  // A device's path tells no size: its descriptor did above.
+  return ::stat(path_.c_str(), &status) == 0 &&
+         IdentityOf(status, S_ISBLK(status.st_mode) ? identity_.size : status.st_size) !=
+             identity_;
 }
 
 void BinaryStream::Close() {

@@ -1,5 +1,8 @@
 #include "platform/memory/AvailableMemory.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -103,6 +106,13 @@ Amount LeftUnderControlGroups() {
   return left;
 }
 
+Amount Mapped() {
+  std::ifstream in("/proc/self/statm");
+  std::uint64_t pages = 0;
+  if (!(in >> pages)) return std::nullopt;
+  return pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+}
+
 Amount SystemAvailable() {
   std::ifstream in("/proc/meminfo");
   std::string key;
@@ -129,9 +139,12 @@ Amount SystemAvailable() {
 }
 
 Amount LeftUnderControlGroups() { return std::nullopt; }
+// The system does not hold allocations to RLIMIT_AS.
+Amount Mapped() { return std::nullopt; }
 
 #else
 
+Amount Mapped() { return std::nullopt; }
 Amount SystemAvailable() { return std::nullopt; }
 Amount LeftUnderControlGroups() { return std::nullopt; }
 
@@ -141,6 +154,14 @@ Amount LeftUnderControlGroups() { return std::nullopt; }
 
 std::optional<std::uint64_t> AvailableMemory() {
   return Least(SystemAvailable(), LeftUnderControlGroups());
+}
+
+std::optional<std::uint64_t> AddressSpaceLeft() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+  const Amount mapped = Mapped();
+  if (!mapped) return std::nullopt;
+  return limit.rlim_cur > *mapped ? limit.rlim_cur - *mapped : 0;
 }
 
 }  // namespace quillet

@@ -12,6 +12,14 @@ namespace quillet {
 // system tells nothing.
 std::optional<std::uint64_t> AvailableMemory();
 
+// What the address-space limit of the process (RLIMIT_AS, `ulimit -v`) leaves beside what it
+// has mapped already; nullopt without a limit. Past it, every allocation fails, a thread's
+// stack as much as a file's bytes.
+std::optional<std::uint64_t> AddressSpaceLeft();
+
+// The address space that must stay beside a block, for a thread's stack above all.
+constexpr std::uint64_t kAddressSpaceMargin = std::uint64_t{16} << 20;
+
 // The least that must stay available beside a block of `bytes`: room for the rest of the
 // program's work and for the other programs running.
 constexpr std::uint64_t MemoryMarginFor(std::uint64_t bytes) {

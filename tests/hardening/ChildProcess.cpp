@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QThreadPool>
 #include <cerrno>
 #include <exception>
 
@@ -59,6 +60,9 @@ std::string HowItEnded(int status) {
 }  // namespace
 
 std::string RunInChild(const std::function<std::string()>& body, std::chrono::seconds timeout) {
+  // Qt paints with the threads of its global pool; a child would wait for ever on threads that
+  // the fork left behind. An empty pool starts threads of the child's own.
+  QThreadPool::globalInstance()->waitForDone();
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) return "no pipe to the child";
   const pid_t child = ::fork();

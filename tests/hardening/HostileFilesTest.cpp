@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QWidget>
 #include <chrono>
 #include <fstream>
 #include <regex>
@@ -95,7 +96,7 @@ TEST_F(HostileFilesTest, AFileWithoutReadPermissionIsRefused) {
             std::string(kRefused) + " (caf\\xE9.txt — Permission denied); then " + kOrdinaryLoads);
 }
 
-TEST_F(HostileFilesTest, AFileThatShrinksBeforeItIsReadShowsWhatWasLeft) {
+TEST_F(HostileFilesTest, AFileThatShrinksBeforeItIsReadShowsWhatWasLeftAndSaysItChanged) {
   const auto path = folder_.Write("shrinking.bin", std::string(64 * 1024, 'x'));
   const testing::HeldReads shrink(path, [&] {
     std::error_code error;
@@ -103,7 +104,8 @@ TEST_F(HostileFilesTest, AFileThatShrinksBeforeItIsReadShowsWhatWasLeft) {
   });
   if (!shrink.Available()) GTEST_SKIP() << "holding reads needs fanotify and CAP_SYS_ADMIN";
 
-  EXPECT_EQ(session_.Open(path), "a window of 10 rows, \"10 bytes\"");
+  EXPECT_EQ(session_.Open(path), "a window of 10 rows, \"10 of 65,536 bytes read\"");
+  EXPECT_TRUE(session_.Front().ChangeLabel().Widget()->isVisible());
   EXPECT_EQ(session_.Front().ContentList().CellTextAt(9, 3).Bytes(), "x");
   EXPECT_EQ(OpenAnOrdinaryFile(), kOrdinaryLoads);
 }
@@ -117,14 +119,22 @@ TEST_F(HostileFilesTest, AFileLargerThanTheFreeMemoryIsRefused) {
   if (huge.empty()) GTEST_SKIP() << "the disk refused a sparse file of 1 GiB";
   const auto ordinary = folder_.Write("ordinary.txt", "fine\n");
 
-  // The child may map 64 MiB more than it has: far too little for 1 GiB, plenty for a window.
+  // The child may map 64 MiB more than it has: far too little for 1 GiB, plenty for a window
+  // and its reading thread.
   const std::string outcome = RunInChild([&] {
     const rlim_t limit = testing::ProcessStatusBytes("VmSize") + (rlim_t{64} << 20);
     const rlimit memory{limit, limit};
     if (::setrlimit(RLIMIT_AS, &memory) != 0) return std::string("cannot limit memory");
-    return session_.Open(huge) + "; then " + session_.Open(ordinary);
+    const std::string hugeOutcome = session_.Open(huge);
+    const std::string said = " (" + session_.Details() + "); then ";
+    return hugeOutcome + said + session_.Open(ordinary);
   });
-  EXPECT_EQ(outcome, std::string(kRefused) + "; then " + kOrdinaryLoads);
+  const std::regex expected(
+      std::string(kRefused) +
+      R"( \(huge\.bin — needs 1\.1 GB of address space, [1-9][0-9]\.[0-9] MB left under the )"
+      R"(limit \(ulimit -v\)\); then )" +
+      kOrdinaryLoads);
+  EXPECT_TRUE(std::regex_match(outcome, expected)) << outcome;
 }
 
 // Under a memory limit of its control group, a process that takes more than the limit is ended

@@ -1,21 +1,18 @@
-// A file that takes long to read: the window is there at once and shows how far the read has
-// come, and closing it ends the read and gives its memory back.
+// A file that takes long to read: the window is there at once with all its rows, shows those
+// read and how far the read has come, reads first where the user goes, and closing it ends
+// the read and gives its memory back.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QMainWindow>
 #include <chrono>
-#include <condition_variable>
 #include <fstream>
 #include <iostream>
-#include <limits>
-#include <mutex>
 #include <regex>
 #include <thread>
 
-#include "tests/hardening/HeldReads.h"
 #include "tests/hardening/OpeningSession.h"
+#include "tests/hardening/ReadGate.h"
 #include "tests/support/ProcessStatus.h"
 #include "tests/support/TempFiles.h"
 
@@ -23,59 +20,12 @@ namespace quillet {
 namespace {
 
 using testing::OpeningSession;
+using testing::ProcessEventsUntil;
 using testing::ProcessStatusBytes;
+using testing::ReadGate;
 using testing::TempFolder;
 
 constexpr std::int64_t kMiB = 1 << 20;
-
-// Lets the first `allowed` reads of a file through and holds the next until Release.
-class ReadGate {
- public:
-  ReadGate(const std::filesystem::path& file, int allowed)
-      : allowed_(allowed), held_(file, [this] { Pass(); }) {}
-  ~ReadGate() { Release(); }
-
-  bool Available() const { return held_.Available(); }
-  int Reads() {
-    std::lock_guard lock(mutex_);
-    return reads_;
-  }
-  bool WaitUntilHolding(std::chrono::seconds timeout) {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, timeout, [this] { return reads_ > allowed_; });
-  }
-  void Release() {
-    std::lock_guard lock(mutex_);
-    allowed_ = std::numeric_limits<int>::max();
-    changed_.notify_all();
-  }
-
- private:
-  void Pass() {
-    std::unique_lock lock(mutex_);
-    ++reads_;
-    changed_.notify_all();
-    changed_.wait(lock, [this] { return reads_ <= allowed_; });
-  }
-
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  int reads_ = 0;
-  int allowed_;
-  testing::HeldReads held_;  // last: its thread uses the above
-};
-
-// Runs the event loop until `done` says so or `timeout` passes.
-template <class F>
-bool ProcessEventsUntil(F done, std::chrono::seconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
 
 TEST(LongLoad, ShowsItsProgressAndEndsWhenTheWindowCloses) {
   TempFolder folder;
@@ -89,19 +39,53 @@ TEST(LongLoad, ShowsItsProgressAndEndsWhenTheWindowCloses) {
   const std::int64_t residentBefore = ProcessStatusBytes("VmRSS");
 
   const std::string opened = session.StartOpening(path);
-  EXPECT_TRUE(std::regex_match(opened, std::regex(R"(a window of 0 rows, "Reading… \d+ %")")))
+  EXPECT_TRUE(std::regex_match(
+      opened, std::regex(R"(a window of (0|268435456) rows, "Reading… \d+ %")")))
       << opened;
   ContentWindow& window = session.Front();
   EXPECT_EQ(window.Title().Bytes(), "large.iso");
-  EXPECT_EQ(window.Widget()->cursor().shape(), Qt::WaitCursor);
   ASSERT_TRUE(gate.WaitUntilHolding(std::chrono::seconds(30)));
   EXPECT_TRUE(
       ProcessEventsUntil([&] { return window.SizeLabel().GetText().Bytes() == "Reading… 50 %"; },
                          std::chrono::seconds(10)))
       << window.SizeLabel().GetText().Bytes();
-  EXPECT_EQ(window.ContentList().RowCount(), 0);
+  DesktopListBox& list = window.ContentList();
+  const std::int64_t last = 256 * kMiB - 1;
+  ASSERT_EQ(list.RowCount(), last + 1);
+  EXPECT_NE(window.Widget()->cursor().shape(), Qt::WaitCursor);
+  // The rows read show their bytes; the others their position and a pending mark, up to the
+  // few before the first byte not read, whose characters that byte could still change.
+  const struct {
+    std::int64_t row;
+    const char* position;
+    const char* decimal;
+  } rows[] = {{5, "5", "0"},
+              {128 * kMiB - 10, "134217718", "0"},
+              {128 * kMiB - 3, "134217725", "…"},
+              {200 * kMiB, "209715200", "…"},
+              {last, "268435455", "…"}};
+  for (const auto& row : rows) {
+    EXPECT_EQ(list.CellTextAt(row.row, 0).Bytes(), row.position);
+    EXPECT_EQ(list.CellTextAt(row.row, 1).Bytes(), row.decimal) << row.row;
+  }
+  list.SetSelectedRowIndex(200 * kMiB);
+  EXPECT_FALSE(window.CanPerformEdit("EditCopy") && window.PerformEdit("EditCopy"))
+      << "a row not read is copied";
   const std::int64_t residentReading = ProcessStatusBytes("VmRSS");
   EXPECT_GT(residentReading, residentBefore + 100 * kMiB);
+
+  // End: the last rows are read before the rest. The held read ends, the next is the end's,
+  // and the one after, back in order, is held again.
+  list.SetSelectedRowIndex(last);
+  const auto asked = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+  ProcessEventsUntil([&] { return std::chrono::steady_clock::now() > asked; },
+                     std::chrono::seconds(10));
+  gate.Allow(2);
+  EXPECT_TRUE(ProcessEventsUntil([&] { return list.CellTextAt(last, 1).Bytes() == "0"; },
+                                 std::chrono::seconds(10)));
+  EXPECT_EQ(list.CellTextAt(200 * kMiB, 1).Bytes(), "…");
+  EXPECT_EQ(window.SizeLabel().GetText().Bytes().substr(0, 10), "Reading…");
+  EXPECT_TRUE(gate.WaitUntilHolding(std::chrono::seconds(30)));
 
   // The held read goes on a while after the close, as a slow disk's would.
   window.HandleMenuCommand("FileClose");
@@ -113,14 +97,15 @@ TEST(LongLoad, ShowsItsProgressAndEndsWhenTheWindowCloses) {
                                  std::chrono::seconds(10)));
   DesktopWindow::DestroyClosedWindows();
   release.join();
-  EXPECT_EQ(gate.Reads(), 17) << "the read went on after the window closed";
+  // Half the file was in memory; what the allocators keep for themselves (a sanitizer's
+  // quarantine most of all) stays far below it. The abandoned read frees it on its own thread.
+  const auto freed = [&] { return ProcessStatusBytes("VmRSS") < residentBefore + 48 * kMiB; };
+  EXPECT_TRUE(ProcessEventsUntil(freed, std::chrono::seconds(10)));
+  EXPECT_EQ(gate.Reads(), 19) << "the read went on after the window closed";
   const std::int64_t residentAfter = ProcessStatusBytes("VmRSS");
   std::cout << "resident memory: " << residentBefore / kMiB << " MiB before, "
             << residentReading / kMiB << " MiB halfway through, " << residentAfter / kMiB
             << " MiB after the close\n";
-  // Half the file was in memory; what the allocators keep for themselves (a sanitizer's
-  // quarantine most of all) stays far below it.
-  EXPECT_LT(residentAfter, residentBefore + 48 * kMiB);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Opening and closing a large file again and again must give back its memory and descriptors.
 #include <gtest/gtest.h>
 
+#include <QThreadPool>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "tests/hardening/OpeningSession.h"
 #include "tests/support/ProcessStatus.h"
@@ -47,6 +49,7 @@ TEST(RepeatedOpening, GivesBackMemoryAndDescriptors) {
   ASSERT_EQ(session.Open(folder.Write("small.txt", "x")), "a window of 1 rows, \"1 bytes\"");
   session.CloseAll();
 
+  QThreadPool::globalInstance()->waitForDone();
   const std::int64_t residentBefore = ResidentBytes();
   const std::int64_t descriptorsBefore = OpenDescriptors();
   std::int64_t residentOpen = 0;
@@ -57,7 +60,14 @@ TEST(RepeatedOpening, GivesBackMemoryAndDescriptors) {
   }
   if (__sanitizer_purge_allocator != nullptr) __sanitizer_purge_allocator();
   const std::int64_t residentAfter = ResidentBytes();
-  const std::int64_t descriptorsAfter = OpenDescriptors();
+  // The last window's read closes its file on its own thread, a moment after the window; the
+  // threads Qt paints with keep descriptors of their own until they end.
+  QThreadPool::globalInstance()->waitForDone();
+  std::int64_t descriptorsAfter = OpenDescriptors();
+  for (int wait = 0; wait < 100 && descriptorsAfter > descriptorsBefore; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    descriptorsAfter = OpenDescriptors();
+  }
 
   std::cout << "resident memory: " << residentBefore / kMiB << " MiB before, "
             << residentOpen / kMiB << " MiB at most with the file open, " << residentAfter / kMiB

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "content/loading/ArrivedBlocks.h"
+#include "content/rows/ContentRows.h"
+
+namespace quillet {
+
+// The rows of a file still being read: every row is there from the start, numbered, and a row
+// shows its cells once the bytes it is made from have arrived (the few before and after it
+// too, which tell how its character starts and ends), never before. A pending row shows its
+// position and kPending; its tag is false, and it has no tooltip and nothing to copy.
+class ArrivingRows final : public ListRows {
+ public:
+  static constexpr const char* kPending = "…";
+
+  // `rows` are made over the whole file's memory, read or not.
+  ArrivingRows(std::shared_ptr<const ContentRows> rows,
+               std::shared_ptr<const ArrivedBlocks> arrived)
+      : rows_(std::move(rows)), arrived_(std::move(arrived)) {}
+
+  // Whether the bytes that the rows from `first` to `last` show, and those that tell what they
+  // show, have arrived.
+  static bool Arrived(const ArrivedBlocks& arrived, RowIndex first, RowIndex last) {
+    return arrived.Holds(first - kReach, last + kReach + 1);
+  }
+  bool Arrived(RowIndex row) const { return Arrived(*arrived_, row, row); }
+
+  RowCount Count() const override { return rows_->Count(); }
+  Text CellText(RowIndex row, int column, std::size_t maxCharacters = kWholeCell) const override;
+  bool Tag(RowIndex row) const override { return Arrived(row) && rows_->Tag(row); }
+  Text CopiedText(RowIndex row) const override;
+  RowIndex RowStartingWith(std::string_view typed) const override {
+    return rows_->RowStartingWith(typed);
+  }
+  Text CellTooltip(RowIndex row, int column) const override;
+
+ private:
+  // A tooltip finds the first byte of a row's character (up to three rows back, each telling
+  // by up to three bytes before it) and reads the character on (up to three bytes after).
+  static constexpr std::int64_t kReach = 2 * ContentRows::kLookBack + ContentRows::kLookAhead;
+
+  std::shared_ptr<const ContentRows> rows_;
+  std::shared_ptr<const ArrivedBlocks> arrived_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,72 @@
+// A block device (here a loop device over a file) opens read-only with its size, like a file;
+// a character device, which has no size and may never end, stays refused.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QWidget>
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "tests/hardening/OpeningSession.h"
+#include "tests/hardening/ReadGate.h"
+#include "tests/support/TempFiles.h"
+
+namespace quillet {
+namespace {
+
+using testing::TempFolder;
+
+// A read-only loop device over a file, detached when this goes away; an empty path when none
+// can be made (not root, no loop devices).
+class LoopDevice {
+ public:
+  explicit LoopDevice(const std::filesystem::path& file) {
+    if (::geteuid() != 0) return;
+    const std::string command =
+        "losetup --find --show --read-only '" + file.string() + "' 2>/dev/null";
+    FILE* out = ::popen(command.c_str(), "r");
+    if (out == nullptr) return;
+    std::array<char, 256> line{};
+    if (std::fgets(line.data(), line.size(), out) != nullptr) device_ = line.data();
+    ::pclose(out);
+    if (!device_.empty() && device_.back() == '\n') device_.pop_back();
+  }
+  ~LoopDevice() {
+    if (!device_.empty()) std::system(("losetup --detach " + device_).c_str());
+  }
+  const std::string& Path() const { return device_; }
+
+ private:
+  std::string device_;
+};
+
+TEST(BlockDevice, OpensWithItsSizeAndIsNotTakenForChanged) {
+  TempFolder folder;
+  std::string bytes(3 * 1024 * 1024 + 512, 'b');
+  bytes.replace(0, 4, "caf\xC3");
+  bytes[4] = '\xA9';
+  const auto file = folder.Write("disk.img", bytes);
+  const LoopDevice loop(file);
+  if (loop.Path().empty()) GTEST_SKIP() << "no loop device: this needs root and /dev/loop-control";
+
+  testing::OpeningSession session;
+  EXPECT_EQ(session.Open(loop.Path()), "a window of 3146240 rows, \"3,146,240 bytes\"");
+  ContentWindow& window = session.Front();
+  EXPECT_EQ(window.ContentList().CellTextAt(3, 3).Bytes(), "\xC3\xA9");
+  EXPECT_EQ(window.ContentList().CellTextAt(3146239, 3).Bytes(), "b");
+  // The watch measures the device as it measured it at the opening.
+  const auto waited = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+  testing::ProcessEventsUntil([&] { return std::chrono::steady_clock::now() > waited; },
+                              std::chrono::seconds(10));
+  EXPECT_FALSE(window.ChangeLabel().Widget()->isVisible());
+}
+
+TEST(BlockDevice, ACharacterDeviceIsStillRefused) {
+  testing::OpeningSession session;
+  EXPECT_EQ(session.Open("/dev/zero"), "no window, said \"Error accessing file.\"");
+  EXPECT_EQ(session.Details(), "zero — Not a regular file");
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,126 @@
+// A file that changes after it was opened, while it is read or once it is: the window says so
+// under the list, never shows a size the file never had, and reads it again on Reopen.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <cctype>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "content/loading/DocumentLoading.h"
+#include "tests/hardening/HeldReads.h"
+#include "tests/hardening/OpeningSession.h"
+#include "tests/hardening/ReadGate.h"
+#include "tests/support/TempFiles.h"
+
+namespace quillet {
+namespace {
+
+using testing::OpeningSession;
+using testing::ProcessEventsUntil;
+using testing::TempFolder;
+
+constexpr std::int64_t kMiB = 1 << 20;
+
+void Append(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::app) << bytes;
+}
+
+// The ways a file changes, each done to `path` of `size` bytes.
+struct Change {
+  const char* name;
+  void (*apply)(const std::filesystem::path& path, std::int64_t size);
+  const char* firstByteAfter;  // once read again
+  // Of a file of 64 MiB read by 8 MiB that changes before its third read: what was read.
+  const char* readWhileChanging;
+};
+
+const Change kChanges[] = {
+    {"truncated", [](const auto& path, std::int64_t) { std::filesystem::resize_file(path, kMiB); },
+     "x", "16,777,216 of 67,108,864 bytes read"},
+    {"grown", [](const auto& path, std::int64_t) { Append(path, "more"); }, "x",
+     "25,165,824 of 67,108,864 bytes read"},
+    // The kernel stamps times by its clock's tick, a few milliseconds: a rewrite within the
+    // tick of the opening keeps the time, so the test waits one out.
+    {"rewritten in place",
+     [](const auto& path, std::int64_t) {
+       std::this_thread::sleep_for(std::chrono::milliseconds(20));
+       std::fstream(path, std::ios::binary | std::ios::in | std::ios::out) << "rewritten";
+     },
+     "r", "25,165,824 of 67,108,864 bytes read"},
+    {"saved over",
+     [](const auto& path, std::int64_t size) {
+       const auto saved = path.string() + ".new";
+       std::ofstream(saved, std::ios::binary) << std::string(static_cast<std::size_t>(size), 'n');
+       std::filesystem::rename(saved, path);
+     },
+     "n", "25,165,824 of 67,108,864 bytes read"},
+};
+
+class ChangedFileTest : public ::testing::TestWithParam<Change> {
+ protected:
+  std::filesystem::path Write(std::int64_t size) {
+    return folder_.Write("file.bin", std::string(static_cast<std::size_t>(size), 'x'));
+  }
+  bool WarningShown() {
+    return session_.Front().ChangeLabel().Widget()->isVisible() &&
+           session_.Front().ReopenButton().Widget()->isVisible();
+  }
+
+  TempFolder folder_;
+  OpeningSession session_;
+};
+
+// The reads go by 8 MiB: the file changes after two of them.
+TEST_P(ChangedFileTest, WhileItIsReadItIsReadNoFurtherAndTheWindowSaysSo) {
+  const auto path = Write(64 * kMiB);
+  int reads = 0;
+  const testing::HeldReads change(path, [&] {
+    if (++reads == 3) GetParam().apply(path, 64 * kMiB);
+  });
+  if (!change.Available()) GTEST_SKIP() << "holding reads needs fanotify and CAP_SYS_ADMIN";
+
+  const std::string opened = session_.Open(path);
+  EXPECT_EQ(opened.substr(opened.find('"')), '"' + std::string(GetParam().readWhileChanging) + '"');
+  EXPECT_TRUE(WarningShown());
+  EXPECT_EQ(session_.Front().ChangeLabel().GetText().Bytes(),
+            "The file changed after it was opened; the rows may no longer match it");
+}
+
+TEST_P(ChangedFileTest, AfterItWasReadTheWindowSaysSoAndReopenReadsItAgain) {
+  const auto path = Write(3 * kMiB);
+  ASSERT_EQ(session_.Open(path), "a window of 3145728 rows, \"3,145,728 bytes\"");
+  ContentWindow& window = session_.Front();
+  window.TextEncodingPopupMenu().SelectRowWithText("MacRoman");
+  window.ContentList().SetSelectedRowIndex(5);
+  EXPECT_FALSE(WarningShown());
+  const int listHeight = window.ContentList().Height();
+
+  GetParam().apply(path, 3 * kMiB);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return WarningShown(); }, std::chrono::seconds(10)));
+  EXPECT_LT(window.ContentList().Height(), listHeight) << "the warning covers the list";
+  EXPECT_EQ(window.SizeLabel().GetText().Bytes(), "3,145,728 bytes");
+
+  window.ReopenButton().Press();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return !window.IsReading(); }, std::chrono::seconds(10)));
+  EXPECT_FALSE(WarningShown());
+  EXPECT_EQ(window.ContentList().Height(), listHeight);
+  const std::int64_t size = static_cast<std::int64_t>(std::filesystem::file_size(path));
+  EXPECT_EQ(window.ContentList().RowCount(), size);
+  EXPECT_EQ(window.SizeLabel().GetText(), SizeText(size));
+  EXPECT_EQ(window.ContentList().CellTextAt(0, 3).Bytes(), GetParam().firstByteAfter);
+  EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "MacRoman");
+  EXPECT_EQ(window.ContentList().SelectedRowIndex(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChangedFileTest, ::testing::ValuesIn(kChanges),
+                         [](const ::testing::TestParamInfo<Change>& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name)
+                             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,144 @@
+// Reads in progress at once: each file's memory is counted before the next is accepted, and a
+// window whose read is stuck closes at once while the other windows go on answering.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <array>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <thread>
+
+#include "tests/hardening/ChildProcess.h"
+#include "tests/hardening/MemoryLimitedGroup.h"
+#include "tests/hardening/OpeningSession.h"
+#include "tests/hardening/ReadGate.h"
+#include "tests/support/ProcessStatus.h"
+#include "tests/support/TempFiles.h"
+
+namespace quillet {
+namespace {
+
+using testing::OpeningSession;
+using testing::ProcessEventsUntil;
+using testing::ReadGate;
+using testing::TempFolder;
+
+constexpr std::int64_t kMiB = 1 << 20;
+
+std::filesystem::path SparseFile(const TempFolder& folder, const char* name, std::int64_t size) {
+  const auto path = folder.Path() / name;
+  std::ofstream(path).close();
+  std::filesystem::resize_file(path, static_cast<std::uintmax_t>(size));
+  return path;
+}
+
+bool AnyReading() {
+  for (DesktopWindow* window : DesktopWindow::OpenWindows()) {
+    if (auto* content = dynamic_cast<ContentWindow*>(window); content && content->IsReading()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Four files of 130 MiB under a limit of 400 MiB: each needs its size and a margin, so two fit.
+// Their reads are held at their first byte, so none has filled its memory yet when the next
+// file is opened; had the later files been accepted, the four reads would have got the
+// program killed once let go.
+TEST(ConcurrentReads, FilesOpenedAtOnceCountTheMemoryOfTheReadsInProgress) {
+  const testing::MemoryLimitedGroup group(400 * kMiB);
+  if (!group.Unavailable().empty())
+    GTEST_SKIP() << "no memory limit to test under: " << group.Unavailable();
+  TempFolder folder;
+  const std::array<const char*, 4> names{"a.bin", "b.bin", "c.bin", "d.bin"};
+  std::vector<std::unique_ptr<ReadGate>> gates;
+  for (const char* name : names) {
+    gates.push_back(std::make_unique<ReadGate>(SparseFile(folder, name, 130 * kMiB), 0));
+    if (!gates.back()->Available())
+      GTEST_SKIP() << "holding reads needs fanotify and CAP_SYS_ADMIN";
+  }
+  const auto allOpened = folder.Path() / "all opened";
+  std::thread release([&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(allOpened) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    for (auto& gate : gates) gate->Release();
+  });
+
+  const std::string outcome = testing::RunInChild([&] {
+    if (!group.Join()) return std::string("cannot join the group");
+    OpeningSession session;
+    std::string said;
+    for (const char* name : names) {
+      said += name + std::string(": ") + session.StartOpening(folder.Path() / name);
+      said += " (" + session.Details() + ")\n";
+    }
+    std::ofstream(allOpened).close();
+    if (!ProcessEventsUntil([] { return !AnyReading(); }, std::chrono::seconds(30))) {
+      return said + "the reads never ended";
+    }
+    for (DesktopWindow* window : DesktopWindow::OpenWindows()) {
+      said += "then " + static_cast<ContentWindow*>(window)->SizeLabel().GetText().ToUTF8() + "\n";
+    }
+    return said;
+  });
+  release.join();
+  const std::regex expected(
+      R"(a\.bin: a window of 0 rows, "Reading… 0 %" \(\)
+b\.bin: a window of 0 rows, "Reading… 0 %" \(\)
+c\.bin: no window, said "Error accessing file\." \(c\.bin — needs 2\d\d\.\d MB of memory, )"
+      R"(\d+\.\d MB available beside 272\.6 MB for files still being read\)
+d\.bin: no window, said "Error accessing file\." \(d\.bin — needs .*\)
+then 136,314,880 bytes
+then 136,314,880 bytes
+)");
+  EXPECT_TRUE(std::regex_match(outcome, expected)) << outcome;
+}
+
+void Press(ContentWindow& window, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(window.Widget()->focusWidget(), &press);
+}
+
+// A read stuck in one read() (a hung network mount) holds no one up: its window closes at once,
+// the other windows answer keys meanwhile, and the read frees its memory once it comes back.
+TEST(ConcurrentReads, AWindowWhoseReadIsStuckClosesWhileTheOthersAnswer) {
+  TempFolder folder;
+  const auto stuck = SparseFile(folder, "stuck.iso", 64 * kMiB);
+  ReadGate gate(stuck, 1);
+  if (!gate.Available()) GTEST_SKIP() << "holding reads needs fanotify and CAP_SYS_ADMIN";
+  OpeningSession session;
+  ASSERT_EQ(session.Open(folder.Write("other.txt", "abc")), "a window of 3 rows, \"3 bytes\"");
+  ContentWindow& other = session.Front();
+  const std::int64_t residentBefore = testing::ProcessStatusBytes("VmRSS");
+
+  session.StartOpening(stuck);
+  ContentWindow& reading = session.Front();
+  ASSERT_NE(&reading, &other);
+  ASSERT_TRUE(gate.WaitUntilHolding(std::chrono::seconds(30)));
+  reading.HandleMenuCommand("FileClose");
+  EXPECT_TRUE(ProcessEventsUntil(
+      [&] {
+        DesktopWindow::DestroyClosedWindows();
+        return DesktopWindow::OpenWindows().size() == 1;
+      },
+      std::chrono::seconds(10)));
+  Press(other, Qt::Key_End);
+  ProcessEventsUntil([] { return true; }, std::chrono::seconds(1));
+  EXPECT_EQ(other.ContentList().SelectedRowIndex(), 2);
+  EXPECT_EQ(gate.Reads(), 2) << "the read was held all along";
+
+  gate.Release();
+  EXPECT_TRUE(ProcessEventsUntil(
+      [&] { return testing::ProcessStatusBytes("VmRSS") < residentBefore + 16 * kMiB; },
+      std::chrono::seconds(10)))
+      << "the abandoned read kept its memory";
+  EXPECT_EQ(gate.Reads(), 2) << "the abandoned read went on";
+}
+
+}  // namespace
+}  // namespace quillet
