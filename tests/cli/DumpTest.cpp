@@ -359,5 +359,28 @@ TEST(Dump, HelpExplainsTheOptionsWithExamplesAndVersionSaysTheVersion) {
   EXPECT_EQ(version.out, "quillet-dump " QUILLET_VERSION "\n");
 }
 
+// The examples that need no file of their own run as written, and print what the help shows.
+TEST(Dump, HelpExamplesFromPrintfPrintWhatTheHelpShows) {
+  const std::vector<std::string> help = Lines(RunDump({"--help"}).out);
+  int examples = 0;
+  for (std::size_t i = 0; i < help.size(); ++i) {
+    const std::string& line = help[i];
+    if (line.rfind("  $ printf ", 0) != 0 || line.find("| quillet-dump") == std::string::npos) {
+      continue;
+    }
+    std::string command = line.substr(4);
+    command.replace(command.find("quillet-dump"), 12, "\"$DUMP\"");
+    std::vector<std::string> shown;
+    for (std::size_t j = i + 1; j < help.size() && help[j].rfind("  ", 0) == 0 &&
+                                help[j].rfind("  $ ", 0) != 0;
+         ++j) {
+      shown.push_back(help[j].substr(2));
+    }
+    EXPECT_EQ(Lines(testing::RunDumpCommand(command).out), shown) << command;
+    ++examples;
+  }
+  EXPECT_GE(examples, 1);
+}
+
 }  // namespace
 }  // namespace quillet
