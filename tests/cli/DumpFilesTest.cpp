@@ -363,21 +363,27 @@ TEST(DumpCharsets, Utf16LeAndBeFixTheByteOrderWhateverTheFirstBytesSay) {
 TEST(DumpStreams, RowsOfASlowPipeShowBeforeItsWriterCloses) {
   const TempFolder folder;
   const auto out = folder.Path() / "out";
-  const auto closed = folder.Path() / "closed";
-  // The writer holds the pipe open far longer than the rows take to arrive.
-  const std::string command = "{ printf 'abcdefgh'; sleep 8; : >'" + closed.string() +
+  const auto gate = folder.Path() / "gate";
+  // The writer holds the pipe open until the test opens the gate, after the rows have come.
+  ASSERT_EQ(testing::RunShell("mkfifo '" + gate.string() + "'"), 0);
+  const std::string command = "{ printf 'abcdefgh'; read _ <'" + gate.string() +
                               "'; printf 'b'; } | \"$DUMP\" >'" + out.string() + "' &";
   ASSERT_EQ(testing::RunShell(command), 0);
   const std::string early = std::string(kHeading) + "\n0\t97\t61\ta\t61\n";
   std::string seen;
-  for (int i = 0; i < 70 && !seen.starts_with(early); ++i) {
+  for (int i = 0; i < 100 && !seen.starts_with(early); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     seen = testing::ReadFile(out);
   }
   EXPECT_TRUE(seen.starts_with(early)) << seen;
-  EXPECT_FALSE(std::filesystem::exists(closed)) << "the machine was too slow to tell";
   // Rows whose next bytes have not come yet wait for them: five rows of the eight.
   EXPECT_EQ(Lines(seen).size(), 6u) << seen;
+  ASSERT_EQ(testing::RunShell("echo >'" + gate.string() + "'"), 0);
+  for (int i = 0; i < 100 && Lines(seen).size() < 10; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    seen = testing::ReadFile(out);
+  }
+  EXPECT_EQ(Lines(seen).size(), 10u) << seen;
 }
 
 // The sectors the kernel read from a block device so far.
