@@ -9,7 +9,8 @@ ChosenRows::ChosenRows(const ContentRows& rows, CharacterKinds kinds, RowIndex f
                        RowIndex end)
     : rows_(rows),
       scanner_(rows, kinds),
-      end_(std::min(end, rows.Count())),
+      // An end before the start leaves no rows to search.
+      end_(std::max(std::max(first, rows.FirstRow()), std::min(end, rows.Count()))),
       next_(std::max(first, rows.FirstRow())),
       blockStart_(next_) {
   // The search may start inside a character.
