@@ -6,9 +6,9 @@
 namespace quillet {
 
 ChosenRows::ChosenRows(const ContentRows& rows, CharacterKinds kinds, RowIndex first,
-                       RowIndex end)
+                       RowIndex end, AsciiCharacters ascii)
     : rows_(rows),
-      scanner_(rows, kinds),
+      scanner_(rows, kinds, ascii),
       end_(std::min(end, rows.Count())),
       next_(std::max(first, rows.FirstRow())),
       blockStart_(next_) {
