@@ -11,7 +11,8 @@
 namespace quillet {
 
 // Whether a KindScanner finds the ASCII characters of its kinds, or passes over them for a caller
-// that counts them another way (in UTF-8 and the single-byte sets, where each is a byte).
+// that counts them another way: in UTF-8 and the single-byte sets, where each is a byte (in UTF-16
+// it finds them all the same).
 enum class AsciiCharacters : std::uint8_t { kFound, kPassedOver };
 
 // Where the characters of some kinds start among the rows of a ContentRows, for the searches
