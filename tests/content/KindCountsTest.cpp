@@ -187,6 +187,26 @@ TEST(KindCounts, OfSomeKindsAreTheirTalliesAlone) {
   }
 }
 
+// The ranges scanners ask about are those a UTF-8 lead byte and the byte after it start: 64 or
+// 4096 code points from a multiple of them, and others here for good measure.
+TEST(CharacterKinds, AnyOfKindsInARangeIsAnyOfItsCharacters) {
+  std::mt19937 random(31);
+  for (int round = 0; round < 3000; ++round) {
+    const char32_t size = round % 3 == 0 ? 64 : round % 3 == 1 ? 4096 : 1 + random() % 300;
+    const char32_t first =
+        round % 3 == 2 ? random() % 0x110000 : random() % (0x110000 / size) * size;
+    const char32_t last = std::min<char32_t>(first + size - 1, 0x10FFFF);
+    for (const int kinds : {0 | kInvisible, 0 | kControl, 0 | kByteOrderMark,
+                            kInvalid | kInvisible | kControl}) {
+      bool any = false;
+      for (char32_t c = first; c <= last && !any; ++c) any = IsOfKinds(kinds, c, false);
+      EXPECT_EQ(AnyOfKindsIn(kinds, first, last), any)
+          << std::hex << "U+" << std::uint32_t{first} << " to U+" << std::uint32_t{last}
+          << " kinds " << kinds;
+    }
+  }
+}
+
 TEST(KindCounts, CountNothingOutsideTheRows) {
   const ContentRows rows(Text::FromBytes("\x80\x01", nullptr), Encodings::UTF8(), kNames);
   KindCounts counts;
