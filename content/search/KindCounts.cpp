@@ -73,12 +73,14 @@ struct FirstOfChunk {
 // Of `size` bytes (up to kChunkBytes) from `row`, in a set where every byte below 80 is an ASCII
 // character: the ASCII controls, all and those that are visible (tab, line feed and carriage
 // return), and the bytes from `nonAsciiLead` on, each of which starts a non-ASCII character.
-void CountByteChunk(const ContentRows& rows, RowIndex row, std::size_t size,
+// Whether any byte is 80 or more.
+bool CountByteChunk(const ContentRows& rows, RowIndex row, std::size_t size,
                     std::uint8_t nonAsciiLead, KindCounts& counts) {
   const std::uint8_t* bytes = rows.BytesAt(row);
   Lanes controls{};
   Lanes visible{};
   Lanes leads{};
+  Lanes ored{};
   std::size_t i = 0;
   for (; i + kLanes <= size; i += kLanes) {
     Lanes lanes;
@@ -87,7 +89,10 @@ void CountByteChunk(const ContentRows& rows, RowIndex row, std::size_t size,
     controls -= reinterpret_cast<Lanes>((lanes < 0x20) | (lanes == 0x7F));
     visible -= reinterpret_cast<Lanes>((lanes == '\t') | (lanes == '\n') | (lanes == '\r'));
     leads -= reinterpret_cast<Lanes>(lanes >= nonAsciiLead);
+    ored |= lanes;
   }
+  std::uint8_t anyByte = 0;
+  for (std::size_t k = 0; k < kLanes; ++k) anyByte |= ored[k];
   std::uint64_t allCount = Sum(controls);
   std::uint64_t visibleCount = Sum(visible);
   std::uint64_t leadCount = Sum(leads);
@@ -95,6 +100,7 @@ void CountByteChunk(const ContentRows& rows, RowIndex row, std::size_t size,
     allCount += IsAsciiControl(bytes[i]);
     visibleCount += IsLineControl(bytes[i]);
     leadCount += bytes[i] >= nonAsciiLead;
+    anyByte |= bytes[i];
   }
   // Where the first ones are, once for each kind: the bytes are gone over again.
   FirstOfChunk control{row, allCount > 0 && !counts.controls.first};
@@ -110,6 +116,7 @@ void CountByteChunk(const ContentRows& rows, RowIndex row, std::size_t size,
   if (allCount > 0) counts.controls.Add(control.row, allCount);
   if (allCount > visibleCount) counts.invisible.Add(invisible.row, allCount - visibleCount);
   if (leadCount > 0) counts.nonAscii.Add(nonAscii.row, leadCount);
+  return anyByte >= 0x80;
 }
 
 // UTF-8 or a single-byte set: ASCII characters and the bytes that start non-ASCII ones are
@@ -120,11 +127,15 @@ void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, KindCou
   // from 80 on in a single-byte set; a UTF-8 continuation byte that starts one is ill-formed.
   const bool utf8 = rows.Encoding().GetKind() == TextEncoding::Kind::UTF8;
   const std::uint8_t nonAsciiLead = utf8 ? 0xC0 : 0x80;
+  bool anyHigh = false;
   for (RowIndex row = from; row < to;) {
     const RowCount chunk = std::min<RowCount>(kChunkBytes, to - row);
-    CountByteChunk(rows, row, static_cast<std::size_t>(chunk), nonAsciiLead, counts);
+    anyHigh |= CountByteChunk(rows, row, static_cast<std::size_t>(chunk), nonAsciiLead, counts);
     row += chunk;
   }
+  // Other characters start with a byte from 80 on (a sequence that ASCII cuts short starts
+  // before the range).
+  if (!anyHigh) return;
   ChosenRows rare(rows, kInvalid | kInvisible | kControl, from, to, AsciiCharacters::kPassedOver);
   for (RowRun run = rare.Next(); run.count > 0 && run.first < to; run = rare.Next()) {
     CountStarts(rows, run.first, std::min(run.first + run.count, to), kAllKinds, counts,
