@@ -180,16 +180,16 @@ __attribute__((target("avx2"))) bool Avx2Passes(const std::uint8_t* p, __m128i b
                              _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32))};
   // The sixteen bytes before each lane of each half.
   const __m256i earlier[2] = {
-      _mm256_inserti128_si256(_mm256_castsi128_si256(before), _mm256_castsi256_si128(halves[0]),
-                              1),
+      _mm256_inserti128_si256(_mm256_castsi128_si256(before), _mm256_castsi256_si128(halves[0]), 1),
       _mm256_permute2x128_si256(halves[0], halves[1], 0x21)};
   __m256i any = _mm256_setzero_si256();
   for (int h = 0; h < 2; ++h) {
     const __m256i bytes = halves[h];
     const __m256i high = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), nibbles);
     const __m256i low = _mm256_and_si256(bytes, nibbles);
-    any = _mm256_or_si256(any, _mm256_and_si256(_mm256_shuffle_epi8(Avx2Table(classes.high.data()), high),
-                                                _mm256_shuffle_epi8(Avx2Table(classes.low.data()), low)));
+    any = _mm256_or_si256(
+        any, _mm256_and_si256(_mm256_shuffle_epi8(Avx2Table(classes.high.data()), high),
+                              _mm256_shuffle_epi8(Avx2Table(classes.low.data()), low)));
     const __m256i prev1 = _mm256_alignr_epi8(bytes, earlier[h], 15);
     const __m256i prevHigh = _mm256_and_si256(_mm256_srli_epi16(prev1, 4), nibbles);
     const __m256i prevLow = _mm256_and_si256(prev1, nibbles);
@@ -205,10 +205,10 @@ __attribute__((target("avx2"))) bool Avx2Passes(const std::uint8_t* p, __m128i b
     if (!classes.utf8) continue;
     const __m256i prev2 = _mm256_alignr_epi8(bytes, earlier[h], 14);
     const __m256i prev3 = _mm256_alignr_epi8(bytes, earlier[h], 13);
-    const __m256i pairErrors = _mm256_and_si256(
-        _mm256_and_si256(_mm256_shuffle_epi8(Avx2Table(kFirstHigh), prevHigh),
-                         _mm256_shuffle_epi8(Avx2Table(kFirstLow), prevLow)),
-        _mm256_shuffle_epi8(Avx2Table(kSecondHigh), high));
+    const __m256i pairErrors =
+        _mm256_and_si256(_mm256_and_si256(_mm256_shuffle_epi8(Avx2Table(kFirstHigh), prevHigh),
+                                          _mm256_shuffle_epi8(Avx2Table(kFirstLow), prevLow)),
+                         _mm256_shuffle_epi8(Avx2Table(kSecondHigh), high));
     const __m256i mustContinue =
         _mm256_and_si256(_mm256_or_si256(_mm256_subs_epu8(prev2, _mm256_set1_epi8(0xE0 - 0x80)),
                                          _mm256_subs_epu8(prev3, _mm256_set1_epi8(0xF0 - 0x80))),
@@ -236,9 +236,11 @@ __attribute__((target("ssse3"))) ScanStop Ssse3Forward(const std::uint8_t* p, st
     }
     const __m128i all =
         _mm_or_si128(_mm_or_si128(bytes[0], bytes[1]), _mm_or_si128(bytes[2], bytes[3]));
-    if (_mm_movemask_epi8(all) == 0 ? AsciiPasses(bytes, previous, classes)
-                                     : wide ? Avx2Passes(p + offset, previous, classes)
-                                            : step.Passes(bytes, previous)) {
+    const bool ascii = _mm_movemask_epi8(all) == 0;
+    const bool passes =
+        ascii ? AsciiPasses(bytes, previous, classes)
+              : (wide ? Avx2Passes(p + offset, previous, classes) : step.Passes(bytes, previous));
+    if (passes) {
       previous = bytes[3];
       offset += kQuad;
       continue;

@@ -5,8 +5,8 @@
 
 namespace quillet {
 
-ChosenRows::ChosenRows(const ContentRows& rows, CharacterKinds kinds, RowIndex first,
-                       RowIndex end, AsciiCharacters ascii)
+ChosenRows::ChosenRows(const ContentRows& rows, CharacterKinds kinds, RowIndex first, RowIndex end,
+                       AsciiCharacters ascii)
     : rows_(rows),
       scanner_(rows, kinds, ascii),
       end_(std::min(end, rows.Count())),

@@ -106,7 +106,8 @@ bool CountByteChunk(const ContentRows& rows, RowIndex row, std::size_t size,
   FirstOfChunk control{row, allCount > 0 && !counts.controls.first};
   FirstOfChunk invisible{row, allCount > visibleCount && !counts.invisible.first};
   FirstOfChunk nonAscii{row, leadCount > 0 && !counts.nonAscii.first};
-  for (std::size_t j = 0; j < size && (control.wanted || invisible.wanted || nonAscii.wanted); ++j) {
+  for (std::size_t j = 0; j < size && (control.wanted || invisible.wanted || nonAscii.wanted);
+       ++j) {
     const RowIndex at = row + static_cast<RowIndex>(j);
     if (nonAscii.wanted && bytes[j] >= nonAsciiLead) nonAscii.Take(at);
     if (!IsAsciiControl(bytes[j])) continue;

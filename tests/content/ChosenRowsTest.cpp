@@ -17,8 +17,8 @@ const TextEncoding* const kAllEncodings[] = {&Encodings::ISOLatin1(), &Encodings
                                              &Encodings::UTF8(), &Encodings::UTF16(),
                                              &Encodings::WindowsLatin1()};
 
-std::vector<RowIndex> ChosenOneByOne(const ContentRows& rows, CharacterKinds kinds,
-                                     RowIndex first, AsciiCharacters ascii) {
+std::vector<RowIndex> ChosenOneByOne(const ContentRows& rows, CharacterKinds kinds, RowIndex first,
+                                     AsciiCharacters ascii) {
   const bool asciiPassedOver = ascii == AsciiCharacters::kPassedOver &&
                                rows.Encoding().GetKind() != TextEncoding::Kind::UTF16;
   std::vector<RowIndex> chosen;

@@ -121,16 +121,25 @@ TEST(KindCounts, AreThoseOfAPlainLoopWholeInRangesAndInSlices) {
 // counts go from one chunk, block or step of bytes to the next.
 std::string MultilingualMix(std::mt19937& random, std::size_t size) {
   static const char* const kText[] = {
-      "The quick brown fox. ", "Größe, façade, naïve café. ", "Съешь ещё этих булок. ",
-      "Ξεσκεπάζω την ψυχή. ",  "いろはにほへと。",              "我能吞下玻璃。",
-      "나는 유리를 먹을 수 있어요. ", "עטלף אבק נס דרך. ", "ऋषियों को सताने वाले. ",
-      "😀🎉🚀 ✓ ✗ → ← ",       "\tindented\r\n",              "\u00A0\u2003\uFFFD\u00A9",
+      "The quick brown fox. ",
+      "Größe, façade, naïve café. ",
+      "Съешь ещё этих булок. ",
+      "Ξεσκεπάζω την ψυχή. ",
+      "いろはにほへと。",
+      "我能吞下玻璃。",
+      "나는 유리를 먹을 수 있어요. ",
+      "עטלף אבק נס דרך. ",
+      "ऋषियों को सताने वाले. ",
+      "😀🎉🚀 ✓ ✗ → ← ",
+      "\tindented\r\n",
+      "\u00A0\u2003\uFFFD\u00A9",
   };
   static const char* const kRare[] = {
-      "\u200B", "\u200D", "\u2060", "\uFEFF", "\u00AD", "\u180E", "\u2028", "\u2029",
-      "\u0085", "\u009F", "\u0080", "\U000E0001", "\U000E007F", "\u061C", "\u3000", "\x01",
-      "\x7F", "\x1B", "\x80", "\xBF", "\xC0\xAF", "\xC2", "\xE2\x80", "\xE2\x80\x41",
-      "\xED\xA0\x80", "\xF0\x9F\x98", "\xF4\x90\x80\x80", "\xFF", "\xFE\xFF", "\xEF\xBB",
+      "\u200B",       "\u200D",       "\u2060",           "\uFEFF", "\u00AD",   "\u180E",
+      "\u2028",       "\u2029",       "\u0085",           "\u009F", "\u0080",   "\U000E0001",
+      "\U000E007F",   "\u061C",       "\u3000",           "\x01",   "\x7F",     "\x1B",
+      "\x80",         "\xBF",         "\xC0\xAF",         "\xC2",   "\xE2\x80", "\xE2\x80\x41",
+      "\xED\xA0\x80", "\xF0\x9F\x98", "\xF4\x90\x80\x80", "\xFF",   "\xFE\xFF", "\xEF\xBB",
   };
   constexpr std::size_t kEdges[] = {16, 64, 255 * 16};
   std::string bytes;
@@ -196,8 +205,8 @@ TEST(CharacterKinds, AnyOfKindsInARangeIsAnyOfItsCharacters) {
     const char32_t first =
         round % 3 == 2 ? random() % 0x110000 : random() % (0x110000 / size) * size;
     const char32_t last = std::min<char32_t>(first + size - 1, 0x10FFFF);
-    for (const int kinds : {0 | kInvisible, 0 | kControl, 0 | kByteOrderMark,
-                            kInvalid | kInvisible | kControl}) {
+    for (const int kinds :
+         {0 | kInvisible, 0 | kControl, 0 | kByteOrderMark, kInvalid | kInvisible | kControl}) {
       bool any = false;
       for (char32_t c = first; c <= last && !any; ++c) any = IsOfKinds(kinds, c, false);
       EXPECT_EQ(AnyOfKindsIn(kinds, first, last), any)
