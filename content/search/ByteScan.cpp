@@ -160,10 +160,69 @@ __attribute__((target("ssse3"))) bool AsciiPasses(const __m128i (&bytes)[4], __m
   return Ssse3Step::Lanes(_mm_subs_epu8(before, Ssse3Step::Table(kMost))) == 0;
 }
 
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+// A table of sixteen bytes in both lanes.
+__attribute__((target("avx2"))) inline __m256i Avx2Table(const std::uint8_t* bytes) {
+  return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)));
+}
+
+// Whether the 64 bytes at `p`, after `before`, stop the scan nowhere: the check of Ssse3Step, two
+// steps at once where the processor has AVX2 (twice the bytes an instruction, for text that is
+// not ASCII, which the scan goes through step by step otherwise).
+__attribute__((target("avx2"))) bool Avx2Passes(const std::uint8_t* p, __m128i before,
+                                                const ByteClasses& classes) {
+  const __m256i nibbles = _mm256_set1_epi8(0x0F);
+  const __m256i halves[2] = {_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)),
+                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32))};
+  // The sixteen bytes before each lane of each half.
+  const __m256i earlier[2] = {
+      _mm256_inserti128_si256(_mm256_castsi128_si256(before), _mm256_castsi256_si128(halves[0]), 1),
+      _mm256_permute2x128_si256(halves[0], halves[1], 0x21)};
+  __m256i any = _mm256_setzero_si256();
+  for (int h = 0; h < 2; ++h) {
+    const __m256i bytes = halves[h];
+    const __m256i high = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), nibbles);
+    const __m256i low = _mm256_and_si256(bytes, nibbles);
+    any = _mm256_or_si256(
+        any, _mm256_and_si256(_mm256_shuffle_epi8(Avx2Table(classes.high.data()), high),
+                              _mm256_shuffle_epi8(Avx2Table(classes.low.data()), low)));
+    const __m256i prev1 = _mm256_alignr_epi8(bytes, earlier[h], 15);
+    const __m256i prevHigh = _mm256_and_si256(_mm256_srli_epi16(prev1, 4), nibbles);
+    const __m256i prevLow = _mm256_and_si256(prev1, nibbles);
+    for (int t = 0; t < classes.pairTables; ++t) {
+      const PairTables& pairs = classes.pairs[t];
+      any = _mm256_or_si256(
+          any, _mm256_and_si256(
+                   _mm256_and_si256(_mm256_shuffle_epi8(Avx2Table(pairs.leadHigh.data()), prevHigh),
+                                    _mm256_shuffle_epi8(Avx2Table(pairs.leadLow.data()), prevLow)),
+                   _mm256_and_si256(_mm256_shuffle_epi8(Avx2Table(pairs.nextHigh.data()), high),
+                                    _mm256_shuffle_epi8(Avx2Table(pairs.nextLow.data()), low))));
+    }
+    if (!classes.utf8) continue;
+    const __m256i prev2 = _mm256_alignr_epi8(bytes, earlier[h], 14);
+    const __m256i prev3 = _mm256_alignr_epi8(bytes, earlier[h], 13);
+    const __m256i pairErrors =
+        _mm256_and_si256(_mm256_and_si256(_mm256_shuffle_epi8(Avx2Table(kFirstHigh), prevHigh),
+                                          _mm256_shuffle_epi8(Avx2Table(kFirstLow), prevLow)),
+                         _mm256_shuffle_epi8(Avx2Table(kSecondHigh), high));
+    const __m256i mustContinue =
+        _mm256_and_si256(_mm256_or_si256(_mm256_subs_epu8(prev2, _mm256_set1_epi8(0xE0 - 0x80)),
+                                         _mm256_subs_epu8(prev3, _mm256_set1_epi8(0xF0 - 0x80))),
+                         _mm256_set1_epi8(static_cast<char>(0x80)));
+    any = _mm256_or_si256(any, _mm256_xor_si256(mustContinue, pairErrors));
+  }
+  return _mm256_testz_si256(any, any) != 0;
+}
+
 __attribute__((target("ssse3"))) ScanStop Ssse3Forward(const std::uint8_t* p, std::size_t size,
                                                        std::size_t before,
                                                        const ByteClasses& classes) {
   const Ssse3Step step{classes};
+  const bool wide = HasAvx2();
   std::uint8_t first[kStep];
   BytesBefore(p, before, first);
   __m128i previous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
@@ -177,8 +236,11 @@ __attribute__((target("ssse3"))) ScanStop Ssse3Forward(const std::uint8_t* p, st
     }
     const __m128i all =
         _mm_or_si128(_mm_or_si128(bytes[0], bytes[1]), _mm_or_si128(bytes[2], bytes[3]));
-    if (_mm_movemask_epi8(all) == 0 ? AsciiPasses(bytes, previous, classes)
-                                     : step.Passes(bytes, previous)) {
+    const bool ascii = _mm_movemask_epi8(all) == 0;
+    const bool passes =
+        ascii ? AsciiPasses(bytes, previous, classes)
+              : (wide ? Avx2Passes(p + offset, previous, classes) : step.Passes(bytes, previous));
+    if (passes) {
       previous = bytes[3];
       offset += kQuad;
       continue;

@@ -21,17 +21,25 @@ CharacterKinds KindsFromDatabase(char32_t codePoint) {
       (codePoint == kByteOrderMarkCharacter ? kByteOrderMark : 0));
 }
 
+constexpr char32_t kBlockSize = 64;
+
 // Every character of the first plane, and the few others that are more than non-ASCII (format
-// characters such as U+E0001 LANGUAGE TAG), in order.
+// characters such as U+E0001 LANGUAGE TAG), in order. For each block of 64 characters of the
+// first plane, the kinds of any of them: a scanner asks of every block a UTF-8 lead byte and the
+// byte after it start, each time it is made.
 struct KindTables {
   std::array<CharacterKinds, kPlaneSize> firstPlane{};
+  std::array<CharacterKinds, kPlaneSize / kBlockSize> blocks{};
   std::vector<std::pair<char32_t, CharacterKinds>> others;
 };
 
 const KindTables& Tables() {
   static const KindTables tables = [] {
     KindTables made;
-    for (char32_t c = 0; c < kPlaneSize; ++c) made.firstPlane[c] = KindsFromDatabase(c);
+    for (char32_t c = 0; c < kPlaneSize; ++c) {
+      made.firstPlane[c] = KindsFromDatabase(c);
+      made.blocks[c / kBlockSize] |= made.firstPlane[c];
+    }
     for (char32_t c = kPlaneSize; c <= kLastCodePoint; ++c) {
       const CharacterKinds kinds = KindsFromDatabase(c);
       if (kinds != kNonAscii) made.others.emplace_back(c, kinds);
@@ -61,8 +69,10 @@ CharacterKinds KindsOf(char32_t codePoint, bool invalid, bool leading) {
 bool AnyOfKindsIn(CharacterKinds kinds, char32_t first, char32_t last) {
   if ((kinds & kNonAscii) && last > 0x7F) return true;
   const KindTables& tables = Tables();
-  for (char32_t c = first; c <= last && c < kPlaneSize; ++c) {
-    if (tables.firstPlane[c] & kinds) return true;
+  for (char32_t c = first; c <= last && c < kPlaneSize;) {
+    const bool wholeBlock = c % kBlockSize == 0 && last - c >= kBlockSize - 1;
+    if ((wholeBlock ? tables.blocks[c / kBlockSize] : tables.firstPlane[c]) & kinds) return true;
+    c += wholeBlock ? kBlockSize : 1;
   }
   auto found = std::lower_bound(tables.others.begin(), tables.others.end(), first,
                                 [](const auto& entry, char32_t value) { return entry.first < value; });

@@ -5,10 +5,10 @@
 
 namespace quillet {
 
-ChosenRows::ChosenRows(const ContentRows& rows, CharacterKinds kinds, RowIndex first,
-                       RowIndex end)
+ChosenRows::ChosenRows(const ContentRows& rows, CharacterKinds kinds, RowIndex first, RowIndex end,
+                       AsciiCharacters ascii)
     : rows_(rows),
-      scanner_(rows, kinds),
+      scanner_(rows, kinds, ascii),
       // An end before the start leaves no rows to search.
       end_(std::max(std::max(first, rows.FirstRow()), std::min(end, rows.Count()))),
       next_(std::max(first, rows.FirstRow())),

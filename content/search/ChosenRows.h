@@ -18,7 +18,8 @@ class ChosenRows {
  public:
   // Searches the rows from `first` to `end` (or rows.Count(), if less); `rows` must outlive this.
   ChosenRows(const ContentRows& rows, CharacterKinds kinds, RowIndex first,
-             RowIndex end = std::numeric_limits<RowIndex>::max());
+             RowIndex end = std::numeric_limits<RowIndex>::max(),
+             AsciiCharacters ascii = AsciiCharacters::kFound);
 
   // The next run; a count of 0 once there is none.
   RowRun Next();

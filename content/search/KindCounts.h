@@ -29,9 +29,10 @@ struct KindCounts {
 // a stop flag between them, or slice by slice for a stream).
 //
 // In UTF-8 and the single-byte sets, ASCII bytes are characters of their own: their controls are
-// counted sixteen bytes at a time. The other characters of UTF-8 are read one after the other past
-// stretches of ASCII, those of the single-byte sets found by ChosenRows; only they are decoded.
-// In UTF-16 every character is decoded.
+// counted sixteen bytes at a time, and with them the bytes that start non-ASCII characters (in
+// UTF-8, those from C0 on). Of the rest, ChosenRows finds the few invalid, invisible and control
+// characters past text that holds none (checked as UTF-8, and by each lead byte with the byte after
+// it); only they are decoded. In UTF-16 every character is decoded.
 void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, KindCounts& counts);
 
 // The same for the characters of `kinds` alone, byte-order marks with invisible ones, leaving the

@@ -93,15 +93,18 @@ int TablesOfPairs(const std::array<bool, 256>& leads,
 
 }  // namespace
 
-KindScanner::KindScanner(const ContentRows& rows, CharacterKinds kinds)
+KindScanner::KindScanner(const ContentRows& rows, CharacterKinds kinds, AsciiCharacters ascii)
     : rows_(rows),
       kinds_(kinds),
       asciiBytesAreCharacters_(rows.Encoding().GetKind() != TextEncoding::Kind::UTF16),
       utf8_(rows.Encoding().GetKind() == TextEncoding::Kind::UTF8) {
+  const bool asciiFound = ascii == AsciiCharacters::kFound;
   for (int byte = 0; byte < 256; ++byte) {
-    const bool ascii = byte < 0x80 && asciiBytesAreCharacters_;
-    candidate_[byte] = kinds != 0 && (!ascii || IsOfKinds(kinds, static_cast<char32_t>(byte), false));
-    anyAsciiChosen_ = anyAsciiChosen_ || (ascii && candidate_[byte]);
+    const bool isAscii = byte < 0x80 && asciiBytesAreCharacters_;
+    candidate_[byte] =
+        kinds != 0 &&
+        (!isAscii || (asciiFound && IsOfKinds(kinds, static_cast<char32_t>(byte), false)));
+    anyAsciiChosen_ = anyAsciiChosen_ || (isAscii && candidate_[byte]);
   }
   scans_ = kinds != 0 && asciiBytesAreCharacters_;
   if (scans_) MakeScanTables();
@@ -114,7 +117,8 @@ void KindScanner::MakeScanTables() {
     for (int byte = 0; byte < 256; ++byte) {
       const auto b = static_cast<std::uint8_t>(byte);
       const std::uint8_t* p = &b;
-      stopsScan_[byte] = IsOfKinds(kinds_, encoding.DecodeNext(p, &b + 1), false);
+      stopsScan_[byte] =
+          candidate_[byte] && IsOfKinds(kinds_, encoding.DecodeNext(p, &b + 1), false);
     }
     TablesOfBytes(stopsScan_, classes_.high, classes_.low);
     return;

@@ -10,6 +10,11 @@
 
 namespace quillet {
 
+// Whether a KindScanner finds the ASCII characters of its kinds, or passes over them for a caller
+// that counts them another way: in UTF-8 and the single-byte sets, where each is a byte (in UTF-16
+// it finds them all the same).
+enum class AsciiCharacters : std::uint8_t { kFound, kPassedOver };
+
 // Where the characters of some kinds start among the rows of a ContentRows, for the searches
 // that find them (RowFinder, ChosenRows).
 //
@@ -22,7 +27,8 @@ namespace quillet {
 class KindScanner {
  public:
   // `rows` must outlive this.
-  KindScanner(const ContentRows& rows, CharacterKinds kinds);
+  KindScanner(const ContentRows& rows, CharacterKinds kinds,
+              AsciiCharacters ascii = AsciiCharacters::kFound);
 
   // Bit i set where row `start + i` starts a character of the kinds, for `count` rows (at most
   // 64) from FirstRow() to Count().

@@ -17,11 +17,14 @@ const TextEncoding* const kAllEncodings[] = {&Encodings::ISOLatin1(), &Encodings
                                              &Encodings::UTF8(), &Encodings::UTF16(),
                                              &Encodings::WindowsLatin1()};
 
-std::vector<RowIndex> ChosenOneByOne(const ContentRows& rows, CharacterKinds kinds,
-                                     RowIndex first) {
+std::vector<RowIndex> ChosenOneByOne(const ContentRows& rows, CharacterKinds kinds, RowIndex first,
+                                     AsciiCharacters ascii) {
+  const bool asciiPassedOver = ascii == AsciiCharacters::kPassedOver &&
+                               rows.Encoding().GetKind() != TextEncoding::Kind::UTF16;
   std::vector<RowIndex> chosen;
   for (RowIndex row = std::max(first, rows.FirstRow()); row < rows.Count(); ++row) {
     const CharacterSpan character = rows.CharacterAt(row);
+    if (asciiPassedOver && !character.invalid && character.codePoint < 0x80) continue;
     if (IsOfKinds(kinds, character.codePoint, character.invalid, character.first == 0)) {
       chosen.push_back(row);
     }
@@ -31,10 +34,11 @@ std::vector<RowIndex> ChosenOneByOne(const ContentRows& rows, CharacterKinds kin
 
 // The rows of the runs, which must not touch each other: touching runs are one.
 std::vector<RowIndex> ChosenInRuns(const ContentRows& rows, CharacterKinds kinds, RowIndex first,
+                                   AsciiCharacters ascii,
                                    RowIndex end = std::numeric_limits<RowIndex>::max()) {
   std::vector<RowIndex> chosen;
   RowIndex lastEnd = -1;
-  ChosenRows search(rows, kinds, first, end);
+  ChosenRows search(rows, kinds, first, end, ascii);
   for (RowRun run = search.Next(); run.count > 0; run = search.Next()) {
     EXPECT_GT(run.first, lastEnd) << "runs that touch";
     for (RowIndex row = run.first; row < run.first + run.count; ++row) chosen.push_back(row);
@@ -66,15 +70,17 @@ TEST(ChosenRows, AreTheRowsOfTheChosenCharactersWholeOrSliced) {
       const ContentRows whole(Text::FromBytes(bytes, nullptr), *encoding, kNames);
       for (CharacterKinds kinds = 1; kinds <= kEveryKind; ++kinds) {
         const RowIndex first = random() % (bytes.size() + 2);
-        const auto expected = ChosenOneByOne(whole, kinds, first);
-        ASSERT_EQ(ChosenInRuns(whole, kinds, first), expected)
-            << encoding->InternetName() << " kinds " << int{kinds} << " from " << first;
+        // ASCII characters passed over, as the counts of every kind have them, in half the rounds.
+        const auto ascii = random() % 2 ? AsciiCharacters::kFound : AsciiCharacters::kPassedOver;
+        const std::string what = encoding->InternetName() + " kinds " + std::to_string(kinds) +
+                                 (ascii == AsciiCharacters::kFound ? "" : " beyond ASCII");
+        const auto expected = ChosenOneByOne(whole, kinds, first, ascii);
+        ASSERT_EQ(ChosenInRuns(whole, kinds, first, ascii), expected) << what << " from " << first;
         // Up to a row: the rows before it.
         const RowIndex end = random() % (bytes.size() + 2);
         auto before = expected;
         std::erase_if(before, [end](RowIndex row) { return row >= end; });
-        ASSERT_EQ(ChosenInRuns(whole, kinds, first, end), before)
-            << encoding->InternetName() << " kinds " << int{kinds} << " to " << end;
+        ASSERT_EQ(ChosenInRuns(whole, kinds, first, ascii, end), before) << what << " to " << end;
 
         // Slices that share a few bytes at their edges, as quillet-dump reads them.
         std::vector<RowIndex> sliced;
@@ -86,13 +92,12 @@ TEST(ChosenRows, AreTheRowsOfTheChosenCharactersWholeOrSliced) {
               FileSlice{Text::FromBytes(std::string_view(bytes).substr(base, size), nullptr),
                         base, reachesEnd, false},
               *encoding, kNames);
-          const auto chosen = ChosenInRuns(rows, kinds, first);
+          const auto chosen = ChosenInRuns(rows, kinds, first, ascii);
           sliced.insert(sliced.end(), chosen.begin(), chosen.end());
           if (reachesEnd) break;
           base = std::max(base, rows.Count() - ContentRows::kLookBack);
         }
-        ASSERT_EQ(sliced, expected)
-            << encoding->InternetName() << " in slices, kinds " << int{kinds} << " from " << first;
+        ASSERT_EQ(sliced, expected) << what << " in slices from " << first;
       }
     }
   }

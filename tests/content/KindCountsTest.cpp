@@ -68,44 +68,101 @@ std::string RandomBytes(std::mt19937& random, std::size_t size) {
   return bytes;
 }
 
+// Counted whole, in ranges of any length and in slices, the counts of `bytes` in each set are
+// those of the plain loop.
+void ExpectCountsOfThePlainLoop(const std::string& bytes, std::mt19937& random,
+                                const std::string& what) {
+  for (const TextEncoding* encoding : kAllEncodings) {
+    const std::string where = encoding->InternetName() + " " + what;
+    const KindCounts expected = CountedOneByOne(bytes, *encoding);
+    const ContentRows whole(Text::FromBytes(bytes, nullptr), *encoding, kNames);
+    KindCounts counts;
+    CountKinds(whole, 0, whole.Count(), counts);
+    ExpectEqual(counts, expected, where);
+
+    // Ranges of any length, ending inside characters too.
+    KindCounts ranged;
+    for (RowIndex start = 0; start < whole.Count();) {
+      const RowIndex end = start + 1 + random() % 3000;
+      CountKinds(whole, start, end, ranged);
+      start = end;
+    }
+    ExpectEqual(ranged, expected, where + " in ranges");
+
+    // Slices that share a few bytes at their edges, as quillet-dump reads them.
+    KindCounts sliced;
+    for (std::int64_t base = 0;;) {
+      const std::int64_t size =
+          ContentRows::kLookBack + ContentRows::kLookAhead + 1 + random() % 5000;
+      const bool reachesEnd = base + size >= std::ssize(bytes);
+      const ContentRows rows(
+          FileSlice{Text::FromBytes(std::string_view(bytes).substr(base, size), nullptr), base,
+                    reachesEnd, bytes.starts_with("\xFF\xFE")},
+          *encoding, kNames);
+      CountKinds(rows, rows.FirstRow(), rows.Count(), sliced);
+      if (reachesEnd) break;
+      base = std::max(base, rows.Count() - ContentRows::kLookBack);
+    }
+    ExpectEqual(sliced, expected, where + " in slices");
+  }
+}
+
 TEST(KindCounts, AreThoseOfAPlainLoopWholeInRangesAndInSlices) {
   std::mt19937 random(1913);
   for (int round = 0; round < 60; ++round) {
     std::string bytes = RandomBytes(random, 1 + random() % 12000);
     if (round % 4 == 0) bytes.insert(0, round % 8 ? "\xEF\xBB\xBF" : "\xFF\xFE");
-    for (const TextEncoding* encoding : kAllEncodings) {
-      const std::string what = encoding->InternetName() + " round " + std::to_string(round);
-      const KindCounts expected = CountedOneByOne(bytes, *encoding);
-      const ContentRows whole(Text::FromBytes(bytes, nullptr), *encoding, kNames);
-      KindCounts counts;
-      CountKinds(whole, 0, whole.Count(), counts);
-      ExpectEqual(counts, expected, what);
+    ExpectCountsOfThePlainLoop(bytes, random, "round " + std::to_string(round));
+  }
+}
 
-      // Ranges of any length, ending inside characters too.
-      KindCounts ranged;
-      for (RowIndex start = 0; start < whole.Count();) {
-        const RowIndex end = start + 1 + random() % 3000;
-        CountKinds(whole, start, end, ranged);
-        start = end;
-      }
-      ExpectEqual(ranged, expected, what + " in ranges");
-
-      // Slices that share a few bytes at their edges, as quillet-dump reads them.
-      KindCounts sliced;
-      for (std::int64_t base = 0;;) {
-        const std::int64_t size =
-            ContentRows::kLookBack + ContentRows::kLookAhead + 1 + random() % 5000;
-        const bool reachesEnd = base + size >= std::ssize(bytes);
-        const ContentRows rows(
-            FileSlice{Text::FromBytes(std::string_view(bytes).substr(base, size), nullptr), base,
-                      reachesEnd, bytes.starts_with("\xFF\xFE")},
-            *encoding, kNames);
-        CountKinds(rows, rows.FirstRow(), rows.Count(), sliced);
-        if (reachesEnd) break;
-        base = std::max(base, rows.Count() - ContentRows::kLookBack);
-      }
-      ExpectEqual(sliced, expected, what + " in slices");
+// Text in several scripts, which the counts pass over, with now and then a character of another
+// kind (the first bytes of whose UTF-8 the scan stops at) or ill-formed bytes, often where the
+// counts go from one chunk, block or step of bytes to the next.
+std::string MultilingualMix(std::mt19937& random, std::size_t size) {
+  static const char* const kText[] = {
+      "The quick brown fox. ",
+      "Größe, façade, naïve café. ",
+      "Съешь ещё этих булок. ",
+      "Ξεσκεπάζω την ψυχή. ",
+      "いろはにほへと。",
+      "我能吞下玻璃。",
+      "나는 유리를 먹을 수 있어요. ",
+      "עטלף אבק נס דרך. ",
+      "ऋषियों को सताने वाले. ",
+      "😀🎉🚀 ✓ ✗ → ← ",
+      "\tindented\r\n",
+      "\u00A0\u2003\uFFFD\u00A9",
+  };
+  static const char* const kRare[] = {
+      "\u200B",       "\u200D",       "\u2060",           "\uFEFF", "\u00AD",   "\u180E",
+      "\u2028",       "\u2029",       "\u0085",           "\u009F", "\u0080",   "\U000E0001",
+      "\U000E007F",   "\u061C",       "\u3000",           "\x01",   "\x7F",     "\x1B",
+      "\x80",         "\xBF",         "\xC0\xAF",         "\xC2",   "\xE2\x80", "\xE2\x80\x41",
+      "\xED\xA0\x80", "\xF0\x9F\x98", "\xF4\x90\x80\x80", "\xFF",   "\xFE\xFF", "\xEF\xBB",
+  };
+  constexpr std::size_t kEdges[] = {16, 64, 255 * 16};
+  std::string bytes;
+  while (bytes.size() < size) {
+    if (random() % 8 != 0) {
+      bytes += kText[random() % std::size(kText)];
+      continue;
     }
+    // Up to an edge, or a few bytes short of it or past it.
+    const std::size_t edge = kEdges[random() % std::size(kEdges)];
+    const std::size_t at = (bytes.size() / edge + 1) * edge + random() % 7 - 3;
+    while (bytes.size() < at) bytes += random() % 2 ? 'x' : '\n';
+    bytes += kRare[random() % std::size(kRare)];
+  }
+  return bytes;
+}
+
+TEST(KindCounts, OfMultilingualTextWithRareCharactersAreThoseOfAPlainLoop) {
+  std::mt19937 random(2027);
+  for (int round = 0; round < 30; ++round) {
+    std::string bytes = MultilingualMix(random, 1 + random() % 20000);
+    if (round % 3 == 0) bytes.insert(0, "\xEF\xBB\xBF");
+    ExpectCountsOfThePlainLoop(bytes, random, "mix " + std::to_string(round));
   }
 }
 
@@ -135,6 +192,26 @@ TEST(KindCounts, OfSomeKindsAreTheirTalliesAlone) {
         ExpectEqual(counts, Only(all, kinds),
                     encoding->InternetName() + " kinds " + std::to_string(kinds));
       }
+    }
+  }
+}
+
+// The ranges scanners ask about are those a UTF-8 lead byte and the byte after it start: 64 or
+// 4096 code points from a multiple of them, and others here for good measure.
+TEST(CharacterKinds, AnyOfKindsInARangeIsAnyOfItsCharacters) {
+  std::mt19937 random(31);
+  for (int round = 0; round < 3000; ++round) {
+    const char32_t size = round % 3 == 0 ? 64 : round % 3 == 1 ? 4096 : 1 + random() % 300;
+    const char32_t first =
+        round % 3 == 2 ? random() % 0x110000 : random() % (0x110000 / size) * size;
+    const char32_t last = std::min<char32_t>(first + size - 1, 0x10FFFF);
+    for (const int kinds :
+         {0 | kInvisible, 0 | kControl, 0 | kByteOrderMark, kInvalid | kInvisible | kControl}) {
+      bool any = false;
+      for (char32_t c = first; c <= last && !any; ++c) any = IsOfKinds(kinds, c, false);
+      EXPECT_EQ(AnyOfKindsIn(kinds, first, last), any)
+          << std::hex << "U+" << std::uint32_t{first} << " to U+" << std::uint32_t{last}
+          << " kinds " << kinds;
     }
   }
 }
