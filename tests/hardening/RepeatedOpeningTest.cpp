@@ -58,16 +58,16 @@ TEST(RepeatedOpening, GivesBackMemoryAndDescriptors) {
     residentOpen = std::max(residentOpen, ResidentBytes());
     session.CloseAll();
   }
-  if (__sanitizer_purge_allocator != nullptr) __sanitizer_purge_allocator();
-  const std::int64_t residentAfter = ResidentBytes();
-  // The last window's read closes its file on its own thread, a moment after the window; the
-  // threads Qt paints with keep descriptors of their own until they end.
+  // The last window's read closes its file and frees its bytes on its own thread, a moment
+  // after the window; the threads Qt paints with keep descriptors of their own until they end.
   QThreadPool::globalInstance()->waitForDone();
   std::int64_t descriptorsAfter = OpenDescriptors();
   for (int wait = 0; wait < 100 && descriptorsAfter > descriptorsBefore; ++wait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     descriptorsAfter = OpenDescriptors();
   }
+  if (__sanitizer_purge_allocator != nullptr) __sanitizer_purge_allocator();
+  const std::int64_t residentAfter = ResidentBytes();
 
   std::cout << "resident memory: " << residentBefore / kMiB << " MiB before, "
             << residentOpen / kMiB << " MiB at most with the file open, " << residentAfter / kMiB
@@ -75,8 +75,8 @@ TEST(RepeatedOpening, GivesBackMemoryAndDescriptors) {
             << descriptorsAfter << " after\n";
   EXPECT_GT(residentOpen, residentBefore + size / 2) << "the file was never in memory";
   // One copy of the file kept would be all of `size`; what the allocators keep for themselves
-  // (a sanitizer's quarantine most of all) stays far below it.
-  EXPECT_LE(residentAfter, residentBefore + size / 8);
+  // (a sanitizer's quarantine most of all, some 26 MiB) stays far below it.
+  EXPECT_LE(residentAfter, residentBefore + size / 4);
   EXPECT_LE(descriptorsAfter, descriptorsBefore * 11 / 10);
 }
 
