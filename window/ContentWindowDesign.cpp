@@ -68,8 +68,9 @@ DesktopListBox::ListDesign ContentList() {
   return design;
 }
 
+// Tab goes as the eye does: the popup, the list, the warning's button, the find bar, the counts.
 ControlDesign CountsLabel() {
-  return Placed(156, 549, 358, 20, {true, false, true, true}, 1);
+  return Placed(156, 549, 358, 20, {true, false, true, true}, 12);
 }
 
 namespace {
@@ -92,22 +93,22 @@ int FindBarRoom() { return 550 - kFindBarTop + 3; }
 
 DesktopPopupMenu::PopupDesign FindChoicePopupMenu() {
   DesktopPopupMenu::PopupDesign design;
-  design.control = InFindBar(10, 110, {true, false, false, true}, 6);
+  design.control = InFindBar(10, 110, {true, false, false, true}, 7);
   design.InitialValue = FindChoiceEntries();
   design.SelectedRowIndex = 0;
   return design;
 }
 
 DesktopTextField::FieldDesign FindField() {
-  return {.control = InFindBar(126, 120, {true, false, true, true}, 7), .Hint = {}};
+  return {.control = InFindBar(126, 120, {true, false, true, true}, 8), .Hint = {}};
 }
 
 DesktopButton::ButtonDesign FindPreviousButton() {
-  return {.control = InFindBar(252, 28, kFollowsRight, 8), .Caption = "▲"};
+  return {.control = InFindBar(252, 28, kFollowsRight, 9), .Caption = "▲"};
 }
 
 DesktopButton::ButtonDesign FindNextButton() {
-  return {.control = InFindBar(282, 28, kFollowsRight, 9), .Caption = "▼"};
+  return {.control = InFindBar(282, 28, kFollowsRight, 10), .Caption = "▼"};
 }
 
 DesktopLabel::LabelDesign FindStatusLabel() {
@@ -117,7 +118,7 @@ DesktopLabel::LabelDesign FindStatusLabel() {
 }
 
 DesktopButton::ButtonDesign FindCloseButton() {
-  return {.control = InFindBar(490, 24, kFollowsRight, 10), .Caption = "×"};
+  return {.control = InFindBar(490, 24, kFollowsRight, 11), .Caption = "×"};
 }
 
 DesktopLabel::LabelDesign ChangeLabel() {
@@ -131,7 +132,7 @@ DesktopLabel::LabelDesign ChangeLabel() {
 
 DesktopButton::ButtonDesign ReopenButton() {
   DesktopButton::ButtonDesign design;
-  design.control = Placed(424, 517, 90, 26, {false, false, true, true}, 11);
+  design.control = Placed(424, 517, 90, 26, {false, false, true, true}, 6);
   design.control.Visible = false;
   design.Caption = "Reopen";
   return design;

@@ -1,5 +1,6 @@
 // The find bar: what it looks for, the searches it runs, and what it says of them.
 #include <chrono>
+#include <initializer_list>
 #include <utility>
 
 #include "content/loading/DocumentLoading.h"
@@ -49,6 +50,12 @@ void ContentWindow::CreateFindBar() {
   AddControl("FindStatusLabel", std::make_unique<DesktopLabel>());
   FindStatusLabel().ApplyDesign(design::FindStatusLabel());
   FindStatusLabel().SetAccessibleName("Find status");
+  // A screen reader tells what a search found, or that it wrapped or found nothing, with the
+  // control of the bar that has the keys.
+  for (DesktopControl* control : std::initializer_list<DesktopControl*>{
+           &FindChoicePopupMenu(), &FindField(), &FindPreviousButton(), &FindNextButton()}) {
+    FindStatusLabel().SetDescribedControl(*control);
+  }
 
   addButton("FindCloseButton", design::FindCloseButton(), "Close the find bar",
             [this] { CloseFindBar(); });
@@ -197,7 +204,7 @@ void ContentWindow::ShowFound(FindDirection direction) {
   if (outcome.stopped) return SayInFindBar("Stopped");
   if (!outcome.match) return SayInFindBar("Not found");
   ContentList().SelectRange(outcome.match->first, outcome.match->first + outcome.match->count - 1);
-  if (!outcome.wrapped) return SayInFindBar(Text());
+  if (!outcome.wrapped) return SayInFindBar(Text("Found at ") + Format(outcome.match->first, "#,###"));
   SayInFindBar(direction == FindDirection::kForward ? "Wrapped to the start"
                                                     : "Wrapped to the end");
 }

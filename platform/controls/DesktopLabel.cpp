@@ -47,9 +47,11 @@ Text DesktopLabel::GetText() const { return FromQString(Label().text()); }
 void DesktopLabel::SetText(const Text& text) {
   Label().setText(ToQString(text));
   // Assistive technology is told of a new description, and only of a new one.
-  QWidget* described = described_ == nullptr ? nullptr : described_->Widget();
-  if (described != nullptr && described->accessibleDescription() != Label().text()) {
-    described->setAccessibleDescription(Label().text());
+  for (DesktopControl* control : described_) {
+    QWidget* described = control->Widget();
+    if (described->accessibleDescription() != Label().text()) {
+      described->setAccessibleDescription(Label().text());
+    }
   }
 }
 
@@ -68,7 +70,7 @@ void DesktopLabel::SetLabelledControl(DesktopControl& control) {
 }
 
 void DesktopLabel::SetDescribedControl(DesktopControl& control) {
-  described_ = &control;
+  described_.push_back(&control);
   control.Widget()->setAccessibleDescription(Label().text());
 }
 

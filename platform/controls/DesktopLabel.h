@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/controls/DesktopControl.h"
 #include "platform/drawing/Color.h"
@@ -31,13 +32,14 @@ class DesktopLabel : public DesktopControl {
   // The label names `control` for assistive technology, which reads the two together.
   void SetLabelledControl(DesktopControl& control);
   // The label's text is also the accessible description of `control` (which must outlive the
-  // label's changes), so that a screen reader tells it with the control that has the focus.
+  // label's changes), so that a screen reader tells it with the control that has the focus, and
+  // tells a change of it while that control has the focus. A label may describe several controls.
   void SetDescribedControl(DesktopControl& control);
 
  private:
   QLabel& Label() const;
 
-  DesktopControl* described_ = nullptr;
+  std::vector<DesktopControl*> described_;
 };
 
 }  // namespace quillet

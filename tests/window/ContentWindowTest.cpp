@@ -598,11 +598,11 @@ TEST_F(ContentWindowTest, EnterInTheFindBarFindsTheNextAndShiftEnterThePrevious)
     const char* status;
   };
   const Step steps[] = {
-      {Qt::NoModifier, 1000, 1000, ""},
-      {Qt::NoModifier, 3000, 3000, ""},
+      {Qt::NoModifier, 1000, 1000, "Found at 1,000"},
+      {Qt::NoModifier, 3000, 3000, "Found at 3,000"},
       {Qt::NoModifier, 1000, 1000, "Wrapped to the start"},
       {Qt::ShiftModifier, 3000, 3000, "Wrapped to the end"},
-      {Qt::ShiftModifier, 1000, 1000, ""},
+      {Qt::ShiftModifier, 1000, 1000, "Found at 1,000"},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(::testing::Message() << "to " << step.first);
@@ -611,6 +611,9 @@ TEST_F(ContentWindowTest, EnterInTheFindBarFindsTheNextAndShiftEnterThePrevious)
     EXPECT_EQ(list.SelectionFirst(), step.first);
     EXPECT_EQ(list.SelectionLast(), step.last);
     EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), step.status);
+    // Told by a screen reader with the field that has the keys.
+    EXPECT_EQ(AccessibleOf(window.FindField()).text(QAccessible::Description).toStdString(),
+              step.status);
     const RowIndex middle = list.TopRow() + (list.Height() / list.CellBounds(list.TopRow(), 0).height) / 2;
     EXPECT_NEAR(static_cast<double>(step.first), static_cast<double>(middle), 2);
   }
@@ -642,16 +645,16 @@ TEST_F(ContentWindowTest, TheFieldIsReadAsTheChoiceSays) {
     const char* status;
   };
   const Case cases[] = {
-      {"UTF-8", "Text", "é", 1, 2, ""},
-      {"Windows Latin 1", "Text", "é", 4, 4, ""},
+      {"UTF-8", "Text", "é", 1, 2, "Found at 1"},
+      {"Windows Latin 1", "Text", "é", 4, 4, "Found at 4"},
       {"MacRoman", "Text", "é", -1, -1, "Not found"},
       {"IS0 Latin 1", "Text", "€", -1, -1, "Not all in IS0 Latin 1"},
-      {"UTF-8", "Hex bytes", "ef bb bf", 6, 8, ""},
+      {"UTF-8", "Hex bytes", "ef bb bf", 6, 8, "Found at 6"},
       {"UTF-8", "Hex bytes", "EF BG", -1, -1, "Not hex bytes"},
-      {"UTF-8", "Code point", "U+FEFF", 6, 8, ""},
+      {"UTF-8", "Code point", "U+FEFF", 6, 8, "Found at 6"},
       {"UTF-8", "Code point", "200B", -1, -1, "Not a code point"},
       {"UTF-8", "Text", "", -1, -1, "Type what to find"},
-      {"UTF-8", "Byte-order mark", "", 6, 8, ""},
+      {"UTF-8", "Byte-order mark", "", 6, 8, "Found at 6"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.choice << " " << c.typed << " in " << c.encoding);
@@ -757,6 +760,45 @@ TEST_F(ContentWindowTest, CountsFollowTheCharacterSetAndLeadToTheFirstOfTheirKin
   EXPECT_EQ(window.FindChoicePopupMenu().SelectedRowText().Bytes(), "Invisible");
   EXPECT_EQ(window.ContentList().SelectionFirst(), 3);
   EXPECT_EQ(window.ContentList().SelectionLast(), 5);
+}
+
+// As the links of a desktop dialog: Tab goes from the list to each count in turn and on out of
+// the line, Enter or Space follows the count that has the focus, whose text names the line for a
+// screen reader.
+TEST_F(ContentWindowTest, TabReachesEachCountAndEnterOrSpaceFollowsIt) {
+  ContentWindow& window = Loaded("ab\x80\xE2\x80\x8B\x01\xC3\xA9\n");
+  WaitForCounts(window);
+  QWidget* counts = window.CountsLabel().Widget();
+  struct Step {
+    const char* focused;
+    int follow;  // the key that follows it, or none
+    const char* found;
+    RowIndex first;
+  };
+  const Step steps[] = {
+      {"1 invalid", 0, "", -1},
+      {"2 invisible", Qt::Key_Space, "Invisible", 3},
+      {"2 controls", Qt::Key_Return, "Control", 6},
+      {"3 non-ASCII", 0, "", -1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.focused);
+    Press(window, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), counts);
+    EXPECT_EQ(AccessibleOf(window.CountsLabel()).text(QAccessible::Name).toStdString(),
+              step.focused);
+    if (step.follow == 0) continue;
+    Press(window, step.follow);
+    WaitUntil([&] { return !window.IsFinding(); });
+    EXPECT_EQ(window.FindChoicePopupMenu().SelectedRowText().Bytes(), step.found);
+    EXPECT_EQ(window.ContentList().SelectionFirst(), step.first);
+  }
+  EXPECT_EQ(AccessibleOf(window.CountsLabel()).text(QAccessible::Description).toStdString(),
+            "1 invalid · 2 invisible · 2 controls · 3 non-ASCII");
+  Press(window, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), counts);
+  EXPECT_EQ(AccessibleOf(window.CountsLabel()).text(QAccessible::Name).toStdString(),
+            "Characters of each kind");
 }
 
 // The window's searches and counts run on threads of their own: a window closed while they run
