@@ -75,7 +75,9 @@ ControlDesign CountsLabel() {
 
 namespace {
 
-// The find bar's row, above the size, while it is open; the list gives it the room.
+// The find bar's row, above the size, while it is open; the list gives it the room. The status
+// takes what the width gives, down to nothing at the narrowest window, so that no control of the
+// bar ever covers another.
 constexpr int kFindBarTop = 521;
 constexpr int kFindBarHeight = 24;
 
@@ -85,7 +87,9 @@ ControlDesign InFindBar(int left, int width, Locks locks, int tabIndex) {
   return design;
 }
 
+constexpr Locks kFollowsLeft{true, false, false, true};
 constexpr Locks kFollowsRight{false, false, true, true};
+constexpr Locks kStretches{true, false, true, true};
 
 }  // namespace
 
@@ -93,27 +97,27 @@ int FindBarRoom() { return 550 - kFindBarTop + 3; }
 
 DesktopPopupMenu::PopupDesign FindChoicePopupMenu() {
   DesktopPopupMenu::PopupDesign design;
-  design.control = InFindBar(10, 110, {true, false, false, true}, 7);
+  design.control = InFindBar(10, 110, kFollowsLeft, 7);
   design.InitialValue = FindChoiceEntries();
   design.SelectedRowIndex = 0;
   return design;
 }
 
 DesktopTextField::FieldDesign FindField() {
-  return {.control = InFindBar(126, 120, {true, false, true, true}, 8), .Hint = {}};
+  return {.control = InFindBar(126, 120, kFollowsLeft, 8), .Hint = {}};
 }
 
 DesktopButton::ButtonDesign FindPreviousButton() {
-  return {.control = InFindBar(252, 28, kFollowsRight, 9), .Caption = "▲"};
+  return {.control = InFindBar(252, 28, kFollowsLeft, 9), .Caption = "▲"};
 }
 
 DesktopButton::ButtonDesign FindNextButton() {
-  return {.control = InFindBar(282, 28, kFollowsRight, 10), .Caption = "▼"};
+  return {.control = InFindBar(282, 28, kFollowsLeft, 10), .Caption = "▼"};
 }
 
 DesktopLabel::LabelDesign FindStatusLabel() {
   DesktopLabel::LabelDesign design;
-  design.control = InFindBar(316, 170, kFollowsRight, 0);
+  design.control = InFindBar(316, 170, kStretches, 0);
   return design;
 }
 

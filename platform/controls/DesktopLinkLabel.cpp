@@ -42,6 +42,10 @@ class LinkLine : public QLabel {
     }
     NameFocusedLink();
   }
+  void focusOutEvent(QFocusEvent* event) override {
+    QLabel::focusOutEvent(event);
+    NameFocusedLink();
+  }
   // A move from link to link keeps the focus on the line: assistive technology is told of the
   // focus again, with the new link's name, as an item view tells of its current item.
   bool focusNextPrevChild(bool next) override {

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QToolTip>
 #include <climits>
+#include <fstream>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -557,9 +558,9 @@ TEST_F(ContentWindowTest, TheFindBarTakesItsRoomFromTheList) {
     SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
     EXPECT_EQ(RectOf(window.ContentList()), (Rect{0, 52, width, height - 104}));
     EXPECT_EQ(RectOf(window.FindChoicePopupMenu()), (Rect{10, height - 49, 110, 24}));
-    // The field gives way first, down to nothing at the narrowest window.
-    EXPECT_EQ(RectOf(window.FindField()), (Rect{126, height - 49, std::max(width - 414, 0), 24}));
-    EXPECT_EQ(RectOf(window.FindStatusLabel()), (Rect{width - 218, height - 49, 170, 24}));
+    EXPECT_EQ(RectOf(window.FindField()), (Rect{126, height - 49, 120, 24}));
+    // The status gives way, down to nothing at the narrowest window.
+    EXPECT_EQ(RectOf(window.FindStatusLabel()), (Rect{316, height - 49, std::max(width - 364, 0), 24}));
     EXPECT_EQ(RectOf(window.FindCloseButton()), (Rect{width - 44, height - 49, 24, 24}));
   }
   for (DesktopControl* control :
@@ -799,6 +800,49 @@ TEST_F(ContentWindowTest, TabReachesEachCountAndEnterOrSpaceFollowsIt) {
   EXPECT_NE(QApplication::focusWidget(), counts);
   EXPECT_EQ(AccessibleOf(window.CountsLabel()).text(QAccessible::Name).toStdString(),
             "Characters of each kind");
+}
+
+bool Overlap(const DesktopControl& a, const DesktopControl& b) {
+  return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() &&
+         a.Top() < b.Top() + b.Height() && b.Top() < a.Top() + a.Height();
+}
+
+// The list, the change warning, the find bar and the size and counts share the bottom of the
+// window without covering one another, whichever of the warning and the bar comes first and at
+// every size; once both are gone the list has its room back.
+TEST_F(ContentWindowTest, TheChangeWarningAndTheFindBarNeverOverlap) {
+  for (const bool barFirst : {true, false}) {
+    SCOPED_TRACE(barFirst ? "the find bar first" : "the warning first");
+    ContentWindow& window = Loaded("abc");
+    if (barFirst) window.OpenFindBar();
+    std::ofstream(folder_.Path() / "sample.txt", std::ios::app) << "def";
+    WaitUntil([&] { return window.ChangeLabel().IsVisible(); });
+    ASSERT_TRUE(window.ChangeLabel().IsVisible());
+    if (!barFirst) window.OpenFindBar();
+    const std::vector<const DesktopControl*> bottom = {
+        &window.ContentList(),       &window.ChangeLabel(),    &window.ReopenButton(),
+        &window.FindChoicePopupMenu(), &window.FindField(),    &window.FindPreviousButton(),
+        &window.FindNextButton(),    &window.FindStatusLabel(), &window.FindCloseButton(),
+        &window.SizeLabel(),         &window.CountsLabel()};
+    for (const auto& [width, height] : {std::pair{534, 570}, {800, 600}, {360, 200}}) {
+      window.Resize(width, height);
+      for (std::size_t i = 0; i < bottom.size(); ++i) {
+        for (std::size_t j = i + 1; j < bottom.size(); ++j) {
+          EXPECT_FALSE(Overlap(*bottom[i], *bottom[j]))
+              << i << " and " << j << " at " << width << " x " << height << ": "
+              << ::testing::PrintToString(RectOf(*bottom[i])) << " "
+              << ::testing::PrintToString(RectOf(*bottom[j]));
+        }
+      }
+      EXPECT_GT(window.ContentList().Height(), 0);
+    }
+    window.CloseFindBar();
+    EXPECT_FALSE(Overlap(window.ContentList(), window.ChangeLabel()));
+    EXPECT_FALSE(Overlap(window.ChangeLabel(), window.SizeLabel()));
+    window.Reopen();
+    EXPECT_FALSE(window.ChangeLabel().IsVisible());
+    EXPECT_EQ(RectOf(window.ContentList()), (Rect{0, 52, 360, 128}));
+  }
 }
 
 // The window's searches and counts run on threads of their own: a window closed while they run
