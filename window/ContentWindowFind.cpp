@@ -1,6 +1,5 @@
 // The find bar: what it looks for, the searches it runs, and what it says of them.
 #include <chrono>
-#include <initializer_list>
 #include <utility>
 
 #include "content/loading/DocumentLoading.h"
@@ -50,12 +49,8 @@ void ContentWindow::CreateFindBar() {
   AddControl("FindStatusLabel", std::make_unique<DesktopLabel>());
   FindStatusLabel().ApplyDesign(design::FindStatusLabel());
   FindStatusLabel().SetAccessibleName("Find status");
-  // A screen reader tells what a search found, or that it wrapped or found nothing, with the
-  // control of the bar that has the keys.
-  for (DesktopControl* control : std::initializer_list<DesktopControl*>{
-           &FindChoicePopupMenu(), &FindField(), &FindPreviousButton(), &FindNextButton()}) {
-    FindStatusLabel().SetDescribedControl(*control);
-  }
+  // A screen reader tells at once what a search found, or that it wrapped or found nothing.
+  FindStatusLabel().SetAnnounced();
 
   addButton("FindCloseButton", design::FindCloseButton(), "Close the find bar",
             [this] { CloseFindBar(); });

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "platform/controls/DesktopControl.h"
 #include "platform/drawing/Color.h"
@@ -32,14 +31,17 @@ class DesktopLabel : public DesktopControl {
   // The label names `control` for assistive technology, which reads the two together.
   void SetLabelledControl(DesktopControl& control);
   // The label's text is also the accessible description of `control` (which must outlive the
-  // label's changes), so that a screen reader tells it with the control that has the focus, and
-  // tells a change of it while that control has the focus. A label may describe several controls.
+  // label's changes), so that a screen reader tells it with the control that has the focus.
   void SetDescribedControl(DesktopControl& control);
+  // The label is a notification for assistive technology: each new text it shows is announced
+  // at once, as a desktop notification is, whatever control has the focus.
+  void SetAnnounced();
 
  private:
   QLabel& Label() const;
 
-  std::vector<DesktopControl*> described_;
+  DesktopControl* described_ = nullptr;
+  bool announced_ = false;
 };
 
 }  // namespace quillet

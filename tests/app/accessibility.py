@@ -3,7 +3,7 @@ its file, with the columns' headings, a row per byte and the file's size as its 
 keys move the selection, and the focus follows to the selected row's character cell, whose text
 is the character and whose description tells what it is. Tab reaches each count under the list,
 then the character-set popup, named by its label; Ctrl+O the open dialog; Ctrl+F the find bar,
-whose field is told what each search found. Run by accessibility.sh, which provides the
+whose status is a notification shown anew after each search. Run by accessibility.sh, which provides the
 display and the buses.
 """
 import os
@@ -29,7 +29,7 @@ FIND_STEPS = [(["Return"], "Wrapped to the start"), (["ctrl+a", "e", "Return"], 
 program, path = sys.argv[1], sys.argv[2]
 failures = []
 focused = []  # each object that took the focus
-described = []  # each new description of a text field
+notified = []  # (name, description) of each notification shown
 
 
 def check(condition, message):
@@ -144,32 +144,29 @@ def check_counts_and_popup():
 
 
 def check_find_bar():
-    """Ctrl+F gives the keys to the find bar's field; what each search leads to is told as the
-    field's new description, which a screen reader speaks for the object with the focus."""
+    """Ctrl+F gives the keys to the find bar's field; what each search leads to is shown as a
+    notification, which a screen reader speaks as it shows, named by what it is about."""
     field = press(["ctrl+f"], "find field", lambda o: o.getRole() == pyatspi.ROLE_TEXT)
     if field is None:
         return
     check(field.name == "Text in UTF-8", f"the find field is named {field.name!r}")
     subprocess.run(["xdotool", "type", "--delay", "50", "def"], check=True)
     for keys, status in FIND_STEPS:
-        described.clear()
+        notified.clear()
         subprocess.run(["xdotool", "key", "--delay", "50"] + keys, check=True)
-        told = wait_for(lambda: status in described, 10)
-        check(told, f"after {' '.join(keys)}, the field's description became {described}, "
+        told = wait_for(lambda: ("Find status", status) in notified, 10)
+        check(told, f"after {' '.join(keys)}, the notifications were {notified}, "
                     f"not {status!r}")
-        check(field.description == status, f"the field's description is {field.description!r}")
 
 
-def on_description(event):
-    """The new description as read from the source: Qt sends the source as the event's data."""
-    if event.source.getRole() == pyatspi.ROLE_TEXT:
-        described.append(event.source.description)
+def on_showing(event):
+    if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+        notified.append((event.source.name, event.source.description))
 
 
 def main():
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-    pyatspi.Registry.registerEventListener(on_description,
-                                           "object:property-change:accessible-description")
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     quillet = subprocess.Popen([program, path])
     try:
         table = wait_for(program_table, 20)

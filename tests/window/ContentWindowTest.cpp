@@ -16,7 +16,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "platform/controls/ListAnnouncer.h"
+#include "platform/controls/AccessibleEvents.h"
 #include <functional>
 
 #include "content/search/FindJob.h"
@@ -426,12 +426,12 @@ class AnnouncedEvents {
     std::string description;
   };
   AnnouncedEvents()
-      : previous_(ListAnnouncer::SetEventSink([this](QAccessibleEvent& event) {
+      : previous_(SetAccessibleEventSink([this](QAccessibleEvent& event) {
           QAccessibleInterface* target = event.accessibleInterface();
           events_.push_back({event.type(), target->text(QAccessible::Name).toStdString(),
                              target->text(QAccessible::Description).toStdString()});
         })) {}
-  ~AnnouncedEvents() { ListAnnouncer::SetEventSink(previous_); }
+  ~AnnouncedEvents() { SetAccessibleEventSink(previous_); }
   std::vector<Event> Take() {
     QApplication::processEvents();
     return std::exchange(events_, {});
@@ -439,7 +439,7 @@ class AnnouncedEvents {
 
  private:
   std::vector<Event> events_;
-  ListAnnouncer::EventSink previous_;
+  AccessibleEventSink previous_;
 };
 
 TEST_F(ContentWindowTest, AScreenReaderReadsTheCharacterOfTheSelectedRow) {
@@ -545,6 +545,26 @@ void PressWith(ContentWindow& window, int key, Qt::KeyboardModifiers modifiers) 
   QApplication::sendEvent(window.Widget()->focusWidget(), &press);
 }
 
+// The notifications shown to assistive technology while this lives: the description of each,
+// as a screen reader speaks it.
+class Notifications {
+ public:
+  Notifications()
+      : previous_(SetAccessibleEventSink([this](QAccessibleEvent& event) {
+          QAccessibleInterface* target = event.accessibleInterface();
+          if (event.type() == QAccessible::ObjectShow &&
+              target->role() == QAccessible::Notification) {
+            told_.push_back(target->text(QAccessible::Description).toStdString());
+          }
+        })) {}
+  ~Notifications() { SetAccessibleEventSink(previous_); }
+  std::vector<std::string> Take() { return std::exchange(told_, {}); }
+
+ private:
+  std::vector<std::string> told_;
+  AccessibleEventSink previous_;
+};
+
 // Open, the find bar takes its room from the bottom of the list, at every size; closed, the list
 // has it back.
 TEST_F(ContentWindowTest, TheFindBarTakesItsRoomFromTheList) {
@@ -581,6 +601,7 @@ TEST_F(ContentWindowTest, TheFindBarTakesItsRoomFromTheList) {
 // Through the keys of the bar: Enter and Shift+Enter find, Esc closes and gives the list the
 // keys back. Each found character is selected whole, in the middle of the list.
 TEST_F(ContentWindowTest, EnterInTheFindBarFindsTheNextAndShiftEnterThePrevious) {
+  Notifications notified;
   std::string bytes = NumberedLines(400);
   bytes.replace(1000, 1, "\x80");
   bytes.replace(2000, 3, "\xE2\x80\x8B");  // ZERO WIDTH SPACE
@@ -612,9 +633,7 @@ TEST_F(ContentWindowTest, EnterInTheFindBarFindsTheNextAndShiftEnterThePrevious)
     EXPECT_EQ(list.SelectionFirst(), step.first);
     EXPECT_EQ(list.SelectionLast(), step.last);
     EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), step.status);
-    // Told by a screen reader with the field that has the keys.
-    EXPECT_EQ(AccessibleOf(window.FindField()).text(QAccessible::Description).toStdString(),
-              step.status);
+    EXPECT_EQ(notified.Take(), std::vector<std::string>{step.status});
     const RowIndex middle = list.TopRow() + (list.Height() / list.CellBounds(list.TopRow(), 0).height) / 2;
     EXPECT_NEAR(static_cast<double>(step.first), static_cast<double>(middle), 2);
   }
