@@ -97,32 +97,32 @@ int FindBarRoom() { return 550 - kFindBarTop + 3; }
 
 DesktopPopupMenu::PopupDesign FindChoicePopupMenu() {
   DesktopPopupMenu::PopupDesign design;
-  design.control = InFindBar(10, 110, kFollowsLeft, 7);
+  design.control = InFindBar(10, 128, kFollowsLeft, 7);
   design.InitialValue = FindChoiceEntries();
   design.SelectedRowIndex = 0;
   return design;
 }
 
 DesktopTextField::FieldDesign FindField() {
-  return {.control = InFindBar(126, 120, kFollowsLeft, 8), .Hint = {}};
+  return {.control = InFindBar(144, 120, kFollowsLeft, 8), .Hint = {}};
 }
 
 DesktopButton::ButtonDesign FindPreviousButton() {
-  return {.control = InFindBar(252, 28, kFollowsLeft, 9), .Caption = "▲"};
+  return {.control = InFindBar(270, 24, kFollowsLeft, 9), .Caption = "▲"};
 }
 
 DesktopButton::ButtonDesign FindNextButton() {
-  return {.control = InFindBar(282, 28, kFollowsLeft, 10), .Caption = "▼"};
+  return {.control = InFindBar(296, 24, kFollowsLeft, 10), .Caption = "▼"};
 }
 
 DesktopLabel::LabelDesign FindStatusLabel() {
   DesktopLabel::LabelDesign design;
-  design.control = InFindBar(316, 170, kStretches, 0);
+  design.control = InFindBar(326, 168, kStretches, 0);
   return design;
 }
 
 DesktopButton::ButtonDesign FindCloseButton() {
-  return {.control = InFindBar(490, 24, kFollowsRight, 11), .Caption = "×"};
+  return {.control = InFindBar(500, 24, kFollowsRight, 11), .Caption = "×"};
 }
 
 DesktopLabel::LabelDesign ChangeLabel() {

@@ -105,6 +105,7 @@ void ContentWindow::FindChoiceChanged() {
   if (!IsTyped(choice)) FindField().SetText(Text());
   FindField().SetReadOnly(!IsTyped(choice));
   FindField().SetHint(hint);
+  FindField().SetTooltip(hint);  // for a hint cut short, as a long character set's name makes it
   FindField().SetAccessibleName(hint);
   SayInFindBar(Text());
 }

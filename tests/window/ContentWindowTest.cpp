@@ -577,11 +577,13 @@ TEST_F(ContentWindowTest, TheFindBarTakesItsRoomFromTheList) {
     window.Resize(width, height);
     SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
     EXPECT_EQ(RectOf(window.ContentList()), (Rect{0, 52, width, height - 104}));
-    EXPECT_EQ(RectOf(window.FindChoicePopupMenu()), (Rect{10, height - 49, 110, 24}));
-    EXPECT_EQ(RectOf(window.FindField()), (Rect{126, height - 49, 120, 24}));
-    // The status gives way, down to nothing at the narrowest window.
-    EXPECT_EQ(RectOf(window.FindStatusLabel()), (Rect{316, height - 49, std::max(width - 364, 0), 24}));
-    EXPECT_EQ(RectOf(window.FindCloseButton()), (Rect{width - 44, height - 49, 24, 24}));
+    // The popup, the field and its buttons keep their size; the status gives way, down to
+    // nothing at the narrowest window.
+    EXPECT_EQ(RectOf(window.FindChoicePopupMenu()), (Rect{10, height - 49, 128, 24}));
+    EXPECT_EQ(RectOf(window.FindField()), (Rect{144, height - 49, 120, 24}));
+    EXPECT_EQ(RectOf(window.FindStatusLabel()),
+              (Rect{326, height - 49, std::max(width - 366, 0), 24}));
+    EXPECT_EQ(RectOf(window.FindCloseButton()), (Rect{width - 34, height - 49, 24, 24}));
   }
   for (DesktopControl* control :
        std::initializer_list<DesktopControl*>{&window.FindChoicePopupMenu(), &window.FindField(),
@@ -612,7 +614,7 @@ TEST_F(ContentWindowTest, EnterInTheFindBarFindsTheNextAndShiftEnterThePrevious)
   ASSERT_TRUE(window.FindField().HasFocus());
   window.FindChoicePopupMenu().SelectRowWithText("Invalid");
   EXPECT_TRUE(window.FindField().ReadOnly());
-  EXPECT_EQ(window.FindField().Hint().Bytes(), "Any invalid character");
+  EXPECT_EQ(window.FindField().Hint().Bytes(), "Any invalid");
 
   struct Step {
     Qt::KeyboardModifiers modifiers;
