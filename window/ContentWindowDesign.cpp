@@ -69,9 +69,7 @@ DesktopListBox::ListDesign ContentList() {
 }
 
 // Tab goes as the eye does: the popup, the list, the warning's button, the find bar, the counts.
-ControlDesign CountsLabel() {
-  return Placed(156, 549, 358, 20, {true, false, true, true}, 12);
-}
+ControlDesign CountsLabel() { return Placed(156, 549, 358, 20, {true, false, true, true}, 12); }
 
 namespace {
 

@@ -200,7 +200,9 @@ void ContentWindow::ShowFound(FindDirection direction) {
   if (outcome.stopped) return SayInFindBar("Stopped");
   if (!outcome.match) return SayInFindBar("Not found");
   ContentList().SelectRange(outcome.match->first, outcome.match->first + outcome.match->count - 1);
-  if (!outcome.wrapped) return SayInFindBar(Text("Found at ") + Format(outcome.match->first, "#,###"));
+  if (!outcome.wrapped) {
+    return SayInFindBar(Text("Found at ") + Format(outcome.match->first, "#,###"));
+  }
   SayInFindBar(direction == FindDirection::kForward ? "Wrapped to the start"
                                                     : "Wrapped to the end");
 }

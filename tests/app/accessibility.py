@@ -3,8 +3,8 @@ its file, with the columns' headings, a row per byte and the file's size as its 
 keys move the selection, and the focus follows to the selected row's character cell, whose text
 is the character and whose description tells what it is. Tab reaches each count under the list,
 then the character-set popup, named by its label; Ctrl+O the open dialog; Ctrl+F the find bar,
-whose status is a notification shown anew after each search. Run by accessibility.sh, which provides the
-display and the buses.
+whose status is a notification shown anew after each search. Run by accessibility.sh, which
+provides the display and the buses.
 """
 import os
 import subprocess

@@ -16,10 +16,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "platform/controls/AccessibleEvents.h"
 #include <functional>
 
 #include "content/search/FindJob.h"
+#include "platform/controls/AccessibleEvents.h"
 #include "tests/support/TempFiles.h"
 #include "window/ContentWindow.h"
 #include "window/ContentWindowDesign.h"
@@ -841,10 +841,10 @@ TEST_F(ContentWindowTest, TheChangeWarningAndTheFindBarNeverOverlap) {
     ASSERT_TRUE(window.ChangeLabel().IsVisible());
     if (!barFirst) window.OpenFindBar();
     const std::vector<const DesktopControl*> bottom = {
-        &window.ContentList(),       &window.ChangeLabel(),    &window.ReopenButton(),
-        &window.FindChoicePopupMenu(), &window.FindField(),    &window.FindPreviousButton(),
-        &window.FindNextButton(),    &window.FindStatusLabel(), &window.FindCloseButton(),
-        &window.SizeLabel(),         &window.CountsLabel()};
+        &window.ContentList(),         &window.ChangeLabel(),     &window.ReopenButton(),
+        &window.FindChoicePopupMenu(), &window.FindField(),       &window.FindPreviousButton(),
+        &window.FindNextButton(),      &window.FindStatusLabel(), &window.FindCloseButton(),
+        &window.SizeLabel(),           &window.CountsLabel()};
     for (const auto& [width, height] : {std::pair{534, 570}, {800, 600}, {360, 200}}) {
       window.Resize(width, height);
       for (std::size_t i = 0; i < bottom.size(); ++i) {
