@@ -68,13 +68,14 @@ DesktopListBox::ListDesign ContentList() {
   return design;
 }
 
-ControlDesign CountsLabel() {
-  return Placed(156, 549, 358, 20, {true, false, true, true}, 1);
-}
+// Tab goes as the eye does: the popup, the list, the warning's button, the find bar, the counts.
+ControlDesign CountsLabel() { return Placed(156, 549, 358, 20, {true, false, true, true}, 12); }
 
 namespace {
 
-// The find bar's row, above the size, while it is open; the list gives it the room.
+// The find bar's row, above the size, while it is open; the list gives it the room. The status
+// takes what the width gives, down to nothing at the narrowest window, so that no control of the
+// bar ever covers another.
 constexpr int kFindBarTop = 521;
 constexpr int kFindBarHeight = 24;
 
@@ -84,7 +85,9 @@ ControlDesign InFindBar(int left, int width, Locks locks, int tabIndex) {
   return design;
 }
 
+constexpr Locks kFollowsLeft{true, false, false, true};
 constexpr Locks kFollowsRight{false, false, true, true};
+constexpr Locks kStretches{true, false, true, true};
 
 }  // namespace
 
@@ -92,32 +95,32 @@ int FindBarRoom() { return 550 - kFindBarTop + 3; }
 
 DesktopPopupMenu::PopupDesign FindChoicePopupMenu() {
   DesktopPopupMenu::PopupDesign design;
-  design.control = InFindBar(10, 110, {true, false, false, true}, 6);
+  design.control = InFindBar(10, 128, kFollowsLeft, 7);
   design.InitialValue = FindChoiceEntries();
   design.SelectedRowIndex = 0;
   return design;
 }
 
 DesktopTextField::FieldDesign FindField() {
-  return {.control = InFindBar(126, 120, {true, false, true, true}, 7), .Hint = {}};
+  return {.control = InFindBar(144, 120, kFollowsLeft, 8), .Hint = {}};
 }
 
 DesktopButton::ButtonDesign FindPreviousButton() {
-  return {.control = InFindBar(252, 28, kFollowsRight, 8), .Caption = "▲"};
+  return {.control = InFindBar(270, 24, kFollowsLeft, 9), .Caption = "▲"};
 }
 
 DesktopButton::ButtonDesign FindNextButton() {
-  return {.control = InFindBar(282, 28, kFollowsRight, 9), .Caption = "▼"};
+  return {.control = InFindBar(296, 24, kFollowsLeft, 10), .Caption = "▼"};
 }
 
 DesktopLabel::LabelDesign FindStatusLabel() {
   DesktopLabel::LabelDesign design;
-  design.control = InFindBar(316, 170, kFollowsRight, 0);
+  design.control = InFindBar(326, 168, kStretches, 0);
   return design;
 }
 
 DesktopButton::ButtonDesign FindCloseButton() {
-  return {.control = InFindBar(490, 24, kFollowsRight, 10), .Caption = "×"};
+  return {.control = InFindBar(500, 24, kFollowsRight, 11), .Caption = "×"};
 }
 
 DesktopLabel::LabelDesign ChangeLabel() {
@@ -131,7 +134,7 @@ DesktopLabel::LabelDesign ChangeLabel() {
 
 DesktopButton::ButtonDesign ReopenButton() {
   DesktopButton::ButtonDesign design;
-  design.control = Placed(424, 517, 90, 26, {false, false, true, true}, 11);
+  design.control = Placed(424, 517, 90, 26, {false, false, true, true}, 6);
   design.control.Visible = false;
   design.Caption = "Reopen";
   return design;

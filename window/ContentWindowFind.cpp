@@ -49,6 +49,8 @@ void ContentWindow::CreateFindBar() {
   AddControl("FindStatusLabel", std::make_unique<DesktopLabel>());
   FindStatusLabel().ApplyDesign(design::FindStatusLabel());
   FindStatusLabel().SetAccessibleName("Find status");
+  // A screen reader tells at once what a search found, or that it wrapped or found nothing.
+  FindStatusLabel().SetAnnounced();
 
   addButton("FindCloseButton", design::FindCloseButton(), "Close the find bar",
             [this] { CloseFindBar(); });
@@ -103,6 +105,7 @@ void ContentWindow::FindChoiceChanged() {
   if (!IsTyped(choice)) FindField().SetText(Text());
   FindField().SetReadOnly(!IsTyped(choice));
   FindField().SetHint(hint);
+  FindField().SetTooltip(hint);  // for a hint cut short, as a long character set's name makes it
   FindField().SetAccessibleName(hint);
   SayInFindBar(Text());
 }
@@ -197,7 +200,9 @@ void ContentWindow::ShowFound(FindDirection direction) {
   if (outcome.stopped) return SayInFindBar("Stopped");
   if (!outcome.match) return SayInFindBar("Not found");
   ContentList().SelectRange(outcome.match->first, outcome.match->first + outcome.match->count - 1);
-  if (!outcome.wrapped) return SayInFindBar(Text());
+  if (!outcome.wrapped) {
+    return SayInFindBar(Text("Found at ") + Format(outcome.match->first, "#,###"));
+  }
   SayInFindBar(direction == FindDirection::kForward ? "Wrapped to the start"
                                                     : "Wrapped to the end");
 }

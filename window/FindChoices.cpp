@@ -14,16 +14,18 @@ struct Entry {
   const char* hint;
 };
 
+// The hints are short enough for the field at the window's design size; the popup beside it names
+// the choice in full.
 constexpr std::array<Entry, 9> kEntries{{
     {FindChoice::kText, "Text", 0, "Text in "},
-    {FindChoice::kHexBytes, "Hex bytes", 0, "Hex, as EF BB BF"},
-    {FindChoice::kCodePoint, "Code point", 0, "Code point: U+200B"},
+    {FindChoice::kHexBytes, "Hex bytes", 0, "As EF BB BF"},
+    {FindChoice::kCodePoint, "Code point", 0, "As U+200B"},
     {FindChoice::kPosition, "Position", 0, "2535 or 0x9E7"},
-    {FindChoice::kInvalid, "Invalid", kInvalid, "Any invalid character"},
-    {FindChoice::kInvisible, "Invisible", kInvisible, "Any invisible character"},
-    {FindChoice::kControl, "Control", kControl, "Any control character"},
-    {FindChoice::kNonAscii, "Non-ASCII", kNonAscii, "Any non-ASCII character"},
-    {FindChoice::kByteOrderMark, "Byte-order mark", kByteOrderMark, "Any byte-order mark"},
+    {FindChoice::kInvalid, "Invalid", kInvalid, "Any invalid"},
+    {FindChoice::kInvisible, "Invisible", kInvisible, "Any invisible"},
+    {FindChoice::kControl, "Control", kControl, "Any control"},
+    {FindChoice::kNonAscii, "Non-ASCII", kNonAscii, "Any non-ASCII"},
+    {FindChoice::kByteOrderMark, "Byte-order mark", kByteOrderMark, "Any U+FEFF"},
 }};
 
 const Entry& EntryOf(FindChoice choice) { return kEntries[static_cast<std::size_t>(choice)]; }

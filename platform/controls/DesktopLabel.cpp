@@ -1,8 +1,11 @@
 #include "platform/controls/DesktopLabel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPalette>
 
+#include "platform/controls/AccessibleEvents.h"
 #include "platform/drawing/QtColor.h"
 #include "platform/text/QtText.h"
 
@@ -20,6 +23,16 @@ Qt::Alignment QtAlignment(DesktopLabel::Alignment alignment) {
       break;
   }
   return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+constexpr const char* kAnnounced = "quilletAnnounced";
+
+// Screen readers speak a notification, its name and its description, as it shows; Orca does
+// not speak a changed description while the object is not focused (and Qt 6.4 sends the object
+// in place of the new description, so that not even the focused one would be spoken).
+QAccessibleInterface* AnnouncedLabels(const QString& className, QObject* object) {
+  if (className != "QLabel" || !object->property(kAnnounced).toBool()) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
 }
 
 std::unique_ptr<QLabel> PlainLabel() {
@@ -46,6 +59,13 @@ Text DesktopLabel::GetText() const { return FromQString(Label().text()); }
 
 void DesktopLabel::SetText(const Text& text) {
   Label().setText(ToQString(text));
+  if (announced_ && Label().accessibleDescription() != Label().text()) {
+    Label().setAccessibleDescription(Label().text());
+    if (Label().isVisible() && !Label().text().isEmpty()) {
+      QAccessibleEvent shown(&Label(), QAccessible::ObjectShow);
+      DeliverAccessibleEvent(shown);
+    }
+  }
   // Assistive technology is told of a new description, and only of a new one.
   QWidget* described = described_ == nullptr ? nullptr : described_->Widget();
   if (described != nullptr && described->accessibleDescription() != Label().text()) {
@@ -70,6 +90,19 @@ void DesktopLabel::SetLabelledControl(DesktopControl& control) {
 void DesktopLabel::SetDescribedControl(DesktopControl& control) {
   described_ = &control;
   control.Widget()->setAccessibleDescription(Label().text());
+}
+
+void DesktopLabel::SetAnnounced() {
+  static const bool installed = (QAccessible::installFactory(AnnouncedLabels), true);
+  (void)installed;
+  announced_ = true;
+  Label().setProperty(kAnnounced, true);
+  // An interface made for the label before it was announced gives way to the factory's.
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&Label());
+      made != nullptr && made->role() != QAccessible::Notification) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
+  Label().setAccessibleDescription(Label().text());
 }
 
 QLabel& DesktopLabel::Label() const { return static_cast<QLabel&>(*Widget()); }

@@ -33,11 +33,15 @@ class DesktopLabel : public DesktopControl {
   // The label's text is also the accessible description of `control` (which must outlive the
   // label's changes), so that a screen reader tells it with the control that has the focus.
   void SetDescribedControl(DesktopControl& control);
+  // The label is a notification for assistive technology: each new text it shows is announced
+  // at once, as a desktop notification is, whatever control has the focus.
+  void SetAnnounced();
 
  private:
   QLabel& Label() const;
 
   DesktopControl* described_ = nullptr;
+  bool announced_ = false;
 };
 
 }  // namespace quillet

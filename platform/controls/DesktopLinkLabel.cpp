@@ -1,24 +1,103 @@
 #include "platform/controls/DesktopLinkLabel.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "platform/app/Failures.h"
 #include "platform/text/QtText.h"
 
 namespace quillet {
+namespace {
 
-DesktopLinkLabel::DesktopLinkLabel() : DesktopControl(std::make_unique<QLabel>()) {
-  Label().setTextFormat(Qt::RichText);
-  Label().setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+// A line of links reached as the links of a desktop dialog are: Tab goes from one link to the
+// next and on out of the line, Enter or Space follows the link that has the focus. Assistive
+// technology is told that link's text as the line's name, and the whole line as its description.
+class LinkLine : public QLabel {
+ public:
+  LinkLine() {
+    setTextFormat(Qt::RichText);
+    setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    setFocusPolicy(Qt::TabFocus);
+  }
+
+  // The name the line goes by while no link has the focus.
+  void SetLineName(const QString& name) {
+    lineName_ = name;
+    NameFocusedLink();
+  }
+
+  // The line's number of links, for Shift+Tab to come back to the last.
+  void SetLinkCount(int links) { links_ = links; }
+
+ protected:
+  // Tab lands on the first link, Shift+Tab on the last, not on the line before them.
+  void focusInEvent(QFocusEvent* event) override {
+    QLabel::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && links_ > 0) {
+      setSelection(0, 0);
+      const int steps = reason == Qt::TabFocusReason ? 1 : links_;
+      for (int step = 0; step < steps; ++step) QLabel::focusNextPrevChild(true);
+    }
+    NameFocusedLink();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QLabel::focusOutEvent(event);
+    NameFocusedLink();
+  }
+  // A move from link to link keeps the focus on the line: assistive technology is told of the
+  // focus again, with the new link's name, as an item view tells of its current item.
+  bool focusNextPrevChild(bool next) override {
+    const bool moved = QLabel::focusNextPrevChild(next);
+    if (hasFocus() && NameFocusedLink()) {
+      QAccessibleEvent focus(this, QAccessible::Focus);
+      QAccessible::updateAccessibility(&focus);
+    }
+    return moved;
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier &&
+        hasSelectedText()) {
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QLabel::keyPressEvent(&enter);
+      return;
+    }
+    QLabel::keyPressEvent(event);
+  }
+
+ private:
+  // The link with the focus shows as the label's selection.
+  // Returns whether the name changed.
+  bool NameFocusedLink() {
+    const QString name = hasFocus() && hasSelectedText() ? selectedText() : lineName_;
+    if (accessibleName() == name) return false;
+    setAccessibleName(name);
+    return true;
+  }
+
+  QString lineName_;
+  int links_ = 0;
+};
+
+}  // namespace
+
+DesktopLinkLabel::DesktopLinkLabel() : DesktopControl(std::make_unique<LinkLine>()) {
   QObject::connect(&Label(), &QLabel::linkActivated, &Label(),
                    [this](const QString& link) { ClickLink(link.toStdString()); });
 }
 
-// The pieces are escaped: a piece's text is never read as markup.
+void DesktopLinkLabel::SetAccessibleName(const Text& name) {
+  static_cast<LinkLine&>(Label()).SetLineName(ToQString(name));
+}
+
+// The pieces are escaped: a piece's text is never read as markup. A line without links is no
+// stop for Tab.
 void DesktopLinkLabel::SetPieces(const std::vector<Piece>& pieces,
                                  const quillet::Text& separator) {
   QString html;
   QString plain;
+  int links = 0;
   for (const Piece& piece : pieces) {
     if (!plain.isEmpty()) {
       html += ToQString(separator).toHtmlEscaped();
@@ -29,11 +108,15 @@ void DesktopLinkLabel::SetPieces(const std::vector<Piece>& pieces,
     if (piece.link.empty()) {
       html += text.toHtmlEscaped();
     } else {
+      ++links;
       html += QString("<a href=\"%1\">%2</a>")
                   .arg(QString::fromStdString(piece.link).toHtmlEscaped(), text.toHtmlEscaped());
     }
   }
   Label().setText(html);
+  static_cast<LinkLine&>(Label()).SetLinkCount(links);
+  Label().setFocusPolicy(links > 0 ? Qt::TabFocus : Qt::NoFocus);
+  if (Label().accessibleDescription() != plain) Label().setAccessibleDescription(plain);
   shown_ = FromQString(plain);
 }
 

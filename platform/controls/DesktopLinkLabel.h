@@ -10,8 +10,8 @@ class QLabel;
 
 namespace quillet {
 
-// A line of pieces of text, some of them links that the user clicks, such as
-// "3 invalid · 12 invisible".
+// A line of pieces of text, some of them links that the user clicks, or reaches with Tab and
+// follows with Enter or Space, such as "3 invalid · 12 invisible".
 class DesktopLinkLabel : public DesktopControl {
  public:
   struct Piece {
@@ -23,6 +23,8 @@ class DesktopLinkLabel : public DesktopControl {
 
   DesktopLinkLabel();
   void ApplyDesign(const ControlDesign& design) { DesktopControl::ApplyDesign(design); }
+  // The line's name for assistive technology; a link with the focus is named by its text.
+  void SetAccessibleName(const Text& name);
 
   // The pieces, shown one after the other with `separator` between them.
   void SetPieces(const std::vector<Piece>& pieces, const quillet::Text& separator);

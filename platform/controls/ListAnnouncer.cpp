@@ -2,41 +2,22 @@
 
 #include <QAccessible>
 #include <algorithm>
-#include <utility>
 
 #include "platform/app/Failures.h"
+#include "platform/controls/AccessibleEvents.h"
 #include "platform/controls/ListAccessibleTable.h"
 #include "platform/text/QtText.h"
 
 namespace quillet {
 namespace {
 
-ListAnnouncer::EventSink& Sink() {
-  static ListAnnouncer::EventSink sink;
-  return sink;
-}
-
-void Deliver(QAccessibleEvent& event) {
-  if (Sink()) {
-    Sink()(event);
-  } else {
-    QAccessible::updateAccessibility(&event);
-  }
-}
-
 void Send(QAccessibleInterface* target, QAccessible::Event type) {
   if (target == nullptr) return;
   QAccessibleEvent event(target, type);
-  Deliver(event);
+  DeliverAccessibleEvent(event);
 }
 
 }  // namespace
-
-ListAnnouncer::EventSink ListAnnouncer::SetEventSink(EventSink sink) {
-  return std::exchange(Sink(), std::move(sink));
-}
-
-bool ListAnnouncer::Listening() { return Sink() != nullptr || QAccessible::isActive(); }
 
 ListAnnouncer::ListAnnouncer(DesktopListBox::View& view) : view_(view) {
   timer_.setSingleShot(true);
@@ -52,7 +33,7 @@ void ListAnnouncer::FocusIn() {
 }
 
 void ListAnnouncer::RowsReplacing(const ListRows& before) {
-  if (!before_ && Listening()) before_ = SightOf(before);
+  if (!before_ && AccessibleEventsListened()) before_ = SightOf(before);
   Schedule();
 }
 
@@ -79,7 +60,7 @@ void ListAnnouncer::Announce() {
   const bool focusIn = std::exchange(focusPending_, false);
   const RowIndex selected = view_.SelectedRow();
   const RowIndex previous = std::exchange(announcedSelection_, selected);
-  if (!Listening()) return;
+  if (!AccessibleEventsListened()) return;
   ListAccessibleTable* table = ListAccessibleTable::Of(view_);
   if (table == nullptr) return;
   if (before) AnnounceChangedCells(*table, *before);
@@ -93,7 +74,7 @@ void ListAnnouncer::AnnounceChangedCells(ListAccessibleTable& table, const Sight
   if (before.total != view_.Rows().Count()) {
     table.DropAllCells();
     QAccessibleTableModelChangeEvent reset(&table, QAccessibleTableModelChangeEvent::ModelReset);
-    Deliver(reset);
+    DeliverAccessibleEvent(reset);
     return;
   }
   const Sight now = SightOf(view_.Rows());

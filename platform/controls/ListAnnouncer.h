@@ -2,13 +2,10 @@
 
 #include <QString>
 #include <QTimer>
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "platform/controls/DesktopListBox.h"
-
-class QAccessibleEvent;
 
 namespace quillet {
 
@@ -21,11 +18,6 @@ class ListAccessibleTable;
 // steps (the rows removed, then others given, the selection put back) are never announced.
 class ListAnnouncer {
  public:
-  // Where the events go: to Qt, which passes them on while assistive technology listens. Tests
-  // replace it to record them; returns the one it replaces (empty for Qt's).
-  using EventSink = std::function<void(QAccessibleEvent&)>;
-  static EventSink SetEventSink(EventSink sink);
-
   explicit ListAnnouncer(DesktopListBox::View& view);
 
   void SelectionChanged();
@@ -43,7 +35,6 @@ class ListAnnouncer {
     std::vector<QString> descriptions;
   };
 
-  static bool Listening();
   void Schedule();
   void Announce();
   void AnnounceChangedCells(ListAccessibleTable& table, const Sight& before);

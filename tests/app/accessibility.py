@@ -1,9 +1,10 @@
 """What a screen reader finds in a Quillet window, through AT-SPI: the list as a table named after
 its file, with the columns' headings, a row per byte and the file's size as its description; the
 keys move the selection, and the focus follows to the selected row's character cell, whose text
-is the character and whose description tells what it is. Tab reaches the character-set popup,
-named by its label, and Ctrl+O the open dialog. Run by accessibility.sh, which provides the
-display and the buses.
+is the character and whose description tells what it is. Tab reaches each count under the list,
+then the character-set popup, named by its label; Ctrl+O the open dialog; Ctrl+F the find bar,
+whose status is a notification shown anew after each search. Run by accessibility.sh, which
+provides the display and the buses.
 """
 import os
 import subprocess
@@ -19,9 +20,16 @@ SELECTED_ROW = 6
 ROW_CELLS = ["6", "195", "C3", "é", "E9"]
 DESCRIPTION = "U+00E9 LATIN SMALL LETTER E WITH ACUTE · lowercase letter · C3 A9"
 
+# The counts under the list that lead somewhere, in the order Tab reaches them.
+COUNTS = ["1 control", "1 non-ASCII"]
+# Keys pressed in the find bar with "def" typed and row 6 selected, and what the bar then says.
+FIND_STEPS = [(["Return"], "Wrapped to the start"), (["ctrl+a", "e", "Return"], "Found at 4"),
+              (["ctrl+a", "z", "Return"], "Not found")]
+
 program, path = sys.argv[1], sys.argv[2]
 failures = []
 focused = []  # each object that took the focus
+notified = []  # (name, description) of each notification shown
 
 
 def check(condition, message):
@@ -120,8 +128,45 @@ def check_selected_row(table):
     check(texts == ROW_CELLS, f"the selected row reads {texts}")
 
 
+def check_counts_and_popup():
+    """Tab goes from the list to each count under it, then to the popup; Shift+Tab comes back."""
+    for count in COUNTS:
+        link = press(["Tab"], f"count {count!r}", lambda o, count=count: o.name == count)
+        if link is not None:
+            check(link.description == " · ".join(["0 invalid"] + COUNTS),
+                  f"the counts' description is {link.description!r}")
+    popup = press(["Tab"], "combo box", lambda o: o.getRole() == pyatspi.ROLE_COMBO_BOX)
+    if popup is not None:
+        check(labels_of(popup) == ["Character Set:"], f"the popup's labels: {labels_of(popup)}")
+    for count in reversed(COUNTS):
+        press(["shift+Tab"], f"count {count!r}", lambda o, count=count: o.name == count)
+    press(["shift+Tab"], "cell", lambda o: o.name == ROW_CELLS[3])
+
+
+def check_find_bar():
+    """Ctrl+F gives the keys to the find bar's field; what each search leads to is shown as a
+    notification, which a screen reader speaks as it shows, named by what it is about."""
+    field = press(["ctrl+f"], "find field", lambda o: o.getRole() == pyatspi.ROLE_TEXT)
+    if field is None:
+        return
+    check(field.name == "Text in UTF-8", f"the find field is named {field.name!r}")
+    subprocess.run(["xdotool", "type", "--delay", "50", "def"], check=True)
+    for keys, status in FIND_STEPS:
+        notified.clear()
+        subprocess.run(["xdotool", "key", "--delay", "50"] + keys, check=True)
+        told = wait_for(lambda: ("Find status", status) in notified, 10)
+        check(told, f"after {' '.join(keys)}, the notifications were {notified}, "
+                    f"not {status!r}")
+
+
+def on_showing(event):
+    if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+        notified.append((event.source.name, event.source.description))
+
+
 def main():
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     quillet = subprocess.Popen([program, path])
     try:
         table = wait_for(program_table, 20)
@@ -146,10 +191,7 @@ def main():
                   f"the cell's description is {cell.description!r}")
         check_selected_row(table)
 
-        popup = press(["Tab"], "combo box", lambda o: o.getRole() == pyatspi.ROLE_COMBO_BOX)
-        if popup is not None:
-            check(labels_of(popup) == ["Character Set:"], f"the popup's labels: {labels_of(popup)}")
-        press(["shift+Tab"], "cell", lambda o: o.name == ROW_CELLS[3])
+        check_counts_and_popup()
         field = press(["ctrl+o"], "field of the open dialog",
                       lambda o: o.getRole() == pyatspi.ROLE_TEXT)
         if field is not None:
@@ -158,6 +200,7 @@ def main():
         subprocess.run(["xdotool", "key", "Escape"], check=True)
         check(wait_for(lambda: windows() == [window], 10), "Escape left the open dialog open")
         press(["windowfocus", "--sync", window], "cell", lambda o: o.name == ROW_CELLS[3])
+        check_find_bar()
     finally:
         quillet.terminate()
         quillet.wait(10)

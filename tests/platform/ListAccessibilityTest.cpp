@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/AccessibleEvents.h"
 #include "platform/controls/AccessibleRowWindow.h"
 #include "platform/controls/DesktopListBox.h"
-#include "platform/controls/ListAnnouncer.h"
 
 namespace quillet {
 namespace {
@@ -113,7 +113,7 @@ void PrintTo(const Recorded& r, std::ostream* out) {
 class ListAccessibilityTest : public testing::Test {
  protected:
   void SetUp() override {
-    previousSink_ = ListAnnouncer::SetEventSink([this](QAccessibleEvent& event) {
+    previousSink_ = SetAccessibleEventSink([this](QAccessibleEvent& event) {
       QAccessibleInterface* target = event.accessibleInterface();
       const bool cell = target != nullptr && target->role() == QAccessible::Cell;
       events_.push_back({event.type(), cell ? target->text(QAccessible::Name).toStdString() : ""});
@@ -126,7 +126,7 @@ class ListAccessibilityTest : public testing::Test {
     list_.SetFocus();
     Settle();
   }
-  void TearDown() override { ListAnnouncer::SetEventSink(previousSink_); }
+  void TearDown() override { SetAccessibleEventSink(previousSink_); }
 
   // Lets the list announce what changed, and forgets it.
   void Settle() {
@@ -155,7 +155,7 @@ class ListAccessibilityTest : public testing::Test {
 
   DesktopListBox list_;
   std::vector<Recorded> events_;
-  ListAnnouncer::EventSink previousSink_;
+  AccessibleEventSink previousSink_;
 };
 
 TEST_F(ListAccessibilityTest, ReadsAsATableNamedAfterItsWindow) {

@@ -11,14 +11,15 @@
 #include <QThread>
 #include <QToolTip>
 #include <climits>
+#include <fstream>
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "platform/controls/ListAnnouncer.h"
 #include <functional>
 
 #include "content/search/FindJob.h"
+#include "platform/controls/AccessibleEvents.h"
 #include "tests/support/TempFiles.h"
 #include "window/ContentWindow.h"
 #include "window/ContentWindowDesign.h"
@@ -425,12 +426,12 @@ class AnnouncedEvents {
     std::string description;
   };
   AnnouncedEvents()
-      : previous_(ListAnnouncer::SetEventSink([this](QAccessibleEvent& event) {
+      : previous_(SetAccessibleEventSink([this](QAccessibleEvent& event) {
           QAccessibleInterface* target = event.accessibleInterface();
           events_.push_back({event.type(), target->text(QAccessible::Name).toStdString(),
                              target->text(QAccessible::Description).toStdString()});
         })) {}
-  ~AnnouncedEvents() { ListAnnouncer::SetEventSink(previous_); }
+  ~AnnouncedEvents() { SetAccessibleEventSink(previous_); }
   std::vector<Event> Take() {
     QApplication::processEvents();
     return std::exchange(events_, {});
@@ -438,7 +439,7 @@ class AnnouncedEvents {
 
  private:
   std::vector<Event> events_;
-  ListAnnouncer::EventSink previous_;
+  AccessibleEventSink previous_;
 };
 
 TEST_F(ContentWindowTest, AScreenReaderReadsTheCharacterOfTheSelectedRow) {
@@ -544,6 +545,26 @@ void PressWith(ContentWindow& window, int key, Qt::KeyboardModifiers modifiers) 
   QApplication::sendEvent(window.Widget()->focusWidget(), &press);
 }
 
+// The notifications shown to assistive technology while this lives: the description of each,
+// as a screen reader speaks it.
+class Notifications {
+ public:
+  Notifications()
+      : previous_(SetAccessibleEventSink([this](QAccessibleEvent& event) {
+          QAccessibleInterface* target = event.accessibleInterface();
+          if (event.type() == QAccessible::ObjectShow &&
+              target->role() == QAccessible::Notification) {
+            told_.push_back(target->text(QAccessible::Description).toStdString());
+          }
+        })) {}
+  ~Notifications() { SetAccessibleEventSink(previous_); }
+  std::vector<std::string> Take() { return std::exchange(told_, {}); }
+
+ private:
+  std::vector<std::string> told_;
+  AccessibleEventSink previous_;
+};
+
 // Open, the find bar takes its room from the bottom of the list, at every size; closed, the list
 // has it back.
 TEST_F(ContentWindowTest, TheFindBarTakesItsRoomFromTheList) {
@@ -556,11 +577,13 @@ TEST_F(ContentWindowTest, TheFindBarTakesItsRoomFromTheList) {
     window.Resize(width, height);
     SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
     EXPECT_EQ(RectOf(window.ContentList()), (Rect{0, 52, width, height - 104}));
-    EXPECT_EQ(RectOf(window.FindChoicePopupMenu()), (Rect{10, height - 49, 110, 24}));
-    // The field gives way first, down to nothing at the narrowest window.
-    EXPECT_EQ(RectOf(window.FindField()), (Rect{126, height - 49, std::max(width - 414, 0), 24}));
-    EXPECT_EQ(RectOf(window.FindStatusLabel()), (Rect{width - 218, height - 49, 170, 24}));
-    EXPECT_EQ(RectOf(window.FindCloseButton()), (Rect{width - 44, height - 49, 24, 24}));
+    // The popup, the field and its buttons keep their size; the status gives way, down to
+    // nothing at the narrowest window.
+    EXPECT_EQ(RectOf(window.FindChoicePopupMenu()), (Rect{10, height - 49, 128, 24}));
+    EXPECT_EQ(RectOf(window.FindField()), (Rect{144, height - 49, 120, 24}));
+    EXPECT_EQ(RectOf(window.FindStatusLabel()),
+              (Rect{326, height - 49, std::max(width - 366, 0), 24}));
+    EXPECT_EQ(RectOf(window.FindCloseButton()), (Rect{width - 34, height - 49, 24, 24}));
   }
   for (DesktopControl* control :
        std::initializer_list<DesktopControl*>{&window.FindChoicePopupMenu(), &window.FindField(),
@@ -580,6 +603,7 @@ TEST_F(ContentWindowTest, TheFindBarTakesItsRoomFromTheList) {
 // Through the keys of the bar: Enter and Shift+Enter find, Esc closes and gives the list the
 // keys back. Each found character is selected whole, in the middle of the list.
 TEST_F(ContentWindowTest, EnterInTheFindBarFindsTheNextAndShiftEnterThePrevious) {
+  Notifications notified;
   std::string bytes = NumberedLines(400);
   bytes.replace(1000, 1, "\x80");
   bytes.replace(2000, 3, "\xE2\x80\x8B");  // ZERO WIDTH SPACE
@@ -590,7 +614,7 @@ TEST_F(ContentWindowTest, EnterInTheFindBarFindsTheNextAndShiftEnterThePrevious)
   ASSERT_TRUE(window.FindField().HasFocus());
   window.FindChoicePopupMenu().SelectRowWithText("Invalid");
   EXPECT_TRUE(window.FindField().ReadOnly());
-  EXPECT_EQ(window.FindField().Hint().Bytes(), "Any invalid character");
+  EXPECT_EQ(window.FindField().Hint().Bytes(), "Any invalid");
 
   struct Step {
     Qt::KeyboardModifiers modifiers;
@@ -598,11 +622,11 @@ TEST_F(ContentWindowTest, EnterInTheFindBarFindsTheNextAndShiftEnterThePrevious)
     const char* status;
   };
   const Step steps[] = {
-      {Qt::NoModifier, 1000, 1000, ""},
-      {Qt::NoModifier, 3000, 3000, ""},
+      {Qt::NoModifier, 1000, 1000, "Found at 1,000"},
+      {Qt::NoModifier, 3000, 3000, "Found at 3,000"},
       {Qt::NoModifier, 1000, 1000, "Wrapped to the start"},
       {Qt::ShiftModifier, 3000, 3000, "Wrapped to the end"},
-      {Qt::ShiftModifier, 1000, 1000, ""},
+      {Qt::ShiftModifier, 1000, 1000, "Found at 1,000"},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(::testing::Message() << "to " << step.first);
@@ -611,6 +635,7 @@ TEST_F(ContentWindowTest, EnterInTheFindBarFindsTheNextAndShiftEnterThePrevious)
     EXPECT_EQ(list.SelectionFirst(), step.first);
     EXPECT_EQ(list.SelectionLast(), step.last);
     EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), step.status);
+    EXPECT_EQ(notified.Take(), std::vector<std::string>{step.status});
     const RowIndex middle = list.TopRow() + (list.Height() / list.CellBounds(list.TopRow(), 0).height) / 2;
     EXPECT_NEAR(static_cast<double>(step.first), static_cast<double>(middle), 2);
   }
@@ -642,16 +667,16 @@ TEST_F(ContentWindowTest, TheFieldIsReadAsTheChoiceSays) {
     const char* status;
   };
   const Case cases[] = {
-      {"UTF-8", "Text", "é", 1, 2, ""},
-      {"Windows Latin 1", "Text", "é", 4, 4, ""},
+      {"UTF-8", "Text", "é", 1, 2, "Found at 1"},
+      {"Windows Latin 1", "Text", "é", 4, 4, "Found at 4"},
       {"MacRoman", "Text", "é", -1, -1, "Not found"},
       {"IS0 Latin 1", "Text", "€", -1, -1, "Not all in IS0 Latin 1"},
-      {"UTF-8", "Hex bytes", "ef bb bf", 6, 8, ""},
+      {"UTF-8", "Hex bytes", "ef bb bf", 6, 8, "Found at 6"},
       {"UTF-8", "Hex bytes", "EF BG", -1, -1, "Not hex bytes"},
-      {"UTF-8", "Code point", "U+FEFF", 6, 8, ""},
+      {"UTF-8", "Code point", "U+FEFF", 6, 8, "Found at 6"},
       {"UTF-8", "Code point", "200B", -1, -1, "Not a code point"},
       {"UTF-8", "Text", "", -1, -1, "Type what to find"},
-      {"UTF-8", "Byte-order mark", "", 6, 8, ""},
+      {"UTF-8", "Byte-order mark", "", 6, 8, "Found at 6"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.choice << " " << c.typed << " in " << c.encoding);
@@ -757,6 +782,88 @@ TEST_F(ContentWindowTest, CountsFollowTheCharacterSetAndLeadToTheFirstOfTheirKin
   EXPECT_EQ(window.FindChoicePopupMenu().SelectedRowText().Bytes(), "Invisible");
   EXPECT_EQ(window.ContentList().SelectionFirst(), 3);
   EXPECT_EQ(window.ContentList().SelectionLast(), 5);
+}
+
+// As the links of a desktop dialog: Tab goes from the list to each count in turn and on out of
+// the line, Enter or Space follows the count that has the focus, whose text names the line for a
+// screen reader.
+TEST_F(ContentWindowTest, TabReachesEachCountAndEnterOrSpaceFollowsIt) {
+  ContentWindow& window = Loaded("ab\x80\xE2\x80\x8B\x01\xC3\xA9\n");
+  WaitForCounts(window);
+  QWidget* counts = window.CountsLabel().Widget();
+  struct Step {
+    const char* focused;
+    int follow;  // the key that follows it, or none
+    const char* found;
+    RowIndex first;
+  };
+  const Step steps[] = {
+      {"1 invalid", 0, "", -1},
+      {"2 invisible", Qt::Key_Space, "Invisible", 3},
+      {"2 controls", Qt::Key_Return, "Control", 6},
+      {"3 non-ASCII", 0, "", -1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.focused);
+    Press(window, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), counts);
+    EXPECT_EQ(AccessibleOf(window.CountsLabel()).text(QAccessible::Name).toStdString(),
+              step.focused);
+    if (step.follow == 0) continue;
+    Press(window, step.follow);
+    WaitUntil([&] { return !window.IsFinding(); });
+    EXPECT_EQ(window.FindChoicePopupMenu().SelectedRowText().Bytes(), step.found);
+    EXPECT_EQ(window.ContentList().SelectionFirst(), step.first);
+  }
+  EXPECT_EQ(AccessibleOf(window.CountsLabel()).text(QAccessible::Description).toStdString(),
+            "1 invalid · 2 invisible · 2 controls · 3 non-ASCII");
+  Press(window, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), counts);
+  EXPECT_EQ(AccessibleOf(window.CountsLabel()).text(QAccessible::Name).toStdString(),
+            "Characters of each kind");
+}
+
+bool Overlap(const DesktopControl& a, const DesktopControl& b) {
+  return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() &&
+         a.Top() < b.Top() + b.Height() && b.Top() < a.Top() + a.Height();
+}
+
+// The list, the change warning, the find bar and the size and counts share the bottom of the
+// window without covering one another, whichever of the warning and the bar comes first and at
+// every size; once both are gone the list has its room back.
+TEST_F(ContentWindowTest, TheChangeWarningAndTheFindBarNeverOverlap) {
+  for (const bool barFirst : {true, false}) {
+    SCOPED_TRACE(barFirst ? "the find bar first" : "the warning first");
+    ContentWindow& window = Loaded("abc");
+    if (barFirst) window.OpenFindBar();
+    std::ofstream(folder_.Path() / "sample.txt", std::ios::app) << "def";
+    WaitUntil([&] { return window.ChangeLabel().IsVisible(); });
+    ASSERT_TRUE(window.ChangeLabel().IsVisible());
+    if (!barFirst) window.OpenFindBar();
+    const std::vector<const DesktopControl*> bottom = {
+        &window.ContentList(),         &window.ChangeLabel(),     &window.ReopenButton(),
+        &window.FindChoicePopupMenu(), &window.FindField(),       &window.FindPreviousButton(),
+        &window.FindNextButton(),      &window.FindStatusLabel(), &window.FindCloseButton(),
+        &window.SizeLabel(),           &window.CountsLabel()};
+    for (const auto& [width, height] : {std::pair{534, 570}, {800, 600}, {360, 200}}) {
+      window.Resize(width, height);
+      for (std::size_t i = 0; i < bottom.size(); ++i) {
+        for (std::size_t j = i + 1; j < bottom.size(); ++j) {
+          EXPECT_FALSE(Overlap(*bottom[i], *bottom[j]))
+              << i << " and " << j << " at " << width << " x " << height << ": "
+              << ::testing::PrintToString(RectOf(*bottom[i])) << " "
+              << ::testing::PrintToString(RectOf(*bottom[j]));
+        }
+      }
+      EXPECT_GT(window.ContentList().Height(), 0);
+    }
+    window.CloseFindBar();
+    EXPECT_FALSE(Overlap(window.ContentList(), window.ChangeLabel()));
+    EXPECT_FALSE(Overlap(window.ChangeLabel(), window.SizeLabel()));
+    window.Reopen();
+    EXPECT_FALSE(window.ChangeLabel().IsVisible());
+    EXPECT_EQ(RectOf(window.ContentList()), (Rect{0, 52, 360, 128}));
+  }
 }
 
 // The window's searches and counts run on threads of their own: a window closed while they run
