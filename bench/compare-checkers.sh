@@ -21,28 +21,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 readonly mib=$((1024 * 1024))
 
-# Sentences in several scripts in a shuffled order, doubled up to the size.
-cat >"$work/sentences" <<'TEXT'
-The quick brown fox jumps over the lazy dog.
-Größe und Übermaß, façade, naïve café, smørrebrød.
-Съешь же ещё этих мягких французских булок, да выпей чаю.
-Ξεσκεπάζω την ψυχοφθόρα βδελυγμία.
-いろはにほへと ちりぬるを わかよたれそ つねならむ。
-我能吞下玻璃而不伤身体。
-나는 유리를 먹을 수 있어요. 그래도 아프지 않아요.
-עטלף אבק נס דרך מזגן שהתפוצץ כי חם.
-ऋषियों को सताने वाले दुष्ट राक्षसों के राजा रावण का सर्वनाश करने वाले.
-Emoji 😀🎉🚀 and arrows → ← and checks ✓ ✗.
-	An indented line with a "quote" and a back\slash.
-TEXT
-shuf -r -n 4000 --random-source=<(yes) "$work/sentences" >"$work/text.txt"
-while (($(stat -c %s "$work/text.txt") < size)); do
-  cat "$work/text.txt" "$work/text.txt" >"$work/double" && mv "$work/double" "$work/text.txt"
-done
-truncate -s "$size" "$work/text.txt"
-head -c "$size" \
-  <(yes '2024-05-01,ACME Corp,Order 1234567,Widget blue size M,12.50,EUR,shipped' || true) \
-  >"$work/export.csv"
+. "$root/bench/samples.sh"
+multilingual_text "$size" "$work/text.txt"
+ascii_export "$size" "$work/export.csv"
 for offset in 1000 $((size / 5 + 7)) $((size / 2 + 3)) $((size - mib)); do
   for file in text.txt export.csv; do
     printf '\x80\xE9,\xC3' | dd of="$work/$file" bs=1 seek="$offset" conv=notrunc status=none
