@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "content/search/ByteLanes.h"
 #include "content/search/ChosenRows.h"
 
 namespace quillet {
@@ -45,17 +46,6 @@ void CountStarts(const ContentRows& rows, RowIndex from, RowIndex to, CharacterK
   }
 }
 
-using Lanes = std::uint8_t __attribute__((vector_size(16)));
-constexpr std::size_t kLanes = sizeof(Lanes);
-// Lanes count up to 255 before they overflow.
-constexpr std::size_t kChunkBytes = 255 * kLanes;
-
-std::uint64_t Sum(Lanes lanes) {
-  std::uint64_t sum = 0;
-  for (std::size_t i = 0; i < kLanes; ++i) sum += lanes[i];
-  return sum;
-}
-
 bool IsAsciiControl(std::uint8_t byte) { return byte < 0x20 || byte == 0x7F; }
 bool IsLineControl(std::uint8_t byte) { return byte == '\t' || byte == '\n' || byte == '\r'; }
 
@@ -70,32 +60,32 @@ struct FirstOfChunk {
   }
 };
 
-// Of `size` bytes (up to kChunkBytes) from `row`, in a set where every byte below 80 is an ASCII
-// character: the ASCII controls, all and those that are visible (tab, line feed and carriage
+// Of `size` bytes (up to kLaneChunkBytes) from `row`, in a set where every byte below 80 is an
+// ASCII character: the ASCII controls, all and those that are visible (tab, line feed and carriage
 // return), and the bytes from `nonAsciiLead` on, each of which starts a non-ASCII character.
 // Whether any byte is 80 or more.
 bool CountByteChunk(const ContentRows& rows, RowIndex row, std::size_t size,
                     std::uint8_t nonAsciiLead, KindCounts& counts) {
   const std::uint8_t* bytes = rows.BytesAt(row);
-  Lanes controls{};
-  Lanes visible{};
-  Lanes leads{};
-  Lanes ored{};
+  ByteLanes controls{};
+  ByteLanes visible{};
+  ByteLanes leads{};
+  ByteLanes ored{};
   std::size_t i = 0;
-  for (; i + kLanes <= size; i += kLanes) {
-    Lanes lanes;
-    std::memcpy(&lanes, bytes + i, kLanes);
+  for (; i + kByteLanes <= size; i += kByteLanes) {
+    ByteLanes lanes;
+    std::memcpy(&lanes, bytes + i, kByteLanes);
     // Each comparison is all ones where true: subtracting it counts one.
-    controls -= reinterpret_cast<Lanes>((lanes < 0x20) | (lanes == 0x7F));
-    visible -= reinterpret_cast<Lanes>((lanes == '\t') | (lanes == '\n') | (lanes == '\r'));
-    leads -= reinterpret_cast<Lanes>(lanes >= nonAsciiLead);
+    controls -= reinterpret_cast<ByteLanes>((lanes < 0x20) | (lanes == 0x7F));
+    visible -= reinterpret_cast<ByteLanes>((lanes == '\t') | (lanes == '\n') | (lanes == '\r'));
+    leads -= reinterpret_cast<ByteLanes>(lanes >= nonAsciiLead);
     ored |= lanes;
   }
   std::uint8_t anyByte = 0;
-  for (std::size_t k = 0; k < kLanes; ++k) anyByte |= ored[k];
-  std::uint64_t allCount = Sum(controls);
-  std::uint64_t visibleCount = Sum(visible);
-  std::uint64_t leadCount = Sum(leads);
+  for (std::size_t k = 0; k < kByteLanes; ++k) anyByte |= ored[k];
+  std::uint64_t allCount = SumOfLanes(controls);
+  std::uint64_t visibleCount = SumOfLanes(visible);
+  std::uint64_t leadCount = SumOfLanes(leads);
   for (; i < size; ++i) {
     allCount += IsAsciiControl(bytes[i]);
     visibleCount += IsLineControl(bytes[i]);
@@ -130,7 +120,7 @@ void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, KindCou
   const std::uint8_t nonAsciiLead = utf8 ? 0xC0 : 0x80;
   bool anyHigh = false;
   for (RowIndex row = from; row < to;) {
-    const RowCount chunk = std::min<RowCount>(kChunkBytes, to - row);
+    const RowCount chunk = std::min<RowCount>(kLaneChunkBytes, to - row);
     anyHigh |= CountByteChunk(rows, row, static_cast<std::size_t>(chunk), nonAsciiLead, counts);
     row += chunk;
   }

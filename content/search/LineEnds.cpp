@@ -3,21 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "content/search/ByteLanes.h"
+
 namespace quillet {
-namespace {
-
-using Lanes = std::uint8_t __attribute__((vector_size(16)));
-constexpr std::size_t kLanes = sizeof(Lanes);
-// Lanes count up to 255 before they overflow.
-constexpr std::size_t kChunkBytes = 255 * kLanes;
-
-std::uint64_t Sum(Lanes lanes) {
-  std::uint64_t sum = 0;
-  for (std::size_t i = 0; i < kLanes; ++i) sum += lanes[i];
-  return sum;
-}
-
-}  // namespace
 
 LineEndCounter::LineEndCounter(bool utf16, bool lowByteFirst)
     : utf16_(utf16), lowByteFirst_(lowByteFirst) {}
@@ -39,24 +27,25 @@ void LineEndCounter::AddBytes(const std::uint8_t* bytes, std::size_t size) {
   if (afterCarriageReturn_ && bytes[0] == '\n') ++pairs_;
   // A pair is a carriage return whose next byte, in the piece, is a line feed.
   std::size_t i = 0;
-  while (i + kLanes < size) {
-    Lanes lineFeeds{};
-    Lanes carriageReturns{};
-    Lanes pairs{};
-    for (const std::size_t end = std::min(size - kLanes, i + kChunkBytes); i < end; i += kLanes) {
-      Lanes lanes;
-      Lanes next;
-      std::memcpy(&lanes, bytes + i, kLanes);
-      std::memcpy(&next, bytes + i + 1, kLanes);
+  while (i + kByteLanes < size) {
+    ByteLanes lineFeeds{};
+    ByteLanes carriageReturns{};
+    ByteLanes pairs{};
+    const std::size_t end = std::min(size - kByteLanes, i + kLaneChunkBytes);
+    for (; i < end; i += kByteLanes) {
+      ByteLanes lanes;
+      ByteLanes next;
+      std::memcpy(&lanes, bytes + i, kByteLanes);
+      std::memcpy(&next, bytes + i + 1, kByteLanes);
       // Each comparison is all ones where true: subtracting it counts one.
       const auto isReturn = lanes == '\r';
-      lineFeeds -= reinterpret_cast<Lanes>(lanes == '\n');
-      carriageReturns -= reinterpret_cast<Lanes>(isReturn);
-      pairs -= reinterpret_cast<Lanes>(isReturn & (next == '\n'));
+      lineFeeds -= reinterpret_cast<ByteLanes>(lanes == '\n');
+      carriageReturns -= reinterpret_cast<ByteLanes>(isReturn);
+      pairs -= reinterpret_cast<ByteLanes>(isReturn & (next == '\n'));
     }
-    lineFeeds_ += Sum(lineFeeds);
-    carriageReturns_ += Sum(carriageReturns);
-    pairs_ += Sum(pairs);
+    lineFeeds_ += SumOfLanes(lineFeeds);
+    carriageReturns_ += SumOfLanes(carriageReturns);
+    pairs_ += SumOfLanes(pairs);
   }
   for (; i < size; ++i) {
     lineFeeds_ += bytes[i] == '\n';
