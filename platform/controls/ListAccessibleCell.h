@@ -9,9 +9,21 @@ namespace quillet {
 
 class ListAccessibleTable;
 
+// What a part of a list without parts of its own answers alike: no object, no children, and
+// a text that cannot be set.
+class ListAccessibleLeaf : public QAccessibleInterface {
+ public:
+  QObject* object() const override { return nullptr; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  void setText(QAccessible::Text, const QString&) override {}
+};
+
 // A cell of a list as assistive technology reads it: its name is the cell's text, its
 // description what the cell's tooltip says. It refers to its row by the row's 64-bit number.
-class ListAccessibleCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class ListAccessibleCell final : public ListAccessibleLeaf, public QAccessibleTableCellInterface {
  public:
   ListAccessibleCell(DesktopListBox::View& view, RowIndex row, int column);
 
@@ -19,15 +31,9 @@ class ListAccessibleCell final : public QAccessibleInterface, public QAccessible
   int Column() const { return column_; }
 
   bool isValid() const override;
-  QObject* object() const override { return nullptr; }
   QWindow* window() const override;
   QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text type) const override;
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
   QAccessible::Role role() const override { return QAccessible::Cell; }
   QAccessible::State state() const override;
@@ -51,20 +57,14 @@ class ListAccessibleCell final : public QAccessibleInterface, public QAccessible
 };
 
 // A column's heading, read as the column header of each of its cells.
-class ListAccessibleHeading final : public QAccessibleInterface {
+class ListAccessibleHeading final : public ListAccessibleLeaf {
  public:
   ListAccessibleHeading(DesktopListBox::View& view, int column);
 
   bool isValid() const override;
-  QObject* object() const override { return nullptr; }
   QWindow* window() const override;
   QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text type) const override;
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
   QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
   QAccessible::State state() const override { return {}; }
