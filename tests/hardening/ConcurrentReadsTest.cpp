@@ -9,7 +9,6 @@
 #include <fstream>
 #include <memory>
 #include <regex>
-#include <thread>
 
 #include "tests/hardening/ChildProcess.h"
 #include "tests/hardening/MemoryLimitedGroup.h"
@@ -47,37 +46,32 @@ bool AnyReading() {
 // Four files of 130 MiB under a limit of 400 MiB: each needs its size and a margin, so two fit.
 // Their reads are held at their first byte, so none has filled its memory yet when the next
 // file is opened; had the later files been accepted, the four reads would have got the
-// program killed once let go.
+// program killed once let go. The reads are held from within the child: a fork while other
+// threads run may copy a lock one of them holds (a sanitizer's allocator has such locks).
 TEST(ConcurrentReads, FilesOpenedAtOnceCountTheMemoryOfTheReadsInProgress) {
   const testing::MemoryLimitedGroup group(400 * kMiB);
   if (!group.Unavailable().empty())
     GTEST_SKIP() << "no memory limit to test under: " << group.Unavailable();
   TempFolder folder;
   const std::array<const char*, 4> names{"a.bin", "b.bin", "c.bin", "d.bin"};
-  std::vector<std::unique_ptr<ReadGate>> gates;
-  for (const char* name : names) {
-    gates.push_back(std::make_unique<ReadGate>(SparseFile(folder, name, 130 * kMiB), 0));
-    if (!gates.back()->Available())
-      GTEST_SKIP() << "holding reads needs fanotify and CAP_SYS_ADMIN";
-  }
-  const auto allOpened = folder.Path() / "all opened";
-  std::thread release([&] {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!std::filesystem::exists(allOpened) && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    for (auto& gate : gates) gate->Release();
-  });
+  for (const char* name : names) SparseFile(folder, name, 130 * kMiB);
+  if (!ReadGate(folder.Path() / names[0], 0).Available())
+    GTEST_SKIP() << "holding reads needs fanotify and CAP_SYS_ADMIN";
 
   const std::string outcome = testing::RunInChild([&] {
     if (!group.Join()) return std::string("cannot join the group");
+    std::vector<std::unique_ptr<ReadGate>> gates;
+    for (const char* name : names) {
+      gates.push_back(std::make_unique<ReadGate>(folder.Path() / name, 0));
+      if (!gates.back()->Available()) return std::string("cannot hold the reads of ") + name;
+    }
     OpeningSession session;
     std::string said;
     for (const char* name : names) {
       said += name + std::string(": ") + session.StartOpening(folder.Path() / name);
       said += " (" + session.Details() + ")\n";
     }
-    std::ofstream(allOpened).close();
+    for (auto& gate : gates) gate->Release();
     if (!ProcessEventsUntil([] { return !AnyReading(); }, std::chrono::seconds(30))) {
       return said + "the reads never ended";
     }
@@ -86,7 +80,6 @@ TEST(ConcurrentReads, FilesOpenedAtOnceCountTheMemoryOfTheReadsInProgress) {
     }
     return said;
   });
-  release.join();
   const std::regex expected(
       R"(a\.bin: a window of 0 rows, "Reading… 0 %" \(\)
 b\.bin: a window of 0 rows, "Reading… 0 %" \(\)
