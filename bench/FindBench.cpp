@@ -103,8 +103,9 @@ BENCHMARK(BM_FindCodePoint)->Unit(benchmark::kMillisecond);
 void BM_CountJob(benchmark::State& state) {
   const auto rows = std::make_shared<const ContentRows>(SampleNumber(state.range(0)),
                                                         Encodings::UTF8(), kNames);
+  const auto held = std::make_shared<HeldRows>(rows);
   for (auto _ : state) {
-    CountJob job(rows);
+    CountJob job(held);
     while (!job.Done()) std::this_thread::sleep_for(std::chrono::microseconds(200));
     benchmark::DoNotOptimize(job.Counts());
   }

@@ -7,10 +7,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "content/loading/DocumentRead.h"
+#include "content/loading/OpenedDocument.h"
 #include "content/rows/CharacterFormat.h"
 #include "content/rows/ContentRows.h"
+#include "content/rows/RowSource.h"
 #include "content/search/KindCounts.h"
 #include "platform/controls/DesktopButton.h"
 #include "platform/controls/DesktopLabel.h"
@@ -117,7 +119,10 @@ class ContentWindow : public DesktopWindow {
   // before the others.
   void ShowArrivedRows();
   void Refuse(std::exception_ptr failure);
-  void StartReading(std::unique_ptr<DocumentRead> read);
+  void StartReading(OpenedDocument opened);
+  // For a file read where it is needed: its rows once the first block is in, then each block
+  // as it comes in.
+  void ShowDemandedRows();
   // Checks now and then whether the file changed, until the window closes or it has.
   void WatchForChanges();
   void ShowChangeWarning(bool shown);
@@ -136,6 +141,14 @@ class ContentWindow : public DesktopWindow {
   // Tells what digits typed in the list lead to, in place of the counts for a moment.
   void ContentList_Typed(const Text& typed, RowIndex row);
   void CopyRows(RowIndex first, RowIndex last);
+  // Rows [first, end) of `rows`.
+  struct Stretch {
+    std::shared_ptr<const ContentRows> rows;
+    RowIndex first, end;
+  };
+  // The rows from `first` to `last` in the stretches of memory that hold them; none when some
+  // are not in memory yet.
+  std::vector<Stretch> StretchesOf(RowIndex first, RowIndex last) const;
 
   void CountKinds();
   void ShowCountProgress(std::uint64_t counting);
@@ -146,11 +159,14 @@ class ContentWindow : public DesktopWindow {
   std::unique_ptr<DocumentRead> read_;  // watches the file once read; dropped, it is abandoned
   bool reading_ = false;
   std::shared_ptr<const ArrivedBlocks> arriving_;  // while rows are shown before the read ends
-  std::int64_t arrivedShown_ = 0;
+  std::int64_t arrivedShown_ = 0;  // of the read's bytes, or of the blocks read as needed
+  // A file read where it is needed, never whole (a disk, or a file larger than the memory).
+  std::shared_ptr<BlockCache> demand_;
+  bool lowByteFirst_ = false;  // that file starts with FF FE
   bool keepEncoding_ = false;  // a file read again keeps the character set the user chose
 
   // The list's rows, also while the file is read; finding and counting wait for its end.
-  std::shared_ptr<const ContentRows> rows_;
+  std::shared_ptr<const RowSource> rows_;
   std::unique_ptr<FindJob> find_;            // while a search runs
   std::uint64_t searches_ = 0;  // counts the searches, telling a search's progress from another's
   std::chrono::steady_clock::time_point findStarted_;

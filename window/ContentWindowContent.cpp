@@ -4,9 +4,10 @@
 #include <utility>
 
 #include "app/LocalizedTexts.h"
-#include "content/loading/DocumentLoading.h"
 #include "content/loading/ArrivingRows.h"
-#include "content/loading/DocumentRead.h"
+#include "content/loading/DemandRows.h"
+#include "content/loading/DocumentLoading.h"
+#include "content/loading/FileRowSource.h"
 #include "content/rows/ContentRows.h"
 #include "content/rows/EncodingChoice.h"
 #include "platform/app/Failures.h"
@@ -37,20 +38,20 @@ Text ReadSizeText(std::int64_t read, std::int64_t length, bool changed) {
 void ContentWindow::Initialize(const FolderItem& file) {
   SetTitle(file.Name());
   file_ = file;
-  std::unique_ptr<DocumentRead> read;
+  OpenedDocument opened;
   try {
-    read = std::make_unique<DocumentRead>(file);
+    opened = OpenDocument(file);
   } catch (...) {
     Refuse(std::current_exception());
     return;
   }
-  StartReading(std::move(read));
+  StartReading(std::move(opened));
 }
 
 void ContentWindow::Reopen() {
-  std::unique_ptr<DocumentRead> read;
+  OpenedDocument opened;
   try {
-    read = std::make_unique<DocumentRead>(*file_);
+    opened = OpenDocument(*file_);
   } catch (...) {
     MessageBox("Error accessing file.",
                Title() + Text(" — ") + FailureReason(std::current_exception()));
@@ -58,21 +59,56 @@ void ContentWindow::Reopen() {
   }
   ShowChangeWarning(false);
   keepEncoding_ = true;
-  StartReading(std::move(read));
+  StartReading(std::move(opened));
 }
 
 void ContentWindow::ReopenButton_Pressed(DesktopButton&) { Reopen(); }
 
-void ContentWindow::StartReading(std::unique_ptr<DocumentRead> read) {
-  read_ = std::move(read);
+void ContentWindow::StartReading(OpenedDocument opened) {
+  read_ = std::move(opened.read);
+  demand_ = std::move(opened.demand);
   reading_ = true;
   arriving_.reset();
+  if (demand_ != nullptr) {
+    data = Text();
+    SizeLabel().SetText(SizeText(demand_->File()->Length()) + Text(", read as needed"));
+    ShowDemandedRows();
+    return;
+  }
   if (read_->Finished(kBlink)) {
     ShowReadDocument();
     return;
   }
   SetWaitCursor(true);
   ShowReadProgress();
+}
+
+// The first block tells the character set and the byte order; after it, each block that comes
+// in shows its rows, for as long as the window is open.
+void ContentWindow::ShowDemandedRows() {
+  if (IsClosed()) {
+    demand_.reset();  // abandons the reads still asked for
+    return;
+  }
+  if (reading_) {
+    const auto first = demand_->Find(0);
+    if (first != nullptr && !first->failure.empty()) {
+      return Refuse(std::make_exception_ptr(IOException(first->failure)));
+    }
+    if (first != nullptr) {
+      reading_ = false;
+      lowByteFirst_ = FileSlice::Whole(first->bytes).lowByteFirst;
+      if (!keepEncoding_) SetTextEncodingPopupMenuTo(&quillet::SuggestedEncoding(first->bytes));
+      keepEncoding_ = true;
+      FillContentList();
+      WatchForChanges();
+    }
+  } else if (const auto arrivals = static_cast<std::int64_t>(demand_->Arrivals());
+             arrivals != arrivedShown_) {
+    arrivedShown_ = arrivals;
+    ContentList().RedrawRows();
+  }
+  CallLater(kProgressInterval, [this] { ShowDemandedRows(); });
 }
 
 void ContentWindow::ShowReadProgress() {
@@ -130,8 +166,8 @@ void ContentWindow::ShowReadDocument() {
 }
 
 void ContentWindow::WatchForChanges() {
-  if (IsClosed() || read_ == nullptr) return;
-  if (read_->Changed()) {
+  if (IsClosed() || (read_ == nullptr && demand_ == nullptr)) return;
+  if (read_ != nullptr ? read_->Changed() : demand_->File()->Changed()) {
     ShowChangeWarning(true);
     return;
   }
@@ -142,6 +178,7 @@ void ContentWindow::Refuse(std::exception_ptr failure) {
   reading_ = false;
   arriving_.reset();
   read_.reset();
+  demand_.reset();
   data = Text();
   Guarded([&] {
     SizeLabel().SetText(Text());  // neither the placeholder nor a progress stays behind the box
@@ -186,12 +223,18 @@ void ContentWindow::FillContentList() {
     list.SetColumnAlignment(column, DesktopListBox::Alignment::Center);
     list.SetColumnSortType(column, DesktopListBox::SortType::NotSortable);
   }
-  auto rows = std::make_shared<const ContentRows>(data, *encoding, LocalizedSpaceNames());
-  rows_ = rows;
-  if (arriving_ != nullptr) {
-    list.SetRows(std::make_shared<ArrivingRows>(std::move(rows), arriving_));
+  if (demand_ != nullptr) {
+    const SpaceNames names = LocalizedSpaceNames();
+    rows_ = std::make_shared<FileRowSource>(demand_->File(), *encoding, names, lowByteFirst_);
+    list.SetRows(std::make_shared<DemandRows>(demand_, *encoding, names, lowByteFirst_));
   } else {
-    list.SetRows(std::move(rows));
+    auto rows = std::make_shared<const ContentRows>(data, *encoding, LocalizedSpaceNames());
+    rows_ = std::make_shared<HeldRows>(rows);
+    if (arriving_ != nullptr) {
+      list.SetRows(std::make_shared<ArrivingRows>(std::move(rows), arriving_));
+    } else {
+      list.SetRows(std::move(rows));
+    }
   }
   if (first >= 0 && last < list.RowCount()) list.SelectRange(first, last);
   list.ScrollToRow(top);

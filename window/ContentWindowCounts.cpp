@@ -63,8 +63,10 @@ void ContentWindow::ShowCountProgress(std::uint64_t counting) {
     return;
   }
   if (count_->Done()) {
-    if (!count_->Stopped()) counts_ = count_->Counts();
+    const std::string failure = count_->Failure();
+    if (!count_->Stopped() && failure.empty()) counts_ = count_->Counts();
     count_.reset();
+    if (!failure.empty()) return CountsLabel().SetPieces({{Text(failure), {}}}, Text());
     return ShowCounts();
   }
   const auto percent = static_cast<std::int64_t>(count_->Progress() * 100);

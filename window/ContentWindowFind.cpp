@@ -164,7 +164,7 @@ void ContentWindow::Find(FindDirection direction) {
   if (choice == FindChoice::kPosition) return GoToTypedPosition();
   if (rows_ == nullptr || arriving_ != nullptr) return SayInFindBar("Still reading the file");
   const FindRequest request =
-      RequestFor(choice, FindField().GetText(), *rows_, TextEncodingPopupMenu().SelectedRowText());
+      RequestFor(choice, FindField().GetText(), rows_->Reading(), TextEncodingPopupMenu().SelectedRowText());
   if (!request.target) {
     SayInFindBar(request.problem);
     if (FindField().GetText().IsEmpty()) FindField().SetFocus();  // F3 before anything was typed
@@ -198,6 +198,7 @@ void ContentWindow::ShowFindProgress(std::uint64_t search, FindDirection directi
 void ContentWindow::ShowFound(FindDirection direction) {
   const FindOutcome outcome = std::exchange(find_, nullptr)->Outcome();
   if (outcome.stopped) return SayInFindBar("Stopped");
+  if (!outcome.failure.empty()) return SayInFindBar(Text(outcome.failure));
   if (!outcome.match) return SayInFindBar("Not found");
   ContentList().SelectRange(outcome.match->first, outcome.match->first + outcome.match->count - 1);
   if (!outcome.wrapped) {

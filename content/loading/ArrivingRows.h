@@ -23,7 +23,7 @@ class ArrivingRows final : public ListRows {
   // Whether the bytes that the rows from `first` to `last` show, and those that tell what they
   // show, have arrived.
   static bool Arrived(const ArrivedBlocks& arrived, RowIndex first, RowIndex last) {
-    return arrived.Holds(first - kReach, last + kReach + 1);
+    return arrived.Holds(first - ContentRows::kReach, last + ContentRows::kReach + 1);
   }
   bool Arrived(RowIndex row) const { return Arrived(*arrived_, row, row); }
 
@@ -37,10 +37,6 @@ class ArrivingRows final : public ListRows {
   Text CellTooltip(RowIndex row, int column) const override;
 
  private:
-  // A tooltip finds the first byte of a row's character (up to three rows back, each telling
-  // by up to three bytes before it) and reads the character on (up to three bytes after).
-  static constexpr std::int64_t kReach = 2 * ContentRows::kLookBack + ContentRows::kLookAhead;
-
   std::shared_ptr<const ContentRows> rows_;
   std::shared_ptr<const ArrivedBlocks> arrived_;
 };

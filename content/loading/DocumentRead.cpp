@@ -28,11 +28,11 @@ constexpr std::chrono::seconds kWatchInterval(1);
 
 // Shared by the window's side and the reading thread: whichever lets go last frees it.
 struct DocumentRead::State {
-  State(BinaryStream opened, std::int64_t size)
+  State(BinaryStream&& opened, BinaryStream::Buffer memory)
       : stream(std::move(opened)),
-        length(size),
-        buffer(stream.Allocate(size)),
-        arrived(std::make_shared<ArrivedBlocks>(size)) {}
+        length(static_cast<std::int64_t>(memory.bytes->Size())),
+        buffer(std::move(memory)),
+        arrived(std::make_shared<ArrivedBlocks>(length)) {}
 
   // The file's bytes, read until its end, or nothing once the read is abandoned. They are read
   // in order, but where the window asks first (ReadFirst); a file that changes meanwhile is
@@ -104,15 +104,19 @@ struct DocumentRead::State {
   std::exception_ptr failure;
 };
 
-DocumentRead::DocumentRead(const FolderItem& file) {
-  BinaryStream stream = BinaryStream::Open(file);
-  const std::int64_t length = stream.Length();
-  state_ = std::make_shared<State>(std::move(stream), length);
+DocumentRead::DocumentRead(const FolderItem& file) : DocumentRead(BinaryStream::Open(file)) {}
+
+DocumentRead::DocumentRead(BinaryStream&& stream)
+    : DocumentRead(std::move(stream), stream.Allocate(stream.Length())) {}
+
+DocumentRead::DocumentRead(BinaryStream&& stream, BinaryStream::Buffer buffer)
+    : state_(std::make_shared<State>(std::move(stream), std::move(buffer))) {
   try {
     std::thread([state = state_] { Run(state); }).detach();
   } catch (const std::system_error& failure) {
     const std::string reason = std::string("no thread to read on: ") + failure.what();
-    throw IOException("Cannot read " + EscapedName(file.Path().native()) + ": " + reason, reason);
+    throw IOException("Cannot read " + EscapedName(state_->stream.Path().native()) + ": " + reason,
+                      reason);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/loading/ArrivedBlocks.h"
+#include "platform/files/BinaryStream.h"
 #include "platform/files/FolderItem.h"
 #include "platform/text/Text.h"
 
@@ -25,6 +26,8 @@ class DocumentRead {
   // the file and saying why, when it cannot be read (not a regular file, not enough memory,
   // no thread to read on).
   explicit DocumentRead(const FolderItem& file);
+  // The same for a file opened, with the memory for its bytes.
+  DocumentRead(BinaryStream&& stream, BinaryStream::Buffer buffer);
   // Abandons the read if it still runs.
   ~DocumentRead();
   DocumentRead(const DocumentRead&) = delete;
@@ -50,6 +53,8 @@ class DocumentRead {
   bool Changed() const;
 
  private:
+  explicit DocumentRead(BinaryStream&& stream);
+
   struct State;
   static void Run(const std::shared_ptr<State>& state);
 

@@ -42,7 +42,7 @@ Text ContentRows::CellText(RowIndex row, int column, std::size_t /*maxCharacters
   char text[kNumberCellMax];
   switch (column) {
     case kPosition:
-      return Cell(text, WriteDecimal(row, text));
+      return PositionCell(row);
     case kDecimal:
       return Cell(text, WriteDecimal(ByteAt(row), text));
     case kHex:
@@ -74,12 +74,17 @@ Text ContentRows::CopiedText(RowIndex row) const {
 
 // Positions are plain decimal numbers without leading zeros, one for each row in order, so the
 // first position that starts with some digits is the number they make, if the file has that row.
-RowIndex ContentRows::RowStartingWith(std::string_view typed) const {
+RowIndex ContentRows::RowStartingWith(std::string_view typed, RowIndex first, RowIndex end) {
   const bool digits = !typed.empty() && typed.find_first_not_of("0123456789") == typed.npos;
   if (!digits || (typed.size() > 1 && typed.front() == '0')) return -1;
   RowIndex row = 0;
-  const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), row);
-  return error == std::errc() && Holds(row) ? row : -1;
+  const auto [stop, error] = std::from_chars(typed.data(), typed.data() + typed.size(), row);
+  return error == std::errc() && row >= first && row < end ? row : -1;
+}
+
+Text ContentRows::PositionCell(RowIndex row) {
+  char text[kNumberCellMax];
+  return Cell(text, WriteDecimal(row, text));
 }
 
 Text ContentRows::CellTooltip(RowIndex row, int column) const {

@@ -59,6 +59,10 @@ class ContentRows final : public ListRows {
   // The bytes before a row, and after it, that tell what the row shows.
   static constexpr std::int64_t kLookBack = 3;
   static constexpr std::int64_t kLookAhead = 3;
+  // The bytes around a row that everything about it needs: a tooltip finds the first byte of
+  // the row's character (up to three rows back, each telling by up to kLookBack bytes before
+  // it) and reads the character on.
+  static constexpr std::int64_t kReach = 2 * kLookBack + kLookAhead;
 
   // The rows of a whole file. `data` has no character set.
   ContentRows(Text data, const TextEncoding& encoding, SpaceNames names);
@@ -75,7 +79,13 @@ class ContentRows final : public ListRows {
   // The five cells, escaped as AppendEscapedCell does, separated by tabs.
   Text CopiedText(RowIndex row) const override;
   // The row whose position `typed` begins: typing 2535 leads to row 2535.
-  RowIndex RowStartingWith(std::string_view typed) const override;
+  RowIndex RowStartingWith(std::string_view typed) const override {
+    return RowStartingWith(typed, first_, end_);
+  }
+  // The same among rows [first, end).
+  static RowIndex RowStartingWith(std::string_view typed, RowIndex first, RowIndex end);
+  // The position column of any row, held or not.
+  static Text PositionCell(RowIndex row);
   // Over the character and code-point cells, what the character of the row is (see
   // CharacterDescription.h); nothing over the others.
   Text CellTooltip(RowIndex row, int column) const override;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "content/rows/RowSource.h"
 #include "content/search/JobThread.h"
 #include "content/search/KindCounts.h"
 
@@ -12,7 +14,7 @@ namespace quillet {
 class CountJob {
  public:
   // Holds `rows` for as long as it runs.
-  explicit CountJob(std::shared_ptr<const ContentRows> rows);
+  explicit CountJob(std::shared_ptr<const RowSource> rows);
   ~CountJob() = default;  // stops and waits at most one chunk (a few ms)
 
   bool Done() const { return thread_.Done(); }
@@ -21,13 +23,16 @@ class CountJob {
   // Valid once Done(), and then only when the job was not stopped first.
   bool Stopped() const { return Done() && stopped_; }
   KindCounts Counts() const { return Done() ? counts_ : KindCounts{}; }
+  // Once Done(): why the rows could not be read, or nothing when they were.
+  std::string Failure() const { return Done() ? failure_ : std::string(); }
 
  private:
   void Run();
 
-  std::shared_ptr<const ContentRows> rows_;
-  KindCounts counts_;  // written by the thread before it is done
+  std::shared_ptr<const RowSource> rows_;
+  KindCounts counts_;  // written by the thread before it is done, as the two below
   bool stopped_ = false;
+  std::string failure_;
   JobThread thread_;
 };
 

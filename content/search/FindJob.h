@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "content/rows/RowSource.h"
 #include "content/search/FindTarget.h"
 #include "content/search/JobThread.h"
 #include "content/search/RowRun.h"
@@ -15,6 +16,7 @@ struct FindOutcome {
   std::optional<RowRun> match;
   bool wrapped = false;  // found past the end (or before the start) of the rows, from the other
   bool stopped = false;  // Stop came first: nothing was found
+  std::string failure;   // why the rows could not be read: nothing was found
 };
 
 // A whole find on a thread of its own, so the window never waits: a RowFinder run a chunk of
@@ -24,7 +26,7 @@ class FindJob {
   // Looks for `target` from `start` (forward: matches that start at `start` or after it;
   // backward: before `start`), wrapping around once at the end or start of the rows. Holds
   // `rows` for as long as it runs.
-  FindJob(std::shared_ptr<const ContentRows> rows, FindTarget target, RowIndex start,
+  FindJob(std::shared_ptr<const RowSource> rows, FindTarget target, RowIndex start,
           FindDirection direction);
   ~FindJob() = default;  // stops and waits at most one chunk (a few ms)
 
@@ -34,9 +36,9 @@ class FindJob {
   FindOutcome Outcome() const;  // valid once Done()
 
  private:
-  void Run(FindTarget target, RowIndex start, FindDirection direction);
+  void Run(const FindTarget& target, RowIndex start, FindDirection direction);
 
-  std::shared_ptr<const ContentRows> rows_;
+  std::shared_ptr<const RowSource> rows_;
   FindOutcome outcome_;  // written by the thread before it is done
   JobThread thread_;
 };

@@ -90,11 +90,14 @@ BinaryStream BinaryStream::Open(const FolderItem& file) {
   // which keeps a disk streaming at its own speed while the program copies.
   ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_SEQUENTIAL);
 #endif
-  return BinaryStream(descriptor, file.Path(), IdentityOf(status, size));
+  return BinaryStream(descriptor, file.Path(), IdentityOf(status, size), S_ISBLK(status.st_mode));
 }
 
 BinaryStream::BinaryStream(BinaryStream&& other) noexcept
-    : descriptor_(other.descriptor_), path_(std::move(other.path_)), identity_(other.identity_) {
+    : descriptor_(other.descriptor_),
+      path_(std::move(other.path_)),
+      identity_(other.identity_),
+      device_(other.device_) {
   other.descriptor_ = -1;
 }
 
@@ -114,14 +117,22 @@ std::int64_t BinaryStream::Length() const {
 }
 
 BinaryStream::Buffer BinaryStream::Allocate(std::int64_t count) const {
-  const auto bytes = static_cast<std::uint64_t>(std::max<std::int64_t>(count, 0));
   std::string shortfall;
+  std::optional<Buffer> buffer = TryAllocate(count, shortfall);
+  if (!buffer) Fail("Cannot read", shortfall);
+  return std::move(*buffer);
+}
+
+std::optional<BinaryStream::Buffer> BinaryStream::TryAllocate(std::int64_t count,
+                                                              std::string& shortfall) const {
+  const auto bytes = static_cast<std::uint64_t>(std::max<std::int64_t>(count, 0));
   std::optional<MemoryReservation> reservation = MemoryReservation::Take(bytes, shortfall);
-  if (!reservation) Fail("Cannot read", shortfall);
+  if (!reservation) return std::nullopt;
   try {
-    return {ByteBuffer::Allocate(static_cast<std::size_t>(bytes)), std::move(*reservation)};
+    return Buffer{ByteBuffer::Allocate(static_cast<std::size_t>(bytes)), std::move(*reservation)};
   } catch (const std::bad_alloc&) {
-    Fail("Cannot read", "not enough memory for " + ByteSizeText(count).ToUTF8());
+    shortfall = "not enough memory for " + ByteSizeText(count).ToUTF8();
+    return std::nullopt;
   }
 }
 
@@ -133,7 +144,7 @@ std::int64_t BinaryStream::ReadAt(std::uint8_t* into, std::int64_t count,
     const ssize_t got = ::pread(descriptor_, into + done, static_cast<std::size_t>(count - done),
                                 offset + done);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) Fail("Cannot read", std::strerror(errno));
+    if (got < 0) Fail("Cannot read", std::strerror(errno) + (" at byte " + std::to_string(offset + done)));
     if (got == 0) break;
     done += got;
   }

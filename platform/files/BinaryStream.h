@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "platform/files/FolderItem.h"
 #include "platform/memory/MemoryReservation.h"
@@ -37,10 +39,16 @@ class BinaryStream {
   };
 
   std::int64_t Length() const;
+  const std::filesystem::path& Path() const { return path_; }
+  // Whether the stream reads a block device (a disk, a partition, a loop device).
+  bool IsDevice() const { return device_; }
   // Raises IOException, naming the file, when the memory cannot be had.
   Buffer Allocate(std::int64_t count) const;
+  // The same, or nothing when the memory cannot be had, with `shortfall` saying why.
+  std::optional<Buffer> TryAllocate(std::int64_t count, std::string& shortfall) const;
   // Reads up to `count` bytes at `offset` into `into`, the position left where it is: fewer only
-  // where the file ends. Any thread may call it while another reads.
+  // where the file ends. Any thread may call it while another reads. A failure's reason says at
+  // which byte the read failed.
   std::int64_t ReadAt(std::uint8_t* into, std::int64_t count, std::int64_t offset) const;
   // Asks the system to start reading `count` bytes at `offset` from the disk, without waiting,
   // so that a later ReadAt finds them there.
@@ -70,8 +78,8 @@ class BinaryStream {
   };
 
  private:
-  BinaryStream(int descriptor, std::filesystem::path path, Identity identity)
-      : descriptor_(descriptor), path_(std::move(path)), identity_(identity) {}
+  BinaryStream(int descriptor, std::filesystem::path path, Identity identity, bool device)
+      : descriptor_(descriptor), path_(std::move(path)), identity_(identity), device_(device) {}
   [[noreturn]] void Fail(const char* what, const std::string& reason) const;
   // Reads into `buffer` from `done` until it is full or the file ends; returns the new count,
   // or -1 when `progress` stopped the read.
@@ -82,6 +90,7 @@ class BinaryStream {
   int descriptor_;
   std::filesystem::path path_;
   Identity identity_;  // when opened
+  bool device_;
 };
 
 }  // namespace quillet

@@ -26,7 +26,7 @@ TEST(CountJob, CountsAllTheRowsAsOneCallDoes) {
     const auto rows = RowsOf(bytes, *encoding);
     KindCounts expected;
     CountKinds(*rows, 0, rows->Count(), expected);
-    CountJob job(rows);
+    CountJob job(std::make_shared<HeldRows>(rows));
     WaitFor(job);
     EXPECT_FALSE(job.Stopped());
     EXPECT_EQ(job.Progress(), 1.0);
@@ -40,7 +40,8 @@ TEST(CountJob, CountsAllTheRowsAsOneCallDoes) {
 }
 
 TEST(CountJob, StopsWhenToldOrDestroyed) {
-  const auto rows = RowsOf(std::string(std::size_t{16} << 20, 'a'), Encodings::UTF16());
+  const auto rows =
+      std::make_shared<HeldRows>(RowsOf(std::string(std::size_t{16} << 20, 'a'), Encodings::UTF16()));
   CountJob job(rows);
   job.Stop();
   WaitFor(job);

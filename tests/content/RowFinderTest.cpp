@@ -329,8 +329,8 @@ TEST(FindJob, FindsFromAPlaceAndWrapsAroundOnce) {
   for (int round = 0; round < 20; ++round) {
     const std::string bytes = RandomBytes(random, 1 + random() % 500);
     const auto n = std::ssize(bytes);
-    const auto rows = std::make_shared<const ContentRows>(Text::FromBytes(bytes, nullptr),
-                                                          Encodings::UTF8(), kNames);
+    const auto rows = std::make_shared<HeldRows>(std::make_shared<const ContentRows>(
+        Text::FromBytes(bytes, nullptr), Encodings::UTF8(), kNames));
     const FindTarget target{static_cast<CharacterKinds>(1 + random() % kEveryKind), "",
                             std::nullopt};
     const auto matches = PlainMatches(bytes, ReferenceRowsFor(bytes, Encodings::UTF8()),
@@ -354,9 +354,9 @@ TEST(FindJob, FindsFromAPlaceAndWrapsAroundOnce) {
 
 TEST(FindJob, StopsWhenToldOrDestroyed) {
   // Enough rows for many chunks, with nothing to find.
-  const auto rows = std::make_shared<const ContentRows>(
+  const auto rows = std::make_shared<HeldRows>(std::make_shared<const ContentRows>(
       Text::FromBytes(std::string(std::size_t{16} << 20, 'a'), nullptr), Encodings::UTF16(),
-      kNames);
+      kNames));
   FindJob job(rows, {kInvalid, "", std::nullopt}, 0, FindDirection::kForward);
   job.Stop();
   while (!job.Done()) std::this_thread::yield();

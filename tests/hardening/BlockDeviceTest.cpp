@@ -1,5 +1,5 @@
-// A block device (here a loop device over a file) opens read-only with its size, like a file;
-// a character device, which has no size and may never end, stays refused.
+// A block device (here a read-only loop device over a file) opens with its size and is read
+// where it is needed; a character device, which has no size and may never end, stays refused.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -51,10 +51,14 @@ TEST(BlockDevice, OpensWithItsSizeAndIsNotTakenForChanged) {
   if (loop.Path().empty()) GTEST_SKIP() << "no loop device: this needs root and /dev/loop-control";
 
   testing::OpeningSession session;
-  EXPECT_EQ(session.Open(loop.Path()), "a window of 3146240 rows, \"3,146,240 bytes\"");
+  EXPECT_EQ(session.Open(loop.Path()),
+            "a window of 3146240 rows, \"3,146,240 bytes, read as needed\"");
   ContentWindow& window = session.Front();
   EXPECT_EQ(window.ContentList().CellTextAt(3, 3).Bytes(), "\xC3\xA9");
-  EXPECT_EQ(window.ContentList().CellTextAt(3146239, 3).Bytes(), "b");
+  // The last block is read once asked for.
+  EXPECT_TRUE(testing::ProcessEventsUntil(
+      [&] { return window.ContentList().CellTextAt(3146239, 3).Bytes() == "b"; },
+      std::chrono::seconds(10)));
   // The watch measures the device as it measured it at the opening.
   const auto waited = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
   testing::ProcessEventsUntil([&] { return std::chrono::steady_clock::now() > waited; },

@@ -43,11 +43,13 @@ bool AnyReading() {
   return false;
 }
 
-// Four files of 130 MiB under a limit of 400 MiB: each needs its size and a margin, so two fit.
-// Their reads are held at their first byte, so none has filled its memory yet when the next
-// file is opened; had the later files been accepted, the four reads would have got the
-// program killed once let go. The reads are held from within the child: a fork while other
-// threads run may copy a lock one of them holds (a sanitizer's allocator has such locks).
+// Four files of 130 MiB under a limit of 400 MiB: each needs its size and a margin, so two fit
+// in memory whole. Their reads are held at their first byte, so none has filled its memory yet
+// when the next file is opened; had the later files been read whole too, the four reads would
+// have got the program killed once let go. They are read where they are needed instead, in
+// what memory is left, or refused when too little is. The reads are held from within the
+// child: a fork while other threads run may copy a lock one of them holds (a sanitizer's
+// allocator has such locks).
 TEST(ConcurrentReads, FilesOpenedAtOnceCountTheMemoryOfTheReadsInProgress) {
   const testing::MemoryLimitedGroup group(400 * kMiB);
   if (!group.Unavailable().empty())
@@ -83,12 +85,12 @@ TEST(ConcurrentReads, FilesOpenedAtOnceCountTheMemoryOfTheReadsInProgress) {
   const std::regex expected(
       R"(a\.bin: a window of 0 rows, "Reading… 0 %" \(\)
 b\.bin: a window of 0 rows, "Reading… 0 %" \(\)
-c\.bin: no window, said "Error accessing file\." \(c\.bin — needs 2\d\d\.\d MB of memory, )"
-      R"(\d+\.\d MB available beside 272\.6 MB for files still being read\)
-d\.bin: no window, said "Error accessing file\." \(d\.bin — needs .*\)
-then 136,314,880 bytes
-then 136,314,880 bytes
-)");
+c\.bin: a window of 0 rows, "136,314,880 bytes, read as needed" \(\)
+d\.bin: (a window of 0 rows, "136,314,880 bytes, read as needed" \(\)|no window, said )"
+      R"("Error accessing file\." \(d\.bin — needs \d+\.\d MB of memory, \d+\.\d MB available )"
+      R"(beside \d+\.\d MB for files still being read\))
+(then 136,314,880 bytes(, read as needed)?
+){3,4})");
   EXPECT_TRUE(std::regex_match(outcome, expected)) << outcome;
 }
 

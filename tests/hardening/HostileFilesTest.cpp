@@ -9,12 +9,15 @@
 #include <QWidget>
 #include <chrono>
 #include <fstream>
+#include <iostream>
 #include <regex>
 
+#include "content/search/FindJob.h"
 #include "tests/hardening/ChildProcess.h"
 #include "tests/hardening/HeldReads.h"
 #include "tests/hardening/MemoryLimitedGroup.h"
 #include "tests/hardening/OpeningSession.h"
+#include "tests/hardening/ReadGate.h"
 #include "tests/support/ProcessStatus.h"
 #include "tests/support/TempFiles.h"
 
@@ -110,17 +113,19 @@ TEST_F(HostileFilesTest, AFileThatShrinksBeforeItIsReadShowsWhatWasLeftAndSaysIt
   EXPECT_EQ(OpenAnOrdinaryFile(), kOrdinaryLoads);
 }
 
-TEST_F(HostileFilesTest, AFileLargerThanTheFreeMemoryIsRefused) {
+// Under an address-space limit (ulimit -v) far below the file's size, the file is read where it
+// is needed, in what memory the limit leaves.
+TEST_F(HostileFilesTest, AFileLargerThanTheFreeMemoryIsReadAsNeeded) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer ends the process on a failed allocation instead of raising "
-                  "std::bad_alloc, so the failure cannot reach the window here";
+                  "std::bad_alloc, so the limit cannot be tried here";
 #endif
   const auto huge = SparseFile("huge.bin", off_t{1} << 30);
   if (huge.empty()) GTEST_SKIP() << "the disk refused a sparse file of 1 GiB";
   const auto ordinary = folder_.Write("ordinary.txt", "fine\n");
 
-  // The child may map 64 MiB more than it has: far too little for 1 GiB, plenty for a window
-  // and its reading thread.
+  // The child may map 64 MiB more than it has: far too little for 1 GiB, plenty for a window,
+  // its threads and a small cache.
   const std::string outcome = RunInChild([&] {
     const rlim_t limit = testing::ProcessStatusBytes("VmSize") + (rlim_t{64} << 20);
     const rlimit memory{limit, limit};
@@ -129,36 +134,57 @@ TEST_F(HostileFilesTest, AFileLargerThanTheFreeMemoryIsRefused) {
     const std::string said = " (" + session_.Details() + "); then ";
     return hugeOutcome + said + session_.Open(ordinary);
   });
-  const std::regex expected(
-      std::string(kRefused) +
-      R"( \(huge\.bin — needs 1\.1 GB of address space, [1-9][0-9]\.[0-9] MB left under the )"
-      R"(limit \(ulimit -v\)\); then )" +
-      kOrdinaryLoads);
-  EXPECT_TRUE(std::regex_match(outcome, expected)) << outcome;
+  EXPECT_EQ(outcome, std::string("a window of 1073741824 rows, \"1,073,741,824 bytes, read as "
+                                 "needed\" (); then ") + kOrdinaryLoads);
 }
 
 // Under a memory limit of its control group, a process that takes more than the limit is ended
-// by the kernel (SIGKILL, exit 137), as on a desktop whose memory is short: the file must be
-// refused before any of it is read, and the program must go on.
-TEST_F(HostileFilesTest, AFileLargerThanAMemoryLimitIsRefusedAndTheProgramLives) {
+// by the kernel (SIGKILL, exit 137), as on a desktop whose memory is short. A file 256 times the
+// limit is read where it is needed: its first rows, its end and a find to its end show, the
+// memory stays bounded, and the program goes on.
+TEST_F(HostileFilesTest, AFileFarLargerThanAMemoryLimitIsReadAsNeeded) {
   const testing::MemoryLimitedGroup group(std::uint64_t{256} << 20);
   if (!group.Unavailable().empty())
     GTEST_SKIP() << "no memory limit to test under: " << group.Unavailable();
-  const auto huge = SparseFile("huge.bin", off_t{1} << 30);
-  if (huge.empty()) GTEST_SKIP() << "the disk refused a sparse file of 1 GiB";
+  constexpr off_t kSize = off_t{64} << 30;
+  const auto huge = SparseFile("huge.bin", kSize);
+  if (huge.empty()) GTEST_SKIP() << "the disk refused a sparse file of 64 GiB";
+  {
+    std::fstream file(huge, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(kSize - 100);
+    file << "\xE2\x80\x8B";  // a zero width space
+  }
   const auto ordinary = folder_.Write("ordinary.txt", "fine\n");
 
-  const std::string outcome = RunInChild([&] {
-    if (!group.Join()) return std::string("cannot join the group");
-    const std::string hugeOutcome = session_.Open(huge);
-    const std::string said = " (" + session_.Details() + "); then ";
-    return hugeOutcome + said + session_.Open(ordinary);
-  });
-  const std::regex expected(
-      std::string(kRefused) +
-      R"( \(huge\.bin — needs 1\.2 GB of memory, [12]?[0-9]{2}\.[0-9] MB available\); then )" +
-      kOrdinaryLoads);
-  EXPECT_TRUE(std::regex_match(outcome, expected)) << outcome;
+  const std::string outcome = RunInChild(
+      [&] {
+        if (!group.Join()) return std::string("cannot join the group");
+        std::string said = session_.Open(huge) + "; ";
+        ContentWindow& window = session_.Front();
+        DesktopListBox& list = window.ContentList();
+        said += "first " + list.CellTextAt(0, 1).ToUTF8() + "; ";
+        list.SetSelectedRowIndex(kSize - 1);
+        list.ScrollToRow(kSize - 1);
+        const bool end = testing::ProcessEventsUntil(
+            [&] { return list.CellTextAt(kSize - 1, 1).ToUTF8() == "0"; }, std::chrono::seconds(10));
+        said += end ? "end shown; " : "end never shown; ";
+        list.SetSelectedRowIndex(kSize - (off_t{1} << 30));
+        window.OpenFindBar();
+        window.FindChoicePopupMenu().SelectRowWithText("Code point");
+        window.FindField().SetText("U+200B");
+        window.Find(FindDirection::kForward);
+        testing::ProcessEventsUntil([&] { return !window.IsFinding(); }, std::chrono::seconds(120));
+        said += window.FindStatusLabel().GetText().ToUTF8() + "; ";
+        const std::int64_t resident = testing::ProcessStatusBytes("VmRSS");
+        std::cout << "resident memory after the find: " << (resident >> 20) << " MiB\n";
+        said += resident < (std::int64_t{300} << 20) ? "memory bounded; " : "memory unbounded; ";
+        return said + "then " + session_.Open(ordinary);
+      },
+      std::chrono::seconds(180));
+  EXPECT_EQ(outcome,
+            "a window of 68719476736 rows, \"68,719,476,736 bytes, read as needed\"; first 0; end "
+            "shown; Found at 68,719,476,636; memory bounded; then " +
+                std::string(kOrdinaryLoads));
 }
 
 // Each failure names the file, escaped, and gives the system's reason.

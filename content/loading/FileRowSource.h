@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "content/loading/DemandFile.h"
+#include "content/rows/RowSource.h"
+
+namespace quillet {
+
+// The rows of a file read where they are needed, for a find or a count: each stretch asked for
+// is read from the file then, into memory of its own that goes with the rows.
+class FileRowSource final : public RowSource {
+ public:
+  FileRowSource(std::shared_ptr<const DemandFile> file, const TextEncoding& encoding,
+                SpaceNames names, bool lowByteFirst);
+
+  RowCount Count() const override { return file_->Length(); }
+  const ContentRows& Reading() const override { return reading_; }
+  std::shared_ptr<const ContentRows> RowsFor(RowIndex from, RowIndex to) const override;
+
+ private:
+  std::shared_ptr<const DemandFile> file_;
+  SpaceNames names_;
+  ContentRows reading_;
+  bool lowByteFirst_;
+};
+
+}  // namespace quillet
