@@ -19,6 +19,7 @@
 
 #include "content/loading/DocumentLoading.h"
 #include "content/loading/DocumentRead.h"
+#include "content/loading/OpenedDocument.h"
 
 namespace quillet {
 namespace {
@@ -134,6 +135,36 @@ void BM_WindowReadFromDisk(benchmark::State& state) {
   });
 }
 
+// A file far larger than the memory, read where it is needed: from the opening to its first
+// block in memory (what the first screen waits for), then from asking for its last row to that
+// row's block (what End waits for). The file is sparse, so the disk plays no part.
+void BM_DemandFirstBlockAndEnd(benchmark::State& state) {
+  constexpr std::int64_t kHuge = std::int64_t{64} << 30;
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("quillet-demand-bench-" + std::to_string(getpid()));
+  std::ofstream(path).close();
+  std::filesystem::resize_file(path, kHuge);
+  // Milliseconds from `since` until the block of `position` is in.
+  const auto waitFor = [](BlockCache& cache, std::int64_t position, auto since) {
+    while (cache.Find(position) == nullptr) std::this_thread::sleep_for(std::chrono::microseconds(50));
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+  };
+  double first = 0, end = 0;
+  for (auto _ : state) {
+    const auto opening = std::chrono::steady_clock::now();
+    const OpenedDocument opened = OpenDocument(FolderItem(path));
+    if (opened.demand == nullptr) {
+      state.SkipWithError("the file fits in memory here");
+      break;
+    }
+    first += waitFor(*opened.demand, 0, opening);
+    end += waitFor(*opened.demand, kHuge - 1, std::chrono::steady_clock::now());
+  }
+  std::filesystem::remove(path);
+  state.counters["first_block_ms"] = benchmark::Counter(first, benchmark::Counter::kAvgIterations);
+  state.counters["end_ms"] = benchmark::Counter(end, benchmark::Counter::kAvgIterations);
+}
+
 void FromDiskRuns(benchmark::internal::Benchmark* benchmark) {
   benchmark->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
@@ -147,6 +178,7 @@ BENCHMARK(BM_BareRead)->Apply(WarmAndCold);
 BENCHMARK(BM_Read)->Apply(WarmAndCold);
 BENCHMARK(BM_CatFromDisk)->Apply(FromDiskRuns);
 BENCHMARK(BM_WindowReadFromDisk)->Apply(FromDiskRuns);
+BENCHMARK(BM_DemandFirstBlockAndEnd)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace quillet

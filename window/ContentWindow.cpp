@@ -1,6 +1,7 @@
 #include "window/ContentWindow.h"
 
 #include "app/LocalizedTexts.h"
+#include "content/loading/DocumentOpening.h"
 #include "content/search/CountJob.h"
 #include "content/search/FindJob.h"
 #include "window/ContentWindowDesign.h"

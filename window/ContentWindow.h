@@ -28,6 +28,7 @@ namespace quillet {
 
 class FindJob;
 class CountJob;
+class DocumentOpening;
 enum class FindDirection;
 
 // The document window: one per opened file, showing its bytes as a list of rows read in the
@@ -119,6 +120,11 @@ class ContentWindow : public DesktopWindow {
   // before the others.
   void ShowArrivedRows();
   void Refuse(std::exception_ptr failure);
+  // Opens the file on a thread of its own, first or `again` (Reopen), and starts reading it.
+  void StartOpening(bool again);
+  void WaitForOpening(bool again);
+  void ShowOpened(bool again);
+  void FailOpening(bool again, std::exception_ptr failure);
   void StartReading(OpenedDocument opened);
   // For a file read where it is needed: its rows once the first block is in, then each block
   // as it comes in.
@@ -156,6 +162,7 @@ class ContentWindow : public DesktopWindow {
   void FindFirstOfKind(FindChoice choice);
 
   std::optional<FolderItem> file_;
+  std::unique_ptr<DocumentOpening> opening_;  // while the file is opened
   std::unique_ptr<DocumentRead> read_;  // watches the file once read; dropped, it is abandoned
   bool reading_ = false;
   std::shared_ptr<const ArrivedBlocks> arriving_;  // while rows are shown before the read ends

@@ -6,6 +6,7 @@
 #include "app/LocalizedTexts.h"
 #include "content/loading/ArrivingRows.h"
 #include "content/loading/DemandRows.h"
+#include "content/loading/DocumentOpening.h"
 #include "content/loading/DocumentLoading.h"
 #include "content/loading/FileRowSource.h"
 #include "content/rows/ContentRows.h"
@@ -38,28 +39,59 @@ Text ReadSizeText(std::int64_t read, std::int64_t length, bool changed) {
 void ContentWindow::Initialize(const FolderItem& file) {
   SetTitle(file.Name());
   file_ = file;
+  reading_ = true;
+  StartOpening(false);
+}
+
+void ContentWindow::Reopen() { StartOpening(true); }
+
+// A file that opens in a blink fills the window at once; one that takes longer (a hung network
+// mount) leaves it answering meanwhile, saying so under the list.
+void ContentWindow::StartOpening(bool again) {
+  try {
+    opening_ = std::make_unique<DocumentOpening>(*file_);
+  } catch (...) {
+    return FailOpening(again, std::current_exception());
+  }
+  if (opening_->Finished(kBlink)) return ShowOpened(again);
+  if (!again) SizeLabel().SetText(Text("Opening…"));
+  SetWaitCursor(true);
+  CallLater(kProgressInterval, [this, again] { WaitForOpening(again); });
+}
+
+void ContentWindow::WaitForOpening(bool again) {
+  if (opening_ == nullptr) return;  // taken by another wait (Reopen pressed twice)
+  if (IsClosed()) {
+    opening_.reset();  // abandons the opening: its thread closes what it opens
+    return;
+  }
+  if (!opening_->Finished()) {
+    CallLater(kProgressInterval, [this, again] { WaitForOpening(again); });
+    return;
+  }
+  SetWaitCursor(false);
+  ShowOpened(again);
+}
+
+void ContentWindow::ShowOpened(bool again) {
   OpenedDocument opened;
   try {
-    opened = OpenDocument(file);
+    opened = std::exchange(opening_, nullptr)->Result();
   } catch (...) {
-    Refuse(std::current_exception());
-    return;
+    return FailOpening(again, std::current_exception());
+  }
+  if (again) {
+    ShowChangeWarning(false);
+    keepEncoding_ = true;
   }
   StartReading(std::move(opened));
 }
 
-void ContentWindow::Reopen() {
-  OpenedDocument opened;
-  try {
-    opened = OpenDocument(*file_);
-  } catch (...) {
-    MessageBox("Error accessing file.",
-               Title() + Text(" — ") + FailureReason(std::current_exception()));
-    return;
-  }
-  ShowChangeWarning(false);
-  keepEncoding_ = true;
-  StartReading(std::move(opened));
+// A file read again that cannot be read any more is reported, and the window keeps what it
+// shows.
+void ContentWindow::FailOpening(bool again, std::exception_ptr failure) {
+  if (!again) return Refuse(failure);
+  MessageBox("Error accessing file.", Title() + Text(" — ") + FailureReason(failure));
 }
 
 void ContentWindow::ReopenButton_Pressed(DesktopButton&) { Reopen(); }

@@ -135,5 +135,49 @@ TEST(ConcurrentReads, AWindowWhoseReadIsStuckClosesWhileTheOthersAnswer) {
   EXPECT_EQ(gate.Reads(), 2) << "the abandoned read went on";
 }
 
+// Descriptors of this process open on `file`.
+int DescriptorsOn(const std::filesystem::path& file) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (std::filesystem::read_symlink(entry.path(), error) == file) ++count;
+  }
+  return count;
+}
+
+// A file whose opening is stuck (a hung network mount) holds no one up either: its window says
+// so, the other windows answer keys, it closes at once, and the file is closed once the opening
+// comes back.
+TEST(ConcurrentReads, AWindowWhoseOpeningIsStuckClosesWhileTheOthersAnswer) {
+  TempFolder folder;
+  const auto stuck = folder.Write("stuck.txt", "stuck");
+  ReadGate gate(stuck, 0, testing::HeldReads::What::kOpenings);
+  if (!gate.Available()) GTEST_SKIP() << "holding openings needs fanotify and CAP_SYS_ADMIN";
+  OpeningSession session;
+  ASSERT_EQ(session.Open(folder.Write("other.txt", "abc")), "a window of 3 rows, \"3 bytes\"");
+  ContentWindow& other = session.Front();
+
+  EXPECT_EQ(session.StartOpening(stuck), "a window of 0 rows, \"Opening…\"");
+  ContentWindow& opening = session.Front();
+  ASSERT_NE(&opening, &other);
+  ASSERT_TRUE(gate.WaitUntilHolding(std::chrono::seconds(30)));
+  Press(other, Qt::Key_End);
+  ProcessEventsUntil([] { return true; }, std::chrono::seconds(1));
+  EXPECT_EQ(other.ContentList().SelectedRowIndex(), 2);
+  EXPECT_TRUE(opening.IsReading());
+  opening.HandleMenuCommand("FileClose");
+  EXPECT_TRUE(ProcessEventsUntil(
+      [&] {
+        DesktopWindow::DestroyClosedWindows();
+        return DesktopWindow::OpenWindows().size() == 1;
+      },
+      std::chrono::seconds(10)));
+
+  gate.Release();
+  EXPECT_TRUE(ProcessEventsUntil([&] { return DescriptorsOn(stuck) == 0; },
+                                 std::chrono::seconds(10)))
+      << "the abandoned opening kept the file open";
+}
+
 }  // namespace
 }  // namespace quillet

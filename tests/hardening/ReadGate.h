@@ -12,11 +12,13 @@
 
 namespace quillet::testing {
 
-// Lets the first `allowed` reads of a file through and holds the next until Release.
+// Lets the first `allowed` reads (or openings) of a file through and holds the next until
+// Release.
 class ReadGate {
  public:
-  ReadGate(const std::filesystem::path& file, int allowed)
-      : allowed_(allowed), held_(file, [this] { Pass(); }) {}
+  ReadGate(const std::filesystem::path& file, int allowed,
+           HeldReads::What what = HeldReads::What::kReads)
+      : allowed_(allowed), held_(file, [this] { Pass(); }, what) {}
   ~ReadGate() { Release(); }
 
   bool Available() const { return held_.Available(); }
