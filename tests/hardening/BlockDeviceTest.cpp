@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QWidget>
 #include <array>
 #include <cstdio>
@@ -16,6 +18,8 @@ namespace quillet {
 namespace {
 
 using testing::TempFolder;
+
+constexpr std::size_t kBlockEdge = 1 << 20;
 
 // A read-only loop device over a file, detached when this goes away; an empty path when none
 // can be made (not root, no loop devices).
@@ -46,6 +50,7 @@ TEST(BlockDevice, OpensWithItsSizeAndIsNotTakenForChanged) {
   std::string bytes(3 * 1024 * 1024 + 512, 'b');
   bytes.replace(0, 4, "caf\xC3");
   bytes[4] = '\xA9';
+  bytes.replace(kBlockEdge - 1, 2, "\xC3\xA9");  // across the edge of the blocks read
   const auto file = folder.Write("disk.img", bytes);
   const LoopDevice loop(file);
   if (loop.Path().empty()) GTEST_SKIP() << "no loop device: this needs root and /dev/loop-control";
@@ -59,6 +64,18 @@ TEST(BlockDevice, OpensWithItsSizeAndIsNotTakenForChanged) {
   EXPECT_TRUE(testing::ProcessEventsUntil(
       [&] { return window.ContentList().CellTextAt(3146239, 3).Bytes() == "b"; },
       std::chrono::seconds(10)));
+  // Rows across the edge of two blocks are copied once both are read, not before.
+  window.ContentList().SelectRange(kBlockEdge - 2, kBlockEdge + 1);
+  EXPECT_TRUE(window.PerformEdit("EditCopy"));
+  EXPECT_EQ(session.Details(),
+            "Some of its rows have not been read; they can be copied once they show.");
+  EXPECT_TRUE(testing::ProcessEventsUntil(
+      [&] { return window.ContentList().CellTextAt(kBlockEdge, 1).Bytes() == "169"; },
+      std::chrono::seconds(10)));
+  EXPECT_TRUE(window.PerformEdit("EditCopy"));
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+            "1048574\t98\t62\tb\t62\n1048575\t195\tC3\té\tE9\n1048576\t169\tA9\t\t⦙⦙\n"
+            "1048577\t98\t62\tb\t62");
   // The watch measures the device as it measured it at the opening.
   const auto waited = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
   testing::ProcessEventsUntil([&] { return std::chrono::steady_clock::now() > waited; },
