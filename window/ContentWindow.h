@@ -159,6 +159,7 @@ class ContentWindow : public DesktopWindow {
   void CountKinds();
   void ShowCountProgress(std::uint64_t counting);
   void ShowCounts();
+  void ShowInCounts(std::vector<DesktopLinkLabel::Piece> pieces);
   void FindFirstOfKind(FindChoice choice);
 
   std::optional<FolderItem> file_;

@@ -103,7 +103,7 @@ void ContentWindow::StartReading(OpenedDocument opened) {
   arriving_.reset();
   if (demand_ != nullptr) {
     data = Text();
-    SizeLabel().SetText(SizeText(demand_->File()->Length()) + Text(", read as needed"));
+    SizeLabel().SetText(SizeText(demand_->File()->Length()));
     ShowDemandedRows();
     return;
   }

@@ -66,12 +66,12 @@ void ContentWindow::ShowCountProgress(std::uint64_t counting) {
     const std::string failure = count_->Failure();
     if (!count_->Stopped() && failure.empty()) counts_ = count_->Counts();
     count_.reset();
-    if (!failure.empty()) return CountsLabel().SetPieces({{Text(failure), {}}}, Text());
+    if (!failure.empty()) return ShowInCounts({{Text(failure), {}}});
     return ShowCounts();
   }
   const auto percent = static_cast<std::int64_t>(count_->Progress() * 100);
   if (!typedMessageShown_) {
-    CountsLabel().SetPieces({{Text("Counting… ") + Str(percent) + Text(" %"), {}}}, Text());
+    ShowInCounts({{Text("Counting… ") + Str(percent) + Text(" %"), {}}});
   }
   CallLater(kCountInterval, [this, counting] { ShowCountProgress(counting); });
 }
@@ -79,8 +79,13 @@ void ContentWindow::ShowCountProgress(std::uint64_t counting) {
 // A message about typed digits keeps its place for its time; the counts come back after it.
 void ContentWindow::ShowCounts() {
   if (typedMessageShown_) return;
-  CountsLabel().SetPieces(counts_ ? PiecesOf(*counts_) : std::vector<DesktopLinkLabel::Piece>{},
-                          Text(" · "));
+  ShowInCounts(counts_ ? PiecesOf(*counts_) : std::vector<DesktopLinkLabel::Piece>{});
+}
+
+// A file read where it is needed says so first: its size label has no room for it.
+void ContentWindow::ShowInCounts(std::vector<DesktopLinkLabel::Piece> pieces) {
+  if (demand_ != nullptr) pieces.insert(pieces.begin(), {Text("Read as needed"), {}});
+  CountsLabel().SetPieces(pieces, Text(" · "));
 }
 
 // As the user would: the kind chosen in the find bar, found from the start of the file.

@@ -56,9 +56,9 @@ TEST(BlockDevice, OpensWithItsSizeAndIsNotTakenForChanged) {
   if (loop.Path().empty()) GTEST_SKIP() << "no loop device: this needs root and /dev/loop-control";
 
   testing::OpeningSession session;
-  EXPECT_EQ(session.Open(loop.Path()),
-            "a window of 3146240 rows, \"3,146,240 bytes, read as needed\"");
+  EXPECT_EQ(session.Open(loop.Path()), "a window of 3146240 rows, \"3,146,240 bytes\"");
   ContentWindow& window = session.Front();
+  EXPECT_EQ(window.CountsLabel().GetText().Bytes().substr(0, 14), "Read as needed");
   EXPECT_EQ(window.ContentList().CellTextAt(3, 3).Bytes(), "\xC3\xA9");
   // The last block is read once asked for.
   EXPECT_TRUE(testing::ProcessEventsUntil(

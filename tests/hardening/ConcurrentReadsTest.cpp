@@ -85,11 +85,11 @@ TEST(ConcurrentReads, FilesOpenedAtOnceCountTheMemoryOfTheReadsInProgress) {
   const std::regex expected(
       R"(a\.bin: a window of 0 rows, "Reading… 0 %" \(\)
 b\.bin: a window of 0 rows, "Reading… 0 %" \(\)
-c\.bin: a window of 0 rows, "136,314,880 bytes, read as needed" \(\)
-d\.bin: (a window of 0 rows, "136,314,880 bytes, read as needed" \(\)|no window, said )"
+c\.bin: a window of 0 rows, "136,314,880 bytes" \(\)
+d\.bin: (a window of 0 rows, "136,314,880 bytes" \(\)|no window, said )"
       R"("Error accessing file\." \(d\.bin — needs \d+\.\d MB of memory, \d+\.\d MB available )"
       R"(beside \d+\.\d MB for files still being read\))
-(then 136,314,880 bytes(, read as needed)?
+(then 136,314,880 bytes
 ){3,4})");
   EXPECT_TRUE(std::regex_match(outcome, expected)) << outcome;
 }

@@ -134,8 +134,8 @@ TEST_F(HostileFilesTest, AFileLargerThanTheFreeMemoryIsReadAsNeeded) {
     const std::string said = " (" + session_.Details() + "); then ";
     return hugeOutcome + said + session_.Open(ordinary);
   });
-  EXPECT_EQ(outcome, std::string("a window of 1073741824 rows, \"1,073,741,824 bytes, read as "
-                                 "needed\" (); then ") + kOrdinaryLoads);
+  EXPECT_EQ(outcome, std::string("a window of 1073741824 rows, \"1,073,741,824 bytes\" (); then ") +
+                         kOrdinaryLoads);
 }
 
 // Under a memory limit of its control group, a process that takes more than the limit is ended
@@ -161,6 +161,7 @@ TEST_F(HostileFilesTest, AFileFarLargerThanAMemoryLimitIsReadAsNeeded) {
         if (!group.Join()) return std::string("cannot join the group");
         std::string said = session_.Open(huge) + "; ";
         ContentWindow& window = session_.Front();
+        said += window.CountsLabel().GetText().ToUTF8().substr(0, 14) + "; ";
         DesktopListBox& list = window.ContentList();
         said += "first " + list.CellTextAt(0, 1).ToUTF8() + "; ";
         list.SetSelectedRowIndex(kSize - 1);
@@ -182,7 +183,7 @@ TEST_F(HostileFilesTest, AFileFarLargerThanAMemoryLimitIsReadAsNeeded) {
       },
       std::chrono::seconds(180));
   EXPECT_EQ(outcome,
-            "a window of 68719476736 rows, \"68,719,476,736 bytes, read as needed\"; first 0; end "
+            "a window of 68719476736 rows, \"68,719,476,736 bytes\"; Read as needed; first 0; end "
             "shown; Found at 68,719,476,636; memory bounded; then " +
                 std::string(kOrdinaryLoads));
 }
