@@ -165,6 +165,18 @@ void BM_DemandFirstBlockAndEnd(benchmark::State& state) {
   state.counters["end_ms"] = benchmark::Counter(end, benchmark::Counter::kAvgIterations);
 }
 
+// What the first screen waits for when the file is not in the page cache: the opening, and the
+// first block of the read.
+void BM_FirstBlockFromDisk(benchmark::State& state) {
+  const FolderItem file(SampleFile());
+  FromDisk(state, [&] {
+    OpenedDocument opened = OpenDocument(file);
+    while (!opened.read->Arrived()->Holds(0, ArrivedBlocks::kBlock)) {
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+  });
+}
+
 void FromDiskRuns(benchmark::internal::Benchmark* benchmark) {
   benchmark->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
@@ -178,6 +190,7 @@ BENCHMARK(BM_BareRead)->Apply(WarmAndCold);
 BENCHMARK(BM_Read)->Apply(WarmAndCold);
 BENCHMARK(BM_CatFromDisk)->Apply(FromDiskRuns);
 BENCHMARK(BM_WindowReadFromDisk)->Apply(FromDiskRuns);
+BENCHMARK(BM_FirstBlockFromDisk)->Apply(FromDiskRuns);
 BENCHMARK(BM_DemandFirstBlockAndEnd)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
