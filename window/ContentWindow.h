@@ -114,7 +114,7 @@ class ContentWindow : public DesktopWindow {
  private:
   static SpaceNames LocalizedSpaceNames();
   // Shows how far the read has come until it ends, then the document.
-  void ShowReadProgress();
+  void ShowReadProgress(std::uint64_t reading);
   void ShowReadDocument();
   // While the file is read: its rows once the first have arrived, and the rows in sight read
   // before the others.
@@ -128,9 +128,9 @@ class ContentWindow : public DesktopWindow {
   void StartReading(OpenedDocument opened);
   // For a file read where it is needed: its rows once the first block is in, then each block
   // as it comes in.
-  void ShowDemandedRows();
+  void ShowDemandedRows(std::uint64_t reading);
   // Checks now and then whether the file changed, until the window closes or it has.
-  void WatchForChanges();
+  void WatchForChanges(std::uint64_t reading);
   void ShowChangeWarning(bool shown);
   // Keeps the warning between the list and the find bar as the bar opens or closes.
   void MoveChangeWarningBy(int down);
@@ -172,6 +172,8 @@ class ContentWindow : public DesktopWindow {
   std::shared_ptr<BlockCache> demand_;
   bool lowByteFirst_ = false;  // that file starts with FF FE
   bool keepEncoding_ = false;  // a file read again keeps the character set the user chose
+  // Counts the reads of the file, telling what shows one read from what showed the one before.
+  std::uint64_t readings_ = 0;
 
   // The list's rows, also while the file is read; finding and counting wait for its end.
   std::shared_ptr<const RowSource> rows_;

@@ -97,6 +97,7 @@ void ContentWindow::FailOpening(bool again, std::exception_ptr failure) {
 void ContentWindow::ReopenButton_Pressed(DesktopButton&) { Reopen(); }
 
 void ContentWindow::StartReading(OpenedDocument opened) {
+  const std::uint64_t reading = ++readings_;  // what still shows the read before ends
   read_ = std::move(opened.read);
   demand_ = std::move(opened.demand);
   reading_ = true;
@@ -104,7 +105,7 @@ void ContentWindow::StartReading(OpenedDocument opened) {
   if (demand_ != nullptr) {
     data = Text();
     SizeLabel().SetText(SizeText(demand_->File()->Length()));
-    ShowDemandedRows();
+    ShowDemandedRows(reading);
     return;
   }
   if (read_->Finished(kBlink)) {
@@ -112,12 +113,13 @@ void ContentWindow::StartReading(OpenedDocument opened) {
     return;
   }
   SetWaitCursor(true);
-  ShowReadProgress();
+  ShowReadProgress(reading);
 }
 
 // The first block tells the character set and the byte order; after it, each block that comes
 // in shows its rows, for as long as the window is open.
-void ContentWindow::ShowDemandedRows() {
+void ContentWindow::ShowDemandedRows(std::uint64_t reading) {
+  if (reading != readings_) return;
   if (IsClosed()) {
     demand_.reset();  // abandons the reads still asked for
     return;
@@ -133,17 +135,18 @@ void ContentWindow::ShowDemandedRows() {
       if (!keepEncoding_) SetTextEncodingPopupMenuTo(&quillet::SuggestedEncoding(first->bytes));
       keepEncoding_ = true;
       FillContentList();
-      WatchForChanges();
+      WatchForChanges(reading);
     }
   } else if (const auto arrivals = static_cast<std::int64_t>(demand_->Arrivals());
              arrivals != arrivedShown_) {
     arrivedShown_ = arrivals;
     ContentList().RedrawRows();
   }
-  CallLater(kProgressInterval, [this] { ShowDemandedRows(); });
+  CallLater(kProgressInterval, [this, reading] { ShowDemandedRows(reading); });
 }
 
-void ContentWindow::ShowReadProgress() {
+void ContentWindow::ShowReadProgress(std::uint64_t reading) {
+  if (reading != readings_) return;
   if (IsClosed()) {
     read_.reset();  // abandons the read: its thread frees the bytes, not once the window goes
     return;
@@ -155,7 +158,7 @@ void ContentWindow::ShowReadProgress() {
   }
   ShowArrivedRows();
   SizeLabel().SetText(Text("Reading… ") + Str(read_->Percent()) + Text(" %"));
-  CallLater(kProgressInterval, [this] { ShowReadProgress(); });
+  CallLater(kProgressInterval, [this, reading] { ShowReadProgress(reading); });
 }
 
 void ContentWindow::ShowArrivedRows() {
@@ -194,16 +197,16 @@ void ContentWindow::ShowReadDocument() {
     Refuse(std::current_exception());
     return;
   }
-  WatchForChanges();
+  WatchForChanges(readings_);
 }
 
-void ContentWindow::WatchForChanges() {
-  if (IsClosed() || (read_ == nullptr && demand_ == nullptr)) return;
+void ContentWindow::WatchForChanges(std::uint64_t reading) {
+  if (reading != readings_ || IsClosed() || (read_ == nullptr && demand_ == nullptr)) return;
   if (read_ != nullptr ? read_->Changed() : demand_->File()->Changed()) {
     ShowChangeWarning(true);
     return;
   }
-  CallLater(kWatchInterval, [this] { WatchForChanges(); });
+  CallLater(kWatchInterval, [this, reading] { WatchForChanges(reading); });
 }
 
 void ContentWindow::Refuse(std::exception_ptr failure) {
