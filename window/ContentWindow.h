@@ -40,7 +40,8 @@ class ContentWindow : public DesktopWindow {
   ContentWindow();
   ~ContentWindow() override;
 
-  // The file's bytes, with no character set; set once by Initialize.
+  // The file's bytes, with no character set; set once by Initialize. Empty for a file read where
+  // it is needed.
   Text data;
 
   // Set-up events, raised while the window is built.
@@ -89,8 +90,10 @@ class ContentWindow : public DesktopWindow {
 
   // Reads the file into `data` and fills the window. A file read in a blink fills it before
   // this returns; a longer read goes on while the window shows its progress, and ends if the
-  // window closes first. A file that cannot be read or shown is reported with "Error accessing
-  // file.", its name and the reason, and the window closes. A file that changes after it was
+  // window closes first. A file larger than the memory the system can give, or a disk, is read
+  // where it is needed instead, a block at a time as the list, a find, the counts or Copy need
+  // it. A file that cannot be read or shown is reported with "Error accessing file.", its name
+  // and the reason, and the window closes. A file that changes after it was
   // opened, while it is read or later, is told of under the list, with a button that reads it
   // again in this window.
   void Initialize(const FolderItem& file);
@@ -164,6 +167,7 @@ class ContentWindow : public DesktopWindow {
 
   std::optional<FolderItem> file_;
   std::unique_ptr<DocumentOpening> opening_;  // while the file is opened
+  std::chrono::steady_clock::time_point openingStarted_;
   std::unique_ptr<DocumentRead> read_;  // watches the file once read; dropped, it is abandoned
   bool reading_ = false;
   std::shared_ptr<const ArrivedBlocks> arriving_;  // while rows are shown before the read ends

@@ -48,6 +48,7 @@ void ContentWindow::Reopen() { StartOpening(true); }
 // A file that opens in a blink fills the window at once; one that takes longer (a hung network
 // mount) leaves it answering meanwhile, saying so under the list.
 void ContentWindow::StartOpening(bool again) {
+  openingStarted_ = std::chrono::steady_clock::now();
   try {
     opening_ = std::make_unique<DocumentOpening>(*file_);
   } catch (...) {
@@ -108,7 +109,10 @@ void ContentWindow::StartReading(OpenedDocument opened) {
     ShowDemandedRows(reading);
     return;
   }
-  if (read_->Finished(kBlink)) {
+  // The opening and the read share one blink.
+  const auto waited = std::chrono::steady_clock::now() - openingStarted_;
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(kBlink - waited);
+  if (read_->Finished(std::max(left, std::chrono::milliseconds(0)))) {
     ShowReadDocument();
     return;
   }
