@@ -94,9 +94,23 @@ d\.bin: (a window of 0 rows, "136,314,880 bytes" \(\)|no window, said )"
   EXPECT_TRUE(std::regex_match(outcome, expected)) << outcome;
 }
 
-void Press(ContentWindow& window, int key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+// Whether End in `window`, a window of three rows, selects its last row at once.
+bool AnswersEnd(ContentWindow& window) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
   QApplication::sendEvent(window.Widget()->focusWidget(), &press);
+  ProcessEventsUntil([] { return true; }, std::chrono::seconds(1));
+  return window.ContentList().SelectedRowIndex() == 2;
+}
+
+// Whether `window` is gone soon after Close, leaving one window.
+bool ClosesAtOnce(ContentWindow& window) {
+  window.HandleMenuCommand("FileClose");
+  return ProcessEventsUntil(
+      [&] {
+        DesktopWindow::DestroyClosedWindows();
+        return DesktopWindow::OpenWindows().size() == 1;
+      },
+      std::chrono::seconds(10));
 }
 
 // A read stuck in one read() (a hung network mount) holds no one up: its window closes at once,
@@ -115,16 +129,8 @@ TEST(ConcurrentReads, AWindowWhoseReadIsStuckClosesWhileTheOthersAnswer) {
   ContentWindow& reading = session.Front();
   ASSERT_NE(&reading, &other);
   ASSERT_TRUE(gate.WaitUntilHolding(std::chrono::seconds(30)));
-  reading.HandleMenuCommand("FileClose");
-  EXPECT_TRUE(ProcessEventsUntil(
-      [&] {
-        DesktopWindow::DestroyClosedWindows();
-        return DesktopWindow::OpenWindows().size() == 1;
-      },
-      std::chrono::seconds(10)));
-  Press(other, Qt::Key_End);
-  ProcessEventsUntil([] { return true; }, std::chrono::seconds(1));
-  EXPECT_EQ(other.ContentList().SelectedRowIndex(), 2);
+  EXPECT_TRUE(ClosesAtOnce(reading));
+  EXPECT_TRUE(AnswersEnd(other));
   EXPECT_EQ(gate.Reads(), 2) << "the read was held all along";
 
   gate.Release();
@@ -161,17 +167,9 @@ TEST(ConcurrentReads, AWindowWhoseOpeningIsStuckClosesWhileTheOthersAnswer) {
   ContentWindow& opening = session.Front();
   ASSERT_NE(&opening, &other);
   ASSERT_TRUE(gate.WaitUntilHolding(std::chrono::seconds(30)));
-  Press(other, Qt::Key_End);
-  ProcessEventsUntil([] { return true; }, std::chrono::seconds(1));
-  EXPECT_EQ(other.ContentList().SelectedRowIndex(), 2);
+  EXPECT_TRUE(AnswersEnd(other));
   EXPECT_TRUE(opening.IsReading());
-  opening.HandleMenuCommand("FileClose");
-  EXPECT_TRUE(ProcessEventsUntil(
-      [&] {
-        DesktopWindow::DestroyClosedWindows();
-        return DesktopWindow::OpenWindows().size() == 1;
-      },
-      std::chrono::seconds(10)));
+  EXPECT_TRUE(ClosesAtOnce(opening));
 
   gate.Release();
   EXPECT_TRUE(ProcessEventsUntil([&] { return DescriptorsOn(stuck) == 0; },
