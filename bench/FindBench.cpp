@@ -53,7 +53,9 @@ void BM_NextOfKind(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(found);
   }
-  const char* kindName = kind == kInvalid ? "invalid" : kind == kInvisible ? "invisible" : "control";
+  const char* kindName = kind == kInvalid     ? "invalid"
+                         : kind == kInvisible ? "invisible"
+                                              : "control";
   state.SetLabel(std::string(kSampleNames[state.range(0)]) + ", next " + kindName);
   state.SetBytesProcessed(state.iterations() * rows.Count());
 }
@@ -101,8 +103,8 @@ BENCHMARK(BM_FindCodePoint)->Unit(benchmark::kMillisecond);
 
 // The counts of every kind, as the window has them made once a file is read.
 void BM_CountJob(benchmark::State& state) {
-  const auto rows = std::make_shared<const ContentRows>(SampleNumber(state.range(0)),
-                                                        Encodings::UTF8(), kNames);
+  const auto rows =
+      std::make_shared<const ContentRows>(SampleNumber(state.range(0)), Encodings::UTF8(), kNames);
   const auto held = std::make_shared<HeldRows>(rows);
   for (auto _ : state) {
     CountJob job(held);

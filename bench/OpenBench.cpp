@@ -29,8 +29,8 @@ constexpr double kMiB = 1 << 20;
 
 const std::filesystem::path& SampleFile() {
   static const std::filesystem::path path = [] {
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("quillet-open-bench-" + std::to_string(getpid()));
+    const auto file =
+        std::filesystem::temp_directory_path() / ("quillet-open-bench-" + std::to_string(getpid()));
     std::ofstream out(file, std::ios::binary);
     std::mt19937_64 random(11);
     std::vector<std::uint64_t> chunk(1 << 17);
@@ -140,14 +140,16 @@ void BM_WindowReadFromDisk(benchmark::State& state) {
 // row's block (what End waits for). The file is sparse, so the disk plays no part.
 void BM_DemandFirstBlockAndEnd(benchmark::State& state) {
   constexpr std::int64_t kHuge = std::int64_t{64} << 30;
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("quillet-demand-bench-" + std::to_string(getpid()));
+  const auto path =
+      std::filesystem::temp_directory_path() / ("quillet-demand-bench-" + std::to_string(getpid()));
   std::ofstream(path).close();
   std::filesystem::resize_file(path, kHuge);
   // Milliseconds from `since` until the block of `position` is in.
   const auto waitFor = [](BlockCache& cache, std::int64_t position, auto since) {
-    while (cache.Find(position) == nullptr) std::this_thread::sleep_for(std::chrono::microseconds(50));
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+    while (cache.Find(position) == nullptr)
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since)
+        .count();
   };
   double first = 0, end = 0;
   for (auto _ : state) {

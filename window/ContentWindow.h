@@ -181,13 +181,13 @@ class ContentWindow : public DesktopWindow {
 
   // The list's rows, also while the file is read; finding and counting wait for its end.
   std::shared_ptr<const RowSource> rows_;
-  std::unique_ptr<FindJob> find_;            // while a search runs
+  std::unique_ptr<FindJob> find_;  // while a search runs
   std::uint64_t searches_ = 0;  // counts the searches, telling a search's progress from another's
   std::chrono::steady_clock::time_point findStarted_;
-  std::unique_ptr<CountJob> count_;  // while the kinds of character are counted
+  std::unique_ptr<CountJob> count_;   // while the kinds of character are counted
   std::optional<KindCounts> counts_;  // once they are
-  std::uint64_t countings_ = 0;  // as searches_, for the countings
-  std::uint64_t messages_ = 0;  // counts the messages shown in place of the counts
+  std::uint64_t countings_ = 0;       // as searches_, for the countings
+  std::uint64_t messages_ = 0;        // counts the messages shown in place of the counts
   bool typedMessageShown_ = false;
 };
 

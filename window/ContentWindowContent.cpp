@@ -6,8 +6,8 @@
 #include "app/LocalizedTexts.h"
 #include "content/loading/ArrivingRows.h"
 #include "content/loading/DemandRows.h"
-#include "content/loading/DocumentOpening.h"
 #include "content/loading/DocumentLoading.h"
+#include "content/loading/DocumentOpening.h"
 #include "content/loading/FileRowSource.h"
 #include "content/rows/ContentRows.h"
 #include "content/rows/EncodingChoice.h"
@@ -226,18 +226,22 @@ void ContentWindow::Refuse(std::exception_ptr failure) {
   Close();
 }
 
-const TextEncoding& ContentWindow::SuggestedEncoding() const { return quillet::SuggestedEncoding(data); }
+const TextEncoding& ContentWindow::SuggestedEncoding() const {
+  return quillet::SuggestedEncoding(data);
+}
 
 void ContentWindow::SetTextEncodingPopupMenuTo(const TextEncoding* encoding) {
   if (encoding == nullptr) throw NilObjectException("No character set to select.");
-  if (const auto entry = EntryForSuggestion(*encoding)) TextEncodingPopupMenu().SelectRowWithText(*entry);
+  if (const auto entry = EntryForSuggestion(*encoding))
+    TextEncodingPopupMenu().SelectRowWithText(*entry);
 }
 
 const TextEncoding* ContentWindow::EncodingFromWindow() const {
   return EncodingForEntry(TextEncodingPopupMenu().SelectedRowText());
 }
 
-void ContentWindow::TextEncodingPopupMenu_SelectionChanged(DesktopPopupMenu&, const DesktopMenuItem&) {
+void ContentWindow::TextEncodingPopupMenu_SelectionChanged(DesktopPopupMenu&,
+                                                           const DesktopMenuItem&) {
   FillContentList();
   FindChoiceChanged();  // text is now looked for in the new set
 }
@@ -280,7 +284,8 @@ void ContentWindow::FillContentList() {
   if (arriving_ == nullptr) CountKinds();  // the counts would read bytes not yet there
 }
 
-Text ContentWindow::UTF16CharacterAt(const Text& bytes, std::int64_t position, bool bigEndian) const {
+Text ContentWindow::UTF16CharacterAt(const Text& bytes, std::int64_t position,
+                                     bool bigEndian) const {
   return quillet::UTF16CharacterAt(bytes, position, bigEndian);
 }
 

@@ -49,7 +49,8 @@ void ContentWindow::CopyRows(RowIndex first, RowIndex last) {
 
 // Only rows in memory are copied: the window never waits for a read. The blocks of a file read
 // where it is needed are all asked for at once, so that a second try finds them.
-std::vector<ContentWindow::Stretch> ContentWindow::StretchesOf(RowIndex first, RowIndex last) const {
+std::vector<ContentWindow::Stretch> ContentWindow::StretchesOf(RowIndex first,
+                                                               RowIndex last) const {
   if (arriving_ != nullptr && !ArrivingRows::Arrived(*arriving_, first, last)) return {};
   if (demand_ == nullptr) return {{rows_->RowsFor(first, last + 1), first, last + 1}};
   const ContentRows& reading = rows_->Reading();

@@ -163,8 +163,8 @@ void ContentWindow::Find(FindDirection direction) {
   const FindChoice choice = ChosenFind();
   if (choice == FindChoice::kPosition) return GoToTypedPosition();
   if (rows_ == nullptr || arriving_ != nullptr) return SayInFindBar("Still reading the file");
-  const FindRequest request =
-      RequestFor(choice, FindField().GetText(), rows_->Reading(), TextEncodingPopupMenu().SelectedRowText());
+  const FindRequest request = RequestFor(choice, FindField().GetText(), rows_->Reading(),
+                                         TextEncodingPopupMenu().SelectedRowText());
   if (!request.target) {
     SayInFindBar(request.problem);
     if (FindField().GetText().IsEmpty()) FindField().SetFocus();  // F3 before anything was typed
@@ -172,7 +172,8 @@ void ContentWindow::Find(FindDirection direction) {
   }
   const RowIndex selected = ContentList().SelectionFirst();
   const bool forward = direction == FindDirection::kForward;
-  const RowIndex start = selected < 0 ? (forward ? 0 : rows_->Count()) : selected + (forward ? 1 : 0);
+  const RowIndex start =
+      selected < 0 ? (forward ? 0 : rows_->Count()) : selected + (forward ? 1 : 0);
   StopFinding();
   find_ = std::make_unique<FindJob>(rows_, *request.target, start, direction);
   findStarted_ = std::chrono::steady_clock::now();

@@ -44,9 +44,9 @@ struct BlockCache::State {
   void Keep(std::int64_t index, std::shared_ptr<const Block> block) {
     const std::int64_t size = block->bytes.ByteCount();
     while (!held.empty() && heldBytes + size > capacity) {
-      const auto oldest = std::min_element(held.begin(), held.end(), [](const auto& a, const auto& b) {
-        return a.second.used < b.second.used;
-      });
+      const auto oldest = std::min_element(
+          held.begin(), held.end(),
+          [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
       heldBytes -= oldest->second.block->bytes.ByteCount();
       held.erase(oldest);
     }
@@ -73,7 +73,8 @@ struct BlockCache::State {
 
 BlockCache::BlockCache(std::shared_ptr<const DemandFile> file, std::int64_t capacity,
                        MemoryReservation reservation)
-    : file_(file), state_(std::make_shared<State>(std::move(file), capacity, std::move(reservation))) {
+    : file_(file),
+      state_(std::make_shared<State>(std::move(file), capacity, std::move(reservation))) {
   try {
     std::thread([state = state_] { Run(state); }).detach();
   } catch (const std::system_error& failure) {

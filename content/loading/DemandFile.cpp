@@ -4,7 +4,8 @@
 
 namespace quillet {
 
-DemandFile::DemandFile(BinaryStream stream) : stream_(std::move(stream)), length_(stream_.Length()) {}
+DemandFile::DemandFile(BinaryStream stream)
+    : stream_(std::move(stream)), length_(stream_.Length()) {}
 
 Text DemandFile::Read(std::int64_t from, std::int64_t to) const {
   std::shared_ptr<ByteBuffer> bytes = ByteBuffer::Allocate(static_cast<std::size_t>(to - from));

@@ -6,7 +6,10 @@ namespace quillet {
 
 DemandRows::DemandRows(std::shared_ptr<BlockCache> cache, const TextEncoding& encoding,
                        SpaceNames names, bool lowByteFirst)
-    : cache_(std::move(cache)), encoding_(encoding), names_(std::move(names)), lowByteFirst_(lowByteFirst) {}
+    : cache_(std::move(cache)),
+      encoding_(encoding),
+      names_(std::move(names)),
+      lowByteFirst_(lowByteFirst) {}
 
 std::shared_ptr<const BlockCache::Block> DemandRows::BlockOf(RowIndex row) const {
   if (row < 0 || row >= Count()) return nullptr;
@@ -32,7 +35,8 @@ std::shared_ptr<const ContentRows> DemandRows::RowsOf(RowIndex row) const {
 }
 
 Text DemandRows::CellText(RowIndex row, int column, std::size_t maxCharacters) const {
-  if (column == ContentRows::kPosition) return row < Count() ? ContentRows::PositionCell(row) : Text();
+  if (column == ContentRows::kPosition)
+    return row < Count() ? ContentRows::PositionCell(row) : Text();
   if (const auto rows = RowsOf(row)) return rows->CellText(row, column, maxCharacters);
   if (column != ContentRows::kDecimal) return {};
   const auto block = BlockOf(row);

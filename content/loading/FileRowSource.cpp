@@ -17,8 +17,8 @@ std::shared_ptr<const ContentRows> FileRowSource::RowsFor(RowIndex from, RowInde
   Text bytes = file_->Read(start, end);
   // A file that shrank since it was opened ends where the read did.
   const bool reachesEnd = end == Count() || bytes.ByteCount() < end - start;
-  return std::make_shared<const ContentRows>(FileSlice{std::move(bytes), start, reachesEnd, lowByteFirst_},
-                                             reading_.Encoding(), names_);
+  return std::make_shared<const ContentRows>(
+      FileSlice{std::move(bytes), start, reachesEnd, lowByteFirst_}, reading_.Encoding(), names_);
 }
 
 }  // namespace quillet

@@ -15,13 +15,15 @@ OpenedDocument OpenDocument(const FolderItem& file) {
   }
   for (std::int64_t capacity = OpenedDocument::kDemandCacheMost;
        capacity >= OpenedDocument::kDemandCacheLeast; capacity /= 2) {
-    if (auto reservation = MemoryReservation::Take(static_cast<std::uint64_t>(capacity), shortfall)) {
+    if (auto reservation =
+            MemoryReservation::Take(static_cast<std::uint64_t>(capacity), shortfall)) {
       auto demandFile = std::make_shared<const DemandFile>(std::move(stream));
       return {nullptr, std::make_shared<BlockCache>(std::move(demandFile), capacity,
                                                     std::move(*reservation))};
     }
   }
-  throw IOException("Cannot read " + EscapedName(file.Path().native()) + ": " + shortfall, shortfall);
+  throw IOException("Cannot read " + EscapedName(file.Path().native()) + ": " + shortfall,
+                    shortfall);
 }
 
 }  // namespace quillet

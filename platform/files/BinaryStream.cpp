@@ -75,10 +75,9 @@ BinaryStream BinaryStream::Open(const FolderItem& file) {
   struct stat status {};
   const bool measured = ::fstat(descriptor, &status) == 0;
   const std::int64_t size = measured ? SizeOf(descriptor, status) : -1;
-  const char* reason = !measured                  ? std::strerror(errno)
-                       : S_ISDIR(status.st_mode)  ? std::strerror(EISDIR)
-                       : !S_ISREG(status.st_mode) && !S_ISBLK(status.st_mode)
-                           ? "Not a regular file"
+  const char* reason = !measured                 ? std::strerror(errno)
+                       : S_ISDIR(status.st_mode) ? std::strerror(EISDIR)
+                       : !S_ISREG(status.st_mode) && !S_ISBLK(status.st_mode) ? "Not a regular file"
                        : size < 0 ? "the device does not tell its size"
                                   : nullptr;
   if (reason != nullptr) {
@@ -141,10 +140,11 @@ std::int64_t BinaryStream::ReadAt(std::uint8_t* into, std::int64_t count,
   if (descriptor_ < 0) Fail("Cannot read", std::strerror(EBADF));
   std::int64_t done = 0;
   while (done < count) {
-    const ssize_t got = ::pread(descriptor_, into + done, static_cast<std::size_t>(count - done),
-                                offset + done);
+    const ssize_t got =
+        ::pread(descriptor_, into + done, static_cast<std::size_t>(count - done), offset + done);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) Fail("Cannot read", std::strerror(errno) + (" at byte " + std::to_string(offset + done)));
+    if (got < 0)
+      Fail("Cannot read", std::strerror(errno) + (" at byte " + std::to_string(offset + done)));
     if (got == 0) break;
     done += got;
   }
@@ -217,8 +217,7 @@ bool BinaryStream::Changed() const {
   }
   // A device's path tells no size: its descriptor did above.
   return ::stat(path_.c_str(), &status) == 0 &&
-         IdentityOf(status, S_ISBLK(status.st_mode) ? identity_.size : status.st_size) !=
-             identity_;
+         IdentityOf(status, S_ISBLK(status.st_mode) ? identity_.size : status.st_size) != identity_;
 }
 
 void BinaryStream::Close() {

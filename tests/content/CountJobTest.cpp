@@ -1,8 +1,8 @@
-#include "content/search/CountJob.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
+
+#include "content/search/CountJob.h"
 
 namespace quillet {
 namespace {
@@ -40,8 +40,8 @@ TEST(CountJob, CountsAllTheRowsAsOneCallDoes) {
 }
 
 TEST(CountJob, StopsWhenToldOrDestroyed) {
-  const auto rows =
-      std::make_shared<HeldRows>(RowsOf(std::string(std::size_t{16} << 20, 'a'), Encodings::UTF16()));
+  const auto rows = std::make_shared<HeldRows>(
+      RowsOf(std::string(std::size_t{16} << 20, 'a'), Encodings::UTF16()));
   CountJob job(rows);
   job.Stop();
   WaitFor(job);

@@ -26,8 +26,9 @@ const SpaceNames kNames{"space", "nbsp"};
 // marks over the whole file, so that characters straddle the edges of blocks and of a job's
 // chunks.
 std::string Sample(std::int64_t size) {
-  const std::string pieces[] = {"a",  "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\x80",
-                                "\x01", "\xE2\x80\x8B", "\xEF\xBB\xBF", "\xD8", "\n"};
+  const std::string pieces[] = {"a",    "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
+                                "\x80", "\x01",     "\xE2\x80\x8B", "\xEF\xBB\xBF",
+                                "\xD8", "\n"};
   std::mt19937 random(11);
   std::string bytes;
   while (std::ssize(bytes) < size) bytes += pieces[random() % std::size(pieces)];
@@ -72,11 +73,14 @@ TEST(DemandRows, ShowTheRowsOfTheWholeFileOnceTheirBlockIsRead) {
     const auto cache = CacheOf(path, 8 * kBlock);
     const DemandRows rows(cache, *encoding, kNames, false);
     ASSERT_EQ(rows.Count(), std::ssize(bytes));
-    EXPECT_EQ(rows.CellText(kBlock + 5, ContentRows::kPosition).Bytes(), std::to_string(kBlock + 5));
+    EXPECT_EQ(rows.CellText(kBlock + 5, ContentRows::kPosition).Bytes(),
+              std::to_string(kBlock + 5));
     EXPECT_EQ(rows.CellText(kBlock + 5, ContentRows::kDecimal).Bytes(), "…");
     EXPECT_FALSE(rows.Tag(kBlock + 5));
-    for (const std::int64_t edge : {std::int64_t{0}, kBlock, 2 * kBlock, 3 * kBlock, rows.Count()}) {
-      for (std::int64_t row = std::max<std::int64_t>(edge - 6, 0); row < std::min(edge + 6, rows.Count()); ++row) {
+    for (const std::int64_t edge :
+         {std::int64_t{0}, kBlock, 2 * kBlock, 3 * kBlock, rows.Count()}) {
+      for (std::int64_t row = std::max<std::int64_t>(edge - 6, 0);
+           row < std::min(edge + 6, rows.Count()); ++row) {
         ASSERT_NE(WaitForBlock(*cache, row), nullptr) << "row " << row << " never read";
         for (int column = 0; column < ContentRows::kColumnCount; ++column) {
           ASSERT_EQ(rows.CellText(row, column).Bytes(), whole.CellText(row, column).Bytes())
@@ -95,7 +99,8 @@ TEST(DemandRows, ShowTheRowsOfTheWholeFileOnceTheirBlockIsRead) {
 TEST(BlockCache, KeepsAtMostItsMemoryAndGivesUpTheLeastRecentlyUsed) {
   TempFolder folder;
   const std::string bytes = Sample(4 * kBlock);
-  const auto cache = CacheOf(folder.Write("sample.bin", bytes), 2 * kBlock + 4 * ContentRows::kReach);
+  const auto cache =
+      CacheOf(folder.Write("sample.bin", bytes), 2 * kBlock + 4 * ContentRows::kReach);
   const auto first = WaitForBlock(*cache, 10);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->base, 0);
@@ -103,8 +108,8 @@ TEST(BlockCache, KeepsAtMostItsMemoryAndGivesUpTheLeastRecentlyUsed) {
   const auto second = WaitForBlock(*cache, 2 * kBlock);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->base, 2 * kBlock - ContentRows::kReach);
-  EXPECT_EQ(second->bytes.Bytes(), bytes.substr(2 * kBlock - ContentRows::kReach,
-                                                kBlock + 2 * ContentRows::kReach));
+  EXPECT_EQ(second->bytes.Bytes(),
+            bytes.substr(2 * kBlock - ContentRows::kReach, kBlock + 2 * ContentRows::kReach));
   ASSERT_NE(cache->Find(0), nullptr);  // used last: kept
   ASSERT_NE(WaitForBlock(*cache, 3 * kBlock), nullptr);
   EXPECT_EQ(cache->Arrivals(), 3u);
@@ -118,13 +123,16 @@ TEST(BlockCache, KeepsAtMostItsMemoryAndGivesUpTheLeastRecentlyUsed) {
 TEST(FileRowSource, FindsAndCountsAsTheRowsInMemoryDo) {
   TempFolder folder;
   std::string bytes = Sample(3 * kJobChunkRows + 5);
-  const std::string needle = "\xF0\x9F\x98\x80" "ZZ\xE2\x80\x8B";
+  const std::string needle =
+      "\xF0\x9F\x98\x80"
+      "ZZ\xE2\x80\x8B";
   bytes.replace(static_cast<std::size_t>(kJobChunkRows) - 3, needle.size(), needle);
   bytes.replace(static_cast<std::size_t>(2 * kJobChunkRows) - 5, needle.size(), needle);
   const auto path = folder.Write("sample.bin", bytes);
-  const auto onDemand = std::make_shared<FileRowSource>(OpenOnDemand(path), Encodings::UTF8(), kNames, false);
-  const auto held = std::make_shared<HeldRows>(
-      std::make_shared<const ContentRows>(Text::FromBytes(bytes, nullptr), Encodings::UTF8(), kNames));
+  const auto onDemand =
+      std::make_shared<FileRowSource>(OpenOnDemand(path), Encodings::UTF8(), kNames, false);
+  const auto held = std::make_shared<HeldRows>(std::make_shared<const ContentRows>(
+      Text::FromBytes(bytes, nullptr), Encodings::UTF8(), kNames));
   ASSERT_EQ(onDemand->Count(), held->Count());
 
   const FindTarget targets[] = {{kInvalid | kInvisible, "", std::nullopt},
@@ -140,7 +148,8 @@ TEST(FileRowSource, FindsAndCountsAsTheRowsInMemoryDo) {
         WaitFor(expected);
         WaitFor(found);
         EXPECT_EQ(found.Outcome().match, expected.Outcome().match)
-            << "from " << start << (direction == FindDirection::kForward ? " forward" : " backward");
+            << "from " << start
+            << (direction == FindDirection::kForward ? " forward" : " backward");
         EXPECT_EQ(found.Outcome().wrapped, expected.Outcome().wrapped);
         EXPECT_TRUE(found.Outcome().failure.empty());
       }

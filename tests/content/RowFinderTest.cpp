@@ -1,7 +1,5 @@
 // Finding against the plainest search: every row of the reference rows (decoded by the platform's
 // converters, not by the rows) asked in turn whether a match starts there.
-#include "content/search/RowFinder.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 
 #include "content/search/ByteSearch.h"
 #include "content/search/FindJob.h"
+#include "content/search/RowFinder.h"
 #include "tests/content/ReferenceRows.h"
 
 namespace quillet {
@@ -48,8 +47,7 @@ std::vector<RowRun> PlainMatches(const std::string& bytes, const std::vector<Ref
   return matches;
 }
 
-std::optional<RowRun> FirstFrom(const std::vector<RowRun>& matches, RowIndex from,
-                                RowIndex limit) {
+std::optional<RowRun> FirstFrom(const std::vector<RowRun>& matches, RowIndex from, RowIndex limit) {
   for (const RowRun& match : matches) {
     if (match.first >= from && match.first < limit) return match;
   }
@@ -68,11 +66,34 @@ std::optional<RowRun> LastBefore(const std::vector<RowRun>& matches, RowIndex fr
 // ASCII letters with stretches longer than a block, among bytes that make and break characters
 // of every set: controls, invisible characters, byte-order marks, accents, emoji, surrogates.
 std::string RandomBytes(std::mt19937& random, std::size_t size) {
-  static const std::string kPieces[] = {
-      "\x80", "\xBF", "\xC3\xA9", "\xC3", "\xE2\x80\x8B", "\xE2\x80\xAE", "\xEF\xBB\xBF",
-      "\xFE\xFF", "\xFF\xFE", "\xF0\x9F\x98\x80", "\xF0\x9F", "\xED\xA0\x80", "\xD8\x3D\xDE\x00",
-      "\xDC\x00", "\x00\xE9", "\xE9\x00", "\x00", "\x0E", "\x7F", "\t", "\n", "\xC2\x85",
-      "\xC2\xA0", "\xE2\x82\xAC", "\x20\x0B", "\x0B\x20", "\xA9", "\xFF"};
+  static const std::string kPieces[] = {"\x80",
+                                        "\xBF",
+                                        "\xC3\xA9",
+                                        "\xC3",
+                                        "\xE2\x80\x8B",
+                                        "\xE2\x80\xAE",
+                                        "\xEF\xBB\xBF",
+                                        "\xFE\xFF",
+                                        "\xFF\xFE",
+                                        "\xF0\x9F\x98\x80",
+                                        "\xF0\x9F",
+                                        "\xED\xA0\x80",
+                                        "\xD8\x3D\xDE\x00",
+                                        "\xDC\x00",
+                                        "\x00\xE9",
+                                        "\xE9\x00",
+                                        "\x00",
+                                        "\x0E",
+                                        "\x7F",
+                                        "\t",
+                                        "\n",
+                                        "\xC2\x85",
+                                        "\xC2\xA0",
+                                        "\xE2\x82\xAC",
+                                        "\x20\x0B",
+                                        "\x0B\x20",
+                                        "\xA9",
+                                        "\xFF"};
   const bool clusters = random() % 2 == 0;
   std::string bytes;
   while (bytes.size() < size) {
@@ -152,23 +173,44 @@ TEST(RowFinder, FindsWhatTheRowByRowSearchFindsBothWays) {
 // a control, a byte-order mark), once, anywhere in long valid text of several scripts (or at its
 // very end), where the search passes over whole stretches at once.
 TEST(RowFinder, FindsTheOneCharacterOfAKindInLongValidText) {
-  const std::string kText[] = {"plain words, ", "Übermaß café ", "ещё булок ", "いろはにほへと。",
-                               "我能吞下玻璃 ", "😀🎉 → ✓ ", "עטלף אבק ", "राक्षसों ", "٣ أبجد "};
+  const std::string kText[] = {"plain words, ",    "Übermaß café ", "ещё булок ",
+                               "いろはにほへと。", "我能吞下玻璃 ", "😀🎉 → ✓ ",
+                               "עטלף אבק ",        "राक्षसों ",       "٣ أبجد "};
   struct Case {
     std::string bytes;
     CharacterKinds kinds;
   };
   const Case kCases[] = {
-      {"\x80", kInvalid}, {"\xBF\xBF", kInvalid}, {"\xC3", kInvalid}, {"\xC0\xAF", kInvalid},
-      {"\xC1\x81", kInvalid}, {"\xE0\x80\x80", kInvalid}, {"\xE0\x80\x80\x80", kInvalid},
-      {"\xE2\x82", kInvalid}, {"\xED\xA0\x80", kInvalid}, {"\xF0\x80\x80\x80\x80", kInvalid},
-      {"\xF0\x9F\x98", kInvalid}, {"\xF4\x90\x80\x80", kInvalid}, {"\xF5\x80", kInvalid},
-      {"\xF8", kInvalid}, {"\xFE", kInvalid}, {"\xFF", kInvalid},
-      {"\u200B", kInvisible}, {"\u202E", kInvisible}, {"\u00AD", kInvisible},
-      {"\u3000", kInvisible}, {"\u0600", kInvisible}, {"\u2064", kInvisible},
-      {"\U000E0001", kInvisible}, {"\U0001D173", kInvisible}, {"\x01", kInvisible},
-      {"\u0085", kControl}, {"\x7F", kControl}, {"\t", kControl},
-      {"\uFEFF", kByteOrderMark}, {"\uFEFF", kInvisible | kInvalid},
+      {"\x80", kInvalid},
+      {"\xBF\xBF", kInvalid},
+      {"\xC3", kInvalid},
+      {"\xC0\xAF", kInvalid},
+      {"\xC1\x81", kInvalid},
+      {"\xE0\x80\x80", kInvalid},
+      {"\xE0\x80\x80\x80", kInvalid},
+      {"\xE2\x82", kInvalid},
+      {"\xED\xA0\x80", kInvalid},
+      {"\xF0\x80\x80\x80\x80", kInvalid},
+      {"\xF0\x9F\x98", kInvalid},
+      {"\xF4\x90\x80\x80", kInvalid},
+      {"\xF5\x80", kInvalid},
+      {"\xF8", kInvalid},
+      {"\xFE", kInvalid},
+      {"\xFF", kInvalid},
+      {"\u200B", kInvisible},
+      {"\u202E", kInvisible},
+      {"\u00AD", kInvisible},
+      {"\u3000", kInvisible},
+      {"\u0600", kInvisible},
+      {"\u2064", kInvisible},
+      {"\U000E0001", kInvisible},
+      {"\U0001D173", kInvisible},
+      {"\x01", kInvisible},
+      {"\u0085", kControl},
+      {"\x7F", kControl},
+      {"\t", kControl},
+      {"\uFEFF", kByteOrderMark},
+      {"\uFEFF", kInvisible | kInvalid},
   };
   std::mt19937 random(5);
   for (const Case& c : kCases) {
@@ -189,8 +231,8 @@ TEST(RowFinder, FindsTheOneCharacterOfAKindInLongValidText) {
       const auto n = std::ssize(bytes);
       for (const RowIndex from : {RowIndex{0}, static_cast<RowIndex>(random() % n),
                                   static_cast<RowIndex>(cut + random() % 5)}) {
-        const std::string where = ::testing::PrintToString(c.bytes) + " at " +
-                                  std::to_string(cut) + " from " + std::to_string(from);
+        const std::string where = ::testing::PrintToString(c.bytes) + " at " + std::to_string(cut) +
+                                  " from " + std::to_string(from);
         ASSERT_EQ(finder.Forward(from, n).match, FirstFrom(matches, from, n)) << where;
         ASSERT_EQ(finder.Backward(n - from, 0).match, LastBefore(matches, n - from, 0)) << where;
       }
@@ -252,7 +294,9 @@ TEST(RowFinder, FindsASequenceCutShortBeforeASCIIWhereverItStands) {
 }
 
 TEST(RowFinder, ByteOrderMarkIsOneOnlyPastTheStart) {
-  const ContentRows rows(Text::FromBytes("\xEF\xBB\xBF" "a\xEF\xBB\xBF", nullptr),
+  const ContentRows rows(Text::FromBytes("\xEF\xBB\xBF"
+                                         "a\xEF\xBB\xBF",
+                                         nullptr),
                          Encodings::UTF8(), kNames);
   const RowFinder marks(rows, {kByteOrderMark, "", std::nullopt});
   EXPECT_EQ(marks.Forward(0, rows.Count()).match, (RowRun{4, 3}));
@@ -274,8 +318,9 @@ TEST(FindBytes, FindsTheFirstPlaceAsASearchOfTheStandardLibraryDoes) {
     for (char& c : needle) c = "ab\x80\0"[random() % 4];
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(haystack.data());
     for (std::size_t from = 0; from <= haystack.size(); ++from) {
-      const auto expected = std::search(haystack.begin() + from, haystack.end(), needle.begin(),
-                                        needle.end()) - haystack.begin();
+      const auto expected =
+          std::search(haystack.begin() + from, haystack.end(), needle.begin(), needle.end()) -
+          haystack.begin();
       const std::uint8_t* found = FindBytes(bytes + from, bytes + haystack.size(), needle);
       ASSERT_EQ(found == nullptr ? std::ssize(haystack) : found - bytes, expected)
           << ::testing::PrintToString(haystack) << " " << ::testing::PrintToString(needle);
@@ -333,8 +378,8 @@ TEST(FindJob, FindsFromAPlaceAndWrapsAroundOnce) {
         Text::FromBytes(bytes, nullptr), Encodings::UTF8(), kNames));
     const FindTarget target{static_cast<CharacterKinds>(1 + random() % kEveryKind), "",
                             std::nullopt};
-    const auto matches = PlainMatches(bytes, ReferenceRowsFor(bytes, Encodings::UTF8()),
-                                      target, "");
+    const auto matches =
+        PlainMatches(bytes, ReferenceRowsFor(bytes, Encodings::UTF8()), target, "");
     const RowIndex start = random() % (n + 1);
     for (const FindDirection direction : {FindDirection::kForward, FindDirection::kBackward}) {
       FindJob job(rows, target, start, direction);

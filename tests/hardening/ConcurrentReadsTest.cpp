@@ -172,8 +172,8 @@ TEST(ConcurrentReads, AWindowWhoseOpeningIsStuckClosesWhileTheOthersAnswer) {
   EXPECT_TRUE(ClosesAtOnce(opening));
 
   gate.Release();
-  EXPECT_TRUE(ProcessEventsUntil([&] { return DescriptorsOn(stuck) == 0; },
-                                 std::chrono::seconds(10)))
+  EXPECT_TRUE(
+      ProcessEventsUntil([&] { return DescriptorsOn(stuck) == 0; }, std::chrono::seconds(10)))
       << "the abandoned opening kept the file open";
 }
 

@@ -16,10 +16,9 @@ HeldReads::HeldReads(const std::filesystem::path& file, std::function<void()> be
   notifications_ = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
   if (notifications_ < 0) return;
   stop_ = ::eventfd(0, EFD_CLOEXEC);
-  if (stop_ < 0 ||
-      ::fanotify_mark(notifications_, FAN_MARK_ADD,
-                      what == What::kReads ? FAN_ACCESS_PERM : FAN_OPEN_PERM, AT_FDCWD,
-                      file.c_str()) != 0) {
+  if (stop_ < 0 || ::fanotify_mark(notifications_, FAN_MARK_ADD,
+                                   what == What::kReads ? FAN_ACCESS_PERM : FAN_OPEN_PERM, AT_FDCWD,
+                                   file.c_str()) != 0) {
     return;
   }
   thread_ = std::thread([this] { Answer(); });

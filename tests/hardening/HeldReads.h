@@ -8,8 +8,8 @@ namespace quillet::testing {
 
 // Holds every read of a file at its start and runs `beforeEachRead` before letting it go on:
 // a test can cut the file down between a reader's measuring and its reading, or keep a reader
-// waiting in the middle of a file (or at its opening, as a hung network mount would). It holds the reads with fanotify permission events, which
-// need CAP_SYS_ADMIN; without it Available() is false.
+// waiting in the middle of a file (or at its opening, as a hung network mount would). It holds the
+// reads with fanotify permission events, which need CAP_SYS_ADMIN; without it Available() is false.
 class HeldReads {
  public:
   // What is held: every read of the file, or every opening of it.

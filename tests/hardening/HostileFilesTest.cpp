@@ -167,7 +167,8 @@ TEST_F(HostileFilesTest, AFileFarLargerThanAMemoryLimitIsReadAsNeeded) {
         list.SetSelectedRowIndex(kSize - 1);
         list.ScrollToRow(kSize - 1);
         const bool end = testing::ProcessEventsUntil(
-            [&] { return list.CellTextAt(kSize - 1, 1).ToUTF8() == "0"; }, std::chrono::seconds(10));
+            [&] { return list.CellTextAt(kSize - 1, 1).ToUTF8() == "0"; },
+            std::chrono::seconds(10));
         said += end ? "end shown; " : "end never shown; ";
         list.SetSelectedRowIndex(kSize - (off_t{1} << 30));
         window.OpenFindBar();
@@ -177,7 +178,7 @@ TEST_F(HostileFilesTest, AFileFarLargerThanAMemoryLimitIsReadAsNeeded) {
         testing::ProcessEventsUntil([&] { return !window.IsFinding(); }, std::chrono::seconds(120));
         said += window.FindStatusLabel().GetText().ToUTF8() + "; ";
         const std::int64_t resident = testing::ProcessStatusBytes("VmRSS");
-        std::cout << "resident memory after the find: " << (resident >> 20) << " MiB\n";
+        std::cout << "resident memory after the find: " << (resident >> 20) << " MiB" << std::endl;
         said += resident < (std::int64_t{300} << 20) ? "memory bounded; " : "memory unbounded; ";
         return said + "then " + session_.Open(ordinary);
       },

@@ -18,7 +18,9 @@ class ReadGate {
  public:
   ReadGate(const std::filesystem::path& file, int allowed,
            HeldReads::What what = HeldReads::What::kReads)
-      : allowed_(allowed), held_(file, [this] { Pass(); }, what) {}
+      : allowed_(allowed),
+        held_(
+            file, [this] { Pass(); }, what) {}
   ~ReadGate() { Release(); }
 
   bool Available() const { return held_.Available(); }
