@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -17,6 +18,8 @@ namespace {
 // Blocks asked for and not yet read, at most: those the user has scrolled past since are not
 // worth reading.
 constexpr std::size_t kAskedMost = 64;
+// How often the file is checked for changes while nothing is asked for.
+constexpr std::chrono::seconds kWatchInterval(1);
 
 }  // namespace
 
@@ -113,8 +116,15 @@ std::uint64_t BlockCache::Arrivals() const {
 void BlockCache::Run(const std::shared_ptr<State>& state) {
   std::unique_lock lock(state->mutex);
   for (;;) {
-    state->wake.wait(lock, [&] { return state->abandoned || !state->asked.empty(); });
+    const bool asked = state->wake.wait_for(
+        lock, kWatchInterval, [&] { return state->abandoned || !state->asked.empty(); });
     if (state->abandoned) return;
+    if (!asked) {
+      lock.unlock();
+      state->file->Check();
+      lock.lock();
+      continue;
+    }
     const std::int64_t index = state->asked.front();
     state->asked.pop_front();
     if (state->held.contains(index)) continue;

@@ -14,7 +14,9 @@ namespace quillet {
 // used given up first. Whoever asks never waits: a block not held is read on the cache's own
 // thread, the last asked for first, and Arrivals() counts up once it is in. The cache may go at
 // any time: its thread, which holds what it uses, ends after the read it is in, even one that
-// stays stuck for a while (a hung network mount).
+// stays stuck for a while (a hung network mount). While nothing is asked for, the thread checks
+// every second whether the file changed (DemandFile::Changed), so that a file truncated or
+// rewritten while the user only looks is told of too.
 class BlockCache {
  public:
   static constexpr std::int64_t kBlock = std::int64_t{1} << 20;

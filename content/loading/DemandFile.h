@@ -20,7 +20,9 @@ class DemandFile {
   // The bytes from `from` to `to` (within Length()), read into fresh memory; fewer where the
   // file now ends. Raises IOException, naming the file and the byte, when the read fails.
   Text Read(std::int64_t from, std::int64_t to) const;
-  // Whether a read has found the file changed since it was opened.
+  // Looks whether the file changed since it was opened, as each read does.
+  void Check() const;
+  // Whether a read or a check has found the file changed since it was opened.
   bool Changed() const { return changed_.load(std::memory_order_relaxed); }
 
  private:

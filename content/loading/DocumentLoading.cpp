@@ -11,6 +11,8 @@ Text LoadDocument(const FolderItem& file) {
   return data;
 }
 
-Text SizeText(std::int64_t byteCount) { return Format(byteCount, "#,###,###,###") + Text(" bytes"); }
+Text SizeText(std::int64_t byteCount) {
+  return Format(byteCount, "#,###,###,###") + Text(" bytes");
+}
 
 }  // namespace quillet

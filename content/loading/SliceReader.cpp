@@ -30,8 +30,8 @@ SliceReader::SliceReader(ByteSource& source, std::size_t sliceBytes)
     ended_ = got == 0;
     held_ += got;
   }
-  start_ = Text::FromBytes(
-      std::string_view(reinterpret_cast<const char*>(buffer_->Data()), held_), nullptr);
+  start_ = Text::FromBytes(std::string_view(reinterpret_cast<const char*>(buffer_->Data()), held_),
+                           nullptr);
 }
 
 void SliceReader::SkipTo(std::int64_t position) {

@@ -188,5 +188,20 @@ TEST(DemandFile, TellsAChangeFoundByARead) {
   EXPECT_TRUE(job.Outcome().failure.empty());
 }
 
+// While nothing is read, the cache still watches the file.
+TEST(BlockCache, TellsAFileThatChangesWhileNothingIsRead) {
+  TempFolder folder;
+  const auto path = folder.Write("sample.bin", Sample(2 * kBlock));
+  const auto cache = CacheOf(path, 4 * kBlock);
+  ASSERT_NE(WaitForBlock(*cache, 0), nullptr);
+  EXPECT_FALSE(cache->File()->Changed());
+  std::filesystem::resize_file(path, kBlock);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!cache->File()->Changed() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(cache->File()->Changed());
+}
+
 }  // namespace
 }  // namespace quillet
