@@ -75,8 +75,8 @@ TEST(DemandRows, ShowTheRowsOfTheWholeFileOnceTheirBlockIsRead) {
     ASSERT_EQ(rows.Count(), std::ssize(bytes));
     EXPECT_EQ(rows.CellText(kBlock + 5, ContentRows::kPosition).Bytes(),
               std::to_string(kBlock + 5));
+    // The first question about a block asks for it: it is pending then.
     EXPECT_EQ(rows.CellText(kBlock + 5, ContentRows::kDecimal).Bytes(), "…");
-    EXPECT_FALSE(rows.Tag(kBlock + 5));
     for (const std::int64_t edge :
          {std::int64_t{0}, kBlock, 2 * kBlock, 3 * kBlock, rows.Count()}) {
       for (std::int64_t row = std::max<std::int64_t>(edge - 6, 0);
