@@ -4,27 +4,22 @@
 
 namespace quillet {
 
-CountJob::CountJob(std::shared_ptr<const RowSource> rows)
-    : rows_(std::move(rows)), thread_(rows_->Count()) {
-  thread_.Start([this] {
-    try {
-      Run();
-    } catch (const std::exception& failure) {
-      failure_ = failure.what();
-    }
+CountJob::CountJob(std::shared_ptr<const RowSource> rows) : thread_(rows->Count()) {
+  thread_.Start([rows = std::move(rows), counted = counted_](JobControl& control) {
+    Run(*rows, *counted, control);
   });
 }
 
-void CountJob::Run() {
-  const RowIndex end = rows_->Count();
+void CountJob::Run(const RowSource& rows, Counted& counted, JobControl& control) {
+  const RowIndex end = rows.Count();
   for (RowIndex at = 0; at < end;) {
-    if (thread_.Stopping()) {
-      stopped_ = true;
+    if (control.Stopping()) {
+      counted.stopped = true;
       return;
     }
     const RowIndex chunkEnd = std::min(end, at + kJobChunkRows);
-    CountKinds(*rows_->RowsFor(at, chunkEnd), at, chunkEnd, counts_);
-    thread_.Advance(chunkEnd - at);
+    CountKinds(*rows.RowsFor(at, chunkEnd), at, chunkEnd, counted.counts);
+    control.Advance(chunkEnd - at);
     at = chunkEnd;
   }
 }

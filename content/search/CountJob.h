@@ -15,24 +15,26 @@ class CountJob {
  public:
   // Holds `rows` for as long as it runs.
   explicit CountJob(std::shared_ptr<const RowSource> rows);
-  ~CountJob() = default;  // stops and waits at most one chunk (a few ms)
+  ~CountJob() = default;  // stops; a count stuck in a read is left to end on its own
 
   bool Done() const { return thread_.Done(); }
   double Progress() const { return thread_.Progress(); }  // 0..1 of the rows counted
   void Stop() { thread_.Stop(); }
   // Valid once Done(), and then only when the job was not stopped first.
-  bool Stopped() const { return Done() && stopped_; }
-  KindCounts Counts() const { return Done() ? counts_ : KindCounts{}; }
+  bool Stopped() const { return Done() && counted_->stopped; }
+  KindCounts Counts() const { return Done() ? counted_->counts : KindCounts{}; }
   // Once Done(): why the rows could not be read, or nothing when they were.
-  std::string Failure() const { return Done() ? failure_ : std::string(); }
+  std::string Failure() const { return thread_.Failure(); }
 
  private:
-  void Run();
+  // Written by the thread before it is done; shared with it, as it may outlive the job.
+  struct Counted {
+    KindCounts counts;
+    bool stopped = false;
+  };
+  static void Run(const RowSource& rows, Counted& counted, JobControl& control);
 
-  std::shared_ptr<const RowSource> rows_;
-  KindCounts counts_;  // written by the thread before it is done, as the two below
-  bool stopped_ = false;
-  std::string failure_;
+  std::shared_ptr<Counted> counted_ = std::make_shared<Counted>();
   JobThread thread_;
 };
 

@@ -8,20 +8,24 @@ namespace quillet {
 
 FindJob::FindJob(std::shared_ptr<const RowSource> rows, FindTarget target, RowIndex start,
                  FindDirection direction)
-    : rows_(std::move(rows)), thread_(rows_->Count()) {
-  thread_.Start([this, target = std::move(target), start, direction] {
-    try {
-      Run(target, start, direction);
-    } catch (const std::exception& failure) {
-      outcome_ = {std::nullopt, false, false, failure.what()};
-    }
+    : thread_(rows->Count()) {
+  thread_.Start([rows = std::move(rows), outcome = outcome_, target = std::move(target), start,
+                 direction](JobControl& control) {
+    *outcome = Run(*rows, target, start, direction, control);
   });
 }
 
-FindOutcome FindJob::Outcome() const { return Done() ? outcome_ : FindOutcome{}; }
+FindOutcome FindJob::Outcome() const {
+  if (!Done()) return {};
+  if (std::string failure = thread_.Failure(); !failure.empty()) {
+    return {std::nullopt, false, false, std::move(failure)};
+  }
+  return *outcome_;
+}
 
-void FindJob::Run(const FindTarget& target, RowIndex start, FindDirection direction) {
-  const RowIndex end = rows_->Count();
+FindOutcome FindJob::Run(const RowSource& rows, const FindTarget& target, RowIndex start,
+                         FindDirection direction, JobControl& control) {
+  const RowIndex end = rows.Count();
   start = std::clamp<RowIndex>(start, 0, end);
   const bool forward = direction == FindDirection::kForward;
   // The rows past a chunk that a match starting in it may take: its bytes, or a character.
@@ -35,24 +39,19 @@ void FindJob::Run(const FindTarget& target, RowIndex start, FindDirection direct
                        forward ? Leg{0, start} : Leg{end, start}};
   for (int leg = 0; leg < 2; ++leg) {
     for (RowIndex at = legs[leg].from; at != legs[leg].limit;) {
-      if (thread_.Stopping()) {
-        outcome_ = {std::nullopt, false, true, {}};
-        return;
-      }
+      if (control.Stopping()) return {std::nullopt, false, true, {}};
       const RowIndex chunkEnd = forward ? std::min(legs[leg].limit, at + kJobChunkRows)
                                         : std::max(legs[leg].limit, at - kJobChunkRows);
-      const auto rows = rows_->RowsFor(std::min(at, chunkEnd), std::max(at, chunkEnd) + reach);
-      const RowFinder finder(*rows, target);
+      const auto chunk = rows.RowsFor(std::min(at, chunkEnd), std::max(at, chunkEnd) + reach);
+      const RowFinder finder(*chunk, target);
       const FindResult result =
           forward ? finder.Forward(at, chunkEnd) : finder.Backward(at, chunkEnd);
-      if (result.match) {
-        outcome_ = {result.match, leg == 1, false, {}};
-        return;
-      }
-      thread_.Advance(forward ? chunkEnd - at : at - chunkEnd);
+      if (result.match) return {result.match, leg == 1, false, {}};
+      control.Advance(forward ? chunkEnd - at : at - chunkEnd);
       at = chunkEnd;
     }
   }
+  return {};
 }
 
 }  // namespace quillet

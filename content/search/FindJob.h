@@ -28,7 +28,7 @@ class FindJob {
   // `rows` for as long as it runs.
   FindJob(std::shared_ptr<const RowSource> rows, FindTarget target, RowIndex start,
           FindDirection direction);
-  ~FindJob() = default;  // stops and waits at most one chunk (a few ms)
+  ~FindJob() = default;  // stops; a find stuck in a read is left to end on its own
 
   bool Done() const { return thread_.Done(); }
   double Progress() const { return thread_.Progress(); }  // 0..1 of the rows searched
@@ -36,10 +36,11 @@ class FindJob {
   FindOutcome Outcome() const;  // valid once Done()
 
  private:
-  void Run(const FindTarget& target, RowIndex start, FindDirection direction);
+  static FindOutcome Run(const RowSource& rows, const FindTarget& target, RowIndex start,
+                         FindDirection direction, JobControl& control);
 
-  std::shared_ptr<const RowSource> rows_;
-  FindOutcome outcome_;  // written by the thread before it is done
+  // Written by the thread before it is done; shared with it, as it may outlive the job.
+  std::shared_ptr<FindOutcome> outcome_ = std::make_shared<FindOutcome>();
   JobThread thread_;
 };
 
