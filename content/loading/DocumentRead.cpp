@@ -54,11 +54,12 @@ struct DocumentRead::State {
       // read-ahead, 1.27 s so, against 1.09 s from the page cache (bench/OpenBench.cpp).
       if (!first) stream.Prefetch(to, kPrefetch);
       const std::int64_t got = stream.ReadAt(buffer.bytes->Data() + from, to - from, from);
-      // A file that shrank ends early; one that changed otherwise is read no further.
+      // A file that shrank ends early; one that changed otherwise is read no further. The
+      // change may have come while this chunk was read, so its bytes may be of the new version:
+      // what is kept ends with the last chunk read before the change was seen.
       if (got < to - from || stream.Changed()) {
         changed = true;
-        const std::int64_t prefix = arrived->NextMissing(0);
-        return Text::FromBuffer(buffer.bytes, 0, prefix == from ? from + got : prefix);
+        return Text::FromBuffer(buffer.bytes, 0, arrived->NextMissing(0));
       }
       arrived->Mark(from, to);
       buffer.reservation.SetFilled(static_cast<std::uint64_t>(arrived->ArrivedBytes()));

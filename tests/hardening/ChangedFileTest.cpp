@@ -32,7 +32,8 @@ struct Change {
   const char* name;
   void (*apply)(const std::filesystem::path& path, std::int64_t size);
   const char* firstByteAfter;  // once read again
-  // Of a file of 64 MiB read by 8 MiB that changes before its third read: what was read.
+  // Of a file of 64 MiB read by 8 MiB that changes before its third read: what was read before
+  // the change, which the third read may already show.
   const char* readWhileChanging;
 };
 
@@ -40,22 +41,23 @@ const Change kChanges[] = {
     {"truncated", [](const auto& path, std::int64_t) { std::filesystem::resize_file(path, kMiB); },
      "x", "16,777,216 of 67,108,864 bytes read"},
     {"grown", [](const auto& path, std::int64_t) { Append(path, "more"); }, "x",
-     "25,165,824 of 67,108,864 bytes read"},
+     "16,777,216 of 67,108,864 bytes read"},
     // The kernel stamps times by its clock's tick, a few milliseconds: a rewrite within the
     // tick of the opening keeps the time, so the test waits one out.
     {"rewritten in place",
-     [](const auto& path, std::int64_t) {
+     [](const auto& path, std::int64_t size) {
        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-       std::fstream(path, std::ios::binary | std::ios::in | std::ios::out) << "rewritten";
+       std::fstream(path, std::ios::binary | std::ios::in | std::ios::out)
+           << std::string(static_cast<std::size_t>(size), 'r');
      },
-     "r", "25,165,824 of 67,108,864 bytes read"},
+     "r", "16,777,216 of 67,108,864 bytes read"},
     {"saved over",
      [](const auto& path, std::int64_t size) {
        const auto saved = path.string() + ".new";
        std::ofstream(saved, std::ios::binary) << std::string(static_cast<std::size_t>(size), 'n');
        std::filesystem::rename(saved, path);
      },
-     "n", "25,165,824 of 67,108,864 bytes read"},
+     "n", "16,777,216 of 67,108,864 bytes read"},
 };
 
 class ChangedFileTest : public ::testing::TestWithParam<Change> {
@@ -86,6 +88,9 @@ TEST_P(ChangedFileTest, WhileItIsReadItIsReadNoFurtherAndTheWindowSaysSo) {
   EXPECT_TRUE(WarningShown());
   EXPECT_EQ(session_.Front().ChangeLabel().GetText().Bytes(),
             "The file changed after it was opened; the rows may no longer match it");
+  // No byte of the new version is shown beside those of the old.
+  const DesktopListBox& list = session_.Front().ContentList();
+  EXPECT_EQ(list.CellTextAt(list.RowCount() - 1, 3).Bytes(), "x");
 }
 
 TEST_P(ChangedFileTest, AfterItWasReadTheWindowSaysSoAndReopenReadsItAgain) {
