@@ -192,6 +192,9 @@ void ContentWindow::ShowReadDocument() {
   reading_ = false;
   arriving_.reset();
   try {
+    // A read whole that found memory short or a range it could not read goes on where needed,
+    // keeping the character set and the place.
+    if (const auto file = read_->AsNeeded()) return StartReading(ReadAsNeeded(file));
     data = read_->Result();
     if (!keepEncoding_) SetTextEncodingPopupMenuTo(&SuggestedEncoding());
     keepEncoding_ = true;

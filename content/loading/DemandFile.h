@@ -17,6 +17,7 @@ class DemandFile {
   explicit DemandFile(BinaryStream stream);
 
   std::int64_t Length() const { return length_; }
+  const std::filesystem::path& Path() const { return stream_.Path(); }
   // The bytes from `from` to `to` (within Length()), read into fresh memory; fewer where the
   // file now ends. Raises IOException, naming the file and the byte, when the read fails.
   Text Read(std::int64_t from, std::int64_t to) const;

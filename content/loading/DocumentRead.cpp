@@ -34,9 +34,10 @@ struct DocumentRead::State {
         buffer(std::move(memory)),
         arrived(std::make_shared<ArrivedBlocks>(length)) {}
 
-  // The file's bytes, read until its end, or nothing once the read is abandoned. They are read
-  // in order, but where the window asks first (ReadFirst); a file that changes meanwhile is
-  // read no further, and gives the bytes read up to the first it lacks.
+  // The file's bytes, read until its end, or nothing once the read is abandoned or stops for a
+  // read where it is needed (`asNeeded`). They are read in order, but where the window asks
+  // first (ReadFirst); a file that changes meanwhile is read no further, and gives the bytes
+  // read up to the first it lacks.
   Text ReadAll() {
     if (length == 0) {
       return stream.ReadWhole(
@@ -53,7 +54,13 @@ struct DocumentRead::State {
       // as much as the disk itself: a cold read of 1 GiB took 1.76 s with the kernel's own
       // read-ahead, 1.27 s so, against 1.09 s from the page cache (bench/OpenBench.cpp).
       if (!first) stream.Prefetch(to, kPrefetch);
-      const std::int64_t got = stream.ReadAt(buffer.bytes->Data() + from, to - from, from);
+      std::int64_t got = 0;
+      try {
+        got = stream.ReadAt(buffer.bytes->Data() + from, to - from, from);
+      } catch (const IOException&) {
+        asNeeded = true;
+        return {};
+      }
       // A file that shrank ends early; one that changed otherwise is read no further. The
       // change may have come while this chunk was read, so its bytes may be of the new version:
       // what is kept ends with the last chunk read before the change was seen.
@@ -62,8 +69,14 @@ struct DocumentRead::State {
         return Text::FromBuffer(buffer.bytes, 0, arrived->NextMissing(0));
       }
       arrived->Mark(from, to);
-      buffer.reservation.SetFilled(static_cast<std::uint64_t>(arrived->ArrivedBytes()));
+      const auto filled = static_cast<std::uint64_t>(arrived->ArrivedBytes());
+      buffer.reservation.SetFilled(filled);
       if (!Tell(arrived->ArrivedBytes(), length)) return {};
+      const auto size = static_cast<std::uint64_t>(length);
+      if (MemoryReservation::RunsShort(size, size - filled)) {
+        asNeeded = true;
+        return {};
+      }
       if (!first) next = to;
     }
     return Text::FromBuffer(buffer.bytes, 0, length);
@@ -94,6 +107,7 @@ struct DocumentRead::State {
   std::atomic<std::int64_t> wanted{-1};  // where the window asks to read first
   std::atomic<bool> abandoned{false};
   std::atomic<bool> changed{false};
+  bool asNeeded = false;  // the read stopped for one where it is needed; for the reading thread
   std::atomic<std::int64_t> done{0};
   std::atomic<std::int64_t> total{0};
 
@@ -103,6 +117,7 @@ struct DocumentRead::State {
   bool finished = false;         // with the two below, under `mutex`
   Text result;
   std::exception_ptr failure;
+  std::shared_ptr<const DemandFile> demand;  // the file read as needed, once the read stopped
 };
 
 DocumentRead::DocumentRead(const FolderItem& file) : DocumentRead(BinaryStream::Open(file)) {}
@@ -142,14 +157,24 @@ void DocumentRead::Run(const std::shared_ptr<State>& state) {
   }
   // Memory not written by now never will be.
   state->buffer.reservation.SetFilled(static_cast<std::uint64_t>(state->length));
+  std::shared_ptr<const DemandFile> demand;
+  if (state->asNeeded) {
+    try {
+      demand = std::make_shared<const DemandFile>(std::move(state->stream));
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  }
   {
     const std::lock_guard lock(state->mutex);
     state->finished = true;
     state->result = std::move(result);
     state->failure = failure;
+    state->demand = std::move(demand);
+    if (state->asNeeded) state->buffer.bytes.reset();
     state->ended.notify_all();
   }
-  if (!failure) state->Watch();
+  if (!failure && !state->asNeeded) state->Watch();
   state->stream.Close();
 }
 
@@ -175,6 +200,11 @@ std::shared_ptr<const ArrivedBlocks> DocumentRead::Arrived() const { return stat
 void DocumentRead::ReadFirst(std::int64_t position) { state_->wanted = position; }
 
 bool DocumentRead::Changed() const { return state_->changed; }
+
+std::shared_ptr<const DemandFile> DocumentRead::AsNeeded() const {
+  const std::lock_guard lock(state_->mutex);
+  return state_->demand;
+}
 
 Text DocumentRead::Result() const {
   const std::lock_guard lock(state_->mutex);

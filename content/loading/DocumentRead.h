@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/loading/ArrivedBlocks.h"
+#include "content/loading/DemandFile.h"
 #include "platform/files/BinaryStream.h"
 #include "platform/files/FolderItem.h"
 #include "platform/text/Text.h"
@@ -20,6 +21,11 @@ namespace quillet {
 // The file is watched, never trusted: after every chunk, at the end of the read and then every
 // second until the read is dropped, its identity (BinaryStream::Changed) is checked. A file
 // that changes while it is read is read no further, so no bytes of two versions are mixed.
+//
+// A read whole that cannot go on well stops and hands the file on to be read where it is needed
+// (AsNeeded): when the memory available runs short as it goes (other programs took it since the
+// read began), and when a range of the file cannot be read (a bad sector), whose neighbours a
+// user of a damaged disk needs to see.
 class DocumentRead {
  public:
   // Opens and measures the file and takes the memory for its bytes; raises IOException, naming
@@ -51,6 +57,9 @@ class DocumentRead {
   void ReadFirst(std::int64_t position);
   // Whether the file changed since it was opened, as far as the watch has seen.
   bool Changed() const;
+  // Once Finished: the file, to be read where it is needed, when the read whole stopped for it;
+  // else null.
+  std::shared_ptr<const DemandFile> AsNeeded() const;
 
  private:
   explicit DocumentRead(BinaryStream&& stream);

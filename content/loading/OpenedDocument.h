@@ -8,10 +8,12 @@
 
 namespace quillet {
 
-// A file opened for a window: read whole into memory when it fits (`read`), else read where it
-// is needed (`demand`), in a cache of as much memory as the system can give up to
-// kDemandCacheMost. A disk, a partition or a loop device is always read where it is needed: it
-// may be any size, and is read on demand as a disk tool reads it.
+// A file opened for a window: read whole into memory while that takes at most a quarter of the
+// memory available (`read`), else read where it is needed (`demand`), in a cache of as much
+// memory as the system can give up to kDemandCacheMost. A viewer never takes most of a machine:
+// a file read where it is needed answers the end, a find and the counts as well, only slower.
+// A disk, a partition or a loop device is always read where it is needed: it may be any size,
+// and is read on demand as a disk tool reads it.
 struct OpenedDocument {
   static constexpr std::int64_t kDemandCacheMost = std::int64_t{256} << 20;
   static constexpr std::int64_t kDemandCacheLeast = std::int64_t{8} << 20;
@@ -22,5 +24,8 @@ struct OpenedDocument {
 
 // Raises IOException, naming the file and saying why, when it cannot be read either way.
 OpenedDocument OpenDocument(const FolderItem& file);
+// `file` read where it is needed; raises IOException when no memory or no thread can be had
+// for it.
+OpenedDocument ReadAsNeeded(std::shared_ptr<const DemandFile> file);
 
 }  // namespace quillet

@@ -117,15 +117,16 @@ std::int64_t BinaryStream::Length() const {
 
 BinaryStream::Buffer BinaryStream::Allocate(std::int64_t count) const {
   std::string shortfall;
-  std::optional<Buffer> buffer = TryAllocate(count, shortfall);
+  std::optional<Buffer> buffer =
+      TryAllocate(count, shortfall, MemoryReservation::Share::kAllButMargin);
   if (!buffer) Fail("Cannot read", shortfall);
   return std::move(*buffer);
 }
 
-std::optional<BinaryStream::Buffer> BinaryStream::TryAllocate(std::int64_t count,
-                                                              std::string& shortfall) const {
+std::optional<BinaryStream::Buffer> BinaryStream::TryAllocate(
+    std::int64_t count, std::string& shortfall, MemoryReservation::Share share) const {
   const auto bytes = static_cast<std::uint64_t>(std::max<std::int64_t>(count, 0));
-  std::optional<MemoryReservation> reservation = MemoryReservation::Take(bytes, shortfall);
+  std::optional<MemoryReservation> reservation = MemoryReservation::Take(bytes, shortfall, share);
   if (!reservation) return std::nullopt;
   try {
     return Buffer{ByteBuffer::Allocate(static_cast<std::size_t>(bytes)), std::move(*reservation)};

@@ -44,8 +44,10 @@ class BinaryStream {
   bool IsDevice() const { return device_; }
   // Raises IOException, naming the file, when the memory cannot be had.
   Buffer Allocate(std::int64_t count) const;
-  // The same, or nothing when the memory cannot be had, with `shortfall` saying why.
-  std::optional<Buffer> TryAllocate(std::int64_t count, std::string& shortfall) const;
+  // The same, or nothing when the memory cannot be had as `share` of what is available, with
+  // `shortfall` saying why.
+  std::optional<Buffer> TryAllocate(std::int64_t count, std::string& shortfall,
+                                    MemoryReservation::Share share) const;
   // Reads up to `count` bytes at `offset` into `into`, the position left where it is: fewer only
   // where the file ends. Any thread may call it while another reads. A failure's reason says at
   // which byte the read failed.

@@ -17,8 +17,9 @@ std::optional<std::uint64_t> AvailableMemory();
 // stack as much as a file's bytes.
 std::optional<std::uint64_t> AddressSpaceLeft();
 
-// The address space that must stay beside a block, for a thread's stack above all.
-constexpr std::uint64_t kAddressSpaceMargin = std::uint64_t{16} << 20;
+// The address space that must stay beside a block: the stacks of the threads a window starts
+// (an opening, a read, a count, a find, 8 MiB each).
+constexpr std::uint64_t kAddressSpaceMargin = std::uint64_t{32} << 20;
 
 // The least that must stay available beside a block of `bytes`: room for the rest of the
 // program's work and for the other programs running.

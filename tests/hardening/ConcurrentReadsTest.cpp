@@ -43,20 +43,20 @@ bool AnyReading() {
   return false;
 }
 
-// Four files of 130 MiB under a limit of 400 MiB: each needs its size and a margin, so two fit
-// in memory whole. Their reads are held at their first byte, so none has filled its memory yet
-// when the next file is opened; had the later files been read whole too, the four reads would
-// have got the program killed once let go. They are read where they are needed instead, in
-// what memory is left, or refused when too little is. The reads are held from within the
-// child: a fork while other threads run may copy a lock one of them holds (a sanitizer's
-// allocator has such locks).
+// Four files of 70 MiB under a limit of 400 MiB: a file is read whole while it takes at most a
+// quarter of the memory available, so the first fits, and the second too unless the program
+// itself takes much (a sanitizer's build). Their reads are held at their first byte, so none has
+// filled its memory yet when the next file is opened; had the memory of the reads in progress
+// not been counted, all four would have been read whole. The later files are read where they
+// are needed instead. The reads are held from within the child: a fork while other threads run
+// may copy a lock one of them holds (a sanitizer's allocator has such locks).
 TEST(ConcurrentReads, FilesOpenedAtOnceCountTheMemoryOfTheReadsInProgress) {
   const testing::MemoryLimitedGroup group(400 * kMiB);
   if (!group.Unavailable().empty())
     GTEST_SKIP() << "no memory limit to test under: " << group.Unavailable();
   TempFolder folder;
   const std::array<const char*, 4> names{"a.bin", "b.bin", "c.bin", "d.bin"};
-  for (const char* name : names) SparseFile(folder, name, 130 * kMiB);
+  for (const char* name : names) SparseFile(folder, name, 70 * kMiB);
   if (!ReadGate(folder.Path() / names[0], 0).Available())
     GTEST_SKIP() << "holding reads needs fanotify and CAP_SYS_ADMIN";
 
@@ -83,14 +83,12 @@ TEST(ConcurrentReads, FilesOpenedAtOnceCountTheMemoryOfTheReadsInProgress) {
     return said;
   });
   const std::regex expected(
-      R"(a\.bin: a window of 0 rows, "Reading… 0 %" \(\)
-b\.bin: a window of 0 rows, "Reading… 0 %" \(\)
-c\.bin: a window of 0 rows, "136,314,880 bytes" \(\)
-d\.bin: (a window of 0 rows, "136,314,880 bytes" \(\)|no window, said )"
-      R"("Error accessing file\." \(d\.bin — needs \d+\.\d MB of memory, \d+\.\d MB available )"
-      R"(beside \d+\.\d MB for files still being read\))
-(then 136,314,880 bytes
-){3,4})");
+      R"re(a\.bin: a window of 0 rows, "Reading… 0 %" \(\)
+b\.bin: a window of 0 rows, "(Reading… 0 %|73,400,320 bytes)" \(\)
+c\.bin: a window of 0 rows, "73,400,320 bytes" \(\)
+d\.bin: a window of 0 rows, "73,400,320 bytes" \(\)
+(then 73,400,320 bytes
+){4})re");
   EXPECT_TRUE(std::regex_match(outcome, expected)) << outcome;
 }
 

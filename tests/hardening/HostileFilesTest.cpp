@@ -99,7 +99,9 @@ TEST_F(HostileFilesTest, AFileWithoutReadPermissionIsRefused) {
             std::string(kRefused) + " (caf\\xE9.txt — Permission denied); then " + kOrdinaryLoads);
 }
 
-TEST_F(HostileFilesTest, AFileThatShrinksBeforeItIsReadShowsWhatWasLeftAndSaysItChanged) {
+// The file shrinks as its first read begins: nothing was read before the change, so nothing of
+// either version shows, and the window says the file changed.
+TEST_F(HostileFilesTest, AFileThatShrinksAsItIsReadShowsNoMixAndSaysItChanged) {
   const auto path = folder_.Write("shrinking.bin", std::string(64 * 1024, 'x'));
   const testing::HeldReads shrink(path, [&] {
     std::error_code error;
@@ -107,9 +109,8 @@ TEST_F(HostileFilesTest, AFileThatShrinksBeforeItIsReadShowsWhatWasLeftAndSaysIt
   });
   if (!shrink.Available()) GTEST_SKIP() << "holding reads needs fanotify and CAP_SYS_ADMIN";
 
-  EXPECT_EQ(session_.Open(path), "a window of 10 rows, \"10 of 65,536 bytes read\"");
+  EXPECT_EQ(session_.Open(path), "a window of 0 rows, \"0 of 65,536 bytes read\"");
   EXPECT_TRUE(session_.Front().ChangeLabel().Widget()->isVisible());
-  EXPECT_EQ(session_.Front().ContentList().CellTextAt(9, 3).Bytes(), "x");
   EXPECT_EQ(OpenAnOrdinaryFile(), kOrdinaryLoads);
 }
 

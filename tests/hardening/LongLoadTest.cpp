@@ -39,8 +39,8 @@ TEST(LongLoad, ShowsItsProgressAndEndsWhenTheWindowCloses) {
   const std::int64_t residentBefore = ProcessStatusBytes("VmRSS");
 
   const std::string opened = session.StartOpening(path);
-  EXPECT_TRUE(std::regex_match(
-      opened, std::regex(R"(a window of (0|268435456) rows, "Reading… \d+ %")")))
+  EXPECT_TRUE(
+      std::regex_match(opened, std::regex(R"(a window of (0|268435456) rows, "Reading… \d+ %")")))
       << opened;
   ContentWindow& window = session.Front();
   EXPECT_EQ(window.Title().Bytes(), "large.iso");
