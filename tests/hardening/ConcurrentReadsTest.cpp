@@ -10,6 +10,7 @@
 #include <memory>
 #include <regex>
 
+#include "platform/memory/AvailableMemory.h"
 #include "tests/hardening/ChildProcess.h"
 #include "tests/hardening/MemoryLimitedGroup.h"
 #include "tests/hardening/OpeningSession.h"
@@ -90,6 +91,43 @@ d\.bin: a window of 0 rows, "73,400,320 bytes" \(\)
 (then 73,400,320 bytes
 ){4})re");
   EXPECT_TRUE(std::regex_match(outcome, expected)) << outcome;
+}
+
+// Another program takes most of the memory left while a file is read whole: the read finds the
+// memory short as it goes, stops, and the file is read where it is needed instead; without that,
+// the rest of the read would have taken more than the limit leaves, and the kernel would have
+// ended the program.
+TEST(ConcurrentReads, AReadWholeThatFindsMemoryShortGoesOnWhereItIsNeeded) {
+  const testing::MemoryLimitedGroup group(std::int64_t{1} << 30);
+  if (!group.Unavailable().empty())
+    GTEST_SKIP() << "no memory limit to test under: " << group.Unavailable();
+  TempFolder folder;
+  const auto path = SparseFile(folder, "a.bin", 200 * kMiB);
+  if (!ReadGate(path, 0).Available())
+    GTEST_SKIP() << "holding reads needs fanotify and CAP_SYS_ADMIN";
+
+  const std::string outcome = testing::RunInChild([&] {
+    if (!group.Join()) return std::string("cannot join the group");
+    ReadGate gate(path, 2);
+    OpeningSession session;
+    std::string said = session.StartOpening(path) + "\n";
+    if (!gate.WaitUntilHolding(std::chrono::seconds(30))) return said + "the read never began";
+    // The other program: all but a little of what is left, far less than the read still needs.
+    const std::uint64_t taken = AvailableMemory().value_or(0) - 110 * kMiB;
+    std::vector<char> other(taken);
+    std::fill(other.begin(), other.end(), 'o');
+    gate.Release();
+    if (!ProcessEventsUntil([] { return !AnyReading(); }, std::chrono::seconds(30))) {
+      return said + "the read never ended";
+    }
+    ContentWindow& window = session.Front();
+    ProcessEventsUntil([&] { return window.ContentList().RowCount() > 0; },
+                       std::chrono::seconds(30));
+    return said + "then " + std::to_string(window.ContentList().RowCount()) + " rows, \"" +
+           window.SizeLabel().GetText().ToUTF8() + "\", " + session.Details();
+  });
+  EXPECT_EQ(outcome,
+            "a window of 0 rows, \"Reading… 0 %\"\nthen 209715200 rows, \"209,715,200 bytes\", ");
 }
 
 // Whether End in `window`, a window of three rows, selects its last row at once.
