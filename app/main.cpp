@@ -31,8 +31,13 @@ int main(int argc, char** argv) {
     case CommandLineRequest::kRun:
       break;
   }
-  DesktopFramework framework(argc, argv, "Quillet");
-  if (const std::optional<std::string> option = framework.UnknownOption()) {
+  std::optional<DesktopFramework> framework;
+  std::optional<std::string> option = UnknownOptionBeforeStart(argc, argv);
+  if (!option) {
+    framework.emplace(argc, argv, "Quillet");
+    option = framework->UnknownOption();
+  }
+  if (option) {
     std::cerr << "quillet: unknown option '" << EscapedName(*option) << "'\n" << kQuilletTryHelp;
     return 2;
   }
@@ -44,7 +49,7 @@ int main(int argc, char** argv) {
     app.Register();
     app.AddMenuHandler("AppleAbout", [] { return App::Current().AppleAbout_Action(); });
     app.AddMenuHandler("FileOpen", [] { return App::Current().FileOpen_Action(); });
-    return app.Run(framework.DocumentArguments());
+    return app.Run(framework->DocumentArguments());
   } catch (...) {
     ReportUnhandledFailure(std::current_exception());
     return 1;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace quillet {
 
 // A desktop program's command line, read as Linux programs read theirs: options first, and "--"
@@ -10,6 +13,10 @@ namespace quillet {
 // options, answered without Qt and so without a display. The first of them counts.
 enum class CommandLineRequest { kRun, kHelp, kVersion };
 CommandLineRequest RequestOfCommandLine(int argc, const char* const* argv);
+
+// The first option before "--" that neither the program nor Qt knows, found without starting Qt:
+// Qt ends the program when it finds no display, so an unknown option must be told first.
+std::optional<std::string> UnknownOptionBeforeStart(int argc, const char* const* argv);
 
 // The index of "--" in argv, or argc when there is none: the options are argv[1] up to it.
 int EndOfOptions(int argc, const char* const* argv);

@@ -32,6 +32,13 @@ QT_QPA_PLATFORM=offscreen timeout 20 "$program" -x -- a.txt >"$work/out" 2>"$wor
 [ ! -s "$work/out" ] || fail "quillet -x wrote to standard output: $(cat "$work/out")"
 grep -qF "quillet: unknown option '-x'" "$work/err" || fail "quillet -x said: $(cat "$work/err")"
 
+# With no display at all, an unknown option is told before Qt would end the program for it.
+status=0
+"${no_display[@]}" timeout 20 "$program" --bogus >"$work/out" 2>"$work/err" || status=$?
+[ "$status" -eq 2 ] || fail "quillet --bogus without a display ended with status $status, not 2"
+grep -qF "quillet: unknown option '--bogus'" "$work/err" ||
+  fail "quillet --bogus without a display said: $(cat "$work/err")"
+
 # Reading a file moves its access time back to its change time (relatime) if it was older.
 accessed_since_changed() { [ "$(stat -c %X "$1")" -ge "$(stat -c %Y "$1")" ]; }
 printf abc >"$work/-x"
