@@ -130,7 +130,7 @@ void ContentWindow::ShowDemandedRows(std::uint64_t reading) {
   }
   if (reading_) {
     const auto first = demand_->Find(0);
-    if (first != nullptr && !first->failure.empty()) {
+    if (first != nullptr && first->bytes.IsEmpty() && !first->failure.empty()) {
       return Refuse(std::make_exception_ptr(IOException(first->failure)));
     }
     if (first != nullptr) {

@@ -18,16 +18,29 @@ std::shared_ptr<const BlockCache::Block> DemandRows::BlockOf(RowIndex row) const
 
 std::shared_ptr<const ContentRows> DemandRows::RowsOf(RowIndex row) const {
   const std::shared_ptr<const BlockCache::Block> block = BlockOf(row);
-  if (block == nullptr || !block->failure.empty()) return nullptr;
+  if (block == nullptr || block->bytes.IsEmpty()) return nullptr;
+  // Around a bad sector, the bytes read between two that failed read as a file of their own:
+  // nothing is made up of what could not be read.
+  std::int64_t from = block->base;
+  std::int64_t to = block->base + block->bytes.ByteCount();
+  const bool reachesEnd = to >= Count();
+  for (const auto& [badFrom, badTo] : block->unreadable) {
+    if (row >= badFrom && row < badTo) return nullptr;
+    if (badTo <= row) from = badTo;
+    if (badFrom > row) to = std::min(to, badFrom);
+  }
   std::shared_ptr<const ContentRows> rows;
   for (const Made& made : made_) {
-    if (made.block == block) rows = made.rows;
+    if (made.block == block && made.from == from) rows = made.rows;
   }
   if (rows == nullptr) {
-    const std::int64_t end = block->base + block->bytes.ByteCount();
-    const FileSlice slice{block->bytes, block->base, end >= Count(), lowByteFirst_};
+    // The zeros before a bad sector's end stand for nothing: they only tell that no character
+    // goes on across it.
+    const std::int64_t start = from == block->base ? from : from - ContentRows::kReach;
+    const FileSlice slice{block->bytes.Middle(start - block->base, to - start), start,
+                          reachesEnd || to < block->base + block->bytes.ByteCount(), lowByteFirst_};
     rows = std::make_shared<const ContentRows>(slice, encoding_, names_);
-    made_[next_] = {block, rows};
+    made_[next_] = {block, from, rows};
     next_ = (next_ + 1) % made_.size();
   }
   // A file that shrank since it was opened gave a block short of the row.

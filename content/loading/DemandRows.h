@@ -45,6 +45,7 @@ class DemandRows final : public ListRows {
   // The rows of the blocks last shown: the list asks for every cell of a screen at once.
   struct Made {
     std::shared_ptr<const BlockCache::Block> block;
+    std::int64_t from;  // where the bytes read around a bad sector begin
     std::shared_ptr<const ContentRows> rows;
   };
   mutable std::array<Made, 4> made_;
