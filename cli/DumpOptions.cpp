@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/CharsetNames.h"
+#include "content/search/KindTable.h"
 
 namespace quillet {
 
@@ -147,19 +148,14 @@ CharacterKinds KindsNamed(std::string_view option, std::string_view list) {
   for (std::size_t start = 0; start <= list.size();) {
     const std::size_t end = std::min(list.find(',', start), list.size());
     const std::string_view name = list.substr(start, end - start);
-    if (name == "non-ascii") {
-      kinds |= kNonAscii;
-    } else if (name == "invalid") {
-      kinds |= kInvalid;
-    } else if (name == "invisible") {
-      kinds |= kInvisible;
-    } else if (name == "controls") {
-      kinds |= kControl;
-    } else {
-      throw UsageError(std::string(option) +
-                       " takes non-ascii, invalid, invisible or controls, not '" +
+    const auto entry = std::find_if(kKindTable.begin(), kKindTable.end(), [&](const KindEntry& e) {
+      return e.option != nullptr && name == e.option;
+    });
+    if (entry == kKindTable.end()) {
+      throw UsageError(std::string(option) + " takes " + KindOptionNames() + ", not '" +
                        std::string(name) + "'");
     }
+    kinds |= entry->kind;
     start = end + 1;
   }
   return kinds;
