@@ -36,7 +36,7 @@ Cell Flag(bool flag) { return {flag ? "yes" : "no", flag ? "true" : "false"}; }
 
 struct Field {
   std::string heading;  // in TSV
-  const char* key;      // in JSON
+  std::string key;      // in JSON
   Cell value;
 };
 
@@ -51,6 +51,10 @@ std::vector<Field> FieldsOf(const std::string& file, const FileSummary& summary)
     const KindTally& tally = summary.kinds.*kind.tally;
     fields.push_back({Capitalized(kind.many), kind.key, Number(tally.characters)});
     fields.push_back({"First " + std::string(kind.one), kind.firstKey, Position(tally.first)});
+    const std::optional<LinePosition>& line = summary.firstLines[&kind - kKindTable.data()];
+    fields.push_back({"First " + std::string(kind.one) + " line",
+                      kind.firstKey + std::string("Line"),
+                      line ? Number(line->line) : Cell{"", "null"}});
   }
   fields.push_back({"LF", "lf", Number(summary.lineEnds.lf)});
   fields.push_back({"CRLF", "crlf", Number(summary.lineEnds.crlf)});
@@ -64,16 +68,16 @@ FileSummary Summarize(ByteSource& source, const DumpOptions& options) {
   InputRows input(source, options);
   FileSummary summary;
   summary.charset = CharsetName(input.Encoding(), input.LowByteFirst());
-  LineEndCounter lineEnds(input.Encoding().GetKind() == TextEncoding::Kind::UTF16,
-                          input.LowByteFirst());
+  LineCounter lines(input.Encoding(), input.LowByteFirst());
   while (std::optional<ContentRows> rows = input.Next()) {
     const RowCount count = rows->Count() - rows->FirstRow();
     summary.bytes += count;
     summary.byteOrderMark = summary.byteOrderMark || StartsWithMark(*rows);
     CountKinds(*rows, rows->FirstRow(), rows->Count(), summary.kinds);
-    lineEnds.Add(rows->BytesAt(rows->FirstRow()), static_cast<std::size_t>(count));
+    TakeFirstLines(*rows, summary.kinds, lines, summary.firstLines);
+    lines.PassTo(*rows, rows->Count());
   }
-  summary.lineEnds = lineEnds.Counts();
+  summary.lineEnds = lines.LineEnds();
   return summary;
 }
 

@@ -36,8 +36,8 @@ const std::vector<Entry>& Entries() {
         {FindChoice::kPosition, "Position", 0, "2535 or 0x9E7"},
     };
     for (const KindEntry& kind : kKindTable) {
-      made.push_back({FindChoiceOfKind(made.size() - kTypedChoices), Capitalized(kind.one), kind.kind,
-                      kind.hint});
+      made.push_back({FindChoiceOfKind(made.size() - kTypedChoices), Capitalized(kind.one),
+                      kind.kind, kind.hint});
     }
     return made;
   }();

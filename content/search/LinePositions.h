@@ -31,6 +31,8 @@ class LineCounter {
   LinePosition At(const ContentRows& rows, RowIndex row);
   // Counts up to `row` without asking for its position: the end of a slice.
   void PassTo(const ContentRows& rows, RowIndex row);
+  // The line ends before the last row asked for or passed.
+  LineEndCounts LineEnds() const { return ends_.Counts(); }
 
  private:
   // Where the line ends last in [from, to): the row after that line end, or none. A CR at
@@ -43,8 +45,8 @@ class LineCounter {
 
   bool utf16_;
   LineEndCounter ends_;
-  RowIndex counted_ = 0;    // the rows before it are counted
-  RowIndex fed_ = 0;        // the bytes before it went to ends_ (whole units in UTF-16)
+  RowIndex counted_ = 0;      // the rows before it are counted
+  RowIndex fed_ = 0;          // the bytes before it went to ends_ (whole units in UTF-16)
   std::uint64_t column_ = 1;  // of the row counted_
 };
 

@@ -36,8 +36,9 @@ void ExpectEqual(const KindCounts& counts, const KindCounts& expected, const std
 bool IsLayoutControl(char32_t c) { return c == U'\t' || c == U'\n' || c == U'\r'; }
 
 bool IsBidiFromTheList(char32_t c) {
-  static const std::u32string kBidi = U"\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069"
-                                      U"\u200E\u200F\u061C";
+  static const std::u32string kBidi =
+      U"\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069"
+      U"\u200E\u200F\u061C";
   return kBidi.find(c) != std::u32string::npos;
 }
 
@@ -149,11 +150,12 @@ std::string MultilingualMix(std::mt19937& random, std::size_t size) {
       "\u00A0\u2003\uFFFD\u00A9",
   };
   static const char* const kRare[] = {
-      "\u200B",       "\u200D",       "\u2060",           "\uFEFF", "\u00AD",   "\u180E",
-      "\u2028",       "\u2029",       "\u0085",           "\u009F", "\u0080",   "\U000E0001",
-      "\U000E007F",   "\u061C",  "\u202E", "\u2066", "\u2069", "\u200F",       "\u3000",           "\x01",   "\x7F",     "\x1B",
-      "\x80",         "\xBF",         "\xC0\xAF",         "\xC2",   "\xE2\x80", "\xE2\x80\x41",
-      "\xED\xA0\x80", "\xF0\x9F\x98", "\xF4\x90\x80\x80", "\xFF",   "\xFE\xFF", "\xEF\xBB",
+      "\u200B",           "\u200D", "\u2060",   "\uFEFF",       "\u00AD",       "\u180E",
+      "\u2028",           "\u2029", "\u0085",   "\u009F",       "\u0080",       "\U000E0001",
+      "\U000E007F",       "\u061C", "\u202E",   "\u2066",       "\u2069",       "\u200F",
+      "\u3000",           "\x01",   "\x7F",     "\x1B",         "\x80",         "\xBF",
+      "\xC0\xAF",         "\xC2",   "\xE2\x80", "\xE2\x80\x41", "\xED\xA0\x80", "\xF0\x9F\x98",
+      "\xF4\x90\x80\x80", "\xFF",   "\xFE\xFF", "\xEF\xBB",
   };
   constexpr std::size_t kEdges[] = {16, 64, 255 * 16};
   std::string bytes;

@@ -38,8 +38,8 @@ std::vector<Expected> CountedOneByOne(const std::string& bytes, const TextEncodi
     const auto& row = rows[i];
     expected.push_back({static_cast<RowIndex>(i), at});
     const std::size_t next = i + static_cast<std::size_t>(row.length);
-    const bool lineFeedNext = next < rows.size() && !rows[next].invalid &&
-                              rows[next].codePoint == '\n';
+    const bool lineFeedNext =
+        next < rows.size() && !rows[next].invalid && rows[next].codePoint == '\n';
     if (!row.invalid && (row.codePoint == '\n' || (row.codePoint == '\r' && !lineFeedNext))) {
       at = {at.line + 1, 1};
     } else if (!(i == 0 && !row.invalid && row.codePoint == 0xFEFF)) {
@@ -51,8 +51,9 @@ std::vector<Expected> CountedOneByOne(const std::string& bytes, const TextEncodi
 
 // Line ends of every kind among letters, non-ASCII characters, ill-formed bytes and marks.
 std::string RandomText(std::mt19937& random, std::size_t size) {
-  static const char* const kPieces[] = {"a", "a", "a", "\n", "\r", "\r\n", "\xC3\xA9", "\xE2\x80",
-                                        "\x80", "\xEF\xBB\xBF", "\0\n", "\n\0", "\r\0", "\0\r"};
+  static const char* const kPieces[] = {"a",    "a",        "a",        "\n",   "\r",
+                                        "\r\n", "\xC3\xA9", "\xE2\x80", "\x80", "\xEF\xBB\xBF",
+                                        "\0\n", "\n\0",     "\r\0",     "\0\r"};
   std::string bytes;
   while (bytes.size() < size) bytes += kPieces[random() % std::size(kPieces)];
   return bytes;
@@ -116,12 +117,20 @@ TEST(LinePositions, OfWrittenCases) {
     LinePosition expected;
   };
   const Case cases[] = {
-      {"ab\r\ncd", Encodings::UTF8(), 3, {1, 4}},            // the LF of a CRLF ends its line
+      {"ab\r\ncd", Encodings::UTF8(), 3, {1, 4}},  // the LF of a CRLF ends its line
       {"ab\r\ncd", Encodings::UTF8(), 4, {2, 1}},
-      {"a\r\rb", Encodings::UTF8(), 3, {3, 1}},             // CR alone, twice
-      {"\xEF\xBB\xBF" "ab", Encodings::UTF8(), 4, {1, 2}},  // the mark takes no column
-      {"\xC3\xA9\xE2\x82\xAC" "x", Encodings::UTF8(), 5, {1, 3}},
-      {"\x80\x80x", Encodings::UTF8(), 2, {1, 3}},          // each stray byte is a character
+      {"a\r\rb", Encodings::UTF8(), 3, {3, 1}},  // CR alone, twice
+      {"\xEF\xBB\xBF"
+       "ab",
+       Encodings::UTF8(),
+       4,
+       {1, 2}},  // the mark takes no column
+      {"\xC3\xA9\xE2\x82\xAC"
+       "x",
+       Encodings::UTF8(),
+       5,
+       {1, 3}},
+      {"\x80\x80x", Encodings::UTF8(), 2, {1, 3}},  // each stray byte is a character
       {std::string("a\0\n\0b\0", 6), Encodings::UTF16(), 4, {2, 1}},
       {std::string("\0a\0\r\0\n\0b", 8), Encodings::UTF16(), 6, {2, 1}},
       {"a\nb", Encodings::UTF16(), 2, {1, 2}},  // 0A is half a unit, not a line end
