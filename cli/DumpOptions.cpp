@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/CharsetNames.h"
+#include "content/search/KindTable.h"
 
 namespace quillet {
 
@@ -55,7 +56,8 @@ const char* const kDumpHelp =
     "                     \"codepoint\" (strings, as the cells show them) and\n"
     "                     \"continuation\" (true on a row that continues a character).\n"
     "  --names            add each character's Unicode name: a sixth TSV column \"Name\", a JSON\n"
-    "                     key \"name\". \"LATIN SMALL LETTER E WITH ACUTE\", \"ZERO WIDTH SPACE\",\n"
+    "                     key \"name\". \"LATIN SMALL LETTER E WITH ACUTE\", \"ZERO WIDTH "
+    "SPACE\",\n"
     "                     \"<control-0085>\" for a control without a name; \"invalid: \" and the\n"
     "                     reason for an ill-formed sequence; empty on a row that continues a\n"
     "                     character.\n"
@@ -147,19 +149,14 @@ CharacterKinds KindsNamed(std::string_view option, std::string_view list) {
   for (std::size_t start = 0; start <= list.size();) {
     const std::size_t end = std::min(list.find(',', start), list.size());
     const std::string_view name = list.substr(start, end - start);
-    if (name == "non-ascii") {
-      kinds |= kNonAscii;
-    } else if (name == "invalid") {
-      kinds |= kInvalid;
-    } else if (name == "invisible") {
-      kinds |= kInvisible;
-    } else if (name == "controls") {
-      kinds |= kControl;
-    } else {
-      throw UsageError(std::string(option) +
-                       " takes non-ascii, invalid, invisible or controls, not '" +
+    const auto entry = std::find_if(kKindTable.begin(), kKindTable.end(), [&](const KindEntry& e) {
+      return e.option != nullptr && name == e.option;
+    });
+    if (entry == kKindTable.end()) {
+      throw UsageError(std::string(option) + " takes " + KindOptionNames() + ", not '" +
                        std::string(name) + "'");
     }
+    kinds |= entry->kind;
     start = end + 1;
   }
   return kinds;
@@ -182,7 +179,7 @@ std::int64_t RowNumber(std::string_view option, std::string_view value) {
 
 // What the options given left to check once they are all read.
 struct Given {
-  bool rowOptions = false;  // --only, --names, --from or --count
+  bool rowOptions = false;  // --only, --names, --from, --count or --lines
   bool format = false;
   bool check = false;
   bool summary = false;
@@ -195,10 +192,17 @@ void Apply(std::string_view option, std::string_view value, DumpOptions& options
     options.encoding = charset->encoding;
     options.lowByteFirst = charset->lowByteFirst;
   } else if (option == "--format") {
-    if (value != "tsv" && value != "json") {
-      throw UsageError("--format is tsv or json, not '" + std::string(value) + "'");
+    static const std::pair<std::string_view, DumpFormat> kFormats[] = {
+        {"tsv", DumpFormat::kTsv},
+        {"json", DumpFormat::kJson},
+        {"github", DumpFormat::kGithub},
+        {"sarif", DumpFormat::kSarif}};
+    const auto* format = std::find_if(std::begin(kFormats), std::end(kFormats),
+                                      [&](const auto& entry) { return entry.first == value; });
+    if (format == std::end(kFormats)) {
+      throw UsageError("--format is tsv, json, github or sarif, not '" + std::string(value) + "'");
     }
-    options.format = value == "json" ? DumpFormat::kJson : DumpFormat::kTsv;
+    options.format = format->second;
     given.format = true;
   } else if (option == "--only") {
     options.only |= KindsNamed(option, value);
@@ -217,16 +221,23 @@ void Apply(std::string_view option, std::string_view value, DumpOptions& options
   }
 }
 
-// --check and --summary print no rows, and --check writes lines of text.
+// --check and --summary print no rows; --check writes lines of text, or findings in the formats
+// CI tools read.
 void Settle(const Given& given, DumpOptions& options) {
   if (given.check && given.summary) throw UsageError("--check and --summary go one at a time");
+  if (options.all && !given.check) throw UsageError("--all goes with --check");
+  const bool checkFormat =
+      options.format == DumpFormat::kGithub || options.format == DumpFormat::kSarif;
+  if (checkFormat && !given.check) throw UsageError("--format github and sarif go with --check");
   if (!given.check && !given.summary) return;
   const char* task = given.check ? "--check" : "--summary";
   if (given.rowOptions || options.names) {
-    throw UsageError(std::string(task) +
-                     " prints no rows: --only, --names, --from and --count do not go with it");
+    throw UsageError(std::string(task) + " prints no rows: --only, --names, --from, --count and " +
+                     "--lines do not go with it");
   }
-  if (given.check && given.format) throw UsageError("--check writes lines of text, not --format");
+  if (given.check && given.format && options.format == DumpFormat::kTsv) {
+    throw UsageError("--check writes lines of text, or --format json, github or sarif");
+  }
   options.task = given.check ? DumpTask::kCheck : DumpTask::kSummary;
 }
 
@@ -248,6 +259,11 @@ DumpOptions ParseDumpOptions(const std::vector<std::string_view>& arguments) {
       options.version = true;
     } else if (argument == "--names") {
       options.names = true;
+    } else if (argument == "--lines") {
+      options.lines = true;
+      given.rowOptions = true;
+    } else if (argument == "--all") {
+      options.all = true;
     } else if (argument == "--summary") {
       given.summary = true;
     } else if (argument == "--check") {

@@ -5,6 +5,7 @@
 
 #include "cli/InputRows.h"
 #include "cli/OutputFormats.h"
+#include "content/search/KindTable.h"
 
 namespace quillet {
 namespace {
@@ -34,8 +35,8 @@ Cell Word(const std::string& text) { return {EscapedCell(text, TsvEscapes()), Js
 Cell Flag(bool flag) { return {flag ? "yes" : "no", flag ? "true" : "false"}; }
 
 struct Field {
-  const char* heading;  // in TSV
-  const char* key;      // in JSON
+  std::string heading;  // in TSV
+  std::string key;      // in JSON
   Cell value;
 };
 
@@ -46,23 +47,14 @@ std::vector<Field> FieldsOf(const std::string& file, const FileSummary& summary)
       {"Charset", "charset", Word(summary.charset)},
       {"Byte-order mark", "byteOrderMark", Flag(summary.byteOrderMark)},
   };
-  const struct {
-    const char* heading;
-    const char* key;
-    const char* firstHeading;
-    const char* firstKey;
-    const KindTally& tally;
-  } kinds[] = {
-      {"Invalid", "invalid", "First invalid", "firstInvalid", summary.kinds.invalid},
-      {"Invisible", "invisible", "First invisible", "firstInvisible", summary.kinds.invisible},
-      {"Controls", "controls", "First control", "firstControl", summary.kinds.controls},
-      {"Non-ASCII", "nonAscii", "First non-ASCII", "firstNonAscii", summary.kinds.nonAscii},
-      {"Byte-order marks", "byteOrderMarks", "First byte-order mark", "firstByteOrderMark",
-       summary.kinds.byteOrderMarks},
-  };
-  for (const auto& kind : kinds) {
-    fields.push_back({kind.heading, kind.key, Number(kind.tally.characters)});
-    fields.push_back({kind.firstHeading, kind.firstKey, Position(kind.tally.first)});
+  for (const KindEntry& kind : kKindTable) {
+    const KindTally& tally = summary.kinds.*kind.tally;
+    fields.push_back({Capitalized(kind.many), kind.key, Number(tally.characters)});
+    fields.push_back({"First " + std::string(kind.one), kind.firstKey, Position(tally.first)});
+    const std::optional<LinePosition>& line = summary.firstLines[&kind - kKindTable.data()];
+    fields.push_back({"First " + std::string(kind.one) + " line",
+                      kind.firstKey + std::string("Line"),
+                      line ? Number(line->line) : Cell{"", "null"}});
   }
   fields.push_back({"LF", "lf", Number(summary.lineEnds.lf)});
   fields.push_back({"CRLF", "crlf", Number(summary.lineEnds.crlf)});
@@ -76,16 +68,16 @@ FileSummary Summarize(ByteSource& source, const DumpOptions& options) {
   InputRows input(source, options);
   FileSummary summary;
   summary.charset = CharsetName(input.Encoding(), input.LowByteFirst());
-  LineEndCounter lineEnds(input.Encoding().GetKind() == TextEncoding::Kind::UTF16,
-                          input.LowByteFirst());
+  LineCounter lines(input.Encoding(), input.LowByteFirst());
   while (std::optional<ContentRows> rows = input.Next()) {
     const RowCount count = rows->Count() - rows->FirstRow();
     summary.bytes += count;
     summary.byteOrderMark = summary.byteOrderMark || StartsWithMark(*rows);
     CountKinds(*rows, rows->FirstRow(), rows->Count(), summary.kinds);
-    lineEnds.Add(rows->BytesAt(rows->FirstRow()), static_cast<std::size_t>(count));
+    TakeFirstLines(*rows, summary.kinds, lines, summary.firstLines);
+    lines.PassTo(*rows, rows->Count());
   }
-  summary.lineEnds = lineEnds.Counts();
+  summary.lineEnds = lines.LineEnds();
   return summary;
 }
 

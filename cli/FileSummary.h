@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/DumpOptions.h"
+#include "content/search/FirstLines.h"
 #include "content/search/KindCounts.h"
 #include "content/search/LineEnds.h"
 #include "platform/files/ByteSource.h"
@@ -16,6 +17,7 @@ struct FileSummary {
   std::string charset;         // UTF-8, UTF-16LE, UTF-16BE, ISO-8859-1, macintosh, windows-1252
   bool byteOrderMark = false;  // the input starts with the mark of that set and byte order
   KindCounts kinds;
+  FirstLines firstLines;  // of the first character of each kind
   LineEndCounts lineEnds;
 };
 

@@ -1,27 +1,18 @@
 #include "cli/KindCheck.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 
 #include "cli/InputRows.h"
+#include "content/search/ChosenRows.h"
+#include "content/search/FirstLines.h"
 #include "content/search/KindCounts.h"
 #include "platform/text/UnicodeCharacters.h"
 
 namespace quillet {
 namespace {
-
-struct CheckedKind {
-  CharacterKind kind;
-  const char* name;  // as --only names it
-  KindTally KindCounts::*tally;
-};
-
-constexpr std::array<CheckedKind, 4> kCheckedKinds{{
-    {kInvalid, "invalid", &KindCounts::invalid},
-    {kInvisible, "invisible", &KindCounts::invisible},
-    {kControl, "controls", &KindCounts::controls},
-    {kNonAscii, "non-ascii", &KindCounts::nonAscii},
-}};
 
 // Why the character of `row` is ill-formed, or its code point and name.
 std::string Described(const ContentRows& rows, RowIndex row) {
@@ -32,29 +23,77 @@ std::string Described(const ContentRows& rows, RowIndex row) {
   return codePoint + UnicodeName(character.codePoint);
 }
 
-}  // namespace
+Finding FindingAt(const KindEntry& kind, const ContentRows& rows, RowIndex row,
+                  LineCounter& lines) {
+  return {&kind, row, rows.CharacterStartingAt(row).length, lines.At(rows, row),
+          Described(rows, row)};
+}
 
-std::string CheckedKinds(ByteSource& source, const DumpOptions& options) {
-  InputRows input(source, options);
+bool Checked(const DumpOptions& options, const KindEntry& kind) {
+  return kind.option != nullptr && (options.check & kind.kind) != 0;
+}
+
+// The first character of each kind: counted as fast as the kinds are found, the line of a first
+// one taken while its slice is read.
+CheckedInput FirstOfEachKind(InputRows& input, const DumpOptions& options) {
+  LineCounter lines(input.Encoding(), input.LowByteFirst());
   KindCounts counts;
-  std::array<std::string, kCheckedKinds.size()> firsts;
+  FirstLines firstLines;
+  std::array<Finding, kKindTable.size()> firsts;
   while (std::optional<ContentRows> rows = input.Next()) {
     CountKinds(*rows, rows->FirstRow(), rows->Count(), options.check, counts);
-    // A first found now lies in these rows, which are gone after the next slice is read.
-    for (std::size_t i = 0; i < kCheckedKinds.size(); ++i) {
-      const KindTally& tally = counts.*kCheckedKinds[i].tally;
-      if (tally.first && firsts[i].empty()) firsts[i] = Described(*rows, *tally.first);
+    for (const std::size_t i : TakeFirstLines(*rows, counts, lines, firstLines)) {
+      const RowIndex row = *(counts.*kKindTable[i].tally).first;
+      firsts[i] = {&kKindTable[i], row, rows->CharacterStartingAt(row).length, *firstLines[i],
+                   Described(*rows, row)};
     }
+    lines.PassTo(*rows, rows->Count());
   }
-  std::string found;
-  for (std::size_t i = 0; i < kCheckedKinds.size(); ++i) {
-    const KindTally& tally = counts.*kCheckedKinds[i].tally;
-    if (!(options.check & kCheckedKinds[i].kind) || tally.characters == 0) continue;
-    if (!found.empty()) found += "; ";
-    found += std::to_string(tally.characters) + " " + kCheckedKinds[i].name + ", first at " +
-             std::to_string(*tally.first) + " (" + firsts[i] + ")";
+  CheckedInput checked;
+  for (std::size_t i = 0; i < kKindTable.size(); ++i) {
+    if (!Checked(options, kKindTable[i]) || !firstLines[i]) continue;
+    checked.findings.push_back(std::move(firsts[i]));
+    checked.totals.push_back({&kKindTable[i], (counts.*kKindTable[i].tally).characters, 0});
   }
-  return found;
+  return checked;
+}
+
+// Every character of the kinds, the first kAllFindings of each listed.
+CheckedInput EveryOne(InputRows& input, const DumpOptions& options) {
+  LineCounter lines(input.Encoding(), input.LowByteFirst());
+  std::array<std::uint64_t, kKindTable.size()> characters{};
+  CheckedInput checked;
+  while (std::optional<ContentRows> rows = input.Next()) {
+    ChosenRows chosen(*rows, options.check, rows->FirstRow(), rows->Count());
+    for (RowRun run = chosen.Next(); run.count > 0 && run.first < rows->Count();
+         run = chosen.Next()) {
+      for (RowIndex row = run.first; row < std::min(run.first + run.count, rows->Count()); ++row) {
+        if (rows->Tag(row)) continue;
+        const CharacterSpan character = rows->CharacterStartingAt(row);
+        const CharacterKinds kinds = KindsOf(character.codePoint, character.invalid, row == 0);
+        for (std::size_t i = 0; i < kKindTable.size(); ++i) {
+          if (!Checked(options, kKindTable[i]) || !(kinds & kKindTable[i].kind)) continue;
+          if (++characters[i] <= kAllFindings) {
+            checked.findings.push_back(FindingAt(kKindTable[i], *rows, row, lines));
+          }
+        }
+      }
+    }
+    lines.PassTo(*rows, rows->Count());
+  }
+  for (std::size_t i = 0; i < kKindTable.size(); ++i) {
+    if (characters[i] == 0) continue;
+    checked.totals.push_back(
+        {&kKindTable[i], characters[i], characters[i] - std::min(characters[i], kAllFindings)});
+  }
+  return checked;
+}
+
+}  // namespace
+
+CheckedInput CheckInput(ByteSource& source, const DumpOptions& options) {
+  InputRows input(source, options);
+  return options.all ? EveryOne(input, options) : FirstOfEachKind(input, options);
 }
 
 }  // namespace quillet

@@ -1,15 +1,45 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "cli/DumpOptions.h"
+#include "content/search/KindTable.h"
+#include "content/search/LinePositions.h"
 #include "platform/files/ByteSource.h"
 
 namespace quillet {
 
-// Reads `source` to its end, counting the characters of the kinds --check looks for, and says
-// what it found of each, in the order of --help: "3 invalid, first at 37035001 (a truncated
-// sequence); 1 invisible, first at 12 (U+200B ZERO WIDTH SPACE)". Empty when it found none.
-std::string CheckedKinds(ByteSource& source, const DumpOptions& options);
+// A character of a kind --check looks for, where it lies and what it is.
+struct Finding {
+  const KindEntry* kind;
+  RowIndex position;    // of its first byte
+  std::int64_t length;  // in bytes
+  LinePosition where;
+  std::string description;  // "a truncated sequence", "U+200B ZERO WIDTH SPACE"
+};
+
+// Of one kind: how many characters the input holds, and how many of them went unlisted.
+struct KindTotal {
+  const KindEntry* kind;
+  std::uint64_t characters;
+  std::uint64_t unlisted;
+};
+
+// What --check found in one input: the first character of each kind checked, or with --all
+// every one up to kAllFindings of each kind, in the order of the input; and the totals of the
+// kinds found, in the order of kKindTable.
+struct CheckedInput {
+  std::vector<Finding> findings;
+  std::vector<KindTotal> totals;
+};
+
+// The most characters of one kind --all lists for one input: enough for any fix by hand, few
+// enough that a corrupted file does not drown a CI log.
+inline constexpr std::uint64_t kAllFindings = 1000;
+
+// Reads `source` to its end, finding the characters of the kinds options.check names.
+CheckedInput CheckInput(ByteSource& source, const DumpOptions& options);
 
 }  // namespace quillet

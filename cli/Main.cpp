@@ -6,10 +6,12 @@
 #include <iostream>
 #include <optional>
 
+#include "cli/CheckReports.h"
 #include "cli/DumpOptions.h"
 #include "cli/DumpRows.h"
 #include "cli/FileSummary.h"
 #include "cli/KindCheck.h"
+#include "cli/SarifLog.h"
 #include "cli/StandardOutput.h"
 #include "platform/Exceptions.h"
 #include "platform/text/EscapedName.h"
@@ -89,15 +91,29 @@ int DumpAll(const DumpOptions& options, const std::vector<Input>& inputs, Output
   return allRead ? 0 : 1;
 }
 
-// 1 when an input holds characters of the kinds checked, 2 when one cannot be read.
+// 1 when an input holds characters of the kinds checked, 2 when one cannot be read. A SARIF log
+// holds every input's findings, so it goes out once all are read.
 int CheckAll(const DumpOptions& options, const std::vector<Input>& inputs, OutputBuffer& out) {
   bool found = false;
+  SarifLog sarif;
   const bool allRead = ForEachInput(inputs, out, [&](ByteSource& source, const Input& input) {
-    const std::string kinds = CheckedKinds(source, options);
-    if (kinds.empty()) return;
+    const CheckedInput checked = CheckInput(source, options);
+    if (checked.findings.empty()) return;
     found = true;
-    out.Append(input.name + ": " + kinds + "\n");
+    if (options.format == DumpFormat::kSarif) {
+      sarif.Add(input.standardInput ? "" : input.path.native(), input.name, checked, options.all);
+    } else {
+      out.Append(CheckLines(input.name, checked, options.format, options.all));
+    }
+    // Lines that only findings may take have their notes told aside.
+    if (options.format == DumpFormat::kSarif || options.format == DumpFormat::kJson) {
+      std::cerr << UnlistedNotes(input.name, checked);
+    }
   });
+  if (options.format == DumpFormat::kSarif) {
+    out.Append(sarif.Text());
+    out.Flush();
+  }
   return !allRead ? 2 : found ? 1 : 0;
 }
 

@@ -8,7 +8,9 @@
 
 namespace quillet {
 
-enum class DumpFormat { kTsv, kJson };
+// How rows, a check's findings or a summary are written. kTsv is also --check's plain lines;
+// GitHub workflow commands and SARIF are for --check only.
+enum class DumpFormat { kTsv, kJson, kGithub, kSarif };
 
 // How rows are written: tab-separated cells, or JSON Lines whose position and decimal are
 // numbers, escaped as CellEscaping.h says.

@@ -6,6 +6,7 @@
 
 #include "content/search/CountJob.h"
 #include "content/search/FindJob.h"
+#include "content/search/KindTable.h"
 #include "window/ContentWindow.h"
 
 namespace quillet {
@@ -13,32 +14,17 @@ namespace {
 
 constexpr std::chrono::milliseconds kCountInterval(25);
 
-struct CountedKind {
-  KindTally KindCounts::*tally;
-  FindChoice choice;
-  const char* one;
-  const char* many;
-};
-
-// In the order they are shown; invalid characters, the reason for most looks, always are.
-constexpr CountedKind kCounted[] = {
-    {&KindCounts::invalid, FindChoice::kInvalid, "invalid", "invalid"},
-    {&KindCounts::invisible, FindChoice::kInvisible, "invisible", "invisible"},
-    {&KindCounts::controls, FindChoice::kControl, "control", "controls"},
-    {&KindCounts::nonAscii, FindChoice::kNonAscii, "non-ASCII", "non-ASCII"},
-    {&KindCounts::byteOrderMarks, FindChoice::kByteOrderMark, "byte-order mark",
-     "byte-order marks"},
-};
-
 std::vector<DesktopLinkLabel::Piece> PiecesOf(const KindCounts& counts) {
   std::vector<DesktopLinkLabel::Piece> pieces;
-  for (const CountedKind& kind : kCounted) {
+  // Invalid characters, the reason for most looks, are always shown.
+  for (std::size_t i = 0; i < kKindTable.size(); ++i) {
+    const KindEntry& kind = kKindTable[i];
     const std::uint64_t characters = (counts.*kind.tally).characters;
-    if (characters == 0 && kind.choice != FindChoice::kInvalid) continue;
+    if (characters == 0 && kind.kind != kInvalid) continue;
     const Text text = Format(static_cast<std::int64_t>(characters), "#,###") + Text(" ") +
                       Text(characters == 1 ? kind.one : kind.many);
     const std::string link =
-        characters == 0 ? std::string() : std::to_string(RowOfFindChoice(kind.choice));
+        characters == 0 ? std::string() : std::to_string(RowOfFindChoice(FindChoiceOfKind(i)));
     pieces.push_back({text, link});
   }
   return pieces;

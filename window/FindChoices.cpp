@@ -1,7 +1,9 @@
 #include "window/FindChoices.h"
 
-#include <array>
+#include <string>
+#include <vector>
 
+#include "content/search/KindTable.h"
 #include "platform/Exceptions.h"
 
 namespace quillet {
@@ -9,32 +11,46 @@ namespace {
 
 struct Entry {
   FindChoice choice;
-  const char* name;
+  std::string name;
   CharacterKinds kinds;
   const char* hint;
 };
 
+// The choices of kinds follow the typed ones, in the table's order.
+static_assert(kKindTable[static_cast<std::size_t>(FindChoice::kControl) -
+                         static_cast<std::size_t>(FindChoice::kInvalid)]
+                  .kind == kControl);
+static_assert(static_cast<std::size_t>(FindChoice::kBidi) -
+                  static_cast<std::size_t>(FindChoice::kInvalid) + 1 ==
+              kKindTable.size());
+
 // The hints are short enough for the field at the window's design size; the popup beside it names
 // the choice in full.
-constexpr std::array<Entry, 9> kEntries{{
-    {FindChoice::kText, "Text", 0, "Text in "},
-    {FindChoice::kHexBytes, "Hex bytes", 0, "As EF BB BF"},
-    {FindChoice::kCodePoint, "Code point", 0, "As U+200B"},
-    {FindChoice::kPosition, "Position", 0, "2535 or 0x9E7"},
-    {FindChoice::kInvalid, "Invalid", kInvalid, "Any invalid"},
-    {FindChoice::kInvisible, "Invisible", kInvisible, "Any invisible"},
-    {FindChoice::kControl, "Control", kControl, "Any control"},
-    {FindChoice::kNonAscii, "Non-ASCII", kNonAscii, "Any non-ASCII"},
-    {FindChoice::kByteOrderMark, "Byte-order mark", kByteOrderMark, "Any U+FEFF"},
-}};
+const std::vector<Entry>& Entries() {
+  static const std::vector<Entry> entries = [] {
+    constexpr std::size_t kTypedChoices = 4;
+    std::vector<Entry> made{
+        {FindChoice::kText, "Text", 0, "Text in "},
+        {FindChoice::kHexBytes, "Hex bytes", 0, "As EF BB BF"},
+        {FindChoice::kCodePoint, "Code point", 0, "As U+200B"},
+        {FindChoice::kPosition, "Position", 0, "2535 or 0x9E7"},
+    };
+    for (const KindEntry& kind : kKindTable) {
+      made.push_back({FindChoiceOfKind(made.size() - kTypedChoices), Capitalized(kind.one),
+                      kind.kind, kind.hint});
+    }
+    return made;
+  }();
+  return entries;
+}
 
-const Entry& EntryOf(FindChoice choice) { return kEntries[static_cast<std::size_t>(choice)]; }
+const Entry& EntryOf(FindChoice choice) { return Entries()[static_cast<std::size_t>(choice)]; }
 
 }  // namespace
 
 Text FindChoiceEntries() {
   std::string entries;
-  for (const Entry& entry : kEntries) {
+  for (const Entry& entry : Entries()) {
     if (!entries.empty()) entries += '\r';
     entries += entry.name;
   }
@@ -42,13 +58,17 @@ Text FindChoiceEntries() {
 }
 
 FindChoice FindChoiceAt(std::int64_t row) {
-  if (row < 0 || row >= static_cast<std::int64_t>(kEntries.size())) {
+  if (row < 0 || row >= static_cast<std::int64_t>(Entries().size())) {
     throw OutOfBoundsException("The find bar has no choice " + std::to_string(row) + ".");
   }
-  return kEntries[static_cast<std::size_t>(row)].choice;
+  return Entries()[static_cast<std::size_t>(row)].choice;
 }
 
 std::int64_t RowOfFindChoice(FindChoice choice) { return static_cast<std::int64_t>(choice); }
+
+FindChoice FindChoiceOfKind(std::size_t entry) {
+  return static_cast<FindChoice>(static_cast<std::size_t>(FindChoice::kInvalid) + entry);
+}
 
 bool IsTyped(FindChoice choice) { return EntryOf(choice).kinds == 0; }
 

@@ -8,7 +8,7 @@
 namespace quillet {
 
 // What the find bar looks for, in the order its popup lists them: something the user types in
-// the field, or a kind of character.
+// the field, or a kind of character, in the order of kKindTable.
 enum class FindChoice {
   kText,
   kHexBytes,
@@ -19,6 +19,7 @@ enum class FindChoice {
   kControl,
   kNonAscii,
   kByteOrderMark,
+  kBidi,
 };
 
 // The popup's entries, separated by carriage returns.
@@ -26,6 +27,8 @@ Text FindChoiceEntries();
 // The choice of the popup's row `row`.
 FindChoice FindChoiceAt(std::int64_t row);
 std::int64_t RowOfFindChoice(FindChoice choice);
+// The choice of the kind of kKindTable's entry `entry`.
+FindChoice FindChoiceOfKind(std::size_t entry);
 
 // Whether the field holds what to look for; for a kind of character it holds nothing.
 bool IsTyped(FindChoice choice);

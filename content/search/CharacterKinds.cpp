@@ -13,12 +13,19 @@ namespace {
 constexpr char32_t kPlaneSize = 0x10000;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 
+// Tab and the line ends are how text is laid out, not controls that do not belong in it.
+bool IsStrayControl(char32_t codePoint) {
+  return IsControlCharacter(codePoint) && codePoint != U'\t' && codePoint != U'\n' &&
+         codePoint != U'\r';
+}
+
 // Of a well-formed character, as the character database has it, but for the leading mark.
 CharacterKinds KindsFromDatabase(char32_t codePoint) {
-  return static_cast<CharacterKinds>(
-      (codePoint > 0x7F ? kNonAscii : 0) | (IsInvisibleCharacter(codePoint) ? kInvisible : 0) |
-      (IsControlCharacter(codePoint) ? kControl : 0) |
-      (codePoint == kByteOrderMarkCharacter ? kByteOrderMark : 0));
+  return static_cast<CharacterKinds>((codePoint > 0x7F ? kNonAscii : 0) |
+                                     (IsInvisibleCharacter(codePoint) ? kInvisible : 0) |
+                                     (IsStrayControl(codePoint) ? kControl : 0) |
+                                     (codePoint == kByteOrderMarkCharacter ? kByteOrderMark : 0) |
+                                     (IsBidiControl(codePoint) ? kBidi : 0));
 }
 
 constexpr char32_t kBlockSize = 64;
@@ -51,17 +58,24 @@ const KindTables& Tables() {
 
 }  // namespace
 
+bool IsBidiControl(char32_t codePoint) {
+  return (codePoint >= 0x202A && codePoint <= 0x202E) ||
+         (codePoint >= 0x2066 && codePoint <= 0x2069) || codePoint == 0x200E ||
+         codePoint == 0x200F || codePoint == 0x061C;
+}
+
 CharacterKinds KindsOf(char32_t codePoint, bool invalid, bool leading) {
   if (invalid) return kNonAscii | kInvalid;
   const KindTables& tables = Tables();
   if (codePoint < kPlaneSize) {
-    const CharacterKinds kinds = tables.firstPlane[codePoint];
-    return leading ? static_cast<CharacterKinds>(kinds & ~kByteOrderMark) : kinds;
+    // The mark that starts a file tells its character set; it is not a character of the text.
+    if (leading && codePoint == kByteOrderMarkCharacter) return kNonAscii;
+    return tables.firstPlane[codePoint];
   }
   if (codePoint > kLastCodePoint) return kNonAscii;
-  const auto found = std::lower_bound(
-      tables.others.begin(), tables.others.end(), codePoint,
-      [](const auto& entry, char32_t value) { return entry.first < value; });
+  const auto found =
+      std::lower_bound(tables.others.begin(), tables.others.end(), codePoint,
+                       [](const auto& entry, char32_t value) { return entry.first < value; });
   if (found != tables.others.end() && found->first == codePoint) return found->second;
   return kNonAscii;
 }
@@ -74,8 +88,9 @@ bool AnyOfKindsIn(CharacterKinds kinds, char32_t first, char32_t last) {
     if ((wholeBlock ? tables.blocks[c / kBlockSize] : tables.firstPlane[c]) & kinds) return true;
     c += wholeBlock ? kBlockSize : 1;
   }
-  auto found = std::lower_bound(tables.others.begin(), tables.others.end(), first,
-                                [](const auto& entry, char32_t value) { return entry.first < value; });
+  auto found =
+      std::lower_bound(tables.others.begin(), tables.others.end(), first,
+                       [](const auto& entry, char32_t value) { return entry.first < value; });
   for (; found != tables.others.end() && found->first <= last; ++found) {
     if (found->second & kinds) return true;
   }

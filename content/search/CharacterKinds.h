@@ -10,15 +10,22 @@ namespace quillet {
 enum CharacterKind : std::uint8_t {
   kNonAscii = 1 << 0,       // any character but U+0000 to U+007F, ill-formed ones included
   kInvalid = 1 << 1,        // an ill-formed sequence, shown as U+FFFD
-  kInvisible = 1 << 2,      // see IsInvisibleCharacter
-  kControl = 1 << 3,        // see IsControlCharacter
+  kInvisible = 1 << 2,      // see IsInvisibleCharacter, but for the mark at the file's start
+  kControl = 1 << 3,        // see IsControlCharacter, but for tab, line feed and carriage return
   kByteOrderMark = 1 << 4,  // U+FEFF anywhere but at the start of the file, where it is the mark
+  kBidi = 1 << 5,           // see IsBidiControl
 };
 using CharacterKinds = std::uint8_t;
-inline constexpr CharacterKinds kEveryKind = 0x1F;
+inline constexpr CharacterKinds kEveryKind = 0x3F;
+
+// The controls that change the order in which text is shown (U+202A to U+202E, U+2066 to
+// U+2069) and the marks that set a direction (U+200E, U+200F, U+061C): what makes source code
+// read otherwise than it compiles.
+bool IsBidiControl(char32_t codePoint);
 
 // The kinds of the character of `codePoint` (U+FFFD for an ill-formed sequence, told by
-// `invalid`); `leading`: the character starts the file, so a U+FEFF is its mark. From tables
+// `invalid`); `leading`: the character starts the file, so a U+FEFF is its mark and of no kind
+// but non-ASCII. From tables
 // made once, the first time it is asked.
 CharacterKinds KindsOf(char32_t codePoint, bool invalid, bool leading = false);
 

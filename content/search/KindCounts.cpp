@@ -10,7 +10,7 @@
 namespace quillet {
 namespace {
 
-constexpr CharacterKinds kAllKinds = kNonAscii | kInvalid | kInvisible | kControl;
+constexpr CharacterKinds kAllKinds = kNonAscii | kInvalid | kInvisible | kControl | kBidi;
 
 // The character of `codePoint` (U+FFFD when `invalid`) that starts at `row`, in the tallies of
 // `kinds`.
@@ -26,6 +26,7 @@ void CountCharacter(RowIndex row, char32_t codePoint, bool invalid, CharacterKin
     if (all & kByteOrderMark) counts.byteOrderMarks.Add(row);
   }
   if (of & kControl) counts.controls.Add(row);
+  if (of & kBidi) counts.bidi.Add(row);
 }
 
 // Every character of `kinds` that starts in [from, to); those whose first byte is `leadsCounted`
@@ -46,8 +47,9 @@ void CountStarts(const ContentRows& rows, RowIndex from, RowIndex to, CharacterK
   }
 }
 
-bool IsAsciiControl(std::uint8_t byte) { return byte < 0x20 || byte == 0x7F; }
-bool IsLineControl(std::uint8_t byte) { return byte == '\t' || byte == '\n' || byte == '\r'; }
+bool IsStrayAsciiControl(std::uint8_t byte) {
+  return (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7F;
+}
 
 // Where a kind's first character is in a chunk, and whether it is still looked for: once a kind
 // has its first, any row of a later chunk leaves it as it is.
@@ -61,14 +63,13 @@ struct FirstOfChunk {
 };
 
 // Of `size` bytes (up to kLaneChunkBytes) from `row`, in a set where every byte below 80 is an
-// ASCII character: the ASCII controls, all and those that are visible (tab, line feed and carriage
-// return), and the bytes from `nonAsciiLead` on, each of which starts a non-ASCII character.
-// Whether any byte is 80 or more.
+// ASCII character: the ASCII controls but tab, line feed and carriage return, each one both a
+// control and invisible, and the bytes from `nonAsciiLead` on, each of which starts a non-ASCII
+// character. Whether any byte is 80 or more.
 bool CountByteChunk(const ContentRows& rows, RowIndex row, std::size_t size,
                     std::uint8_t nonAsciiLead, KindCounts& counts) {
   const std::uint8_t* bytes = rows.BytesAt(row);
   ByteLanes controls{};
-  ByteLanes visible{};
   ByteLanes leads{};
   ByteLanes ored{};
   std::size_t i = 0;
@@ -76,36 +77,36 @@ bool CountByteChunk(const ContentRows& rows, RowIndex row, std::size_t size,
     ByteLanes lanes;
     std::memcpy(&lanes, bytes + i, kByteLanes);
     // Each comparison is all ones where true: subtracting it counts one.
-    controls -= reinterpret_cast<ByteLanes>((lanes < 0x20) | (lanes == 0x7F));
-    visible -= reinterpret_cast<ByteLanes>((lanes == '\t') | (lanes == '\n') | (lanes == '\r'));
+    controls -= reinterpret_cast<ByteLanes>(
+        ((lanes < 0x20) & (lanes != '\t') & (lanes != '\n') & (lanes != '\r')) | (lanes == 0x7F));
     leads -= reinterpret_cast<ByteLanes>(lanes >= nonAsciiLead);
     ored |= lanes;
   }
   std::uint8_t anyByte = 0;
   for (std::size_t k = 0; k < kByteLanes; ++k) anyByte |= ored[k];
-  std::uint64_t allCount = SumOfLanes(controls);
-  std::uint64_t visibleCount = SumOfLanes(visible);
+  std::uint64_t controlCount = SumOfLanes(controls);
   std::uint64_t leadCount = SumOfLanes(leads);
   for (; i < size; ++i) {
-    allCount += IsAsciiControl(bytes[i]);
-    visibleCount += IsLineControl(bytes[i]);
+    controlCount += IsStrayAsciiControl(bytes[i]);
     leadCount += bytes[i] >= nonAsciiLead;
     anyByte |= bytes[i];
   }
   // Where the first ones are, once for each kind: the bytes are gone over again.
-  FirstOfChunk control{row, allCount > 0 && !counts.controls.first};
-  FirstOfChunk invisible{row, allCount > visibleCount && !counts.invisible.first};
+  FirstOfChunk control{row, controlCount > 0 && !counts.controls.first};
+  FirstOfChunk invisible{row, controlCount > 0 && !counts.invisible.first};
   FirstOfChunk nonAscii{row, leadCount > 0 && !counts.nonAscii.first};
   for (std::size_t j = 0; j < size && (control.wanted || invisible.wanted || nonAscii.wanted);
        ++j) {
     const RowIndex at = row + static_cast<RowIndex>(j);
     if (nonAscii.wanted && bytes[j] >= nonAsciiLead) nonAscii.Take(at);
-    if (!IsAsciiControl(bytes[j])) continue;
+    if (!IsStrayAsciiControl(bytes[j])) continue;
     if (control.wanted) control.Take(at);
-    if (invisible.wanted && !IsLineControl(bytes[j])) invisible.Take(at);
+    if (invisible.wanted) invisible.Take(at);
   }
-  if (allCount > 0) counts.controls.Add(control.row, allCount);
-  if (allCount > visibleCount) counts.invisible.Add(invisible.row, allCount - visibleCount);
+  if (controlCount > 0) {
+    counts.controls.Add(control.row, controlCount);
+    counts.invisible.Add(invisible.row, controlCount);
+  }
   if (leadCount > 0) counts.nonAscii.Add(nonAscii.row, leadCount);
   return anyByte >= 0x80;
 }

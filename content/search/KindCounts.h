@@ -21,7 +21,7 @@ struct KindTally {
 // The characters of each kind among some rows. byteOrderMarks counts U+FEFF past the file's first
 // character.
 struct KindCounts {
-  KindTally invalid, invisible, controls, nonAscii, byteOrderMarks;
+  KindTally invalid, invisible, controls, nonAscii, byteOrderMarks, bidi;
 };
 
 // Adds the characters that start in rows [first, end) of `rows` to `counts`; calling again with

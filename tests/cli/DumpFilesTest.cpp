@@ -79,7 +79,7 @@ TEST(DumpFiles, EachRowSaysItsFileAndAFileThatFailsLeavesTheOthers) {
   EXPECT_EQ(rows[2].file, a);
 }
 
-TEST(DumpCheck, SaysWhatEachFileHoldsAndExitsForCi) {
+TEST(DumpCheck, SaysWhereEachKindFirstIsAsCompilersDoAndExitsForCi) {
   const TempFolder folder;
   const std::string clean = folder.Write("clean.csv", "id,name\n1,caf\xC3\xA9\n").string();
   const std::string dirty = folder
@@ -87,6 +87,13 @@ TEST(DumpCheck, SaysWhatEachFileHoldsAndExitsForCi) {
                                        "a\xE2\x80\x8B"
                                        "b\xE9,\x80\t\xC3")
                                 .string();
+  // Line ends and tabs are no finding; a mark that starts a file neither.
+  const std::string marked =
+      folder.Write("marked.csv", "\xEF\xBB\xBFid\tname\r\n1\tx\r\n").string();
+  const std::string utf16 =
+      folder.Write("utf16.csv", std::string("\xFF\xFEi\0d\0\r\0\n\0", 10)).string();
+  const std::string lines =
+      folder.Write("lines.txt", "one\ntwo\r\n\x1B\xE2\x80\xAE\xE2\x80\xAC").string();
   const std::string missing = (folder.Path() / "missing.csv").string();
   struct Case {
     std::string command;
@@ -97,30 +104,84 @@ TEST(DumpCheck, SaysWhatEachFileHoldsAndExitsForCi) {
   const Case cases[] = {
       {dump + "--check '" + clean + "'", 0, ""},
       {dump + "--check '" + dirty + "'", 1,
-       dirty + ": 3 invalid, first at 5 (a truncated sequence)\n"},
+       dirty + ":1:4: 3 invalid, first at byte 5 (a truncated sequence)\n"},
       {dump + "--check '" + clean + "' '" + dirty + "'", 1,
-       dirty + ": 3 invalid, first at 5 (a truncated sequence)\n"},
-      {dump + "--check=invisible,controls '" + dirty + "'", 1,
-       dirty + ": 1 invisible, first at 1 (U+200B ZERO WIDTH SPACE); "
-               "1 controls, first at 8 (U+0009 <control-0009>)\n"},
+       dirty + ":1:4: 3 invalid, first at byte 5 (a truncated sequence)\n"},
+      {dump + "--check=invisible,controls,bidi '" + dirty + "' '" + lines + "'", 1,
+       dirty + ":1:2: 1 invisible, first at byte 1 (U+200B ZERO WIDTH SPACE)\n" + lines +
+           ":3:1: 3 invisible, first at byte 9 (U+001B <control-001B>)\n" + lines +
+           ":3:1: 1 control, first at byte 9 (U+001B <control-001B>)\n" + lines +
+           ":3:2: 2 bidi controls, first at byte 10 (U+202E RIGHT-TO-LEFT OVERRIDE)\n"},
       {dump + "--check=non-ascii '" + clean + "'", 1,
-       clean + ": 1 non-ascii, first at 13 (U+00E9 LATIN SMALL LETTER E WITH ACUTE)\n"},
+       clean + ":2:6: 1 non-ASCII, first at byte 13 (U+00E9 LATIN SMALL LETTER E WITH ACUTE)\n"},
+      {dump + "--check=invalid,invisible,controls,bidi '" + marked + "' '" + utf16 + "'", 0, ""},
       {dump + "--check=invalid --charset latin1 '" + dirty + "'", 0, ""},
       // Standard input, named or not.
       {"cat '" + dirty + "' | " + dump + "--check", 1,
-       "standard input: 3 invalid, first at 5 (a truncated sequence)\n"},
+       "standard input:1:4: 3 invalid, first at byte 5 (a truncated sequence)\n"},
       {"cat '" + clean + "' | " + dump + "--check -", 0, ""},
       // A file that cannot be read outweighs one that has invalid characters.
       {dump + "--check '" + dirty + "' '" + missing + "'", 2,
-       dirty + ": 3 invalid, first at 5 (a truncated sequence)\n"},
+       dirty + ":1:4: 3 invalid, first at byte 5 (a truncated sequence)\n"},
       {dump + "--check '" + missing + "' '" + clean + "'", 2, ""},
       {dump + "--check --bogus '" + clean + "'", 2, ""},
+      // Every one, in the order of the file.
+      {dump + "--check=invalid,bidi --all '" + dirty + "' '" + lines + "'", 1,
+       dirty + ":1:4: invalid at byte 5 (a truncated sequence)\n" + dirty +
+           ":1:6: invalid at byte 7 (a continuation byte without a lead byte)\n" + dirty +
+           ":1:8: invalid at byte 9 (a truncated sequence)\n" + lines +
+           ":3:2: bidi control at byte 10 (U+202E RIGHT-TO-LEFT OVERRIDE)\n" + lines +
+           ":3:3: bidi control at byte 13 (U+202C POP DIRECTIONAL FORMATTING)\n"},
+      {dump + "--check --format json '" + dirty + "'", 1,
+       R"({"file":")" + dirty +
+           R"(","kind":"invalid","count":3,"line":1,"column":4,"position":5,"length":1,)"
+           R"("description":"a truncated sequence"})"
+           "\n"},
   };
   for (const Case& c : cases) {
     const auto result = RunDumpCommand(c.command);
     EXPECT_EQ(result.status, c.status) << c.command << ": " << result.err;
     EXPECT_EQ(result.out, c.out) << c.command;
   }
+}
+
+// Annotations name the file and place as GitHub reads them; no byte of a file's name ends the
+// command or starts another.
+TEST(DumpCheck, WritesGithubAnnotationsWhateverTheFileIsNamed) {
+  const TempFolder folder;
+  const std::string hostile = folder.Write("a,b:c%d\n::error::x.txt", "ok\n\xFF").string();
+  const std::string shown = (folder.Path() / "a%2Cb%3Ac%25d\\n%3A%3Aerror%3A%3Ax.txt").string();
+  const auto result = RunDump({"--check", "--format", "github", hostile});
+  EXPECT_EQ(result.status, 1) << result.err;
+  std::string expectedFile;
+  for (const char c : (folder.Path() / "").string()) {
+    expectedFile += c == ':'   ? std::string("%3A")
+                    : c == ',' ? std::string("%2C")
+                               : std::string(1, c);
+  }
+  EXPECT_EQ(result.out, "::error file=" + expectedFile +
+                            "a%2Cb%3Ac%25d\\n%3A%3Aerror%3A%3Ax.txt,line=2,col=1,title=Invalid::"
+                            "1 invalid, first at byte 3 (a byte never used in UTF-8)\n");
+  EXPECT_EQ(Lines(result.out).size(), 1u);
+}
+
+// --all lists a kind's first characters and says how many more there are.
+TEST(DumpCheck, AllStopsListingAKindAtItsCapWithANote) {
+  const TempFolder folder;
+  const std::string many = folder.Write("many.txt", std::string(1500, '\xFF')).string();
+  const auto text = RunDump({"--check", "--all", many});
+  EXPECT_EQ(text.status, 1);
+  const auto lines = Lines(text.out);
+  ASSERT_EQ(lines.size(), 1001u);
+  EXPECT_EQ(lines[999], many + ":1:1000: invalid at byte 999 (a byte never used in UTF-8)");
+  EXPECT_EQ(lines[1000],
+            many + ": 500 more invalid not listed (--all lists the first 1000 of each kind)");
+  // Where only findings may go, the note goes to standard error.
+  const auto json = RunDump({"--check", "--all", "--format", "json", many});
+  EXPECT_EQ(Lines(json.out).size(), 1000u);
+  EXPECT_EQ(json.err,
+            "quillet-dump: " + many +
+                ": 500 more invalid not listed (--all lists the first 1000 of each kind)\n");
 }
 
 // What --summary says of `bytes`, counted by a plain loop over the rows of the reference decoder
@@ -140,9 +201,15 @@ std::map<std::string, std::string> PlainSummary(const std::string& bytes,
     const bool invalid = rows[i].invalid;
     if (invalid) count("invalid", "firstInvalid", i);
     if (invalid || c > 0x7F) count("nonAscii", "firstNonAscii", i);
-    if (!invalid && IsInvisibleCharacter(c)) count("invisible", "firstInvisible", i);
-    if (!invalid && IsControlCharacter(c)) count("controls", "firstControl", i);
+    const bool mark = !invalid && c == 0xFEFF && i == 0;
+    const bool layout = c == '\t' || c == '\n' || c == '\r';
+    if (!invalid && !mark && IsInvisibleCharacter(c)) count("invisible", "firstInvisible", i);
+    if (!invalid && IsControlCharacter(c) && !layout) count("controls", "firstControl", i);
     if (!invalid && c == 0xFEFF && i > 0) count("byteOrderMarks", "firstByteOrderMark", i);
+    if (!invalid && ((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E ||
+                     c == 0x200F || c == 0x061C)) {
+      count("bidi", "firstBidi", i);
+    }
   }
   std::vector<unsigned> units;
   const bool utf16 = encoding.GetKind() == TextEncoding::Kind::UTF16;
@@ -168,13 +235,24 @@ std::map<std::string, std::string> PlainSummary(const std::string& bytes,
       {"charset", charset},
       {"byteOrderMark",
        !rows.empty() && !rows[0].invalid && rows[0].codePoint == 0xFEFF ? "true" : "false"}};
-  for (const char* key :
-       {"invalid", "nonAscii", "invisible", "controls", "byteOrderMarks", "lf", "crlf", "cr"}) {
+  for (const char* key : {"invalid", "nonAscii", "invisible", "controls", "byteOrderMarks", "bidi",
+                          "lf", "crlf", "cr"}) {
     summary[key] = std::to_string(counts[key]);
   }
-  for (const char* key :
-       {"firstInvalid", "firstNonAscii", "firstInvisible", "firstControl", "firstByteOrderMark"}) {
+  // The line of a position: 1 + the line ends before it, a CRLF one.
+  const auto lineOf = [&](const std::string& position) {
+    std::size_t line = 1;
+    const std::size_t end = std::stoul(position) / (utf16 ? 2 : 1);
+    for (std::size_t i = 0; i < end && i < units.size(); ++i) {
+      const bool pairStart = units[i] == '\r' && i + 1 < units.size() && units[i + 1] == '\n';
+      line += units[i] == '\n' || (units[i] == '\r' && !pairStart);
+    }
+    return std::to_string(line);
+  };
+  for (const char* key : {"firstInvalid", "firstNonAscii", "firstInvisible", "firstControl",
+                          "firstByteOrderMark", "firstBidi"}) {
     summary[key] = firsts.count(key) ? firsts[key] : "null";
+    summary[key + std::string("Line")] = firsts.count(key) ? lineOf(firsts[key]) : "null";
   }
   return summary;
 }
@@ -234,14 +312,22 @@ TEST(DumpSummary, CountsWhatAPlainLoopCountsInTsvAndJson) {
                                          "Byte-order mark",
                                          "Invalid",
                                          "First invalid",
+                                         "First invalid line",
                                          "Invisible",
                                          "First invisible",
+                                         "First invisible line",
                                          "Controls",
                                          "First control",
+                                         "First control line",
                                          "Non-ASCII",
                                          "First non-ASCII",
+                                         "First non-ASCII line",
                                          "Byte-order marks",
                                          "First byte-order mark",
+                                         "First byte-order mark line",
+                                         "Bidi controls",
+                                         "First bidi control",
+                                         "First bidi control line",
                                          "LF",
                                          "CRLF",
                                          "CR"};
@@ -251,14 +337,22 @@ TEST(DumpSummary, CountsWhatAPlainLoopCountsInTsvAndJson) {
                                         "byteOrderMark",
                                         "invalid",
                                         "firstInvalid",
+                                        "firstInvalidLine",
                                         "invisible",
                                         "firstInvisible",
+                                        "firstInvisibleLine",
                                         "controls",
                                         "firstControl",
+                                        "firstControlLine",
                                         "nonAscii",
                                         "firstNonAscii",
+                                        "firstNonAsciiLine",
                                         "byteOrderMarks",
                                         "firstByteOrderMark",
+                                        "firstByteOrderMarkLine",
+                                        "bidi",
+                                        "firstBidi",
+                                        "firstBidiLine",
                                         "lf",
                                         "crlf",
                                         "cr"};
@@ -426,8 +520,10 @@ TEST(DumpDevices, FromMovesStraightToItsPositionInABlockDevice) {
   // A megabyte or two around the position, not the 64 MiB before it.
   EXPECT_LT(read * 512, std::uint64_t{8} << 20);
   EXPECT_EQ(summary.status, 1);
-  EXPECT_EQ(summary.out, loop + ": 1 invalid, first at " + std::to_string(kSize - 1) +
-                             " (a continuation byte without a lead byte); 2 non-ascii, first at " +
+  EXPECT_EQ(summary.out, loop + ":1:" + std::to_string(kSize - 2) + ": 1 invalid, first at byte " +
+                             std::to_string(kSize - 1) +
+                             " (a continuation byte without a lead byte)\n" + loop +
+                             ":1:" + std::to_string(kSize - 3) + ": 2 non-ASCII, first at byte " +
                              std::to_string(kSize - 4) + " (U+200B ZERO WIDTH SPACE)\n");
 }
 

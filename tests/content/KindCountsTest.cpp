@@ -30,6 +30,16 @@ void ExpectEqual(const KindCounts& counts, const KindCounts& expected, const std
   EXPECT_EQ(counts.controls, expected.controls) << "controls, " << what;
   EXPECT_EQ(counts.nonAscii, expected.nonAscii) << "non-ASCII, " << what;
   EXPECT_EQ(counts.byteOrderMarks, expected.byteOrderMarks) << "byte-order marks, " << what;
+  EXPECT_EQ(counts.bidi, expected.bidi) << "bidi, " << what;
+}
+
+bool IsLayoutControl(char32_t c) { return c == U'\t' || c == U'\n' || c == U'\r'; }
+
+bool IsBidiFromTheList(char32_t c) {
+  static const std::u32string kBidi =
+      U"\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069"
+      U"\u200E\u200F\u061C";
+  return kBidi.find(c) != std::u32string::npos;
 }
 
 KindCounts CountedOneByOne(const std::string& bytes, const TextEncoding& encoding) {
@@ -45,9 +55,14 @@ KindCounts CountedOneByOne(const std::string& bytes, const TextEncoding& encodin
     };
     if (row.invalid || row.codePoint > 0x7F) count(counts.nonAscii);
     if (row.invalid) count(counts.invalid);
-    if (!row.invalid && IsInvisibleCharacter(row.codePoint)) count(counts.invisible);
-    if (!row.invalid && IsControlCharacter(row.codePoint)) count(counts.controls);
+    // The mark that starts the file is of no kind but non-ASCII.
+    const bool mark = row.codePoint == 0xFEFF && i == 0;
+    if (!row.invalid && !mark && IsInvisibleCharacter(row.codePoint)) count(counts.invisible);
+    if (!row.invalid && IsControlCharacter(row.codePoint) && !IsLayoutControl(row.codePoint)) {
+      count(counts.controls);
+    }
     if (!row.invalid && row.codePoint == 0xFEFF && i > 0) count(counts.byteOrderMarks);
+    if (!row.invalid && IsBidiFromTheList(row.codePoint)) count(counts.bidi);
   }
   return counts;
 }
@@ -135,11 +150,12 @@ std::string MultilingualMix(std::mt19937& random, std::size_t size) {
       "\u00A0\u2003\uFFFD\u00A9",
   };
   static const char* const kRare[] = {
-      "\u200B",       "\u200D",       "\u2060",           "\uFEFF", "\u00AD",   "\u180E",
-      "\u2028",       "\u2029",       "\u0085",           "\u009F", "\u0080",   "\U000E0001",
-      "\U000E007F",   "\u061C",       "\u3000",           "\x01",   "\x7F",     "\x1B",
-      "\x80",         "\xBF",         "\xC0\xAF",         "\xC2",   "\xE2\x80", "\xE2\x80\x41",
-      "\xED\xA0\x80", "\xF0\x9F\x98", "\xF4\x90\x80\x80", "\xFF",   "\xFE\xFF", "\xEF\xBB",
+      "\u200B",           "\u200D", "\u2060",   "\uFEFF",       "\u00AD",       "\u180E",
+      "\u2028",           "\u2029", "\u0085",   "\u009F",       "\u0080",       "\U000E0001",
+      "\U000E007F",       "\u061C", "\u202E",   "\u2066",       "\u2069",       "\u200F",
+      "\u3000",           "\x01",   "\x7F",     "\x1B",         "\x80",         "\xBF",
+      "\xC0\xAF",         "\xC2",   "\xE2\x80", "\xE2\x80\x41", "\xED\xA0\x80", "\xF0\x9F\x98",
+      "\xF4\x90\x80\x80", "\xFF",   "\xFE\xFF", "\xEF\xBB",
   };
   constexpr std::size_t kEdges[] = {16, 64, 255 * 16};
   std::string bytes;
@@ -174,6 +190,7 @@ KindCounts Only(const KindCounts& counts, CharacterKinds kinds) {
   if (kinds & kInvisible) only.byteOrderMarks = counts.byteOrderMarks;
   if (kinds & kControl) only.controls = counts.controls;
   if (kinds & kNonAscii) only.nonAscii = counts.nonAscii;
+  if (kinds & kBidi) only.bidi = counts.bidi;
   return only;
 }
 
@@ -184,7 +201,8 @@ TEST(KindCounts, OfSomeKindsAreTheirTalliesAlone) {
     for (const TextEncoding* encoding : kAllEncodings) {
       const KindCounts all = CountedOneByOne(bytes, *encoding);
       const ContentRows rows(Text::FromBytes(bytes, nullptr), *encoding, kNames);
-      for (CharacterKinds kinds = 1; kinds < 16; ++kinds) {
+      for (CharacterKinds kinds = 1; kinds <= kEveryKind; ++kinds) {
+        if (kinds & kByteOrderMark) continue;
         KindCounts counts;
         for (RowIndex start = 0; start < rows.Count(); start += 1000) {
           CountKinds(rows, start, start + 1000, kinds, counts);

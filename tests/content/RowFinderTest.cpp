@@ -208,7 +208,10 @@ TEST(RowFinder, FindsTheOneCharacterOfAKindInLongValidText) {
       {"\x01", kInvisible},
       {"\u0085", kControl},
       {"\x7F", kControl},
-      {"\t", kControl},
+      {"\x1B", kControl},
+      {"\u202E", kBidi},
+      {"\u2066", kBidi},
+      {"\u061C", kBidi},
       {"\uFEFF", kByteOrderMark},
       {"\uFEFF", kInvisible | kInvalid},
   };
@@ -293,7 +296,7 @@ TEST(RowFinder, FindsASequenceCutShortBeforeASCIIWhereverItStands) {
   }
 }
 
-TEST(RowFinder, ByteOrderMarkIsOneOnlyPastTheStart) {
+TEST(RowFinder, ByteOrderMarkIsAFindingOnlyPastTheStart) {
   const ContentRows rows(Text::FromBytes("\xEF\xBB\xBF"
                                          "a\xEF\xBB\xBF",
                                          nullptr),
@@ -301,9 +304,9 @@ TEST(RowFinder, ByteOrderMarkIsOneOnlyPastTheStart) {
   const RowFinder marks(rows, {kByteOrderMark, "", std::nullopt});
   EXPECT_EQ(marks.Forward(0, rows.Count()).match, (RowRun{4, 3}));
   EXPECT_EQ(marks.Backward(4, 0).match, std::nullopt);
-  // Still invisible, and found as its code point, wherever it stands.
+  // Invisible only past the start too; found as its code point wherever it stands.
   const RowFinder invisible(rows, {kInvisible, "", std::nullopt});
-  EXPECT_EQ(invisible.Forward(0, rows.Count()).match, (RowRun{0, 3}));
+  EXPECT_EQ(invisible.Forward(0, rows.Count()).match, (RowRun{4, 3}));
   const RowFinder codePoint(rows, {0, "", U'\uFEFF'});
   EXPECT_EQ(codePoint.Forward(0, rows.Count()).match, (RowRun{0, 3}));
 }
