@@ -55,10 +55,13 @@ const char* const kDumpHelp =
     "                     \"codepoint\" (strings, as the cells show them) and\n"
     "                     \"continuation\" (true on a row that continues a character).\n"
     "  --names            add each character's Unicode name: a sixth TSV column \"Name\", a JSON\n"
-    "                     key \"name\". \"LATIN SMALL LETTER E WITH ACUTE\", \"ZERO WIDTH SPACE\",\n"
+    "                     key \"name\". \"LATIN SMALL LETTER E WITH ACUTE\", \"ZERO WIDTH "
+    "SPACE\",\n"
     "                     \"<control-0085>\" for a control without a name; \"invalid: \" and the\n"
     "                     reason for an ill-formed sequence; empty on a row that continues a\n"
-    "                     character.\n"
+    "                     character. The first row of a mojibake run adds what it was: \" · \n"
+    "                     mojibake: é (U+00E9) written as UTF-8 C3 A9, read as Windows-1252\n"
+    "                     (Ã ©), written again as UTF-8\".\n"
     "  --only KIND[,KIND]...\n"
     "                     print only the rows of the characters of these kinds, each with the\n"
     "                     rows that continue it:\n"
@@ -69,6 +72,10 @@ const char* const kDumpHelp =
     "                                  spaces but U+0020\n"
     "                       controls   U+0000 to U+001F and U+007F to U+009F, tab and line\n"
     "                                  feed included\n"
+    "                       mojibake   in UTF-8, runs of text that was UTF-8 read in another set\n"
+    "                                  (Windows-1252, ISO 8859-1, Mac OS Roman, Windows-1251,\n"
+    "                                  CP437, CP850) and written again as UTF-8, once or twice:\n"
+    "                                  \"Ã©\" for \"é\", \"â€™\" for \"’\"\n"
     "  --from POS         start at the row of byte POS (the first byte is 0). A position past\n"
     "                     the end prints the heading alone.\n"
     "  --count N          print no more than N rows of each file (with --only, N of the rows it\n"
@@ -88,7 +95,8 @@ const char* const kDumpHelp =
     "                     file with the keys \"file\", \"bytes\", \"charset\", \"byteOrderMark\",\n"
     "                     \"invalid\", \"firstInvalid\", \"invisible\", \"firstInvisible\",\n"
     "                     \"controls\", \"firstControl\", \"nonAscii\", \"firstNonAscii\",\n"
-    "                     \"byteOrderMarks\", \"firstByteOrderMark\", \"lf\", \"crlf\" and \"cr\"\n"
+    "                     \"byteOrderMarks\", \"firstByteOrderMark\", \"mojibake\",\n"
+    "                     \"firstMojibake\", \"lf\", \"crlf\" and \"cr\"\n"
     "                     (numbers; a first position is null when there is none).\n"
     "  --version          show the version.\n"
     "  --help             show this text.\n"
@@ -155,9 +163,11 @@ CharacterKinds KindsNamed(std::string_view option, std::string_view list) {
       kinds |= kInvisible;
     } else if (name == "controls") {
       kinds |= kControl;
+    } else if (name == "mojibake") {
+      kinds |= kMojibake;
     } else {
       throw UsageError(std::string(option) +
-                       " takes non-ascii, invalid, invisible or controls, not '" +
+                       " takes non-ascii, invalid, invisible, controls or mojibake, not '" +
                        std::string(name) + "'");
     }
     start = end + 1;

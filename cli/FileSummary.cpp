@@ -59,6 +59,7 @@ std::vector<Field> FieldsOf(const std::string& file, const FileSummary& summary)
       {"Non-ASCII", "nonAscii", "First non-ASCII", "firstNonAscii", summary.kinds.nonAscii},
       {"Byte-order marks", "byteOrderMarks", "First byte-order mark", "firstByteOrderMark",
        summary.kinds.byteOrderMarks},
+      {"Mojibake", "mojibake", "First mojibake", "firstMojibake", summary.kinds.mojibake},
   };
   for (const auto& kind : kinds) {
     fields.push_back({kind.heading, kind.key, Number(kind.tally.characters)});

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cli/InputRows.h"
+#include "content/guess/MojibakeRows.h"
 #include "content/search/KindCounts.h"
 #include "platform/text/UnicodeCharacters.h"
 
@@ -16,17 +17,22 @@ struct CheckedKind {
   KindTally KindCounts::*tally;
 };
 
-constexpr std::array<CheckedKind, 4> kCheckedKinds{{
+constexpr std::array<CheckedKind, 5> kCheckedKinds{{
     {kInvalid, "invalid", &KindCounts::invalid},
     {kInvisible, "invisible", &KindCounts::invisible},
     {kControl, "controls", &KindCounts::controls},
     {kNonAscii, "non-ascii", &KindCounts::nonAscii},
+    {kMojibake, "mojibake", &KindCounts::mojibake},
 }};
 
-// Why the character of `row` is ill-formed, or its code point and name.
+// Why the character of `row` is ill-formed, what the mojibake run it starts was, or its code point
+// and name.
 std::string Described(const ContentRows& rows, RowIndex row) {
   const CharacterSpan character = rows.CharacterStartingAt(row);
   if (character.invalid) return std::string(rows.InvalidReason(row));
+  if (const Mojibake mojibake = MojibakeAtRow(rows, row); mojibake.Found()) {
+    return ExplainMojibake(mojibake);
+  }
   char codePoint[16];
   std::snprintf(codePoint, sizeof codePoint, "U+%04X ", static_cast<unsigned>(character.codePoint));
   return codePoint + UnicodeName(character.codePoint);

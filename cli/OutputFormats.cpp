@@ -13,14 +13,13 @@ RowStyle TsvStyle(const std::string& file) {
 }
 
 RowStyle JsonStyle(const std::optional<std::string>& file) {
-  return {.rowStart = file ? R"({"file":)" + JsonString(*file) + R"(,"position":)"
-                           : R"({"position":)",
-          .separators = {R"(,"decimal":)", R"(,"hex":")", R"(","character":")",
-                         R"(","codepoint":")"},
-          .rowEnd = "\",\"continuation\":false}\n",
-          .continuedRowEnd = "\",\"continuation\":true}\n",
-          .nameSeparator = R"(","name":")",
-          .escapes = JsonEscapes()};
+  return {
+      .rowStart = file ? R"({"file":)" + JsonString(*file) + R"(,"position":)" : R"({"position":)",
+      .separators = {R"(,"decimal":)", R"(,"hex":")", R"(","character":")", R"(","codepoint":")"},
+      .rowEnd = "\",\"continuation\":false}\n",
+      .continuedRowEnd = "\",\"continuation\":true}\n",
+      .nameSeparator = R"(","name":")",
+      .escapes = JsonEscapes()};
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ constexpr CountedKind kCounted[] = {
     {&KindCounts::nonAscii, FindChoice::kNonAscii, "non-ASCII", "non-ASCII"},
     {&KindCounts::byteOrderMarks, FindChoice::kByteOrderMark, "byte-order mark",
      "byte-order marks"},
+    {&KindCounts::mojibake, FindChoice::kMojibake, "mojibake", "mojibake"},
 };
 
 std::vector<DesktopLinkLabel::Piece> PiecesOf(const KindCounts& counts) {

@@ -16,7 +16,7 @@ struct Entry {
 
 // The hints are short enough for the field at the window's design size; the popup beside it names
 // the choice in full.
-constexpr std::array<Entry, 9> kEntries{{
+constexpr std::array<Entry, 10> kEntries{{
     {FindChoice::kText, "Text", 0, "Text in "},
     {FindChoice::kHexBytes, "Hex bytes", 0, "As EF BB BF"},
     {FindChoice::kCodePoint, "Code point", 0, "As U+200B"},
@@ -26,6 +26,7 @@ constexpr std::array<Entry, 9> kEntries{{
     {FindChoice::kControl, "Control", kControl, "Any control"},
     {FindChoice::kNonAscii, "Non-ASCII", kNonAscii, "Any non-ASCII"},
     {FindChoice::kByteOrderMark, "Byte-order mark", kByteOrderMark, "Any U+FEFF"},
+    {FindChoice::kMojibake, "Mojibake", kMojibake, "Any mojibake"},
 }};
 
 const Entry& EntryOf(FindChoice choice) { return kEntries[static_cast<std::size_t>(choice)]; }

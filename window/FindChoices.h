@@ -19,6 +19,7 @@ enum class FindChoice {
   kControl,
   kNonAscii,
   kByteOrderMark,
+  kMojibake,
 };
 
 // The popup's entries, separated by carriage returns.

@@ -13,16 +13,20 @@ enum CharacterKind : std::uint8_t {
   kInvisible = 1 << 2,      // see IsInvisibleCharacter
   kControl = 1 << 3,        // see IsControlCharacter
   kByteOrderMark = 1 << 4,  // U+FEFF anywhere but at the start of the file, where it is the mark
+  // The first character of a run of mojibake in UTF-8 (see Mojibake.h): told by the characters
+  // around it, never by KindsOf, which knows a character alone.
+  kMojibake = 1 << 5,
 };
 using CharacterKinds = std::uint8_t;
-inline constexpr CharacterKinds kEveryKind = 0x1F;
+inline constexpr CharacterKinds kEveryKind = 0x3F;
 
 // The kinds of the character of `codePoint` (U+FFFD for an ill-formed sequence, told by
 // `invalid`); `leading`: the character starts the file, so a U+FEFF is its mark. From tables
 // made once, the first time it is asked.
 CharacterKinds KindsOf(char32_t codePoint, bool invalid, bool leading = false);
 
-// Whether a well-formed character of one of `kinds` lies in [first, last] (the leading mark aside).
+// Whether a well-formed character of one of `kinds` lies in [first, last] (the leading mark aside);
+// for mojibake, a character that may start a run.
 bool AnyOfKindsIn(CharacterKinds kinds, char32_t first, char32_t last);
 
 // Whether the character is of one of `kinds`.

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "content/guess/MojibakeRows.h"
 #include "content/rows/UTF8Sequences.h"
 
 namespace quillet {
@@ -97,7 +98,8 @@ KindScanner::KindScanner(const ContentRows& rows, CharacterKinds kinds, AsciiCha
     : rows_(rows),
       kinds_(kinds),
       asciiBytesAreCharacters_(rows.Encoding().GetKind() != TextEncoding::Kind::UTF16),
-      utf8_(rows.Encoding().GetKind() == TextEncoding::Kind::UTF8) {
+      utf8_(rows.Encoding().GetKind() == TextEncoding::Kind::UTF8),
+      mojibake_(utf8_ && (kinds & kMojibake)) {
   const bool asciiFound = ascii == AsciiCharacters::kFound;
   for (int byte = 0; byte < 256; ++byte) {
     const bool isAscii = byte < 0x80 && asciiBytesAreCharacters_;
@@ -134,8 +136,7 @@ void KindScanner::MakeScanTables() {
   if (allHigh) return;
   std::array<std::array<bool, 256>, 256> nextOf{};  // by lead byte
   for (int lead = 0xC2; lead <= 0xF4; ++lead) {
-    for (int second = kUTF8Leads[lead].secondLow; second <= kUTF8Leads[lead].secondHigh;
-         ++second) {
+    for (int second = kUTF8Leads[lead].secondLow; second <= kUTF8Leads[lead].secondHigh; ++second) {
       const auto [first, last] = CodePointsStartingWith(lead, second);
       if (!AnyOfKindsIn(kinds_, first, last)) continue;
       leadPairs_.set(lead << 8 | second);
@@ -172,7 +173,8 @@ RowIndex KindScanner::SkipForward(RowIndex from, RowIndex limit) const {
   if (!scans_ || from >= limit) return from;
   const RowIndex lag = classes_.utf8 ? 3 : 0;
   const RowIndex ahead = std::max<RowIndex>(lag, classes_.pairTables > 0 ? 1 : 0);
-  const RowIndex start = from - std::min<RowIndex>(lag, static_cast<RowIndex>(ReadableBefore(from)));
+  const RowIndex start =
+      from - std::min<RowIndex>(lag, static_cast<RowIndex>(ReadableBefore(from)));
   const RowIndex end = std::min(limit + ahead, rows_.BytesEnd());
   const std::uint8_t* bytes = rows_.BytesAt(start);
   const std::size_t before = ReadableBefore(start);
@@ -200,8 +202,8 @@ RowIndex KindScanner::SkipBackward(RowIndex from, RowIndex limit) const {
   const RowIndex lag = classes_.utf8 ? 3 : 0;
   // A sequence cut short by the end of the bytes is not seen by the UTF-8 check.
   if (!scans_ || from <= limit || from + lag > rows_.BytesEnd()) return from;
-  const RowIndex top = std::min(from + std::max<RowIndex>(lag, classes_.pairTables > 0 ? 1 : 0),
-                                rows_.BytesEnd());
+  const RowIndex top =
+      std::min(from + std::max<RowIndex>(lag, classes_.pairTables > 0 ? 1 : 0), rows_.BytesEnd());
   const std::uint8_t* bytes = rows_.BytesAt(limit);
   const std::size_t before = ReadableBefore(limit);
   for (auto size = static_cast<std::size_t>(top - limit);;) {
@@ -227,7 +229,9 @@ bool KindScanner::StopsAt(RowIndex row) const {
   // The whole character, but for ill-formed bytes, which are the UTF-8 check's.
   const DecodedSequence sequence =
       UTF8SequenceAt(rows_.BytesAt(row), rows_.BytesAt(rows_.BytesEnd()));
-  return sequence.problem != IllFormed::kNone || IsOfKinds(kinds_, sequence.codePoint, false, row == 0);
+  return sequence.problem != IllFormed::kNone ||
+         IsOfKinds(kinds_, sequence.codePoint, false, row == 0) ||
+         (mojibake_ && MojibakeAtRow(rows_, row).Found());
 }
 
 std::size_t KindScanner::ReadableBefore(RowIndex row) const {
@@ -240,7 +244,13 @@ bool KindScanner::ChosenAt(RowIndex row) const {
   // Any character whose first byte is 80 or more is no ASCII one, ill-formed ones included.
   if (asciiBytesAreCharacters_ && byte >= 0x80 && (kinds_ & kNonAscii)) return true;
   const CharacterSpan character = rows_.CharacterStartingAt(row);
-  return IsOfKinds(kinds_, character.codePoint, character.invalid, row == 0);
+  return IsOfKinds(kinds_, character.codePoint, character.invalid, row == 0) ||
+         (mojibake_ && MojibakeAtRow(rows_, row).Found());
+}
+
+RowCount KindScanner::ChosenLength(RowIndex row) const {
+  const RowCount own = rows_.CharacterStartingAt(row).length;
+  return mojibake_ ? std::max<RowCount>(own, MojibakeAtRow(rows_, row).length) : own;
 }
 
 std::uint64_t KindScanner::Candidates(RowIndex start, int count) const {

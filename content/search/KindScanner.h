@@ -40,6 +40,11 @@ class KindScanner {
   RowIndex SkipBackward(RowIndex from, RowIndex limit) const;
   // Whether the character that starts at `row` is of the kinds.
   bool ChosenAt(RowIndex row) const;
+  // The rows from `row`, which starts a chosen character, that belong to it: its bytes, or a
+  // mojibake run's.
+  RowCount ChosenLength(RowIndex row) const;
+  // Whether a chosen character may take more rows than its own bytes: mojibake is chosen.
+  bool ChoosesRuns() const { return mojibake_; }
 
  private:
   void MakeScanTables();
@@ -56,6 +61,7 @@ class KindScanner {
   // and a byte from 80 on starts no ASCII character.
   bool asciiBytesAreCharacters_;
   bool utf8_;
+  bool mojibake_;                      // chosen, in UTF-8
   std::array<bool, 256> candidate_{};  // by byte
   bool anyAsciiChosen_ = false;
 
