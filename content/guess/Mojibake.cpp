@@ -226,6 +226,8 @@ Mojibake MojibakeAt(const std::uint8_t* begin, const std::uint8_t* p, const std:
   const std::uint8_t* q = p;
   const auto first = NextCharacter(q, end);
   if (!first || !MayStartMojibake(*first)) return {};
+  const auto second = NextCharacter(q, end);
+  if (!second || !MayContinueMojibake(*second)) return {};
   // Runs hold no ASCII: from the last ASCII byte before `p` (or as far back as the longest runs
   // reach), the runs read one after the other tell whether one takes `p` in.
   const std::uint8_t* from = p;

@@ -49,18 +49,30 @@ std::span<const MojibakeSet> MojibakeSets() {
   return sets;
 }
 
-bool MayStartMojibake(char32_t codePoint) {
-  static const std::bitset<0x10000> starts = [] {
-    std::bitset<0x10000> made;
-    for (const MojibakeSet& set : MojibakeSets()) {
-      for (char32_t c = 0x80; c < 0x10000; ++c) {
-        const std::uint8_t byte = set.HighByteOf(c);
-        if (byte >= kFirstLead && byte <= kLastLead) made.set(c);
-      }
+namespace {
+
+// The characters the sets read for the bytes from `first` to `last`.
+std::bitset<0x10000> ReadsOfBytes(int first, int last) {
+  std::bitset<0x10000> reads;
+  for (const MojibakeSet& set : MojibakeSets()) {
+    for (char32_t c = 0x80; c < 0x10000; ++c) {
+      const std::uint8_t byte = set.HighByteOf(c);
+      if (byte >= first && byte <= last) reads.set(c);
     }
-    return made;
-  }();
+  }
+  return reads;
+}
+
+}  // namespace
+
+bool MayStartMojibake(char32_t codePoint) {
+  static const std::bitset<0x10000> starts = ReadsOfBytes(kFirstLead, kLastLead);
   return codePoint < starts.size() && starts[codePoint];
+}
+
+bool MayContinueMojibake(char32_t codePoint) {
+  static const std::bitset<0x10000> continues = ReadsOfBytes(0x80, 0xBF);
+  return codePoint < continues.size() && continues[codePoint];
 }
 
 }  // namespace quillet

@@ -40,4 +40,8 @@ std::span<const MojibakeSet> MojibakeSets();
 // that may start mojibake. From a table made once.
 bool MayStartMojibake(char32_t codePoint);
 
+// Whether `codePoint` is what one of the sets reads for a UTF-8 continuation byte (80 to BF): a
+// character a run holds after its first.
+bool MayContinueMojibake(char32_t codePoint);
+
 }  // namespace quillet

@@ -71,7 +71,7 @@ bool AnyOfKindsIn(CharacterKinds kinds, char32_t first, char32_t last) {
   if ((kinds & kNonAscii) && last > 0x7F) return true;
   if (kinds & kMojibake) {
     for (char32_t c = first; c <= last; ++c) {
-      if (MayStartMojibake(c)) return true;
+      if (MayContinueMojibake(c)) return true;
     }
   }
   const KindTables& tables = Tables();

@@ -26,7 +26,7 @@ inline constexpr CharacterKinds kEveryKind = 0x3F;
 CharacterKinds KindsOf(char32_t codePoint, bool invalid, bool leading = false);
 
 // Whether a well-formed character of one of `kinds` lies in [first, last] (the leading mark aside);
-// for mojibake, a character that may start a run.
+// for mojibake, a character that a run may hold after its first, where a scan stops to look back.
 bool AnyOfKindsIn(CharacterKinds kinds, char32_t first, char32_t last);
 
 // Whether the character is of one of `kinds`.

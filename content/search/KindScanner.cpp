@@ -5,12 +5,15 @@
 #include <cstring>
 
 #include "content/guess/MojibakeRows.h"
+#include "content/guess/MojibakeSets.h"
 #include "content/rows/UTF8Sequences.h"
 
 namespace quillet {
 namespace {
 
 constexpr int kStep = 16;
+// The bytes of a character before the one where the scan for mojibake stops.
+constexpr RowIndex kLookBackToRun = 4;
 
 // The code points whose UTF-8 starts with `lead` then `second`, a well-formed pair: [first, last].
 std::pair<char32_t, char32_t> CodePointsStartingWith(int lead, int second) {
@@ -157,7 +160,9 @@ std::uint64_t KindScanner::StartsIn(RowIndex start, int count) const {
   const bool stopsTell = scans_ && !(kinds_ & kInvalid);
   for (std::uint64_t left = starts & candidates; left != 0; left &= left - 1) {
     const int i = std::countr_zero(left);
-    if (stopsTell && !StopsAt(start + i)) continue;
+    if (stopsTell && !StopsAt(start + i) && !(mojibake_ && rows_.ByteAt(start + i) >= 0xC2)) {
+      continue;
+    }
     if (ChosenAt(start + i)) chosen |= std::uint64_t{1} << i;
   }
   return chosen;
@@ -191,7 +196,9 @@ RowIndex KindScanner::SkipForward(RowIndex from, RowIndex limit) const {
          left &= left - 1) {
       const RowIndex row = step - 1 + std::countr_zero(left);
       if (row >= limit) return limit;
-      if (row >= from && StopsAt(row)) return row;
+      // A mojibake run starts a character before the one its scan stops at.
+      if (row >= from && StopsAt(row))
+        return mojibake_ ? std::max(from, row - kLookBackToRun) : row;
     }
     offset += stop.offset + kStep;
   }
@@ -231,7 +238,19 @@ bool KindScanner::StopsAt(RowIndex row) const {
       UTF8SequenceAt(rows_.BytesAt(row), rows_.BytesAt(rows_.BytesEnd()));
   return sequence.problem != IllFormed::kNone ||
          IsOfKinds(kinds_, sequence.codePoint, false, row == 0) ||
-         (mojibake_ && MojibakeAtRow(rows_, row).Found());
+         (mojibake_ && MayContinueMojibake(sequence.codePoint) && AfterMojibakeStart(row));
+}
+
+bool KindScanner::AfterMojibakeStart(RowIndex row) const {
+  const std::size_t readable = ReadableBefore(row);
+  const std::uint8_t* p = rows_.BytesAt(row);
+  for (std::size_t k = 2; k <= 3 && k <= readable; ++k) {
+    if (IsUTF8Trail(p[-static_cast<std::ptrdiff_t>(k)])) continue;
+    const DecodedSequence sequence = UTF8SequenceAt(p - k, p);
+    return sequence.problem == IllFormed::kNone && sequence.length == static_cast<int>(k) &&
+           MayStartMojibake(sequence.codePoint);
+  }
+  return false;
 }
 
 std::size_t KindScanner::ReadableBefore(RowIndex row) const {

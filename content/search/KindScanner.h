@@ -52,6 +52,9 @@ class KindScanner {
   std::uint64_t Candidates(RowIndex start, int count) const;
   // Whether the byte at `row`, of a class the scan stops at, may start a chosen character.
   bool StopsAt(RowIndex row) const;
+  // Whether the character before the one at `row` may start a mojibake run (every character
+  // that may is of two or three bytes).
+  bool AfterMojibakeStart(RowIndex row) const;
   // How many bytes before `row` can be read.
   std::size_t ReadableBefore(RowIndex row) const;
 
