@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "content/rows/UTF8Sequences.h"
+#include "platform/text/CharsetDetection.h"
 #include "platform/text/UnicodeCharacters.h"
 
 namespace quillet {
@@ -168,7 +169,10 @@ bool TwoCharactersTell(const MojibakeSet& set, const Undone& undone, const std::
   const char32_t trail = *NextCharacter(q, end);
   const std::optional<char32_t> before = CharacterBefore(begin, p);
   const std::optional<char32_t> after = NextCharacter(q, end);
-  if (!IsLetter(before) && !IsLetter(after)) return IsWordLetter(undone.meant);
+  // Standing alone, a letter (Ã  la), or a sign glued to a Latin letter that is no word (Â«).
+  if (!IsLetter(before) && !IsLetter(after)) {
+    return IsWordLetter(undone.meant) || (IsWordLetter(lead) && ScriptOf(lead) == ScriptOf(U'a'));
+  }
   if (undone.meant > 0x17F) return false;
   // Amid a word, a sign, or a capital after a small letter ("Ã" in "cittÃ ").
   const bool leadOdd = (!IsWordLetter(lead) && (IsLetter(before) || IsLetter(after))) ||
