@@ -94,7 +94,7 @@ bool IsPlausible(char32_t c) {
   static constexpr std::pair<char32_t, char32_t> kRanges[] = {
       {0x00A0, 0x024F}, {0x0370, 0x03FF}, {0x0400, 0x045F}, {0x0490, 0x04FF},   {0x05D0, 0x05EA},
       {0x0621, 0x064A}, {0x0900, 0x097F}, {0x0E00, 0x0E7F}, {0x10A0, 0x10FF},   {0x1E00, 0x1FFF},
-      {0x2010, 0x2027}, {0x2030, 0x205E}, {0x2070, 0x209F}, {0x20A0, 0x20CF},   {0x2100, 0x23FF},
+      {0x2000, 0x2027}, {0x2030, 0x205E}, {0x2070, 0x209F}, {0x20A0, 0x20CF},   {0x2100, 0x23FF},
       {0x2460, 0x27BF}, {0x3000, 0x30FF}, {0x3100, 0x318F}, {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},
       {0xAC00, 0xD7A3}, {0xFEFF, 0xFEFF}, {0xFF00, 0xFFEF}, {0x1F000, 0x1FAFF}, {0x20000, 0x2A6DF},
   };
@@ -111,7 +111,7 @@ bool FollowsWords(char32_t c) {
     case 0x00A6:
     case 0x00AB:
     case 0x00AE:
-    case 0x00B0:
+
     case 0x00B2:
     case 0x00B3:
     case 0x00B7:
@@ -130,7 +130,6 @@ bool FollowsWords(char32_t c) {
     case 0x2021:
     case 0x2022:
     case 0x2026:
-    case 0x2030:
     case 0x2039:
     case 0x203A:
     case 0x2122:
@@ -144,6 +143,7 @@ bool IsBoxDrawing(std::optional<char32_t> c) { return c && *c >= 0x2500 && *c <=
 // A letter as words hold it: the florin sign, a letter to Unicode, is written as a sign.
 bool IsWordLetter(char32_t c) { return IsLetterCharacter(c) && c != 0x0192; }
 bool IsLetter(std::optional<char32_t> c) { return c && IsWordLetter(*c); }
+bool IsDigit(std::optional<char32_t> c) { return c && *c >= '0' && *c <= '9'; }
 
 bool IsRun(const std::optional<Undone>& undone) { return undone && IsPlausible(undone->meant); }
 
@@ -169,19 +169,38 @@ bool TwoCharactersTell(const MojibakeSet& set, const Undone& undone, const std::
   const char32_t trail = *NextCharacter(q, end);
   const std::optional<char32_t> before = CharacterBefore(begin, p);
   const std::optional<char32_t> after = NextCharacter(q, end);
-  // Standing alone, a letter (Ã  la), or a sign glued to a Latin letter that is no word (Â«).
+  // Standing alone, a letter (Ã  la), a sign glued to a Latin letter that is no word (Â«), a
+  // non-breaking space after a number ("512Â ;"), a letter glued to a sign, or a run between
+  // digits ("1000├ù1000", "1000Г—1000").
   if (!IsLetter(before) && !IsLetter(after)) {
-    return IsWordLetter(undone.meant) || (IsWordLetter(lead) && ScriptOf(lead) == ScriptOf(U'a'));
+    return IsWordLetter(undone.meant) || (IsWordLetter(lead) && ScriptOf(lead) == ScriptOf(U'a')) ||
+           (undone.meant == 0x00A0 && IsDigit(before)) || (IsDigit(before) && IsDigit(after)) ||
+           (undone.meant <= 0x17F && !IsWordLetter(lead) && IsWordLetter(trail));
   }
   if (undone.meant > 0x17F) return false;
-  // Amid a word, a sign, or a capital after a small letter ("Ã" in "cittÃ ").
-  const bool leadOdd = (!IsWordLetter(lead) && (IsLetter(before) || IsLetter(after))) ||
-                       (IsLetter(before) && IsLowercaseLetter(*before) && IsUppercaseLetter(lead));
+  // A sign amid a word, a capital after a small letter ("Ã" in "cittÃ "), or a letter of another
+  // script than the word's ("JosГ©").
+  const bool leadOdd =
+      (!IsWordLetter(lead) && (IsLetter(before) || IsLetter(after))) ||
+      (IsLetter(before) && IsLowercaseLetter(*before) && IsUppercaseLetter(lead)) ||
+      (IsLetter(before) && IsWordLetter(lead) && ScriptOf(*before) != ScriptOf(lead));
   if (IsWordLetter(trail)) {
-    // Two letters that may start a word ("Ві", "Рік"), unless their cases say otherwise.
-    return leadOdd || (IsUppercaseLetter(trail) && after && IsLowercaseLetter(*after));
+    // Two letters that may start a word ("Ві", "Рік"), unless their cases or scripts say
+    // otherwise: a capital then a small letter before a capital ("TÃœR", "VГќRAZ"), a word
+    // that goes on in another script ("Еџunlar"). Â and Ã, which the lead
+    // bytes of the Latin-1 letters read as in Windows-1252 and ISO 8859-1, and Ä and Å, begin no
+    // word of any language before another letter from U+0080 on ("Ãªtre", "CHAÃŽNE", "POÄŒET"),
+    // and no sign is glued to one ("┬á").
+    return leadOdd || (lead >= 0x00C2 && lead <= 0x00C5) || !IsWordLetter(lead) ||
+           (IsUppercaseLetter(trail) && after && IsLowercaseLetter(*after)) ||
+           (IsUppercaseLetter(lead) && IsLowercaseLetter(trail) && after &&
+            IsUppercaseLetter(*after)) ||
+           (IsLetter(after) && ScriptOf(trail) != ScriptOf(*after));
   }
-  return leadOdd || !FollowsWords(trail) || IsLetter(after);
+  // Before a word, a sign other than a space ("Ã–sterreich"); a space may follow a one-letter
+  // word ("В мае"), but not Â or Ã, nor a number ("2Â octets", "2В octets").
+  return leadOdd || !FollowsWords(trail) || (IsLetter(after) && trail != 0x00A0) ||
+         (trail == 0x00A0 && (lead == 0x00C2 || lead == 0x00C3 || IsDigit(before)));
 }
 
 // Box drawing beside a run of CP437 or CP850 that is not itself part of a run: a drawing.

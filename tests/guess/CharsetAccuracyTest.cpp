@@ -195,18 +195,17 @@ TEST(CharsetAccuracyTest, MojibakeRunsAreFoundAndCleanTextIsLeftAlone) {
   std::size_t clean = 0;
   std::size_t cleanBytes = 0;
   for (const Language& language : kLanguages) {
-    const std::string text = CorpusText(language.file).substr(0, 8192);
-    const std::size_t found = RunsIn(text);
+    std::string text = CorpusText(language.file).substr(0, 8192);
+    while (!text.empty() && (static_cast<std::uint8_t>(text.back()) & 0xC0) != 0) text.pop_back();
+    const std::size_t found = RunsIn(CorpusText(language.file));
     EXPECT_EQ(found, 0u) << language.file;
     clean += found;
-    cleanBytes += text.size();
+    cleanBytes += CorpusText(language.file).size();
     const std::size_t expected = NonAsciiCharacters(text);
     for (const char* set : sets) {
       for (int times = 1; times <= 2; ++times) {
         const std::size_t runs = RunsIn(testing::MadeMojibake(text, set, times));
-        // Runs of two characters amid clean-looking words are left untold on purpose (see
-        // Mojibake.h): Latin text read once loses a few of its single accented letters.
-        EXPECT_GE(runs * 100, expected * 85)
+        EXPECT_GE(runs * 100, expected * 99)
             << language.file << " through " << set << " " << times << " times";
         EXPECT_LE(runs, expected) << language.file << " through " << set << " " << times;
         std::cout << language.file << " through " << set << " x" << times << ": " << runs << " of "
