@@ -60,6 +60,19 @@ void BM_CountInvalid(benchmark::State& state) {
 }
 BENCHMARK(BM_CountInvalid)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Mojibake alone, as --check=mojibake counts it.
+void BM_CountMojibake(benchmark::State& state) {
+  const ContentRows rows(SampleNumber(state.range(0)), Encodings::UTF8(), kNames);
+  for (auto _ : state) {
+    KindCounts counts;
+    CountKinds(rows, 0, rows.Count(), kMojibake, counts);
+    benchmark::DoNotOptimize(counts);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kInput));
+  state.SetLabel(LabelOf(state.range(0)));
+}
+BENCHMARK(BM_CountMojibake)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_CountLineEnds(benchmark::State& state) {
   const Text& text = SampleNumber(state.range(0));
   for (auto _ : state) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "cli/InputRows.h"
+#include "content/guess/MojibakeRows.h"
 #include "content/search/ChosenRows.h"
 #include "content/search/FirstLines.h"
 #include "content/search/KindCounts.h"
@@ -14,10 +15,17 @@
 namespace quillet {
 namespace {
 
-// Why the character of `row` is ill-formed, or its code point and name.
+// Why the character of `row` is ill-formed, what the mojibake run it starts was, or its code point
+// and name.
 std::string Described(const ContentRows& rows, RowIndex row) {
   const CharacterSpan character = rows.CharacterStartingAt(row);
   if (character.invalid) return std::string(rows.InvalidReason(row));
+  if (const Mojibake mojibake = MojibakeAtRow(rows, row); mojibake.Found()) {
+    return ExplainMojibake(mojibake);
+  }
+  if (const Mojibake mojibake = MojibakeAtRow(rows, row); mojibake.Found()) {
+    return ExplainMojibake(mojibake);
+  }
   char codePoint[16];
   std::snprintf(codePoint, sizeof codePoint, "U+%04X ", static_cast<unsigned>(character.codePoint));
   return codePoint + UnicodeName(character.codePoint);

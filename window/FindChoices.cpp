@@ -20,7 +20,7 @@ struct Entry {
 static_assert(kKindTable[static_cast<std::size_t>(FindChoice::kControl) -
                          static_cast<std::size_t>(FindChoice::kInvalid)]
                   .kind == kControl);
-static_assert(static_cast<std::size_t>(FindChoice::kBidi) -
+static_assert(static_cast<std::size_t>(FindChoice::kMojibake) -
                   static_cast<std::size_t>(FindChoice::kInvalid) + 1 ==
               kKindTable.size());
 

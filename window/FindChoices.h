@@ -20,6 +20,7 @@ enum class FindChoice {
   kNonAscii,
   kByteOrderMark,
   kBidi,
+  kMojibake,
 };
 
 // The popup's entries, separated by carriage returns.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "content/guess/MojibakeRows.h"
 #include "platform/text/UnicodeCharacters.h"
 
 namespace quillet {
@@ -62,6 +63,12 @@ std::string_view NamedRowWriter::RestOf(const ContentRows& rows, RowIndex row) {
     const auto [kept, added] = invalidRests_.try_emplace(reason);
     if (added) WriteRest(rows, row, NameOf(rows, row, character), kept->second);
     return kept->second;
+  }
+  // The first row of a mojibake run says what it was, which its character alone does not tell.
+  if (const Mojibake mojibake = MojibakeAtRow(rows, row); mojibake.Found()) {
+    rest_.clear();
+    WriteRest(rows, row, NameOf(rows, row, character) + " · " + ExplainMojibake(mojibake), rest_);
+    return rest_;
   }
   if (rests_.size() >= kKeptRests) rests_.clear();
   const auto [kept, added] = rests_.try_emplace(character.codePoint);

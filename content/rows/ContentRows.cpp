@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "content/guess/MojibakeRows.h"
 #include "content/rows/CellEscaping.h"
 #include "content/rows/CharacterDescription.h"
 
@@ -92,9 +93,12 @@ Text ContentRows::CellTooltip(RowIndex row, int column) const {
   const CharacterSpan character = CharacterAt(row);
   if (character.length == 0) return {};
   const std::span bytes(BytesAt(character.first), static_cast<std::size_t>(character.length));
-  return character.invalid
-             ? DescribeInvalidSequence(encoding_.InternetName(), bytes, InvalidReason(row))
-             : DescribeCharacter(character.codePoint, bytes);
+  if (character.invalid) {
+    return DescribeInvalidSequence(encoding_.InternetName(), bytes, InvalidReason(row));
+  }
+  const Mojibake mojibake = MojibakeAtRow(*this, character.first);
+  return DescribeCharacter(character.codePoint, bytes) +
+         (mojibake.Found() ? "\n" + ExplainMojibake(mojibake) : std::string());
 }
 
 CharacterSpan ContentRows::CharacterAt(RowIndex row) const {

@@ -14,9 +14,12 @@ enum CharacterKind : std::uint8_t {
   kControl = 1 << 3,        // see IsControlCharacter, but for tab, line feed and carriage return
   kByteOrderMark = 1 << 4,  // U+FEFF anywhere but at the start of the file, where it is the mark
   kBidi = 1 << 5,           // see IsBidiControl
+  // The first character of a run of mojibake in UTF-8 (see Mojibake.h): told by the characters
+  // around it, never by KindsOf, which knows a character alone.
+  kMojibake = 1 << 6,
 };
 using CharacterKinds = std::uint8_t;
-inline constexpr CharacterKinds kEveryKind = 0x3F;
+inline constexpr CharacterKinds kEveryKind = 0x7F;
 
 // The controls that change the order in which text is shown (U+202A to U+202E, U+2066 to
 // U+2069) and the marks that set a direction (U+200E, U+200F, U+061C): what makes source code
@@ -29,7 +32,8 @@ bool IsBidiControl(char32_t codePoint);
 // made once, the first time it is asked.
 CharacterKinds KindsOf(char32_t codePoint, bool invalid, bool leading = false);
 
-// Whether a well-formed character of one of `kinds` lies in [first, last] (the leading mark aside).
+// Whether a well-formed character of one of `kinds` lies in [first, last] (the leading mark aside);
+// for mojibake, a character that a run may hold after its first, where a scan stops to look back.
 bool AnyOfKindsIn(CharacterKinds kinds, char32_t first, char32_t last);
 
 // Whether the character is of one of `kinds`.

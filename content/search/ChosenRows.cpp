@@ -26,7 +26,7 @@ RowRun ChosenRows::Next() {
   for (;; first = blockStart_ + blockRows_) {
     if (first >= blockStart_ + blockRows_) {
       // No chosen character goes on into the rows passed over.
-      if (!carried_) first = scanner_.SkipForward(first, end);
+      if (!carried_ && runEnd_ <= first) first = scanner_.SkipForward(first, end);
       if (first >= end) {
         next_ = end;
         return {end, 0};
@@ -56,9 +56,10 @@ void ChosenRows::ReadBlockAt(RowIndex start) {
   blockChosen_ = ChosenIn(start, blockRows_, carried_);
 }
 
-std::uint64_t ChosenRows::ChosenIn(RowIndex start, int count, bool& carried) const {
+std::uint64_t ChosenRows::ChosenIn(RowIndex start, int count, bool& carried) {
   const std::uint64_t chosenStarts = scanner_.StartsIn(start, count);
-  if (chosenStarts == 0 && !carried) return 0;
+  const RowIndex runEnd = runEnd_;
+  if (chosenStarts == 0 && !carried && runEnd <= start) return 0;
   const std::uint64_t continued = rows_.TagMask(start, count);
   const std::uint64_t starts = ~continued & LowBits(count);
   // The rows before the first start continue the character carried over.
@@ -69,7 +70,21 @@ std::uint64_t ChosenRows::ChosenIn(RowIndex start, int count, bool& carried) con
     chosen |= LowBits(i + length) & ~LowBits(i);
   }
   if (starts != 0) carried = (chosen >> (63 - std::countl_zero(starts)) & 1) != 0;
+  if (scanner_.ChoosesRuns()) chosen |= RunRows(start, count, chosenStarts, runEnd);
   return chosen & LowBits(count);
+}
+
+std::uint64_t ChosenRows::RunRows(RowIndex start, int count, std::uint64_t chosenStarts,
+                                  RowIndex runEnd) {
+  std::uint64_t rows =
+      runEnd > start ? LowBits(static_cast<int>(std::min<RowIndex>(count, runEnd - start))) : 0;
+  for (std::uint64_t left = chosenStarts; left != 0; left &= left - 1) {
+    const int i = std::countr_zero(left);
+    const RowIndex end = start + i + scanner_.ChosenLength(start + i);
+    rows |= LowBits(static_cast<int>(std::min<RowIndex>(count, end - start))) & ~LowBits(i);
+    runEnd_ = std::max(runEnd_, end);
+  }
+  return rows;
 }
 
 }  // namespace quillet

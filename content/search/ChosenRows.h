@@ -12,8 +12,8 @@ namespace quillet {
 
 // The rows of the characters of some kinds among the rows of a ContentRows, found a run at a
 // time: each chosen character with all its rows (but those before the row the search starts
-// at), characters next to each other in one run. The characters are those a RowFinder finds,
-// told by the same KindScanner.
+// at), characters next to each other in one run. A chosen mojibake run comes with all its rows. The
+// characters are those a RowFinder finds, told by the same KindScanner.
 class ChosenRows {
  public:
   // Searches the rows from `first` to `end` (or rows.Count(), if less); `rows` must outlive this.
@@ -32,7 +32,10 @@ class ChosenRows {
   // Bit i set where row `start + i` belongs to a chosen character, for `count` rows. `carried`
   // says whether the character the first rows continue is chosen, and is left saying it of the
   // block's last character.
-  std::uint64_t ChosenIn(RowIndex start, int count, bool& carried) const;
+  std::uint64_t ChosenIn(RowIndex start, int count, bool& carried);
+  // The rows of mojibake runs among `count` rows from `start`: those of the runs that start at
+  // `chosenStarts` and of one begun before that goes on to `runEnd`. Keeps where the last ends.
+  std::uint64_t RunRows(RowIndex start, int count, std::uint64_t chosenStarts, RowIndex runEnd);
 
   const ContentRows& rows_;
   KindScanner scanner_;
@@ -43,6 +46,7 @@ class ChosenRows {
   int blockRows_ = 0;
   std::uint64_t blockChosen_ = 0;
   bool carried_ = false;  // of the character that goes on past the current block
+  RowIndex runEnd_ = 0;   // where a chosen mojibake run that goes on past the block ends
 };
 
 }  // namespace quillet

@@ -4,13 +4,15 @@
 #include <bit>
 #include <cstring>
 
+#include "content/guess/MojibakeRows.h"
 #include "content/search/ByteLanes.h"
 #include "content/search/ChosenRows.h"
 
 namespace quillet {
 namespace {
 
-constexpr CharacterKinds kAllKinds = kNonAscii | kInvalid | kInvisible | kControl | kBidi;
+constexpr CharacterKinds kAllKinds =
+    kNonAscii | kInvalid | kInvisible | kControl | kBidi | kMojibake;
 
 // The character of `codePoint` (U+FFFD when `invalid`) that starts at `row`, in the tallies of
 // `kinds`.
@@ -42,6 +44,9 @@ void CountStarts(const ContentRows& rows, RowIndex from, RowIndex to, CharacterK
       const bool leadCounted = rows.ByteAt(row) >= leadsCounted;
       CountCharacter(row, character.codePoint, character.invalid,
                      leadCounted ? kinds & ~kNonAscii : kinds, counts);
+      if ((kinds & kMojibake) && !character.invalid && MojibakeAtRow(rows, row).Found()) {
+        counts.mojibake.Add(row);
+      }
     }
     start += count;
   }
@@ -128,7 +133,8 @@ void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, KindCou
   // Other characters start with a byte from 80 on (a sequence that ASCII cuts short starts
   // before the range).
   if (!anyHigh) return;
-  ChosenRows rare(rows, kInvalid | kInvisible | kControl, from, to, AsciiCharacters::kPassedOver);
+  ChosenRows rare(rows, kInvalid | kInvisible | kControl | kMojibake, from, to,
+                  AsciiCharacters::kPassedOver);
   for (RowRun run = rare.Next(); run.count > 0 && run.first < to; run = rare.Next()) {
     CountStarts(rows, run.first, std::min(run.first + run.count, to), kAllKinds, counts,
                 nonAsciiLead);

@@ -19,9 +19,9 @@ struct KindTally {
 };
 
 // The characters of each kind among some rows. byteOrderMarks counts U+FEFF past the file's first
-// character.
+// character, mojibake the runs (each the character it was).
 struct KindCounts {
-  KindTally invalid, invisible, controls, nonAscii, byteOrderMarks, bidi;
+  KindTally invalid, invisible, controls, nonAscii, byteOrderMarks, bidi, mojibake;
 };
 
 // Adds the characters that start in rows [first, end) of `rows` to `counts`; calling again with
@@ -31,8 +31,8 @@ struct KindCounts {
 // In UTF-8 and the single-byte sets, ASCII bytes are characters of their own: their controls are
 // counted sixteen bytes at a time, and with them the bytes that start non-ASCII characters (in
 // UTF-8, those from C0 on). Of the rest, ChosenRows finds the few invalid, invisible and control
-// characters past text that holds none (checked as UTF-8, and by each lead byte with the byte after
-// it); only they are decoded. In UTF-16 every character is decoded.
+// characters and mojibake runs past text that holds none (checked as UTF-8, and by each lead byte
+// with the byte after it); only they are decoded. In UTF-16 every character is decoded.
 void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, KindCounts& counts);
 
 // The same for the characters of `kinds` alone, byte-order marks with invisible ones, leaving the

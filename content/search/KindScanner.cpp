@@ -4,12 +4,16 @@
 #include <bit>
 #include <cstring>
 
+#include "content/guess/MojibakeRows.h"
+#include "content/guess/MojibakeSets.h"
 #include "content/rows/UTF8Sequences.h"
 
 namespace quillet {
 namespace {
 
 constexpr int kStep = 16;
+// The bytes of a character before the one where the scan for mojibake stops.
+constexpr RowIndex kLookBackToRun = 4;
 
 // The code points whose UTF-8 starts with `lead` then `second`, a well-formed pair: [first, last].
 std::pair<char32_t, char32_t> CodePointsStartingWith(int lead, int second) {
@@ -97,7 +101,8 @@ KindScanner::KindScanner(const ContentRows& rows, CharacterKinds kinds, AsciiCha
     : rows_(rows),
       kinds_(kinds),
       asciiBytesAreCharacters_(rows.Encoding().GetKind() != TextEncoding::Kind::UTF16),
-      utf8_(rows.Encoding().GetKind() == TextEncoding::Kind::UTF8) {
+      utf8_(rows.Encoding().GetKind() == TextEncoding::Kind::UTF8),
+      mojibake_(utf8_ && (kinds & kMojibake)) {
   const bool asciiFound = ascii == AsciiCharacters::kFound;
   for (int byte = 0; byte < 256; ++byte) {
     const bool isAscii = byte < 0x80 && asciiBytesAreCharacters_;
@@ -134,8 +139,7 @@ void KindScanner::MakeScanTables() {
   if (allHigh) return;
   std::array<std::array<bool, 256>, 256> nextOf{};  // by lead byte
   for (int lead = 0xC2; lead <= 0xF4; ++lead) {
-    for (int second = kUTF8Leads[lead].secondLow; second <= kUTF8Leads[lead].secondHigh;
-         ++second) {
+    for (int second = kUTF8Leads[lead].secondLow; second <= kUTF8Leads[lead].secondHigh; ++second) {
       const auto [first, last] = CodePointsStartingWith(lead, second);
       if (!AnyOfKindsIn(kinds_, first, last)) continue;
       leadPairs_.set(lead << 8 | second);
@@ -156,7 +160,9 @@ std::uint64_t KindScanner::StartsIn(RowIndex start, int count) const {
   const bool stopsTell = scans_ && !(kinds_ & kInvalid);
   for (std::uint64_t left = starts & candidates; left != 0; left &= left - 1) {
     const int i = std::countr_zero(left);
-    if (stopsTell && !StopsAt(start + i)) continue;
+    if (stopsTell && !StopsAt(start + i) && !(mojibake_ && rows_.ByteAt(start + i) >= 0xC2)) {
+      continue;
+    }
     if (ChosenAt(start + i)) chosen |= std::uint64_t{1} << i;
   }
   return chosen;
@@ -172,7 +178,8 @@ RowIndex KindScanner::SkipForward(RowIndex from, RowIndex limit) const {
   if (!scans_ || from >= limit) return from;
   const RowIndex lag = classes_.utf8 ? 3 : 0;
   const RowIndex ahead = std::max<RowIndex>(lag, classes_.pairTables > 0 ? 1 : 0);
-  const RowIndex start = from - std::min<RowIndex>(lag, static_cast<RowIndex>(ReadableBefore(from)));
+  const RowIndex start =
+      from - std::min<RowIndex>(lag, static_cast<RowIndex>(ReadableBefore(from)));
   const RowIndex end = std::min(limit + ahead, rows_.BytesEnd());
   const std::uint8_t* bytes = rows_.BytesAt(start);
   const std::size_t before = ReadableBefore(start);
@@ -189,7 +196,9 @@ RowIndex KindScanner::SkipForward(RowIndex from, RowIndex limit) const {
          left &= left - 1) {
       const RowIndex row = step - 1 + std::countr_zero(left);
       if (row >= limit) return limit;
-      if (row >= from && StopsAt(row)) return row;
+      // A mojibake run starts a character before the one its scan stops at.
+      if (row >= from && StopsAt(row))
+        return mojibake_ ? std::max(from, row - kLookBackToRun) : row;
     }
     offset += stop.offset + kStep;
   }
@@ -200,8 +209,8 @@ RowIndex KindScanner::SkipBackward(RowIndex from, RowIndex limit) const {
   const RowIndex lag = classes_.utf8 ? 3 : 0;
   // A sequence cut short by the end of the bytes is not seen by the UTF-8 check.
   if (!scans_ || from <= limit || from + lag > rows_.BytesEnd()) return from;
-  const RowIndex top = std::min(from + std::max<RowIndex>(lag, classes_.pairTables > 0 ? 1 : 0),
-                                rows_.BytesEnd());
+  const RowIndex top =
+      std::min(from + std::max<RowIndex>(lag, classes_.pairTables > 0 ? 1 : 0), rows_.BytesEnd());
   const std::uint8_t* bytes = rows_.BytesAt(limit);
   const std::size_t before = ReadableBefore(limit);
   for (auto size = static_cast<std::size_t>(top - limit);;) {
@@ -227,7 +236,21 @@ bool KindScanner::StopsAt(RowIndex row) const {
   // The whole character, but for ill-formed bytes, which are the UTF-8 check's.
   const DecodedSequence sequence =
       UTF8SequenceAt(rows_.BytesAt(row), rows_.BytesAt(rows_.BytesEnd()));
-  return sequence.problem != IllFormed::kNone || IsOfKinds(kinds_, sequence.codePoint, false, row == 0);
+  return sequence.problem != IllFormed::kNone ||
+         IsOfKinds(kinds_, sequence.codePoint, false, row == 0) ||
+         (mojibake_ && MayContinueMojibake(sequence.codePoint) && AfterMojibakeStart(row));
+}
+
+bool KindScanner::AfterMojibakeStart(RowIndex row) const {
+  const std::size_t readable = ReadableBefore(row);
+  const std::uint8_t* p = rows_.BytesAt(row);
+  for (std::size_t k = 2; k <= 3 && k <= readable; ++k) {
+    if (IsUTF8Trail(p[-static_cast<std::ptrdiff_t>(k)])) continue;
+    const DecodedSequence sequence = UTF8SequenceAt(p - k, p);
+    return sequence.problem == IllFormed::kNone && sequence.length == static_cast<int>(k) &&
+           MayStartMojibake(sequence.codePoint);
+  }
+  return false;
 }
 
 std::size_t KindScanner::ReadableBefore(RowIndex row) const {
@@ -240,7 +263,13 @@ bool KindScanner::ChosenAt(RowIndex row) const {
   // Any character whose first byte is 80 or more is no ASCII one, ill-formed ones included.
   if (asciiBytesAreCharacters_ && byte >= 0x80 && (kinds_ & kNonAscii)) return true;
   const CharacterSpan character = rows_.CharacterStartingAt(row);
-  return IsOfKinds(kinds_, character.codePoint, character.invalid, row == 0);
+  return IsOfKinds(kinds_, character.codePoint, character.invalid, row == 0) ||
+         (mojibake_ && MojibakeAtRow(rows_, row).Found());
+}
+
+RowCount KindScanner::ChosenLength(RowIndex row) const {
+  const RowCount own = rows_.CharacterStartingAt(row).length;
+  return mojibake_ ? std::max<RowCount>(own, MojibakeAtRow(rows_, row).length) : own;
 }
 
 std::uint64_t KindScanner::Candidates(RowIndex start, int count) const {

@@ -40,6 +40,11 @@ class KindScanner {
   RowIndex SkipBackward(RowIndex from, RowIndex limit) const;
   // Whether the character that starts at `row` is of the kinds.
   bool ChosenAt(RowIndex row) const;
+  // The rows from `row`, which starts a chosen character, that belong to it: its bytes, or a
+  // mojibake run's.
+  RowCount ChosenLength(RowIndex row) const;
+  // Whether a chosen character may take more rows than its own bytes: mojibake is chosen.
+  bool ChoosesRuns() const { return mojibake_; }
 
  private:
   void MakeScanTables();
@@ -47,6 +52,9 @@ class KindScanner {
   std::uint64_t Candidates(RowIndex start, int count) const;
   // Whether the byte at `row`, of a class the scan stops at, may start a chosen character.
   bool StopsAt(RowIndex row) const;
+  // Whether the character before the one at `row` may start a mojibake run (every character
+  // that may is of two or three bytes).
+  bool AfterMojibakeStart(RowIndex row) const;
   // How many bytes before `row` can be read.
   std::size_t ReadableBefore(RowIndex row) const;
 
@@ -56,6 +64,7 @@ class KindScanner {
   // and a byte from 80 on starts no ASCII character.
   bool asciiBytesAreCharacters_;
   bool utf8_;
+  bool mojibake_;                      // chosen, in UTF-8
   std::array<bool, 256> candidate_{};  // by byte
   bool anyAsciiChosen_ = false;
 

@@ -22,7 +22,7 @@ struct KindEntry {
 };
 
 // In the order every list shows them: invalid characters, the reason for most looks, first.
-inline constexpr std::array<KindEntry, 6> kKindTable{{
+inline constexpr std::array<KindEntry, 7> kKindTable{{
     {kInvalid, &KindCounts::invalid, "invalid", "invalid", "invalid", "invalid", "firstInvalid",
      "Any invalid"},
     {kInvisible, &KindCounts::invisible, "invisible", "invisible", "invisible", "invisible",
@@ -35,6 +35,8 @@ inline constexpr std::array<KindEntry, 6> kKindTable{{
      "byteOrderMarks", "firstByteOrderMark", "Any U+FEFF"},
     {kBidi, &KindCounts::bidi, "bidi", "bidi control", "bidi controls", "bidi", "firstBidi",
      "Any bidi control"},
+    {kMojibake, &KindCounts::mojibake, "mojibake", "mojibake", "mojibake", "mojibake",
+     "firstMojibake", "Any mojibake"},
 }};
 
 // `text` with its first letter upper case: "Controls" as a heading, "Control" as a title.

@@ -11,9 +11,7 @@ namespace {
 // Rows searched for bytes at a time going backwards, each stretch forwards.
 constexpr RowCount kBackwardStretch = 1 << 16;
 
-bool SearchesKinds(const FindTarget& target) {
-  return !target.codePoint && target.bytes.empty();
-}
+bool SearchesKinds(const FindTarget& target) { return !target.codePoint && target.bytes.empty(); }
 
 std::string NeedleOf(const FindTarget& target, const ContentRows& rows) {
   if (!target.codePoint) return target.bytes;
@@ -43,7 +41,8 @@ FindResult RowFinder::Backward(RowIndex from, RowIndex limit) const {
   from = std::min(from, rows_.Count());
   limit = std::max(limit, rows_.FirstRow());
   if (limit >= from) return {std::nullopt, std::min(from, limit)};
-  const auto match = SearchesKinds(target_) ? KindBackward(from, limit) : BytesBackward(from, limit);
+  const auto match =
+      SearchesKinds(target_) ? KindBackward(from, limit) : BytesBackward(from, limit);
   return {match, match ? match->first : limit};
 }
 
@@ -53,7 +52,7 @@ std::optional<RowRun> RowFinder::KindForward(RowIndex from, RowIndex limit) cons
     if (row >= limit) break;
     const auto count = static_cast<int>(std::min<RowCount>(64, limit - row));
     const std::uint64_t starts = kinds_.StartsIn(row, count);
-    if (starts != 0) return CharacterRun(row + std::countr_zero(starts));
+    if (starts != 0) return KindRun(row + std::countr_zero(starts));
     row += count;
   }
   return std::nullopt;
@@ -65,7 +64,7 @@ std::optional<RowRun> RowFinder::KindBackward(RowIndex from, RowIndex limit) con
     if (end <= limit) break;
     const RowIndex start = std::max(limit, end - 64);
     const std::uint64_t starts = kinds_.StartsIn(start, static_cast<int>(end - start));
-    if (starts != 0) return CharacterRun(start + 63 - std::countl_zero(starts));
+    if (starts != 0) return KindRun(start + 63 - std::countl_zero(starts));
     end = start;
   }
   return std::nullopt;
@@ -111,9 +110,8 @@ bool RowFinder::Accepts(RowIndex row) const {
          character.length == static_cast<std::int64_t>(needle_.size());
 }
 
-RowRun RowFinder::CharacterRun(RowIndex first) const {
-  const CharacterSpan character = rows_.CharacterStartingAt(first);
-  return {first, std::min<RowCount>(character.length, rows_.Count() - first)};
+RowRun RowFinder::KindRun(RowIndex first) const {
+  return {first, std::min<RowCount>(kinds_.ChosenLength(first), rows_.Count() - first)};
 }
 
 }  // namespace quillet

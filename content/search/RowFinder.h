@@ -39,7 +39,8 @@ class RowFinder {
   // Whether the bytes found at `row` are a match: any run of them is, but for a code point
   // they must be one whole character.
   bool Accepts(RowIndex row) const;
-  RowRun CharacterRun(RowIndex first) const;
+  // The rows of the character of a kind found at `first`, or of the mojibake run it starts.
+  RowRun KindRun(RowIndex first) const;
 
   const ContentRows& rows_;
   FindTarget target_;

@@ -36,6 +36,16 @@ std::string_view UnicodeCategoryName(char32_t codePoint) {
   return category >= 0 && category < U_CHAR_CATEGORY_COUNT ? kNames[category] : kNames[0];
 }
 
+bool IsLetterCharacter(char32_t codePoint) { return u_isalpha(static_cast<UChar32>(codePoint)); }
+
+bool IsLowercaseLetter(char32_t codePoint) {
+  return u_charType(static_cast<UChar32>(codePoint)) == U_LOWERCASE_LETTER;
+}
+
+bool IsUppercaseLetter(char32_t codePoint) {
+  return u_charType(static_cast<UChar32>(codePoint)) == U_UPPERCASE_LETTER;
+}
+
 bool IsControlCharacter(char32_t codePoint) {
   return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
 }

@@ -16,6 +16,11 @@ std::string UnicodeName(char32_t codePoint);
 // "control character", "space separator".
 std::string_view UnicodeCategoryName(char32_t codePoint);
 
+// Letters of any script, and of them those with a case: for telling where a word goes on.
+bool IsLetterCharacter(char32_t codePoint);
+bool IsLowercaseLetter(char32_t codePoint);
+bool IsUppercaseLetter(char32_t codePoint);
+
 // A control character: U+0000 to U+001F and U+007F to U+009F.
 bool IsControlCharacter(char32_t codePoint);
 

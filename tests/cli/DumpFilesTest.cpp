@@ -235,8 +235,9 @@ std::map<std::string, std::string> PlainSummary(const std::string& bytes,
       {"charset", charset},
       {"byteOrderMark",
        !rows.empty() && !rows[0].invalid && rows[0].codePoint == 0xFEFF ? "true" : "false"}};
+  // The fixtures hold no mojibake: its runs have tests of their own.
   for (const char* key : {"invalid", "nonAscii", "invisible", "controls", "byteOrderMarks", "bidi",
-                          "lf", "crlf", "cr"}) {
+                          "mojibake", "lf", "crlf", "cr"}) {
     summary[key] = std::to_string(counts[key]);
   }
   // The line of a position: 1 + the line ends before it, a CRLF one.
@@ -250,7 +251,7 @@ std::map<std::string, std::string> PlainSummary(const std::string& bytes,
     return std::to_string(line);
   };
   for (const char* key : {"firstInvalid", "firstNonAscii", "firstInvisible", "firstControl",
-                          "firstByteOrderMark", "firstBidi"}) {
+                          "firstByteOrderMark", "firstBidi", "firstMojibake"}) {
     summary[key] = firsts.count(key) ? firsts[key] : "null";
     summary[key + std::string("Line")] = firsts.count(key) ? lineOf(firsts[key]) : "null";
   }
