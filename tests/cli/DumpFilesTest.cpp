@@ -329,6 +329,9 @@ TEST(DumpSummary, CountsWhatAPlainLoopCountsInTsvAndJson) {
                                          "Bidi controls",
                                          "First bidi control",
                                          "First bidi control line",
+                                         "Mojibake",
+                                         "First mojibake",
+                                         "First mojibake line",
                                          "LF",
                                          "CRLF",
                                          "CR"};
@@ -354,6 +357,9 @@ TEST(DumpSummary, CountsWhatAPlainLoopCountsInTsvAndJson) {
                                         "bidi",
                                         "firstBidi",
                                         "firstBidiLine",
+                                        "mojibake",
+                                        "firstMojibake",
+                                        "firstMojibakeLine",
                                         "lf",
                                         "crlf",
                                         "cr"};
