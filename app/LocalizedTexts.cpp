@@ -4,8 +4,8 @@
 
 namespace quillet {
 
-#define QUILLET_LOCALIZED_TEXT(name, defaultText)                     \
-  Text LocalizedTexts::name(const Text& language) {                   \
+#define QUILLET_LOCALIZED_TEXT(name, defaultText)                    \
+  Text LocalizedTexts::name(const Text& language) {                  \
     return LocalizedText("App." #name, Text(defaultText), language); \
   }
 
@@ -38,6 +38,9 @@ QUILLET_LOCALIZED_TEXT(kEditFindPrevious, "Find Pre&vious")
 QUILLET_LOCALIZED_TEXT(kEditFindPreviousShortcut, "FindPrevious")
 QUILLET_LOCALIZED_TEXT(kEditGoToPosition, "&Go to Position...")
 QUILLET_LOCALIZED_TEXT(kEditGoToPositionShortcut, "Cmd+L")
+// Free among the platforms' standard keys and the list's own.
+QUILLET_LOCALIZED_TEXT(kEditOtherCharacterSet, "&Other Character Set...")
+QUILLET_LOCALIZED_TEXT(kEditOtherCharacterSetShortcut, "Cmd+Shift+E")
 QUILLET_LOCALIZED_TEXT(kAppleAbout, "About “Quillet”")
 QUILLET_LOCALIZED_TEXT(kTextEncodingLabel, "Character Set:")
 QUILLET_LOCALIZED_TEXT(kContentListHeadings, "Position\tDecimal\tHex\tCharacter\tCodepoint (hex)")

@@ -20,9 +20,12 @@ struct Row {
 
 std::unique_ptr<DesktopMenuItem> NewItem(Kind kind) {
   switch (kind) {
-    case Kind::Quit: return std::make_unique<DesktopQuitMenuItem>();
-    case Kind::ApplicationMenu: return std::make_unique<DesktopApplicationMenuItem>();
-    case Kind::Plain: break;
+    case Kind::Quit:
+      return std::make_unique<DesktopQuitMenuItem>();
+    case Kind::ApplicationMenu:
+      return std::make_unique<DesktopApplicationMenuItem>();
+    case Kind::Plain:
+      break;
   }
   return std::make_unique<DesktopMenuItem>();
 }
@@ -72,6 +75,8 @@ const Row kEditRows[] = {
      T::kEditFindPreviousShortcut},
     {"EditMenu", "EditGoToPosition", Kind::Plain, T::kEditGoToPosition,
      T::kEditGoToPositionShortcut},
+    {"EditMenu", "EditOtherCharacterSet", Kind::Plain, T::kEditOtherCharacterSet,
+     T::kEditOtherCharacterSetShortcut},
     {"EditMenu", "UntitledSeparator", Kind::Plain, nullptr, nullptr},
     {"EditMenu", "AppleAbout", Kind::ApplicationMenu, T::kAppleAbout, nullptr},
 };

@@ -58,6 +58,12 @@ void DesktopPopupMenu::SelectRowWithText(const Text& text) {
   throw InvalidArgumentException("Value not found");
 }
 
+Text DesktopPopupMenu::Placeholder() const { return FromQString(Box().placeholderText()); }
+
+void DesktopPopupMenu::SetPlaceholder(const Text& placeholder) {
+  Box().setPlaceholderText(ToQString(placeholder));
+}
+
 void DesktopPopupMenu::SetSelectionChanged(SelectionChangedHandler handler) {
   selectionChanged_ = std::move(handler);
 }

@@ -1,10 +1,9 @@
-#include "app/MainMenuBar.h"
-
 #include <gtest/gtest.h>
 
 #include <QLocale>
 
 #include "app/App.h"
+#include "app/MainMenuBar.h"
 #include "platform/app/Localization.h"
 
 namespace quillet {
@@ -39,6 +38,7 @@ const ExpectedItem kMenus[] = {
     {"EditMenu", "EditFindNext", Kind::Plain, "Find &Next", "FindNext"},
     {"EditMenu", "EditFindPrevious", Kind::Plain, "Find Pre&vious", "FindPrevious"},
     {"EditMenu", "EditGoToPosition", Kind::Plain, "&Go to Position...", "Cmd+L"},
+    {"EditMenu", "EditOtherCharacterSet", Kind::Plain, "&Other Character Set...", "Cmd+Shift+E"},
     {"EditMenu", "UntitledSeparator", Kind::Plain, "-", ""},
     {"EditMenu", "AppleAbout", Kind::ApplicationMenu, "About “Quillet”", ""},
 };

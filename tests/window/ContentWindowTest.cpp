@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -12,14 +14,12 @@
 #include <QToolTip>
 #include <climits>
 #include <fstream>
-
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <functional>
 
 #include "content/search/FindJob.h"
 #include "platform/controls/AccessibleEvents.h"
+#include "platform/controls/DesktopListPicker.h"
+#include "platform/text/CharsetCatalogue.h"
 #include "tests/support/TempFiles.h"
 #include "window/ContentWindow.h"
 #include "window/ContentWindowDesign.h"
@@ -121,7 +121,10 @@ TEST_F(ContentWindowTest, ANewWindowShowsItsDesignAndNoRows) {
 }
 
 TEST_F(ContentWindowTest, LoadingFillsTheWindow) {
-  ContentWindow& window = Loaded(std::string_view("\xFF\xFE" "a\0\x09\0", 6));
+  ContentWindow& window =
+      Loaded(std::string_view("\xFF\xFE"
+                              "a\0\x09\0",
+                              6));
   EXPECT_EQ(window.Title().Bytes(), "sample.txt");
   EXPECT_EQ(window.SizeLabel().GetText().Bytes(), "6 bytes");
   EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "UTF-16");
@@ -247,12 +250,9 @@ TEST_F(ContentWindowTest, CopyPutsTheSelectedRowOnTheClipboardWithItsControlsEsc
     const char* line;
   };
   const Case cases[] = {
-      {"UTF-8", 0, "0\t92\t5C\t\\\\\t5C"},
-      {"UTF-8", 1, "1\t1\t01\t(SOH)\t01"},
-      {"UTF-8", 2, "2\t195\tC3\té\tE9"},
-      {"UTF-8", 3, "3\t169\tA9\t\t⦙⦙"},
-      {"UTF-8", 4, "4\t9\t09\t(tab)\t09"},
-      {"IS0 Latin 1", 3, "3\t169\tA9\t©\tA9"},
+      {"UTF-8", 0, "0\t92\t5C\t\\\\\t5C"},    {"UTF-8", 1, "1\t1\t01\t(SOH)\t01"},
+      {"UTF-8", 2, "2\t195\tC3\té\tE9"},      {"UTF-8", 3, "3\t169\tA9\t\t⦙⦙"},
+      {"UTF-8", 4, "4\t9\t09\t(tab)\t09"},    {"IS0 Latin 1", 3, "3\t169\tA9\t©\tA9"},
       {"MacRoman", 2, "2\t195\tC3\t√\t221A"},
   };
   for (const Case& c : cases) {
@@ -497,8 +497,8 @@ TEST_F(ContentWindowTest, AScreenReaderReadsTheRowsOfAFilePastTwoGibibytes) {
   const std::int64_t size = (std::int64_t{1} << 31) + 3;
   const int descriptor = ::open(path.c_str(), O_CREAT | O_WRONLY, 0600);
   ASSERT_GE(descriptor, 0);
-  const bool made = ::ftruncate(descriptor, size - 1) == 0 &&
-                    ::pwrite(descriptor, "\xC3", 1, size - 1) == 1;
+  const bool made =
+      ::ftruncate(descriptor, size - 1) == 0 && ::pwrite(descriptor, "\xC3", 1, size - 1) == 1;
   ::close(descriptor);
   if (!made) GTEST_SKIP() << "the disk refused a sparse file of " << size << " bytes";
 
@@ -514,8 +514,10 @@ TEST_F(ContentWindowTest, AScreenReaderReadsTheRowsOfAFilePastTwoGibibytes) {
   const int selected = table.selectedRows()[0];
   EXPECT_EQ(RowAsRead(table, selected),
             (std::vector<std::string>{"2147483650", "195", "C3", "�", "FFFD"}));
-  EXPECT_EQ(table.cellAt(selected, 3)->text(QAccessible::Description).toStdString().rfind(
-                "invalid UTF-8 sequence: C3", 0),
+  EXPECT_EQ(table.cellAt(selected, 3)
+                ->text(QAccessible::Description)
+                .toStdString()
+                .rfind("invalid UTF-8 sequence: C3", 0),
             0u);
   const RowIndex top = window.ContentList().TopRow();
   EXPECT_EQ(RowAsRead(table, selected - static_cast<int>(size - 1 - top)),
@@ -585,11 +587,10 @@ TEST_F(ContentWindowTest, TheFindBarTakesItsRoomFromTheList) {
               (Rect{326, height - 49, std::max(width - 366, 0), 24}));
     EXPECT_EQ(RectOf(window.FindCloseButton()), (Rect{width - 34, height - 49, 24, 24}));
   }
-  for (DesktopControl* control :
-       std::initializer_list<DesktopControl*>{&window.FindChoicePopupMenu(), &window.FindField(),
-                                              &window.FindPreviousButton(),
-                                              &window.FindNextButton(), &window.FindStatusLabel(),
-                                              &window.FindCloseButton(), &window.CountsLabel()}) {
+  for (DesktopControl* control : std::initializer_list<DesktopControl*>{
+           &window.FindChoicePopupMenu(), &window.FindField(), &window.FindPreviousButton(),
+           &window.FindNextButton(), &window.FindStatusLabel(), &window.FindCloseButton(),
+           &window.CountsLabel()}) {
     EXPECT_TRUE(control->Widget()->isVisible());
     EXPECT_FALSE(control->AccessibleName().IsEmpty());
   }
@@ -636,7 +637,8 @@ TEST_F(ContentWindowTest, EnterInTheFindBarFindsTheNextAndShiftEnterThePrevious)
     EXPECT_EQ(list.SelectionLast(), step.last);
     EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), step.status);
     EXPECT_EQ(notified.Take(), std::vector<std::string>{step.status});
-    const RowIndex middle = list.TopRow() + (list.Height() / list.CellBounds(list.TopRow(), 0).height) / 2;
+    const RowIndex middle =
+        list.TopRow() + (list.Height() / list.CellBounds(list.TopRow(), 0).height) / 2;
     EXPECT_NEAR(static_cast<double>(step.first), static_cast<double>(middle), 2);
   }
 
@@ -756,8 +758,9 @@ TEST_F(ContentWindowTest, CopyTakesTheSelectedRowsUpToALimit) {
   QApplication::clipboard()->setText("before");
   EXPECT_TRUE(larger.PerformEdit("EditCopy"));
   EXPECT_EQ(messages_, std::vector<std::string>{"The selection is too large to copy."});
-  EXPECT_EQ(details_, std::vector<std::string>{
-                          "It holds 1,048,577 bytes; at most 1,048,576 bytes can be copied at once."});
+  EXPECT_EQ(details_,
+            std::vector<std::string>{
+                "It holds 1,048,577 bytes; at most 1,048,576 bytes can be copied at once."});
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "before");
 }
 
@@ -894,6 +897,130 @@ TEST_F(ContentWindowTest, EscStopsASearchThenClosesTheBar) {
   EXPECT_TRUE(window.IsFindBarOpen());
   PressWith(window, Qt::Key_Escape, Qt::NoModifier);
   EXPECT_FALSE(window.IsFindBarOpen());
+}
+
+// Keys as the user presses them in the Other Character Set dialog: its field has them.
+void PressInPicker(DesktopListPicker& picker, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(picker.Widget()->focusWidget(), &press);
+}
+
+void TypeInPicker(DesktopListPicker& picker, const QString& text) {
+  for (const QChar c : text) PressInPicker(picker, c.unicode(), c);
+}
+
+// The first row's set: its name, the text before " — also".
+std::string FirstListed(const DesktopListPicker& picker) {
+  const std::string row(picker.RowTextAt(0).Bytes());
+  return row.substr(0, row.find(" — "));
+}
+
+// Every set the converters know, picked by the keyboard alone, named in the popup without an
+// entry of its own; the popup's own entries work as before.
+TEST_F(ContentWindowTest, OtherCharacterSetPicksAnySetByTheKeyboardAlone) {
+  // "При" in KOI8-R, "рТЙ" in windows-1251.
+  ContentWindow& window = Loaded("\xF0\xD2\xC9");
+  DesktopPopupMenu& popup = window.TextEncodingPopupMenu();
+  const auto codePoints = [&] {
+    DesktopListBox& list = window.ContentList();
+    return std::string(list.CellTextAt(0, 4).Bytes()) + " " +
+           std::string(list.CellTextAt(1, 4).Bytes()) + " " +
+           std::string(list.CellTextAt(2, 4).Bytes());
+  };
+
+  ASSERT_TRUE(window.HandleMenuCommand("EditOtherCharacterSet"));
+  DesktopListPicker& picker = window.CharsetPicker();
+  ASSERT_TRUE(picker.IsOpen());
+  EXPECT_EQ(static_cast<std::size_t>(picker.RowCount()), CharsetCatalogue::All().size());
+  EXPECT_EQ(picker.SelectedRowIndex(), 0);
+
+  TypeInPicker(picker, "koi8");
+  ASSERT_EQ(picker.RowCount(), 2);
+  EXPECT_EQ(FirstListed(picker), "KOI8-R");
+  EXPECT_EQ(picker.Status().Bytes(), "2 character sets");
+  PressInPicker(picker, Qt::Key_Down);
+  EXPECT_EQ(picker.SelectedRowIndex(), 1);
+  PressInPicker(picker, Qt::Key_Up);
+  EXPECT_EQ(picker.SelectedRowIndex(), 0);
+  EXPECT_EQ(picker.Filter().Bytes(), "koi8");  // the field kept the keys
+  PressInPicker(picker, Qt::Key_Return);
+  EXPECT_FALSE(picker.IsOpen());
+  EXPECT_EQ(codePoints(), "041F 0440 0438");
+  EXPECT_EQ(window.EncodingFromWindow(), CharsetCatalogue::Find("KOI8-R"));
+  EXPECT_EQ(popup.SelectedRowIndex(), -1);
+  EXPECT_EQ(popup.Placeholder().Bytes(), "KOI8-R");
+  ASSERT_EQ(popup.RowCount(), 5);
+
+  // An alias, typed in any case: the row shows it first.
+  window.EditOtherCharacterSet_Action();
+  EXPECT_EQ(picker.Filter().Bytes(), "");
+  EXPECT_EQ(FirstListed(picker), "KOI8-R");  // picked before
+  TypeInPicker(picker, "CP1251");
+  EXPECT_TRUE(picker.RowTextAt(0).Bytes().starts_with("windows-1251 — also cp1251"));
+  PressInPicker(picker, Qt::Key_Enter);
+  EXPECT_EQ(codePoints(), "0440 0422 0419");
+  EXPECT_EQ(popup.Placeholder().Bytes(), "windows-1251");
+
+  // The latest first; Esc changes nothing, nor does a name no set has.
+  window.EditOtherCharacterSet_Action();
+  ASSERT_GE(picker.RowCount(), 2);
+  EXPECT_EQ(FirstListed(picker), "windows-1251");
+  EXPECT_TRUE(picker.RowTextAt(1).Bytes().starts_with("KOI8-R"));
+  TypeInPicker(picker, "klingon");
+  EXPECT_EQ(picker.RowCount(), 0);
+  EXPECT_EQ(picker.Status().Bytes(), "No character set has a name like “klingon”");
+  PressInPicker(picker, Qt::Key_Return);
+  EXPECT_TRUE(picker.IsOpen());
+  PressInPicker(picker, Qt::Key_Escape);
+  EXPECT_FALSE(picker.IsOpen());
+  EXPECT_EQ(popup.Placeholder().Bytes(), "windows-1251");
+  EXPECT_EQ(codePoints(), "0440 0422 0419");
+
+  // The set stays when the file is read again.
+  window.Reopen();
+  EXPECT_EQ(codePoints(), "0440 0422 0419");
+  EXPECT_EQ(popup.SelectedRowIndex(), -1);
+
+  // The popup's own entries go back as before; a set of theirs picked in the dialog selects its
+  // entry.
+  popup.SelectRowWithText("IS0 Latin 1");
+  EXPECT_EQ(codePoints(), "F0 D2 C9");
+  EXPECT_EQ(window.EncodingFromWindow(), &Encodings::ISOLatin1());
+  window.EditOtherCharacterSet_Action();
+  TypeInPicker(picker, "utf8");
+  PressInPicker(picker, Qt::Key_Return);
+  EXPECT_EQ(popup.SelectedRowText().Bytes(), "UTF-8");
+  EXPECT_EQ(codePoints(), "FFFD FFFD FFFD");
+}
+
+// As the popup's switch does: the rows in sight and the selection stay, the counts are counted
+// again, and text is found as its bytes in the set picked.
+TEST_F(ContentWindowTest, AnOtherSetKeepsThePlaceCountsAgainAndFindsInIt) {
+  std::string bytes = NumberedLines(400);
+  bytes.replace(3000, 4, "\xCF\xF0\xE8\xE2");  // "Прив" in windows-1251
+  ContentWindow& window = Loaded(bytes);
+  DesktopListBox& list = window.ContentList();
+  WaitForCounts(window);
+  EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "4 invalid · 400 controls · 4 non-ASCII");
+  list.SetSelectedRowIndex(2535);
+  list.ScrollToRow(2500);
+
+  window.EditOtherCharacterSet_Action();
+  TypeInPicker(window.CharsetPicker(), "windows-1251");
+  PressInPicker(window.CharsetPicker(), Qt::Key_Return);
+  EXPECT_EQ(list.TopRow(), 2500);
+  EXPECT_EQ(list.SelectedRowIndex(), 2535);
+  WaitForCounts(window);
+  EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "0 invalid · 400 controls · 4 non-ASCII");
+
+  window.EditFind_Action();
+  window.FindChoicePopupMenu().SelectRowWithText("Text");
+  EXPECT_EQ(window.FindField().Hint().Bytes(), "Text in windows-1251");
+  window.FindField().SetText("рив");
+  window.Find(FindDirection::kForward);
+  WaitUntil([&] { return !window.IsFinding(); });
+  EXPECT_EQ(list.SelectionFirst(), 3001);
+  EXPECT_EQ(list.SelectionLast(), 3003);
 }
 
 }  // namespace
