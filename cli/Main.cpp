@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 
+#include "cli/CharsetListing.h"
 #include "cli/DumpOptions.h"
 #include "cli/DumpRows.h"
 #include "cli/FileSummary.h"
@@ -116,7 +117,8 @@ int Run(const std::vector<std::string_view>& arguments) {
   try {
     options = ParseDumpOptions(arguments);
     // Text typed at a terminal is not what anyone means to inspect without saying so.
-    if (options.files.empty() && !options.help && !options.version && ::isatty(STDIN_FILENO)) {
+    if (options.files.empty() && !options.help && !options.version && !options.listCharsets &&
+        ::isatty(STDIN_FILENO)) {
       throw UsageError("no file named, and standard input is a terminal");
     }
   } catch (const UsageError& error) {
@@ -125,6 +127,10 @@ int Run(const std::vector<std::string_view>& arguments) {
   }
   if (options.help || options.version) {
     WriteToStandardOutput(options.help ? kDumpHelp : kDumpVersion);
+    return 0;
+  }
+  if (options.listCharsets) {
+    WriteToStandardOutput(CharsetListing());
     return 0;
   }
   const std::vector<Input> inputs = InputsOf(options);
