@@ -76,9 +76,11 @@ std::string CharsetRowText(const CharsetInfo& info, std::string_view filter) {
   if (info.aliases.empty()) return info.name;
   const std::string folded = Folded(filter);
   std::vector<std::string> aliases = info.aliases;
-  std::stable_partition(aliases.begin(), aliases.end(), [&folded](const std::string& alias) {
-    return !folded.empty() && Folded(alias).find(folded) != std::string::npos;
-  });
+  if (!folded.empty()) {
+    std::stable_sort(aliases.begin(), aliases.end(), [&folded](const auto& a, const auto& b) {
+      return MatchOf(a, folded) < MatchOf(b, folded);
+    });
+  }
   std::string text = info.name + " — also ";
   for (std::size_t i = 0; i < aliases.size(); ++i) text += (i > 0 ? ", " : "") + aliases[i];
   return text;

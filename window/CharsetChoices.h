@@ -32,7 +32,8 @@ std::vector<const CharsetInfo*> CharsetsMatching(const std::vector<CharsetInfo>&
                                                  const std::vector<const CharsetInfo*>& picked);
 
 // "Shift_JIS — also SJIS, MS_Kanji, windows-31j, ...": the set's name and its aliases, those
-// that hold `filter` first, so that the name the user typed shows even in a narrow list.
+// that answer `filter` first and the closest of them first, so that the name the user typed
+// shows even in a narrow list.
 std::string CharsetRowText(const CharsetInfo& info, std::string_view filter);
 
 }  // namespace quillet

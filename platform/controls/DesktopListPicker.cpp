@@ -49,7 +49,9 @@ class DesktopListPicker::Dialog final : public QDialog {
     label_->setBuddy(field_);
     list_ = new QListWidget(this);
     list_->setUniformItemSizes(true);
+    // A long row is cut short with an ellipsis, its whole text in its tooltip.
     list_->setTextElideMode(Qt::ElideRight);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setFocusPolicy(Qt::ClickFocus);  // Tab goes from the field to the buttons
     status_ = new QLabel(this);
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

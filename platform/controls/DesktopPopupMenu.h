@@ -33,7 +33,7 @@ class DesktopPopupMenu : public DesktopControl {
   // Selects the first row, from row 0 upwards, whose text equals `text` (ignoring case).
   // Raises InvalidArgumentException "Value not found" when no row has it.
   void SelectRowWithText(const Text& text);
-  // Shown in place of a row's text while no row is selected, without being a row itself.
+  // Shown as a row's text is while no row is selected, without being a row itself.
   Text Placeholder() const;
   void SetPlaceholder(const Text& placeholder);
 

@@ -13,6 +13,7 @@ const std::vector<CharsetInfo> kSets = {
     {"KOI8-R", {"koi8", "cp878"}, false},
     {"KOI8-RU", {}, false},
     {"KOI8-U", {"koi8u"}, false},
+    {"Shift_JIS", {"x-sjis", "MS_Kanji", "sjis"}, false},
     {"windows-1251", {"cp1251"}, false},
     {"x-mac-koi8", {}, false},
 };
@@ -43,12 +44,12 @@ TEST(CharsetChoices, AnExactNameThenThePickedThenThoseThatStartSoThenTheRest) {
   } cases[] = {
       {"",
        {},
-       {"Big5", "ISO-8859-1", "ISO-8859-15", "KOI8-R", "KOI8-RU", "KOI8-U", "windows-1251",
-        "x-mac-koi8"}},
+       {"Big5", "ISO-8859-1", "ISO-8859-15", "KOI8-R", "KOI8-RU", "KOI8-U", "Shift_JIS",
+        "windows-1251", "x-mac-koi8"}},
       {"",
        {Named("KOI8-U"), Named("Big5")},
-       {"KOI8-U", "Big5", "ISO-8859-1", "ISO-8859-15", "KOI8-R", "KOI8-RU", "windows-1251",
-        "x-mac-koi8"}},
+       {"KOI8-U", "Big5", "ISO-8859-1", "ISO-8859-15", "KOI8-R", "KOI8-RU", "Shift_JIS",
+        "windows-1251", "x-mac-koi8"}},
       // Exact by an alias, picked, starting so, holding it.
       {"KOI8", {Named("KOI8-U")}, {"KOI8-R", "KOI8-U", "KOI8-RU", "x-mac-koi8"}},
       // Case and everything but letters and digits left out.
@@ -60,10 +61,12 @@ TEST(CharsetChoices, AnExactNameThenThePickedThenThoseThatStartSoThenTheRest) {
   for (const auto& c : cases) EXPECT_EQ(Listed(c.filter, c.picked), c.listed) << c.filter;
 }
 
-TEST(CharsetChoices, ARowShowsTheAliasesThatHoldTheFilterFirst) {
+TEST(CharsetChoices, ARowShowsTheAliasesThatAnswerTheFilterFirst) {
   const CharsetInfo& latin1 = *Named("ISO-8859-1");
   EXPECT_EQ(CharsetRowText(latin1, ""), "ISO-8859-1 — also latin1, l1");
   EXPECT_EQ(CharsetRowText(latin1, "L1"), "ISO-8859-1 — also l1, latin1");
+  EXPECT_EQ(CharsetRowText(*Named("Big5"), "95"), "Big5 — also windows-950, csBig5");
+  EXPECT_EQ(CharsetRowText(*Named("Shift_JIS"), "SJIS"), "Shift_JIS — also sjis, x-sjis, MS_Kanji");
   EXPECT_EQ(CharsetRowText(*Named("KOI8-RU"), "koi"), "KOI8-RU");
 }
 
