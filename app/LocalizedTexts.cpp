@@ -4,8 +4,8 @@
 
 namespace quillet {
 
-#define QUILLET_LOCALIZED_TEXT(name, defaultText)                    \
-  Text LocalizedTexts::name(const Text& language) {                  \
+#define QUILLET_LOCALIZED_TEXT(name, defaultText)                     \
+  Text LocalizedTexts::name(const Text& language) {                   \
     return LocalizedText("App." #name, Text(defaultText), language); \
   }
 

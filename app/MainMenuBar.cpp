@@ -20,12 +20,9 @@ struct Row {
 
 std::unique_ptr<DesktopMenuItem> NewItem(Kind kind) {
   switch (kind) {
-    case Kind::Quit:
-      return std::make_unique<DesktopQuitMenuItem>();
-    case Kind::ApplicationMenu:
-      return std::make_unique<DesktopApplicationMenuItem>();
-    case Kind::Plain:
-      break;
+    case Kind::Quit: return std::make_unique<DesktopQuitMenuItem>();
+    case Kind::ApplicationMenu: return std::make_unique<DesktopApplicationMenuItem>();
+    case Kind::Plain: break;
   }
   return std::make_unique<DesktopMenuItem>();
 }

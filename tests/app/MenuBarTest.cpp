@@ -1,9 +1,10 @@
+#include "app/MainMenuBar.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
 
 #include "app/App.h"
-#include "app/MainMenuBar.h"
 #include "platform/app/Localization.h"
 
 namespace quillet {

@@ -1,6 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -14,6 +12,10 @@
 #include <QToolTip>
 #include <climits>
 #include <fstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <functional>
 
 #include "content/search/FindJob.h"
@@ -121,10 +123,7 @@ TEST_F(ContentWindowTest, ANewWindowShowsItsDesignAndNoRows) {
 }
 
 TEST_F(ContentWindowTest, LoadingFillsTheWindow) {
-  ContentWindow& window =
-      Loaded(std::string_view("\xFF\xFE"
-                              "a\0\x09\0",
-                              6));
+  ContentWindow& window = Loaded(std::string_view("\xFF\xFE" "a\0\x09\0", 6));
   EXPECT_EQ(window.Title().Bytes(), "sample.txt");
   EXPECT_EQ(window.SizeLabel().GetText().Bytes(), "6 bytes");
   EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "UTF-16");
@@ -250,9 +249,12 @@ TEST_F(ContentWindowTest, CopyPutsTheSelectedRowOnTheClipboardWithItsControlsEsc
     const char* line;
   };
   const Case cases[] = {
-      {"UTF-8", 0, "0\t92\t5C\t\\\\\t5C"},    {"UTF-8", 1, "1\t1\t01\t(SOH)\t01"},
-      {"UTF-8", 2, "2\t195\tC3\té\tE9"},      {"UTF-8", 3, "3\t169\tA9\t\t⦙⦙"},
-      {"UTF-8", 4, "4\t9\t09\t(tab)\t09"},    {"IS0 Latin 1", 3, "3\t169\tA9\t©\tA9"},
+      {"UTF-8", 0, "0\t92\t5C\t\\\\\t5C"},
+      {"UTF-8", 1, "1\t1\t01\t(SOH)\t01"},
+      {"UTF-8", 2, "2\t195\tC3\té\tE9"},
+      {"UTF-8", 3, "3\t169\tA9\t\t⦙⦙"},
+      {"UTF-8", 4, "4\t9\t09\t(tab)\t09"},
+      {"IS0 Latin 1", 3, "3\t169\tA9\t©\tA9"},
       {"MacRoman", 2, "2\t195\tC3\t√\t221A"},
   };
   for (const Case& c : cases) {
@@ -497,8 +499,8 @@ TEST_F(ContentWindowTest, AScreenReaderReadsTheRowsOfAFilePastTwoGibibytes) {
   const std::int64_t size = (std::int64_t{1} << 31) + 3;
   const int descriptor = ::open(path.c_str(), O_CREAT | O_WRONLY, 0600);
   ASSERT_GE(descriptor, 0);
-  const bool made =
-      ::ftruncate(descriptor, size - 1) == 0 && ::pwrite(descriptor, "\xC3", 1, size - 1) == 1;
+  const bool made = ::ftruncate(descriptor, size - 1) == 0 &&
+                    ::pwrite(descriptor, "\xC3", 1, size - 1) == 1;
   ::close(descriptor);
   if (!made) GTEST_SKIP() << "the disk refused a sparse file of " << size << " bytes";
 
@@ -514,10 +516,8 @@ TEST_F(ContentWindowTest, AScreenReaderReadsTheRowsOfAFilePastTwoGibibytes) {
   const int selected = table.selectedRows()[0];
   EXPECT_EQ(RowAsRead(table, selected),
             (std::vector<std::string>{"2147483650", "195", "C3", "�", "FFFD"}));
-  EXPECT_EQ(table.cellAt(selected, 3)
-                ->text(QAccessible::Description)
-                .toStdString()
-                .rfind("invalid UTF-8 sequence: C3", 0),
+  EXPECT_EQ(table.cellAt(selected, 3)->text(QAccessible::Description).toStdString().rfind(
+                "invalid UTF-8 sequence: C3", 0),
             0u);
   const RowIndex top = window.ContentList().TopRow();
   EXPECT_EQ(RowAsRead(table, selected - static_cast<int>(size - 1 - top)),
@@ -587,10 +587,11 @@ TEST_F(ContentWindowTest, TheFindBarTakesItsRoomFromTheList) {
               (Rect{326, height - 49, std::max(width - 366, 0), 24}));
     EXPECT_EQ(RectOf(window.FindCloseButton()), (Rect{width - 34, height - 49, 24, 24}));
   }
-  for (DesktopControl* control : std::initializer_list<DesktopControl*>{
-           &window.FindChoicePopupMenu(), &window.FindField(), &window.FindPreviousButton(),
-           &window.FindNextButton(), &window.FindStatusLabel(), &window.FindCloseButton(),
-           &window.CountsLabel()}) {
+  for (DesktopControl* control :
+       std::initializer_list<DesktopControl*>{&window.FindChoicePopupMenu(), &window.FindField(),
+                                              &window.FindPreviousButton(),
+                                              &window.FindNextButton(), &window.FindStatusLabel(),
+                                              &window.FindCloseButton(), &window.CountsLabel()}) {
     EXPECT_TRUE(control->Widget()->isVisible());
     EXPECT_FALSE(control->AccessibleName().IsEmpty());
   }
@@ -637,8 +638,7 @@ TEST_F(ContentWindowTest, EnterInTheFindBarFindsTheNextAndShiftEnterThePrevious)
     EXPECT_EQ(list.SelectionLast(), step.last);
     EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), step.status);
     EXPECT_EQ(notified.Take(), std::vector<std::string>{step.status});
-    const RowIndex middle =
-        list.TopRow() + (list.Height() / list.CellBounds(list.TopRow(), 0).height) / 2;
+    const RowIndex middle = list.TopRow() + (list.Height() / list.CellBounds(list.TopRow(), 0).height) / 2;
     EXPECT_NEAR(static_cast<double>(step.first), static_cast<double>(middle), 2);
   }
 
@@ -758,9 +758,8 @@ TEST_F(ContentWindowTest, CopyTakesTheSelectedRowsUpToALimit) {
   QApplication::clipboard()->setText("before");
   EXPECT_TRUE(larger.PerformEdit("EditCopy"));
   EXPECT_EQ(messages_, std::vector<std::string>{"The selection is too large to copy."});
-  EXPECT_EQ(details_,
-            std::vector<std::string>{
-                "It holds 1,048,577 bytes; at most 1,048,576 bytes can be copied at once."});
+  EXPECT_EQ(details_, std::vector<std::string>{
+                          "It holds 1,048,577 bytes; at most 1,048,576 bytes can be copied at once."});
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "before");
 }
 
