@@ -54,6 +54,7 @@ void ContentWindow::UseCharacterSet(const TextEncoding& encoding) {
   for (std::int64_t row = 0; row < popup.RowCount(); ++row) {
     if (EncodingForEntry(popup.RowTextAt(row)) == &encoding) return popup.SetSelectedRowIndex(row);
   }
+  if (popup.SelectedRowIndex() < 0 && otherEncoding_ == &encoding) return;  // in use already
   otherEncoding_ = &encoding;
   popup.SetPlaceholder(Text(encoding.InternetName()));
   popup.SetTooltip(Text(encoding.InternetName()));  // for a name longer than the popup

@@ -396,16 +396,22 @@ TEST(DumpCharsets, TheListNamesEverySetEachNameReadsAndItsAliases) {
   EXPECT_NE(listed["Shift_JIS"].first.find("windows-31j"), std::string::npos);
 }
 
+// A text in a multi-byte set and one in EBCDIC.
+struct SetSamples {
+  explicit SetSamples(const TempFolder& folder)
+      : japanese(folder.Write("sjis.csv", std::string("ab\x85\x40") + "c").string()),
+        ebcdic(folder.Write("ebcdic.txt", "\xC8\x51\x25").string()) {}
+  std::string japanese;  // "ab", a double byte Shift_JIS leaves unassigned, "c"
+  std::string ebcdic;    // "Hé\n" in IBM037
+};
+
 // A multi-byte set and an EBCDIC one, named in any case, go through the same rows as the others:
 // the rows, --check's exit status and --summary's name of the set.
 TEST(DumpCharsets, RowsCheckAndSummaryReadAnySetNamed) {
   const TempFolder folder;
-  const std::string japanese = folder
-                                   .Write("sjis.csv",
-                                          "ab\x85\x40"
-                                          "c")
-                                   .string();
-  const std::string ebcdic = folder.Write("ebcdic.txt", "\xC8\x51\x25").string();  // "Hé\n"
+  const SetSamples samples(folder);
+  const std::string& japanese = samples.japanese;
+  const std::string& ebcdic = samples.ebcdic;
 
   const auto rows = RunDump({"--charset", "IBM037", ebcdic});
   ASSERT_EQ(rows.status, 0) << rows.err;
@@ -436,12 +442,9 @@ TEST(DumpCharsets, RowsCheckAndSummaryReadAnySetNamed) {
 // Both hold however the double byte groups: it is one non-ASCII piece from its first byte on.
 TEST(DumpCharsets, OnlyAndCheckFindNonAsciiCharactersInMultiByteAndEbcdicSets) {
   const TempFolder folder;
-  const std::string japanese = folder
-                                   .Write("sjis.csv",
-                                          "ab\x85\x40"
-                                          "c")
-                                   .string();
-  const std::string ebcdic = folder.Write("ebcdic.txt", "\xC8\x51\x25").string();  // "Hé\n"
+  const SetSamples samples(folder);
+  const std::string& japanese = samples.japanese;
+  const std::string& ebcdic = samples.ebcdic;
   const struct {
     std::string file;
     const char* charset;

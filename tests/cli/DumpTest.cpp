@@ -355,7 +355,8 @@ TEST(Dump, HelpExplainsTheOptionsWithExamplesAndVersionSaysTheVersion) {
   for (const char* text :
        {"--charset", "--format", "--from", "--count", "--names", "--only", "non-ascii", "invalid",
         "invisible", "controls", "--version", "\\t", "\\x85", "\\u00HH", "Example", "cp1252",
-        "--only invalid --names", "--only invisible --names", "standard input"}) {
+        "--only invalid --names", "--only invisible --names", "standard input",
+        "--list-charsets"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   }
   const auto version = RunDump({"--version"});
