@@ -1,6 +1,7 @@
 #include "platform/controls/DesktopListPicker.h"
 
-#include <QCoreApplication>
+#include <algorithm>
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -19,17 +20,15 @@
 namespace quillet {
 namespace {
 
-// The keys that move through the list while the field has the focus: the field has no use for
-// them, as it holds one line.
-bool MovesInList(const QKeyEvent& press) {
+// How far a key moves the selection in a list showing `page` rows at a time; 0 for a key that
+// stays with the field, which holds one line and has no use for these.
+int StepOf(const QKeyEvent& press, int page) {
   switch (press.key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-      return true;
-    default:
-      return false;
+    case Qt::Key_Up: return -1;
+    case Qt::Key_Down: return 1;
+    case Qt::Key_PageUp: return -page;
+    case Qt::Key_PageDown: return page;
+    default: return 0;
   }
 }
 
@@ -52,7 +51,7 @@ class DesktopListPicker::Dialog final : public QDialog {
     // A long row is cut short with an ellipsis, its whole text in its tooltip.
     list_->setTextElideMode(Qt::ElideRight);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->setFocusPolicy(Qt::ClickFocus);  // Tab goes from the field to the buttons
+    list_->setFocusPolicy(Qt::NoFocus);  // the field keeps the keys, and Tab goes on to the buttons
     status_ = new QLabel(this);
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
@@ -63,6 +62,14 @@ class DesktopListPicker::Dialog final : public QDialog {
     layout->addWidget(buttons_);
     resize(520, 440);
     field_->installEventFilter(this);
+    connect(list_, &QListWidget::currentRowChanged, this, [this] { Describe(); });
+  }
+
+  // The keys stay in the field: a screen reader learns the selected row, or why there is none,
+  // as the field's description.
+  void Describe() {
+    const QListWidgetItem* current = list_->currentItem();
+    field_->setAccessibleDescription(current != nullptr ? current->text() : status_->text());
   }
 
   QLabel* label_;
@@ -75,8 +82,13 @@ class DesktopListPicker::Dialog final : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != field_ || event->type() != QEvent::KeyPress) return false;
     auto& press = static_cast<QKeyEvent&>(*event);
-    if (MovesInList(press)) {
-      QCoreApplication::sendEvent(list_, &press);
+    // The list is moved here rather than sent the key, which would take the focus with it.
+    const int rowHeight = std::max(1, list_->sizeHintForRow(0));
+    const int page = std::max(1, list_->viewport()->height() / rowHeight - 1);
+    if (const int step = StepOf(press, page); step != 0) {
+      if (list_->count() > 0) {
+        list_->setCurrentRow(std::clamp(list_->currentRow() + step, 0, list_->count() - 1));
+      }
       return true;
     }
     if (IsEnter(press)) {
@@ -119,6 +131,7 @@ void DesktopListPicker::SetFilter(const Text& filter) {
 }
 
 void DesktopListPicker::SetRows(const std::vector<Text>& rows, const Text& status) {
+  dialog_->status_->setText(ToQString(status));
   QListWidget& list = *dialog_->list_;
   list.clear();
   for (const Text& row : rows) {
@@ -126,7 +139,7 @@ void DesktopListPicker::SetRows(const std::vector<Text>& rows, const Text& statu
     item->setToolTip(item->text());  // the whole of a row cut short by the list's width
   }
   if (!rows.empty()) list.setCurrentRow(0);
-  dialog_->status_->setText(ToQString(status));
+  dialog_->Describe();
   dialog_->buttons_->button(QDialogButtonBox::Ok)->setEnabled(!rows.empty());
 }
 

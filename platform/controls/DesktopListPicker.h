@@ -17,7 +17,8 @@ class DesktopWindow;
 // A dialog over a window for picking one of many rows with the keyboard alone: what is typed
 // in its field filters the rows (the program sets them anew), the arrow and paging keys move
 // through the list while the field keeps the keys, Enter picks the selected row and Esc closes
-// it. It blocks its window, not the others, and Open returns as soon as it shows.
+// it; a screen reader hears the selected row with the field. It blocks its window, not the
+// others, and Open returns as soon as it shows.
 class DesktopListPicker {
  public:
   struct PickerDesign {

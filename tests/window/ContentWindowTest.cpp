@@ -939,9 +939,16 @@ TEST_F(ContentWindowTest, OtherCharacterSetPicksAnySetByTheKeyboardAlone) {
   EXPECT_EQ(picker.Status().Bytes(), "2 character sets");
   PressInPicker(picker, Qt::Key_Down);
   EXPECT_EQ(picker.SelectedRowIndex(), 1);
+  // A screen reader hears the selected row with the field, which keeps the keys.
+  EXPECT_EQ(picker.Widget()->focusWidget()->accessibleDescription().toStdString(),
+            picker.RowTextAt(1).Bytes());
+  PressInPicker(picker, Qt::Key_PageDown);
+  EXPECT_EQ(picker.SelectedRowIndex(), 1);
   PressInPicker(picker, Qt::Key_Up);
   EXPECT_EQ(picker.SelectedRowIndex(), 0);
-  EXPECT_EQ(picker.Filter().Bytes(), "koi8");  // the field kept the keys
+  TypeInPicker(picker, "-r");  // the field kept the keys
+  EXPECT_EQ(picker.Filter().Bytes(), "koi8-r");
+  ASSERT_EQ(picker.RowCount(), 1);
   PressInPicker(picker, Qt::Key_Return);
   EXPECT_FALSE(picker.IsOpen());
   EXPECT_EQ(codePoints(), "041F 0440 0438");
