@@ -57,7 +57,8 @@ void ContentWindow::UseCharacterSet(const TextEncoding& encoding) {
   if (popup.SelectedRowIndex() < 0 && otherEncoding_ == &encoding) return;  // in use already
   otherEncoding_ = &encoding;
   popup.SetPlaceholder(Text(encoding.InternetName()));
-  popup.SetTooltip(Text(encoding.InternetName()));  // for a name longer than the popup
+  // For a name longer than the popup; a screen reader reads it as the popup's description.
+  popup.SetTooltip(Text(encoding.InternetName()));
   // With no entry selected already, the selection does not change: the rows are read here.
   if (popup.SelectedRowIndex() < 0)
     return TextEncodingPopupMenu_SelectionChanged(popup, DesktopMenuItem());

@@ -956,6 +956,12 @@ TEST_F(ContentWindowTest, OtherCharacterSetPicksAnySetByTheKeyboardAlone) {
   EXPECT_EQ(popup.SelectedRowIndex(), -1);
   EXPECT_EQ(popup.Placeholder().Bytes(), "KOI8-R");
   ASSERT_EQ(popup.RowCount(), 5);
+  const auto popupDescription = [&] {
+    return QAccessible::queryAccessibleInterface(popup.Widget())
+        ->text(QAccessible::Description)
+        .toStdString();
+  };
+  EXPECT_EQ(popupDescription(), "KOI8-R");  // what a screen reader tells of the popup
 
   // An alias, typed in any case: the row shows it first.
   window.EditOtherCharacterSet_Action();
@@ -992,6 +998,7 @@ TEST_F(ContentWindowTest, OtherCharacterSetPicksAnySetByTheKeyboardAlone) {
   popup.SelectRowWithText("IS0 Latin 1");
   EXPECT_EQ(codePoints(), "F0 D2 C9");
   EXPECT_EQ(window.EncodingFromWindow(), &Encodings::ISOLatin1());
+  EXPECT_EQ(popupDescription(), "");
   window.EditOtherCharacterSet_Action();
   TypeInPicker(picker, "utf8");
   PressInPicker(picker, Qt::Key_Return);
