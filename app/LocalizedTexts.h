@@ -37,6 +37,8 @@ struct LocalizedTexts {
   static Text kEditFindPreviousShortcut(const Text& language);
   static Text kEditGoToPosition(const Text& language);
   static Text kEditGoToPositionShortcut(const Text& language);
+  static Text kEditOtherCharacterSet(const Text& language);
+  static Text kEditOtherCharacterSetShortcut(const Text& language);
   static Text kAppleAbout(const Text& language);
   static Text kTextEncodingLabel(const Text& language);
   static Text kContentListHeadings(const Text& language);

@@ -72,6 +72,8 @@ const Row kEditRows[] = {
      T::kEditFindPreviousShortcut},
     {"EditMenu", "EditGoToPosition", Kind::Plain, T::kEditGoToPosition,
      T::kEditGoToPositionShortcut},
+    {"EditMenu", "EditOtherCharacterSet", Kind::Plain, T::kEditOtherCharacterSet,
+     T::kEditOtherCharacterSetShortcut},
     {"EditMenu", "UntitledSeparator", Kind::Plain, nullptr, nullptr},
     {"EditMenu", "AppleAbout", Kind::ApplicationMenu, T::kAppleAbout, nullptr},
 };

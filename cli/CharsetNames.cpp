@@ -1,37 +1,38 @@
 #include "cli/CharsetNames.h"
 
-#include <array>
-
 #include "content/rows/EncodingChoice.h"
+#include "platform/text/CharsetCatalogue.h"
 
 namespace quillet {
+namespace {
+
+// A name as the converters compare names: letter case, '-', '_' and ' ' left out, so that
+// "UTF_16LE" fixes the byte order as "utf-16le" does.
+std::string Folded(std::string_view name) {
+  std::string folded;
+  for (const char c : name) {
+    if (c == '-' || c == '_' || c == ' ') continue;
+    folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return folded;
+}
+
+// The converters read "utf-16le" and "utf-16be" as sets of their own, without the labels of
+// byte-order marks: these names read UTF-16 as the popup does, in the byte order they fix.
+std::optional<NamedCharset> ByteOrderName(std::string_view name) {
+  const std::string folded = Folded(name);
+  if (folded == "utf16le") return NamedCharset{&Encodings::UTF16(), true};
+  if (folded == "utf16be") return NamedCharset{&Encodings::UTF16(), false};
+  return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<NamedCharset> CharsetNamed(std::string_view name) {
-  const Text text(name);
   // "MacRoman", "UTF-8" and "UTF-16" are entries already.
-  if (const TextEncoding* entry = EncodingForEntry(text)) return NamedCharset{entry, {}};
-  struct Alias {
-    const char* name;
-    const TextEncoding& (*encoding)();
-    std::optional<bool> lowByteFirst;
-  };
-  static const std::array<Alias, 12> kAliases{{
-      {"latin1", &Encodings::ISOLatin1, {}},
-      {"iso-8859-1", &Encodings::ISOLatin1, {}},
-      {"macintosh", &Encodings::MacRoman, {}},
-      {"mac", &Encodings::MacRoman, {}},
-      {"utf8", &Encodings::UTF8, {}},
-      {"utf16", &Encodings::UTF16, {}},
-      {"utf-16le", &Encodings::UTF16, true},
-      {"utf16le", &Encodings::UTF16, true},
-      {"utf-16be", &Encodings::UTF16, false},
-      {"utf16be", &Encodings::UTF16, false},
-      {"windows-1252", &Encodings::WindowsLatin1, {}},
-      {"cp1252", &Encodings::WindowsLatin1, {}},
-  }};
-  for (const Alias& alias : kAliases) {
-    if (text == Text(alias.name)) return NamedCharset{&alias.encoding(), alias.lowByteFirst};
-  }
+  if (const TextEncoding* entry = EncodingForEntry(Text(name))) return NamedCharset{entry, {}};
+  if (auto ordered = ByteOrderName(name)) return ordered;
+  if (const TextEncoding* known = CharsetCatalogue::Find(name)) return NamedCharset{known, {}};
   return std::nullopt;
 }
 

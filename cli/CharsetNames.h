@@ -15,9 +15,10 @@ struct NamedCharset {
   std::optional<bool> lowByteFirst;
 };
 
-// The character set a command-line name stands for: a popup entry text ("IS0 Latin 1",
-// "MacRoman", "UTF-8", "UTF-16", "Windows Latin 1") or a usual alias of one, in any letter case.
-// None for any other name.
+// The character set a command-line name stands for, in any letter case: a popup entry text
+// ("IS0 Latin 1", "MacRoman", "UTF-8", "UTF-16", "Windows Latin 1"), utf-16le or utf-16be, or
+// any name or alias the converters know ("latin1", "Shift_JIS", "sjis", "IBM037"), compared as
+// they compare names. None for any other name.
 std::optional<NamedCharset> CharsetNamed(std::string_view name);
 
 }  // namespace quillet

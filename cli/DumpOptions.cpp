@@ -13,6 +13,7 @@ const char* const kDumpUsage =
     "Usage: quillet-dump [OPTION]... [FILE]...\n"
     "       quillet-dump --check[=KIND[,KIND]...] [--charset NAME] [FILE]...\n"
     "       quillet-dump --summary [--charset NAME] [--format tsv|json] [FILE]...\n"
+    "       quillet-dump --list-charsets\n"
     "Try 'quillet-dump --help' for more.\n";
 
 const char* const kDumpVersion = "quillet-dump " QUILLET_VERSION "\n";
@@ -21,6 +22,7 @@ const char* const kDumpHelp =
     "Usage: quillet-dump [OPTION]... [FILE]...\n"
     "       quillet-dump --check[=KIND[,KIND]...] [--charset NAME] [FILE]...\n"
     "       quillet-dump --summary [--charset NAME] [--format tsv|json] [FILE]...\n"
+    "       quillet-dump --list-charsets\n"
     "\n"
     "Prints the content list of each FILE as Quillet's window shows it: one line per byte with\n"
     "its position, its value in decimal and in hex, the character it starts (or, for one that\n"
@@ -38,8 +40,9 @@ const char* const kDumpHelp =
     "in regular files and block devices, and rows from a pipe go out as its bytes arrive.\n"
     "\n"
     "Options:\n"
-    "  --charset NAME     read the bytes in this character set, named as in the window or by an\n"
-    "                     alias, in any letter case:\n"
+    "  --charset NAME     read the bytes in this character set, named as in the window or by\n"
+    "                     any name or alias the converters know, in any letter case, '-', '_'\n"
+    "                     and ' ' left out: --list-charsets lists them. Among them:\n"
     "                       \"IS0 Latin 1\" (with a zero), latin1, iso-8859-1\n"
     "                       MacRoman, macintosh, mac\n"
     "                       UTF-8, utf8\n"
@@ -47,6 +50,8 @@ const char* const kDumpHelp =
     "                       utf-16le, utf-16be: UTF-16 in this byte order, whatever the first\n"
     "                         bytes say (a byte-order mark that agrees is still labelled)\n"
     "                       \"Windows Latin 1\", windows-1252, cp1252\n"
+    "                       Shift_JIS, sjis, GB18030, Big5, EUC-KR, KOI8-R, windows-1251,\n"
+    "                       ISO-8859-2, IBM037, IBM1047, IBM437, ibm-850...\n"
     "                     Without it: UTF-16 for input that starts with FF FE or FE FF (low byte\n"
     "                     first after FF FE, else high byte first), else UTF-8.\n"
     "  --format tsv|json  tsv (the default): a heading line, then the cells of each row\n"
@@ -88,9 +93,10 @@ const char* const kDumpHelp =
     "                       export.csv: 3 invalid, first at 37035001 (a truncated sequence)\n"
     "                     Nothing for a clean file. For CI: see the exit status.\n"
     "  --summary          print no rows, but one line for each file: its bytes, the character\n"
-    "                     set read (UTF-8, UTF-16LE, UTF-16BE, ISO-8859-1, macintosh or\n"
-    "                     windows-1252) and whether the file starts with its byte-order mark,\n"
-    "                     the characters of each kind and where the first starts, the byte-order\n"
+    "                     set read (UTF-8, UTF-16LE, UTF-16BE, ISO-8859-1, macintosh,\n"
+    "                     windows-1252, or the name --list-charsets gives any other) and\n"
+    "                     whether the file starts with its byte-order mark, the characters of\n"
+    "                     each kind and where the first starts, the byte-order\n"
     "                     marks past the first character, and the line ends: LF alone, CRLF and\n"
     "                     CR alone. TSV under a heading, or with --format json one object per\n"
     "                     file with the keys \"file\", \"bytes\", \"charset\", \"byteOrderMark\",\n"
@@ -99,6 +105,10 @@ const char* const kDumpHelp =
     "                     \"byteOrderMarks\", \"firstByteOrderMark\", \"mojibake\",\n"
     "                     \"firstMojibake\", \"lf\", \"crlf\" and \"cr\"\n"
     "                     (numbers; a first position is null when there is none).\n"
+    "  --list-charsets    list the character sets --charset takes: a heading line, then one line\n"
+    "                     for each with its name, its aliases separated by \", \" and whether it\n"
+    "                     is stateful (\"yes\": escape sequences or shifts change how the bytes\n"
+    "                     after them read), separated by tabs.\n"
     "  --version          show the version.\n"
     "  --help             show this text.\n"
     "\n"
@@ -195,7 +205,10 @@ struct Given {
 void Apply(std::string_view option, std::string_view value, DumpOptions& options, Given& given) {
   if (option == "--charset") {
     const std::optional<NamedCharset> charset = CharsetNamed(value);
-    if (!charset) throw UsageError("unknown character set '" + std::string(value) + "'");
+    if (!charset) {
+      throw UsageError("unknown character set '" + std::string(value) +
+                       "'; 'quillet-dump --list-charsets' lists them all");
+    }
     options.encoding = charset->encoding;
     options.lowByteFirst = charset->lowByteFirst;
   } else if (option == "--format") {
@@ -264,6 +277,8 @@ DumpOptions ParseDumpOptions(const std::vector<std::string_view>& arguments) {
       options.help = true;
     } else if (argument == "--version") {
       options.version = true;
+    } else if (argument == "--list-charsets") {
+      options.listCharsets = true;
     } else if (argument == "--names") {
       options.names = true;
     } else if (argument == "--lines") {

@@ -36,6 +36,7 @@ struct DumpOptions {
   bool all = false;                 // --check lists every character found, not the first
   bool lines = false;               // rows say their line and column
   bool help = false;
+  bool listCharsets = false;  // prints the character sets --charset takes
   bool version = false;
 };
 

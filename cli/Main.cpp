@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 
+#include "cli/CharsetListing.h"
 #include "cli/CheckReports.h"
 #include "cli/DumpOptions.h"
 #include "cli/DumpRows.h"
@@ -132,7 +133,8 @@ int Run(const std::vector<std::string_view>& arguments) {
   try {
     options = ParseDumpOptions(arguments);
     // Text typed at a terminal is not what anyone means to inspect without saying so.
-    if (options.files.empty() && !options.help && !options.version && ::isatty(STDIN_FILENO)) {
+    if (options.files.empty() && !options.help && !options.version && !options.listCharsets &&
+        ::isatty(STDIN_FILENO)) {
       throw UsageError("no file named, and standard input is a terminal");
     }
   } catch (const UsageError& error) {
@@ -141,6 +143,10 @@ int Run(const std::vector<std::string_view>& arguments) {
   }
   if (options.help || options.version) {
     WriteToStandardOutput(options.help ? kDumpHelp : kDumpVersion);
+    return 0;
+  }
+  if (options.listCharsets) {
+    WriteToStandardOutput(CharsetListing());
     return 0;
   }
   const std::vector<Input> inputs = InputsOf(options);

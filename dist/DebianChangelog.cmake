@@ -63,7 +63,9 @@ foreach(line IN LISTS lines)
     set(item "")
     string(APPEND changelog "${trailer}${PACKAGE} (${version}) unstable; urgency=medium\n\n")
     set(trailer "\n -- ${MAINTAINER}  ${date}\n\n")
-  elseif(line MATCHES "^- (.*)$")
+  # What is listed above the first release heading waits for its release: the package tells
+  # only what went into its version.
+  elseif(line MATCHES "^- (.*)$" AND trailer)
     if(item)
       append_item("${item}" changelog)
     endif()

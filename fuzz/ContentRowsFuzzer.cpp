@@ -92,6 +92,7 @@ std::vector<Decoded> ExpectedCharacters(const TextEncoding& encoding, std::strin
       if (odd) decoded.push_back({static_cast<std::int64_t>(file.size()) - 1, 0xFFFD});
       return decoded;
     }
+    case TextEncoding::Kind::Converter:
     case TextEncoding::Kind::SingleByte:
       break;
   }

@@ -4,6 +4,7 @@
 #include "content/loading/DocumentOpening.h"
 #include "content/search/CountJob.h"
 #include "content/search/FindJob.h"
+#include "platform/controls/DesktopListPicker.h"
 #include "window/ContentWindowDesign.h"
 
 namespace quillet {
@@ -85,6 +86,8 @@ void ContentWindow::AddMenuHandlers(ContentWindow& target) {
   target.AddMenuHandler("EditFindNext", [&target] { return target.EditFindNext_Action(); });
   target.AddMenuHandler("EditFindPrevious", [&target] { return target.EditFindPrevious_Action(); });
   target.AddMenuHandler("EditGoToPosition", [&target] { return target.EditGoToPosition_Action(); });
+  target.AddMenuHandler("EditOtherCharacterSet",
+                        [&target] { return target.EditOtherCharacterSet_Action(); });
 }
 
 DesktopLabel& ContentWindow::SizeLabel() const { return ControlAs<DesktopLabel>("SizeLabel"); }

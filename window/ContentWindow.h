@@ -28,6 +28,8 @@ namespace quillet {
 
 class FindJob;
 class CountJob;
+class DesktopListPicker;
+struct CharsetInfo;
 class DocumentOpening;
 enum class FindDirection;
 
@@ -73,6 +75,9 @@ class ContentWindow : public DesktopWindow {
   bool EditFindNext_Action();
   bool EditFindPrevious_Action();
   bool EditGoToPosition_Action();
+  bool EditOtherCharacterSet_Action();
+  // The Other Character Set dialog, built the first time it is asked for.
+  DesktopListPicker& CharsetPicker();
 
   // The find bar, under the list: open, it takes its room from the list.
   bool IsFindBarOpen() const { return FindField().IsVisible(); }
@@ -102,8 +107,14 @@ class ContentWindow : public DesktopWindow {
   // Reads the file again, keeping the character set and the place in the list; a file that
   // cannot be read any more is reported and the window keeps what it shows.
   void Reopen();
-  // The character set the popup names; nullptr for an entry that names none.
+  // The character set the popup names, or the one picked in the Other Character Set dialog
+  // while the popup has no entry selected; nullptr for an entry that names none.
   const TextEncoding* EncodingFromWindow() const;
+  // That set as the popup says it: its entry, or the picked set's name.
+  Text EncodingNameFromWindow() const;
+  // Reads the rows in `encoding` as the popup's switch does: a set of the popup selects its
+  // entry; any other is named in the popup, which then has no entry selected.
+  void UseCharacterSet(const TextEncoding& encoding);
   void FillContentList();
   Text UTF16CharacterAt(const Text& bytes, std::int64_t position, bool bigEndian) const;
   const TextEncoding& SuggestedEncoding() const;
@@ -159,6 +170,9 @@ class ContentWindow : public DesktopWindow {
   // are not in memory yet.
   std::vector<Stretch> StretchesOf(RowIndex first, RowIndex last) const;
 
+  void ListCharsets();
+  void CharsetPicked(std::int64_t row);
+
   void CountKinds();
   void ShowCountProgress(std::uint64_t counting);
   void ShowCounts();
@@ -189,6 +203,12 @@ class ContentWindow : public DesktopWindow {
   std::uint64_t countings_ = 0;       // as searches_, for the countings
   std::uint64_t messages_ = 0;        // counts the messages shown in place of the counts
   bool typedMessageShown_ = false;
+
+  // A set picked in the Other Character Set dialog, in use while the popup has no entry
+  // selected.
+  const TextEncoding* otherEncoding_ = nullptr;
+  std::unique_ptr<DesktopListPicker> charsetPicker_;
+  std::vector<const CharsetInfo*> charsetsListed_;  // the dialog's rows
 };
 
 }  // namespace quillet

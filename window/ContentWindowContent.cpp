@@ -240,11 +240,16 @@ void ContentWindow::SetTextEncodingPopupMenuTo(const TextEncoding* encoding) {
 }
 
 const TextEncoding* ContentWindow::EncodingFromWindow() const {
+  if (TextEncodingPopupMenu().SelectedRowIndex() < 0) return otherEncoding_;
   return EncodingForEntry(TextEncodingPopupMenu().SelectedRowText());
 }
 
-void ContentWindow::TextEncodingPopupMenu_SelectionChanged(DesktopPopupMenu&,
+void ContentWindow::TextEncodingPopupMenu_SelectionChanged(DesktopPopupMenu& popup,
                                                            const DesktopMenuItem&) {
+  if (popup.SelectedRowIndex() >= 0) {
+    otherEncoding_ = nullptr;
+    popup.SetTooltip(Text());  // it named the other set
+  }
   FillContentList();
   FindChoiceChanged();  // text is now looked for in the new set
 }

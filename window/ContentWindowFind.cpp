@@ -101,7 +101,7 @@ FindChoice ContentWindow::ChosenFind() const {
 // The field says what it will look for; for a kind of character it holds nothing to type.
 void ContentWindow::FindChoiceChanged() {
   const FindChoice choice = ChosenFind();
-  const Text hint = FindHint(choice, TextEncodingPopupMenu().SelectedRowText());
+  const Text hint = FindHint(choice, EncodingNameFromWindow());
   if (!IsTyped(choice)) FindField().SetText(Text());
   FindField().SetReadOnly(!IsTyped(choice));
   FindField().SetHint(hint);
@@ -163,8 +163,8 @@ void ContentWindow::Find(FindDirection direction) {
   const FindChoice choice = ChosenFind();
   if (choice == FindChoice::kPosition) return GoToTypedPosition();
   if (rows_ == nullptr || arriving_ != nullptr) return SayInFindBar("Still reading the file");
-  const FindRequest request = RequestFor(choice, FindField().GetText(), rows_->Reading(),
-                                         TextEncodingPopupMenu().SelectedRowText());
+  const FindRequest request =
+      RequestFor(choice, FindField().GetText(), rows_->Reading(), EncodingNameFromWindow());
   if (!request.target) {
     SayInFindBar(request.problem);
     if (FindField().GetText().IsEmpty()) FindField().SetFocus();  // F3 before anything was typed

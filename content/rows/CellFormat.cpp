@@ -86,6 +86,7 @@ std::string_view ByteOrderMarkLabel(const TextEncoding& encoding, bool bigEndian
       return "UTF-8 BOM";
     case TextEncoding::Kind::UTF16:
       return bigEndian ? "UTF-16BE BOM" : "UTF-16LE BOM";
+    case TextEncoding::Kind::Converter:
     case TextEncoding::Kind::SingleByte:
       break;
   }

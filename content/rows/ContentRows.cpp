@@ -145,6 +145,7 @@ DecodedSequence ContentRows::SequenceAt(RowIndex row) const {
       return UTF8SequenceAt(p, end);
     case TextEncoding::Kind::UTF16:
       return UTF16SequenceAt(p, end, bigEndian_);
+    case TextEncoding::Kind::Converter:
     case TextEncoding::Kind::SingleByte:
       break;
   }

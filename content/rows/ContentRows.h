@@ -121,6 +121,7 @@ class ContentRows final : public ListRows {
         return UTF8Continues(BytesAt(row), row - base_);
       case TextEncoding::Kind::UTF16:
         return UTF16Continues(BytesAt(row), row, heldEnd_ - row, bigEndian_);
+      case TextEncoding::Kind::Converter:
       case TextEncoding::Kind::SingleByte:
         break;
     }

@@ -1,6 +1,7 @@
 #include "platform/controls/DesktopPopupMenu.h"
 
 #include <QComboBox>
+#include <QPalette>
 #include <QSignalBlocker>
 
 #include "platform/Exceptions.h"
@@ -56,6 +57,16 @@ void DesktopPopupMenu::SelectRowWithText(const Text& text) {
     }
   }
   throw InvalidArgumentException("Value not found");
+}
+
+Text DesktopPopupMenu::Placeholder() const { return FromQString(Box().placeholderText()); }
+
+// In the colour of a row's text: it says what the popup stands for, not what could be typed.
+void DesktopPopupMenu::SetPlaceholder(const Text& placeholder) {
+  QPalette palette = Box().palette();
+  palette.setColor(QPalette::PlaceholderText, palette.color(QPalette::ButtonText));
+  Box().setPalette(palette);
+  Box().setPlaceholderText(ToQString(placeholder));
 }
 
 void DesktopPopupMenu::SetSelectionChanged(SelectionChangedHandler handler) {

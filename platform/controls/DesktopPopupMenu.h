@@ -33,6 +33,9 @@ class DesktopPopupMenu : public DesktopControl {
   // Selects the first row, from row 0 upwards, whose text equals `text` (ignoring case).
   // Raises InvalidArgumentException "Value not found" when no row has it.
   void SelectRowWithText(const Text& text);
+  // Shown as a row's text is while no row is selected, without being a row itself.
+  Text Placeholder() const;
+  void SetPlaceholder(const Text& placeholder);
 
   void SetSelectionChanged(SelectionChangedHandler handler);
 

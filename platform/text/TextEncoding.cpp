@@ -5,6 +5,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "platform/Exceptions.h"
@@ -18,13 +19,62 @@ struct ConverterCloser {
   void operator()(UConverter* converter) const { ucnv_close(converter); }
 };
 
-// One ICU conversion per byte value, done once per set when the catalogue is first used.
-std::array<char32_t, 256> SingleByteTable(const char* icuName) {
+using ConverterHandle = std::unique_ptr<UConverter, ConverterCloser>;
+
+ConverterHandle OpenConverter(const char* icuName) {
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<UConverter, ConverterCloser> converter(ucnv_open(icuName, &status));
+  ConverterHandle converter(ucnv_open(icuName, &status));
   if (U_FAILURE(status)) {
     throw RuntimeException(std::string("The character set ") + icuName + " is not available.");
   }
+  return converter;
+}
+
+// A converter is not safe to share between threads, and opening one costs far more than a
+// character: each thread keeps one per set.
+UConverter& ThreadConverter(const std::string& icuName) {
+  thread_local std::map<std::string, ConverterHandle, std::less<>> converters;
+  auto found = converters.find(icuName);
+  if (found == converters.end()) {
+    found = converters.emplace(icuName, OpenConverter(icuName.c_str())).first;
+  }
+  ucnv_reset(found->second.get());
+  return *found->second;
+}
+
+// The first character of [p, end) through a converter, with p past its bytes. The converter
+// starts from its initial state.
+char32_t DecodeThroughConverter(UConverter& converter, const std::uint8_t*& p,
+                                const std::uint8_t* end) {
+  constexpr std::ptrdiff_t kWindow = 16;
+  const char* source = reinterpret_cast<const char*>(p);
+  const char* sourceEnd = reinterpret_cast<const char*>(std::min(end, p + kWindow));
+  UChar target[kWindow * 2];
+  int32_t offsets[kWindow * 2];
+  UChar* targetEnd = target;
+  UErrorCode status = U_ZERO_ERROR;
+  ucnv_toUnicode(&converter, &targetEnd, target + kWindow * 2, &source, sourceEnd, offsets,
+                 sourceEnd == reinterpret_cast<const char*>(end), &status);
+  const std::ptrdiff_t units = targetEnd - target;
+  if (units == 0) {
+    p = reinterpret_cast<const std::uint8_t*>(sourceEnd);
+    return kReplacement;
+  }
+  char32_t codePoint = target[0];
+  std::ptrdiff_t next = 1;
+  if (U16_IS_LEAD(target[0]) && units > 1 && U16_IS_TRAIL(target[1])) {
+    codePoint = U16_GET_SUPPLEMENTARY(target[0], target[1]);
+    next = 2;
+  }
+  while (next < units && offsets[next] == offsets[0]) ++next;
+  p += next < units ? offsets[next] : source - reinterpret_cast<const char*>(p);
+  return codePoint;
+}
+
+// One ICU conversion per byte value, done once per set when the catalogue is first used.
+std::array<char32_t, 256> SingleByteTable(const char* icuName) {
+  const ConverterHandle converter = OpenConverter(icuName);
+  UErrorCode status = U_ZERO_ERROR;
   std::array<char32_t, 256> table{};
   for (int byte = 0; byte < 256; ++byte) {
     const char source = static_cast<char>(byte);
@@ -83,6 +133,18 @@ void EncodeUTF16LowByteFirst(char32_t codePoint, std::string& out) {
   }
 }
 
+// A code point the set cannot hold becomes the converter's substitute bytes.
+void EncodeThroughConverter(UConverter& converter, char32_t codePoint, std::string& out) {
+  if (codePoint > 0x10FFFF || U_IS_SURROGATE(codePoint)) codePoint = kReplacement;
+  UChar units[2];
+  int32_t length = 0;
+  U16_APPEND_UNSAFE(units, length, codePoint);
+  char bytes[32];
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t count = ucnv_fromUChars(&converter, bytes, sizeof bytes, units, length, &status);
+  if (U_SUCCESS(status)) out.append(bytes, count);
+}
+
 }  // namespace
 
 TextEncoding::TextEncoding(std::string internetName, const char* icuName)
@@ -100,12 +162,23 @@ TextEncoding::TextEncoding(std::string internetName, const char* icuName)
 TextEncoding::TextEncoding(std::string internetName, Kind kind)
     : internetName_(std::move(internetName)), kind_(kind) {}
 
+TextEncoding TextEncoding::ThroughConverter(std::string internetName, std::string icuName,
+                                            bool stateful) {
+  OpenConverter(icuName.c_str());
+  TextEncoding encoding(std::move(internetName), Kind::Converter);
+  encoding.converterName_ = std::move(icuName);
+  encoding.stateful_ = stateful;
+  return encoding;
+}
+
 char32_t TextEncoding::DecodeNext(const std::uint8_t*& p, const std::uint8_t* end) const {
   switch (kind_) {
     case Kind::UTF8:
       return DecodeUTF8(p, end);
     case Kind::UTF16:
       return DecodeUTF16LowByteFirst(p, end);
+    case Kind::Converter:
+      return DecodeThroughConverter(ThreadConverter(converterName_), p, end);
     case Kind::SingleByte:
       break;
   }
@@ -118,12 +191,14 @@ void TextEncoding::Encode(char32_t codePoint, std::string& out) const {
       return EncodeUTF8(codePoint, out);
     case Kind::UTF16:
       return EncodeUTF16LowByteFirst(codePoint, out);
+    case Kind::Converter:
+      return EncodeThroughConverter(ThreadConverter(converterName_), codePoint, out);
     case Kind::SingleByte:
       break;
   }
-  const auto found = std::lower_bound(
-      fromUnicode_.begin(), fromUnicode_.end(), codePoint,
-      [](const auto& entry, char32_t value) { return entry.first < value; });
+  const auto found =
+      std::lower_bound(fromUnicode_.begin(), fromUnicode_.end(), codePoint,
+                       [](const auto& entry, char32_t value) { return entry.first < value; });
   const bool mapped = found != fromUnicode_.end() && found->first == codePoint;
   out.push_back(static_cast<char>(mapped ? found->second : 0x1A));
 }

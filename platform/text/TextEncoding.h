@@ -19,17 +19,26 @@ namespace quillet {
 //   overlong sequence, a surrogate or a value past U+10FFFF) becomes one U+FFFD, as ICU does.
 // - UTF-16 (low byte first): an unpaired surrogate, and a final unit of a single byte,
 //   become U+FFFD.
+// - sets read through their converter (multi-byte and stateful ones): what ICU's converter
+//   yields, U+FFFD for bytes it maps to nothing.
 class TextEncoding {
  public:
-  enum class Kind { SingleByte, UTF8, UTF16 };
+  enum class Kind { SingleByte, UTF8, UTF16, Converter };
 
   // The single-byte set with ICU converter `icuName` and standard name `internetName`.
   TextEncoding(std::string internetName, const char* icuName);
   // UTF-8 or UTF-16.
   TextEncoding(std::string internetName, Kind kind);
+  // A set read through ICU's converter `icuName`, a character at a time.
+  static TextEncoding ThroughConverter(std::string internetName, std::string icuName,
+                                       bool stateful);
 
   const std::string& InternetName() const { return internetName_; }
   Kind GetKind() const { return kind_; }
+  // The name of the set's ICU converter.
+  const std::string& ConverterName() const { return converterName_; }
+  // Escape sequences or shifts change how the bytes after them read.
+  bool Stateful() const { return stateful_; }
 
   // Decodes the code point that starts at `p` and advances `p` past the bytes it took.
   // Requires p < end.
@@ -42,6 +51,8 @@ class TextEncoding {
  private:
   std::string internetName_;
   Kind kind_;
+  std::string converterName_;
+  bool stateful_ = false;
   std::array<char32_t, 256> toUnicode_{};
   std::vector<std::pair<char32_t, std::uint8_t>> fromUnicode_;  // sorted by code point
 };

@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "platform/controls/DesktopListPicker.h"
 #include "tests/support/TempFiles.h"
 #include "window/ContentWindow.h"
 
@@ -157,6 +158,22 @@ TEST_F(FindKeysTest, CtrlLGoesToAPositionAndShiftArrowsExtendTheSelection) {
   Key(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
             "2000\t120\t78\tx\t78\n2001\t120\t78\tx\t78\n2002\t120\t78\tx\t78");
+}
+
+// Other Character Set's key opens the dialog over the window, which has the keys until a set is
+// picked; the list has them back then.
+TEST_F(FindKeysTest, CtrlShiftEPicksAnyCharacterSetAndGivesTheKeysBack) {
+  ContentWindow& window = Opened("\xC8\x85\x93\x93\x96");  // "Hello" in EBCDIC
+  Key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(window.CharsetPicker().IsOpen());
+  QApplication::setActiveWindow(window.CharsetPicker().Widget());  // as a window manager does
+  Type("ebcdic-cp-us");
+  Key(Qt::Key_Return);
+  EXPECT_FALSE(window.CharsetPicker().IsOpen());
+  EXPECT_EQ(window.TextEncodingPopupMenu().Placeholder().Bytes(), "IBM037");
+  EXPECT_EQ(window.ContentList().CellTextAt(1, 3).Bytes(), "e");
+  QApplication::setActiveWindow(window.Widget());
+  EXPECT_TRUE(window.ContentList().HasFocus());
 }
 
 }  // namespace

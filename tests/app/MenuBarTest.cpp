@@ -39,6 +39,7 @@ const ExpectedItem kMenus[] = {
     {"EditMenu", "EditFindNext", Kind::Plain, "Find &Next", "FindNext"},
     {"EditMenu", "EditFindPrevious", Kind::Plain, "Find Pre&vious", "FindPrevious"},
     {"EditMenu", "EditGoToPosition", Kind::Plain, "&Go to Position...", "Cmd+L"},
+    {"EditMenu", "EditOtherCharacterSet", Kind::Plain, "&Other Character Set...", "Cmd+Shift+E"},
     {"EditMenu", "UntitledSeparator", Kind::Plain, "-", ""},
     {"EditMenu", "AppleAbout", Kind::ApplicationMenu, "About “Quillet”", ""},
 };

@@ -1,5 +1,6 @@
 // quillet-dump in scripts and CI: many files, --check and its exit status, --summary against a
-// plain count, positions in hex, the UTF-16 byte order fixed by name, devices, slow pipes.
+// plain count, positions in hex, the UTF-16 byte order fixed by name, any set the converters
+// know and their list, devices, slow pipes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/CharsetNames.h"
 #include "platform/text/UnicodeCharacters.h"
 #include "tests/cli/DumpOutput.h"
 #include "tests/cli/DumpRunner.h"
@@ -458,6 +460,107 @@ TEST(DumpCharsets, Utf16LeAndBeFixTheByteOrderWhateverTheFirstBytesSay) {
     EXPECT_EQ(codePoints, c.codePoints) << c.charset;
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0].cells[ContentRows::kCharacter], c.firstCharacter) << c.charset;
+  }
+}
+
+// The list names every set --charset takes, each name reading its own set; "UTF-16LE" and
+// "UTF-16BE" read UTF-16 in their byte order, as they always did.
+TEST(DumpCharsets, TheListNamesEverySetEachNameReadsAndItsAliases) {
+  const auto result = RunDump({"--list-charsets"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto lines = Lines(result.out);
+  ASSERT_GT(lines.size(), 100u);
+  EXPECT_EQ(lines[0], "Name\tAliases\tStateful");
+  std::map<std::string, std::pair<std::string, std::string>> listed;  // aliases, stateful
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const std::size_t first = line.find('\t');
+    const std::size_t second = line.find('\t', first + 1);
+    ASSERT_NE(second, std::string::npos) << line;
+    ASSERT_EQ(line.find('\t', second + 1), std::string::npos) << line;
+    const std::string name = line.substr(0, first);
+    listed[name] = {line.substr(first + 1, second - first - 1), line.substr(second + 1)};
+    const auto named = CharsetNamed(name);
+    ASSERT_TRUE(named) << name;
+    if (!named->lowByteFirst) {
+      EXPECT_EQ(named->encoding->InternetName(), name);
+    }
+  }
+  const std::pair<const char*, const char*> stateful[] = {
+      {"Shift_JIS", "no"}, {"GB18030", "no"}, {"Big5", "no"},         {"EUC-KR", "no"},
+      {"KOI8-R", "no"},    {"IBM037", "no"},  {"ISO-2022-JP", "yes"}, {"UTF-8", "no"},
+  };
+  for (const auto& [name, flag] : stateful) {
+    ASSERT_TRUE(listed.contains(name)) << name;
+    EXPECT_EQ(listed[name].second, flag) << name;
+  }
+  EXPECT_NE(listed["Shift_JIS"].first.find("windows-31j"), std::string::npos);
+}
+
+// A text in a multi-byte set and one in EBCDIC.
+struct SetSamples {
+  explicit SetSamples(const TempFolder& folder)
+      : japanese(folder.Write("sjis.csv", std::string("ab\x85\x40") + "c").string()),
+        ebcdic(folder.Write("ebcdic.txt", "\xC8\x51\x25").string()) {}
+  std::string japanese;  // "ab", a double byte Shift_JIS leaves unassigned, "c"
+  std::string ebcdic;    // "Hé\n" in IBM037
+};
+
+// A multi-byte set and an EBCDIC one, named in any case, go through the same rows as the others:
+// the rows, --check's exit status and --summary's name of the set.
+TEST(DumpCharsets, RowsCheckAndSummaryReadAnySetNamed) {
+  const TempFolder folder;
+  const SetSamples samples(folder);
+  const std::string& japanese = samples.japanese;
+  const std::string& ebcdic = samples.ebcdic;
+
+  const auto rows = RunDump({"--charset", "IBM037", ebcdic});
+  ASSERT_EQ(rows.status, 0) << rows.err;
+  std::vector<std::string> codePoints;
+  for (const DumpRow& row : TsvRows(Lines(rows.out))) {
+    codePoints.push_back(row.cells[ContentRows::kCodePoint]);
+  }
+  EXPECT_EQ(codePoints, (std::vector<std::string>{"48", "E9", "0A"}));
+  EXPECT_EQ(RunDump({"--check", "--charset", "ebcdic-cp-us", ebcdic}).status, 0);
+
+  const struct {
+    std::string file;
+    const char* charset;
+    const char* name;
+    const char* bytes;
+  } summaries[] = {{japanese, "Shift_JIS", "Shift_JIS", "5"}, {ebcdic, "cp037", "IBM037", "3"}};
+  for (const auto& s : summaries) {
+    const auto summary = RunDump({"--summary", "--format", "json", "--charset", s.charset, s.file});
+    ASSERT_EQ(summary.status, 0) << summary.err;
+    const JsonObject object(Lines(summary.out).at(0));
+    EXPECT_EQ(object.At("charset").text, s.name);
+    EXPECT_EQ(object.At("bytes").text, s.bytes);
+  }
+}
+
+// --only and --check find a character by what it is in the set, not by its first byte: a double
+// byte of Shift_JIS whose first byte is no ASCII one, and an EBCDIC letter whose byte is below 80.
+// Both hold however the double byte groups: it is one non-ASCII piece from its first byte on.
+TEST(DumpCharsets, OnlyAndCheckFindNonAsciiCharactersInMultiByteAndEbcdicSets) {
+  const TempFolder folder;
+  const SetSamples samples(folder);
+  const std::string& japanese = samples.japanese;
+  const std::string& ebcdic = samples.ebcdic;
+  const struct {
+    std::string file;
+    const char* charset;
+    const char* position;
+  } cases[] = {{japanese, "SJIS", "2"}, {ebcdic, "ibm037", "1"}};
+  for (const auto& c : cases) {
+    const auto check = RunDump({"--check=non-ascii", "--charset", c.charset, c.file});
+    EXPECT_EQ(check.status, 1) << c.charset << ": " << check.err;
+    EXPECT_TRUE(check.out.starts_with(c.file + ": 1 non-ascii, first at " + c.position + " ("))
+        << check.out;
+    const auto only = RunDump({"--only", "non-ascii", "--charset", c.charset, c.file});
+    ASSERT_EQ(only.status, 0) << only.err;
+    const auto found = TsvRows(Lines(only.out));
+    ASSERT_FALSE(found.empty()) << c.charset;
+    EXPECT_EQ(found[0].cells[ContentRows::kPosition], c.position);
   }
 }
 

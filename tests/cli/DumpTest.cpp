@@ -103,6 +103,10 @@ TEST(Dump, CharsetNamesAndAliasesMatchInAnyCase) {
       {"utf16le", "4180"},
       {"utf-16be", "8041"},
       {"Utf16BE", "8041"},
+      // Any name or alias the converters know, compared as they compare names.
+      {"KOI8-R", "2500"},          {"koi8_r", "2500"},       {"cp1251", "0402"},
+      {"Windows-1251", "0402"},    {"ibm037", "D8"},         {"EBCDIC-CP-US", "D8"},
+      {"IBM437", "C7"},            {"cp437", "C7"},
   };
   for (const auto& [name, codePoint] : firstCodePoint) {
     const auto result = RunDump({file.string(), "--charset=" + name, "--format", "json"});
@@ -225,7 +229,7 @@ TEST(Dump, FailuresExitWithTheirStatusAndSayWhy) {
       {{folderName + "/line\nfeed\x1B[31m\xFF"},
        1,
        {"quillet-dump: " + folderName + "/line\\nfeed\\x1B[31m\\xFF: No such file"}},
-      {{file, "--charset", "klingon"}, 2, {"klingon", usage}},
+      {{file, "--charset", "klingon"}, 2, {"'klingon'", "--list-charsets", usage}},
       {{file, "--charset"}, 2, {usage}},
       {{file, "--bogus"}, 2, {"--bogus", usage}},
       {{file, "--format", "xml"}, 2, {usage}},
@@ -374,7 +378,8 @@ TEST(Dump, HelpExplainsTheOptionsWithExamplesAndVersionSaysTheVersion) {
   for (const char* text :
        {"--charset", "--format", "--from", "--count", "--names", "--only", "non-ascii", "invalid",
         "invisible", "controls", "--version", "\\t", "\\x85", "\\u00HH", "Example", "cp1252",
-        "--only invalid --names", "--only invisible --names", "standard input"}) {
+        "--only invalid --names", "--only invisible --names", "standard input",
+        "--list-charsets"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   }
   const auto version = RunDump({"--version"});

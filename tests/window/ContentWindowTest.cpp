@@ -20,6 +20,8 @@
 
 #include "content/search/FindJob.h"
 #include "platform/controls/AccessibleEvents.h"
+#include "platform/controls/DesktopListPicker.h"
+#include "platform/text/CharsetCatalogue.h"
 #include "tests/support/TempFiles.h"
 #include "window/ContentWindow.h"
 #include "window/ContentWindowDesign.h"
@@ -894,6 +896,144 @@ TEST_F(ContentWindowTest, EscStopsASearchThenClosesTheBar) {
   EXPECT_TRUE(window.IsFindBarOpen());
   PressWith(window, Qt::Key_Escape, Qt::NoModifier);
   EXPECT_FALSE(window.IsFindBarOpen());
+}
+
+// Keys as the user presses them in the Other Character Set dialog: its field has them.
+void PressInPicker(DesktopListPicker& picker, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(picker.Widget()->focusWidget(), &press);
+}
+
+void TypeInPicker(DesktopListPicker& picker, const QString& text) {
+  for (const QChar c : text) PressInPicker(picker, c.unicode(), c);
+}
+
+// The first row's set: its name, the text before " — also".
+std::string FirstListed(const DesktopListPicker& picker) {
+  const std::string row(picker.RowTextAt(0).Bytes());
+  return row.substr(0, row.find(" — "));
+}
+
+// Every set the converters know, picked by the keyboard alone, named in the popup without an
+// entry of its own; the popup's own entries work as before.
+TEST_F(ContentWindowTest, OtherCharacterSetPicksAnySetByTheKeyboardAlone) {
+  // "При" in KOI8-R, "рТЙ" in windows-1251.
+  ContentWindow& window = Loaded("\xF0\xD2\xC9");
+  DesktopPopupMenu& popup = window.TextEncodingPopupMenu();
+  const auto codePoints = [&] {
+    DesktopListBox& list = window.ContentList();
+    return std::string(list.CellTextAt(0, 4).Bytes()) + " " +
+           std::string(list.CellTextAt(1, 4).Bytes()) + " " +
+           std::string(list.CellTextAt(2, 4).Bytes());
+  };
+
+  ASSERT_TRUE(window.HandleMenuCommand("EditOtherCharacterSet"));
+  DesktopListPicker& picker = window.CharsetPicker();
+  ASSERT_TRUE(picker.IsOpen());
+  EXPECT_EQ(static_cast<std::size_t>(picker.RowCount()), CharsetCatalogue::All().size());
+  EXPECT_EQ(picker.SelectedRowIndex(), 0);
+
+  TypeInPicker(picker, "koi8");
+  ASSERT_EQ(picker.RowCount(), 2);
+  EXPECT_EQ(FirstListed(picker), "KOI8-R");
+  EXPECT_EQ(picker.Status().Bytes(), "2 character sets");
+  PressInPicker(picker, Qt::Key_Down);
+  EXPECT_EQ(picker.SelectedRowIndex(), 1);
+  // A screen reader hears the selected row with the field, which keeps the keys.
+  EXPECT_EQ(picker.Widget()->focusWidget()->accessibleDescription().toStdString(),
+            picker.RowTextAt(1).Bytes());
+  PressInPicker(picker, Qt::Key_PageDown);
+  EXPECT_EQ(picker.SelectedRowIndex(), 1);
+  PressInPicker(picker, Qt::Key_Up);
+  EXPECT_EQ(picker.SelectedRowIndex(), 0);
+  TypeInPicker(picker, "-r");  // the field kept the keys
+  EXPECT_EQ(picker.Filter().Bytes(), "koi8-r");
+  ASSERT_EQ(picker.RowCount(), 1);
+  PressInPicker(picker, Qt::Key_Return);
+  EXPECT_FALSE(picker.IsOpen());
+  EXPECT_EQ(codePoints(), "041F 0440 0438");
+  EXPECT_EQ(window.EncodingFromWindow(), CharsetCatalogue::Find("KOI8-R"));
+  EXPECT_EQ(popup.SelectedRowIndex(), -1);
+  EXPECT_EQ(popup.Placeholder().Bytes(), "KOI8-R");
+  ASSERT_EQ(popup.RowCount(), 5);
+  const auto popupDescription = [&] {
+    return QAccessible::queryAccessibleInterface(popup.Widget())
+        ->text(QAccessible::Description)
+        .toStdString();
+  };
+  EXPECT_EQ(popupDescription(), "KOI8-R");  // what a screen reader tells of the popup
+
+  // An alias, typed in any case: the row shows it first.
+  window.EditOtherCharacterSet_Action();
+  EXPECT_EQ(picker.Filter().Bytes(), "");
+  EXPECT_EQ(FirstListed(picker), "KOI8-R");  // picked before
+  TypeInPicker(picker, "CP1251");
+  EXPECT_TRUE(picker.RowTextAt(0).Bytes().starts_with("windows-1251 — also cp1251"));
+  PressInPicker(picker, Qt::Key_Enter);
+  EXPECT_EQ(codePoints(), "0440 0422 0419");
+  EXPECT_EQ(popup.Placeholder().Bytes(), "windows-1251");
+
+  // The latest first; Esc changes nothing, nor does a name no set has.
+  window.EditOtherCharacterSet_Action();
+  ASSERT_GE(picker.RowCount(), 2);
+  EXPECT_EQ(FirstListed(picker), "windows-1251");
+  EXPECT_TRUE(picker.RowTextAt(1).Bytes().starts_with("KOI8-R"));
+  TypeInPicker(picker, "klingon");
+  EXPECT_EQ(picker.RowCount(), 0);
+  EXPECT_EQ(picker.Status().Bytes(), "No character set has a name like “klingon”");
+  PressInPicker(picker, Qt::Key_Return);
+  EXPECT_TRUE(picker.IsOpen());
+  PressInPicker(picker, Qt::Key_Escape);
+  EXPECT_FALSE(picker.IsOpen());
+  EXPECT_EQ(popup.Placeholder().Bytes(), "windows-1251");
+  EXPECT_EQ(codePoints(), "0440 0422 0419");
+
+  // The set stays when the file is read again.
+  window.Reopen();
+  EXPECT_EQ(codePoints(), "0440 0422 0419");
+  EXPECT_EQ(popup.SelectedRowIndex(), -1);
+
+  // The popup's own entries go back as before; a set of theirs picked in the dialog selects its
+  // entry.
+  popup.SelectRowWithText("IS0 Latin 1");
+  EXPECT_EQ(codePoints(), "F0 D2 C9");
+  EXPECT_EQ(window.EncodingFromWindow(), &Encodings::ISOLatin1());
+  EXPECT_EQ(popupDescription(), "");
+  window.EditOtherCharacterSet_Action();
+  TypeInPicker(picker, "utf8");
+  PressInPicker(picker, Qt::Key_Return);
+  EXPECT_EQ(popup.SelectedRowText().Bytes(), "UTF-8");
+  EXPECT_EQ(codePoints(), "FFFD FFFD FFFD");
+}
+
+// As the popup's switch does: the rows in sight and the selection stay, the counts are counted
+// again, and text is found as its bytes in the set picked.
+TEST_F(ContentWindowTest, AnOtherSetKeepsThePlaceCountsAgainAndFindsInIt) {
+  std::string bytes = NumberedLines(400);
+  bytes.replace(3000, 4, "\xCF\xF0\xE8\xE2");  // "Прив" in windows-1251
+  ContentWindow& window = Loaded(bytes);
+  DesktopListBox& list = window.ContentList();
+  WaitForCounts(window);
+  EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "4 invalid · 400 controls · 4 non-ASCII");
+  list.SetSelectedRowIndex(2535);
+  list.ScrollToRow(2500);
+
+  window.EditOtherCharacterSet_Action();
+  TypeInPicker(window.CharsetPicker(), "windows-1251");
+  PressInPicker(window.CharsetPicker(), Qt::Key_Return);
+  EXPECT_EQ(list.TopRow(), 2500);
+  EXPECT_EQ(list.SelectedRowIndex(), 2535);
+  WaitForCounts(window);
+  EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "0 invalid · 400 controls · 4 non-ASCII");
+
+  window.EditFind_Action();
+  window.FindChoicePopupMenu().SelectRowWithText("Text");
+  EXPECT_EQ(window.FindField().Hint().Bytes(), "Text in windows-1251");
+  window.FindField().SetText("рив");
+  window.Find(FindDirection::kForward);
+  WaitUntil([&] { return !window.IsFinding(); });
+  EXPECT_EQ(list.SelectionFirst(), 3001);
+  EXPECT_EQ(list.SelectionLast(), 3003);
 }
 
 }  // namespace
