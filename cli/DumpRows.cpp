@@ -17,7 +17,8 @@ void DumpRows(ByteSource& source, const DumpOptions& options,
   input.SkipTo(std::max<std::int64_t>(options.from - ContentRows::kLookBack, 0));
   while (std::optional<ContentRows> rows = input.Next()) {
     if (!printer.Print(*rows, out)) return;
-    if (input.CaughtUp() && source.WouldWait()) out.Flush();
+    // Whatever the output is: a reader of a pipe or a file follows the rows as they come.
+    if (input.Settled()) out.Flush();
   }
 }
 
