@@ -15,11 +15,17 @@ std::optional<NamedCharset> CharsetNamed(std::string_view name) {
     const TextEncoding& (*encoding)();
     std::optional<bool> lowByteFirst;
   };
-  static const std::array<Alias, 12> kAliases{{
+  // With the names the README and the character sets' own documents use.
+  static const std::array<Alias, 17> kAliases{{
       {"latin1", &Encodings::ISOLatin1, {}},
+      {"latin-1", &Encodings::ISOLatin1, {}},
       {"iso-8859-1", &Encodings::ISOLatin1, {}},
+      {"ISO 8859-1", &Encodings::ISOLatin1, {}},
+      {"iso8859-1", &Encodings::ISOLatin1, {}},
+      {"ISO Latin 1", &Encodings::ISOLatin1, {}},
       {"macintosh", &Encodings::MacRoman, {}},
       {"mac", &Encodings::MacRoman, {}},
+      {"Mac OS Roman", &Encodings::MacRoman, {}},
       {"utf8", &Encodings::UTF8, {}},
       {"utf16", &Encodings::UTF16, {}},
       {"utf-16le", &Encodings::UTF16, true},
