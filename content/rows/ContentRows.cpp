@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "content/rows/BidiPairing.h"
 #include "content/rows/CellEscaping.h"
 #include "content/rows/CharacterDescription.h"
 
@@ -30,6 +31,7 @@ ContentRows::ContentRows(FileSlice slice, const TextEncoding& encoding, SpaceNam
       heldEnd_(slice.base + data_.ByteCount()),
       first_(std::max(slice.base == 0 ? 0 : slice.base + kLookBack, slice.firstRow)),
       end_(std::max(first_, slice.reachesEnd ? heldEnd_ : heldEnd_ - kLookAhead)),
+      reachesEnd_(slice.reachesEnd),
       encoding_(encoding),
       kind_(encoding.GetKind()),
       names_(names),
@@ -94,9 +96,12 @@ Text ContentRows::CellTooltip(RowIndex row, int column) const {
   const CharacterSpan character = CharacterAt(row);
   if (character.length == 0) return {};
   const std::span bytes(BytesAt(character.first), static_cast<std::size_t>(character.length));
-  return character.invalid
-             ? DescribeInvalidSequence(encoding_.InternetName(), bytes, InvalidReason(row))
-             : DescribeCharacter(character.codePoint, bytes);
+  if (character.invalid) {
+    return DescribeInvalidSequence(encoding_.InternetName(), bytes, InvalidReason(row));
+  }
+  const bool unpaired =
+      OpensBidiRun(character.codePoint) && IsUnpairedBidi(*this, character.first).value_or(false);
+  return DescribeCharacter(character.codePoint, bytes) + (unpaired ? kUnpairedNote : "");
 }
 
 CharacterSpan ContentRows::CharacterAt(RowIndex row) const {

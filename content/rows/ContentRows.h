@@ -110,6 +110,8 @@ class ContentRows final : public ListRows {
   const CharacterNames& Names() const { return names_; }
   // UTF-16 is read high byte first: the file has no FF FE mark.
   bool BigEndian() const { return bigEndian_; }
+  // Whether the file ends where the bytes held do.
+  bool ReachesEnd() const { return reachesEnd_; }
   // The end of the bytes held: Count(), or up to kLookAhead rows past it in a slice.
   RowIndex BytesEnd() const { return heldEnd_; }
   // Rows from FirstRow() - kLookBack to BytesEnd().
@@ -146,6 +148,7 @@ class ContentRows final : public ListRows {
   std::int64_t heldEnd_;
   RowIndex first_;
   RowIndex end_;
+  bool reachesEnd_;
   const TextEncoding& encoding_;
   TextEncoding::Kind kind_;
   CharacterNames names_;

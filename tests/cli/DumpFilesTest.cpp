@@ -165,6 +165,20 @@ TEST(DumpCheck, WritesGithubAnnotationsWhateverTheFileIsNamed) {
   EXPECT_EQ(Lines(result.out).size(), 1u);
 }
 
+// A bidi control that its line leaves open, as in reordered source code, says so in its name.
+TEST(DumpOnly, NamesABidiControlItsLineLeavesOpen) {
+  const auto result = RunDumpCommand(
+      "printf 'a\\342\\200\\256b\\342\\200\\254c\\n\\342\\200\\256x\\n' | "
+      "\"$DUMP\" --only bidi --names --format json");
+  const auto rows = JsonRows(Lines(result.out));
+  std::vector<std::string> names;
+  for (const DumpRow& row : rows) {
+    if (!row.name.empty()) names.push_back(row.name);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"RIGHT-TO-LEFT OVERRIDE", "POP DIRECTIONAL FORMATTING",
+                                             "RIGHT-TO-LEFT OVERRIDE (unpaired)"}));
+}
+
 // --all lists a kind's first characters and says how many more there are.
 TEST(DumpCheck, AllStopsListingAKindAtItsCapWithANote) {
   const TempFolder folder;
