@@ -173,7 +173,7 @@ TEST(DumpOnly, NamesABidiControlItsLineLeavesOpen) {
   const auto rows = JsonRows(Lines(result.out));
   std::vector<std::string> names;
   for (const DumpRow& row : rows) {
-    if (!row.name.empty()) names.push_back(row.name);
+    if (row.name && !row.name->empty()) names.push_back(*row.name);
   }
   EXPECT_EQ(names, (std::vector<std::string>{"RIGHT-TO-LEFT OVERRIDE", "POP DIRECTIONAL FORMATTING",
                                              "RIGHT-TO-LEFT OVERRIDE (unpaired)"}));
