@@ -5,7 +5,10 @@
 namespace quillet {
 
 CountJob::CountJob(std::shared_ptr<const RowSource> rows)
-    : rows_(std::move(rows)), thread_(rows_->Count()) {
+    : rows_(std::move(rows)),
+      lines_(std::make_shared<LineIndex>(rows_->Reading().Encoding(), !rows_->Reading().BigEndian(),
+                                         kJobChunkRows)),
+      thread_(rows_->Count()) {
   thread_.Start([this] {
     try {
       Run();
@@ -23,7 +26,9 @@ void CountJob::Run() {
       return;
     }
     const RowIndex chunkEnd = std::min(end, at + kJobChunkRows);
-    CountKinds(*rows_->RowsFor(at, chunkEnd), at, chunkEnd, counts_);
+    const std::shared_ptr<const ContentRows> rows = rows_->RowsFor(at, chunkEnd);
+    CountKinds(*rows, at, chunkEnd, counts_);
+    lines_->Add(*rows, chunkEnd);
     thread_.Advance(chunkEnd - at);
     at = chunkEnd;
   }
