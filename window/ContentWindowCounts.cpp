@@ -86,12 +86,20 @@ void ContentWindow::FindFirstOfKind(FindChoice choice) {
   Find(FindDirection::kForward);
 }
 
-// A line is known once the counts have gone through the file; a row of a file read where it is
-// needed may then not be readable any more.
+// A line is known from the index the counts build, or before they end from a count up to the
+// row of a file held in memory (line ends go sixteen bytes at a time); a file read where it is
+// needed is not read through for it.
 Text ContentWindow::PlaceOf(RowIndex row) const {
-  if (lines_ == nullptr || row >= lines_->End()) return Text("line unknown yet");
   try {
-    const LinePosition place = lines_->At(*rows_, row);
+    LinePosition place;
+    if (lines_ != nullptr && row < lines_->End()) {
+      place = lines_->At(*rows_, row);
+    } else if (demand_ == nullptr && !reading_) {
+      const ContentRows& reading = rows_->Reading();
+      place = LineCounter(reading.Encoding(), !reading.BigEndian()).At(*rows_->RowsFor(0, row + 1), row);
+    } else {
+      return Text("line unknown yet");
+    }
     return Text("line ") + Format(static_cast<std::int64_t>(place.line), "#,###") +
            Text(", column ") + Format(static_cast<std::int64_t>(place.column), "#,###");
   } catch (const IOException&) {

@@ -600,6 +600,15 @@ TEST_F(ContentWindowTest, TheFindBarTakesItsRoomFromTheList) {
   EXPECT_TRUE(window.ContentList().HasFocus());
 }
 
+// "line L, column C" of byte `position` of UTF-8 `bytes` whose lines end with LF, counted here.
+std::string PlaceIn(const std::string& bytes, std::size_t position) {
+  const std::size_t lineStart = bytes.rfind('\n', position - 1) + 1;  // npos + 1 is 0
+  std::size_t column = 1;
+  for (std::size_t i = lineStart; i < position; ++i) column += (bytes[i] & 0xC0) != 0x80;
+  return "line " + std::to_string(1 + std::count(bytes.begin(), bytes.begin() + position, '\n')) +
+         ", column " + std::to_string(column);
+}
+
 // Through the keys of the bar: Enter and Shift+Enter find, Esc closes and gives the list the
 // keys back. Each found character is selected whole, in the middle of the list.
 TEST_F(ContentWindowTest, EnterInTheFindBarFindsTheNextAndShiftEnterThePrevious) {
@@ -619,14 +628,14 @@ TEST_F(ContentWindowTest, EnterInTheFindBarFindsTheNextAndShiftEnterThePrevious)
   struct Step {
     Qt::KeyboardModifiers modifiers;
     RowIndex first, last;
-    const char* status;
+    std::string status;
   };
   const Step steps[] = {
-      {Qt::NoModifier, 1000, 1000, "Found at 1,000"},
-      {Qt::NoModifier, 3000, 3000, "Found at 3,000"},
+      {Qt::NoModifier, 1000, 1000, "Found at 1,000, " + PlaceIn(bytes, 1000)},
+      {Qt::NoModifier, 3000, 3000, "Found at 3,000, " + PlaceIn(bytes, 3000)},
       {Qt::NoModifier, 1000, 1000, "Wrapped to the start"},
       {Qt::ShiftModifier, 3000, 3000, "Wrapped to the end"},
-      {Qt::ShiftModifier, 1000, 1000, "Found at 1,000"},
+      {Qt::ShiftModifier, 1000, 1000, "Found at 1,000, " + PlaceIn(bytes, 1000)},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(::testing::Message() << "to " << step.first);
@@ -667,16 +676,16 @@ TEST_F(ContentWindowTest, TheFieldIsReadAsTheChoiceSays) {
     const char* status;
   };
   const Case cases[] = {
-      {"UTF-8", "Text", "é", 1, 2, "Found at 1"},
-      {"Windows Latin 1", "Text", "é", 4, 4, "Found at 4"},
+      {"UTF-8", "Text", "é", 1, 2, "Found at 1, line 1, column 2"},
+      {"Windows Latin 1", "Text", "é", 4, 4, "Found at 4, line 1, column 5"},
       {"MacRoman", "Text", "é", -1, -1, "Not found"},
       {"IS0 Latin 1", "Text", "€", -1, -1, "Not all in IS0 Latin 1"},
-      {"UTF-8", "Hex bytes", "ef bb bf", 6, 8, "Found at 6"},
+      {"UTF-8", "Hex bytes", "ef bb bf", 6, 8, "Found at 6, line 1, column 6"},
       {"UTF-8", "Hex bytes", "EF BG", -1, -1, "Not hex bytes"},
-      {"UTF-8", "Code point", "U+FEFF", 6, 8, "Found at 6"},
+      {"UTF-8", "Code point", "U+FEFF", 6, 8, "Found at 6, line 1, column 6"},
       {"UTF-8", "Code point", "200B", -1, -1, "Not a code point"},
       {"UTF-8", "Text", "", -1, -1, "Type what to find"},
-      {"UTF-8", "Byte-order mark", "", 6, 8, "Found at 6"},
+      {"UTF-8", "Byte-order mark", "", 6, 8, "Found at 6, line 1, column 6"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.choice << " " << c.typed << " in " << c.encoding);
@@ -767,7 +776,7 @@ TEST_F(ContentWindowTest, CountsFollowTheCharacterSetAndLeadToTheFirstOfTheirKin
   ContentWindow& window = Loaded("ab\x80\xE2\x80\x8B\x01\xC3\xA9\n");
   WaitForCounts(window);
   EXPECT_EQ(window.CountsLabel().GetText().Bytes(),
-            "1 invalid · 2 invisible · 2 controls · 3 non-ASCII");
+            "1 invalid · 2 invisible · 1 control · 3 non-ASCII");
   window.TextEncodingPopupMenu().SelectRowWithText("Windows Latin 1");
   WaitForCounts(window);
   EXPECT_EQ(window.CountsLabel().GetText().Bytes(),
@@ -800,7 +809,7 @@ TEST_F(ContentWindowTest, TabReachesEachCountAndEnterOrSpaceFollowsIt) {
   const Step steps[] = {
       {"1 invalid", 0, "", -1},
       {"2 invisible", Qt::Key_Space, "Invisible", 3},
-      {"2 controls", Qt::Key_Return, "Control", 6},
+      {"1 control", Qt::Key_Return, "Control", 6},
       {"3 non-ASCII", 0, "", -1},
   };
   for (const Step& step : steps) {
@@ -816,7 +825,7 @@ TEST_F(ContentWindowTest, TabReachesEachCountAndEnterOrSpaceFollowsIt) {
     EXPECT_EQ(window.ContentList().SelectionFirst(), step.first);
   }
   EXPECT_EQ(AccessibleOf(window.CountsLabel()).text(QAccessible::Description).toStdString(),
-            "1 invalid · 2 invisible · 2 controls · 3 non-ASCII");
+            "1 invalid · 2 invisible · 1 control · 3 non-ASCII");
   Press(window, Qt::Key_Tab);
   EXPECT_NE(QApplication::focusWidget(), counts);
   EXPECT_EQ(AccessibleOf(window.CountsLabel()).text(QAccessible::Name).toStdString(),
