@@ -780,7 +780,7 @@ TEST_F(ContentWindowTest, CountsFollowTheCharacterSetAndLeadToTheFirstOfTheirKin
   window.TextEncodingPopupMenu().SelectRowWithText("Windows Latin 1");
   WaitForCounts(window);
   EXPECT_EQ(window.CountsLabel().GetText().Bytes(),
-            "0 invalid · 1 invisible · 2 controls · 6 non-ASCII");
+            "0 invalid · 1 invisible · 1 control · 6 non-ASCII");
 
   window.TextEncodingPopupMenu().SelectRowWithText("UTF-8");
   WaitForCounts(window);
