@@ -147,7 +147,8 @@ class ContentWindow : public DesktopWindow {
   void ShowFindProgress(std::uint64_t search, FindDirection direction);
   void ShowFound(FindDirection direction);
   void StopFinding();
-  // "line 3, column 7" of `row`, or "line unknown yet" while the counts go on.
+  // "line 3:7" (line 3, column 7) of `row`, or "line unknown yet" for a file read as needed while
+  // the counts go on.
   Text PlaceOf(RowIndex row) const;
 
   // Tells what digits typed in the list lead to, in place of the counts for a moment.

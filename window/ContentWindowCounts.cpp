@@ -96,12 +96,14 @@ Text ContentWindow::PlaceOf(RowIndex row) const {
       place = lines_->At(*rows_, row);
     } else if (demand_ == nullptr && !reading_) {
       const ContentRows& reading = rows_->Reading();
-      place = LineCounter(reading.Encoding(), !reading.BigEndian()).At(*rows_->RowsFor(0, row + 1), row);
+      place = LineCounter(reading.Encoding(), !reading.BigEndian())
+                  .At(*rows_->RowsFor(0, row + 1), row);
     } else {
       return Text("line unknown yet");
     }
-    return Text("line ") + Format(static_cast<std::int64_t>(place.line), "#,###") +
-           Text(", column ") + Format(static_cast<std::int64_t>(place.column), "#,###");
+    // As compilers write it, short enough for the find bar at the window's design size.
+    return Text("line ") + Format(static_cast<std::int64_t>(place.line), "#,###") + Text(":") +
+           Str(static_cast<std::int64_t>(place.column));
   } catch (const IOException&) {
     return Text("line unknown");
   }
