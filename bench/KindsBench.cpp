@@ -5,8 +5,10 @@
 #include <cstdint>
 
 #include "bench/Samples.h"
+#include "content/search/JobThread.h"
 #include "content/search/KindCounts.h"
 #include "content/search/LineEnds.h"
+#include "content/search/LineIndex.h"
 
 namespace quillet {
 namespace {
@@ -84,6 +86,24 @@ void BM_CountLineEnds(benchmark::State& state) {
   state.SetLabel(LabelOf(state.range(0)));
 }
 BENCHMARK(BM_CountLineEnds)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The line and column the window gives a row near the end of 1 GiB of text, once the counts have
+// built the index: a count over at most one chunk of rows.
+void BM_LineNearTheEnd(benchmark::State& state) {
+  const auto rows =
+      std::make_shared<ContentRows>(bench::GibibyteOfText(), Encodings::UTF8(), kNames);
+  const HeldRows source(rows);
+  LineIndex index(Encodings::UTF8(), false, kJobChunkRows);
+  for (RowIndex at = 0; at < rows->Count(); at += kJobChunkRows) {
+    index.Add(*rows, std::min(rows->Count(), at + kJobChunkRows));
+  }
+  // The last character's first byte: a chunk's worth of rows from the index's last mark.
+  RowIndex row = rows->Count() - 1;
+  while (rows->Tag(row)) --row;
+  for (auto _ : state) benchmark::DoNotOptimize(index.At(source, row));
+  state.SetLabel("row " + std::to_string(row));
+}
+BENCHMARK(BM_LineNearTheEnd)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quillet

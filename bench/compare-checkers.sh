@@ -7,7 +7,8 @@
 #   bench/compare-checkers.sh [path/to/quillet-dump]     (build it with -DCMAKE_BUILD_TYPE=Release)
 #
 # RUNS (default 3) runs of each command; the fastest counts. A ratio below 0.5 is at most half of
-# grep's time, the target.
+# grep's time, the target. BASELINE=path/to/an/older/quillet-dump adds its --check, to see what
+# a change costs.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -54,6 +55,7 @@ for file in text.txt export.csv; do
   input="$work/$file"
   read -r grepSeconds grepCpu grepKib < <(fastest env LC_ALL=C.UTF-8 grep -naxv '.*' "$input")
   while IFS='|' read -r name command; do
+    [[ -n $name ]] || continue
     if [[ $name == grep* ]]; then
       seconds=$grepSeconds cpu=$grepCpu kib=$grepKib
     else
@@ -65,6 +67,7 @@ for file in text.txt export.csv; do
   done <<LIST
 grep -naxv '.*' (C.UTF-8)|grep
 quillet-dump --check|$dump --check
+${BASELINE:+baseline --check|$BASELINE --check}
 quillet-dump --summary|$dump --summary
 quillet-dump --only invalid|$dump --only invalid
 LIST

@@ -12,12 +12,15 @@ void DumpRows(ByteSource& source, const DumpOptions& options,
   if (options.count == 0) return;
   InputRows input(source, options);
   const CharacterNames names(kDumpSpaceNames);
-  RowPrinter printer(options, input.Encoding(), names,
+  RowPrinter printer(options, input.Encoding(), input.LowByteFirst(), names,
                      file ? StyleOf(options.format, *file) : StyleOf(options.format));
-  input.SkipTo(std::max<std::int64_t>(options.from - ContentRows::kLookBack, 0));
+  // Lines are counted from the file's start.
+  if (!options.lines)
+    input.SkipTo(std::max<std::int64_t>(options.from - ContentRows::kLookBack, 0));
   while (std::optional<ContentRows> rows = input.Next()) {
     if (!printer.Print(*rows, out)) return;
-    if (input.CaughtUp() && source.WouldWait()) out.Flush();
+    // Whatever the output is: a reader of a pipe or a file follows the rows as they come.
+    if (input.Settled()) out.Flush();
   }
 }
 

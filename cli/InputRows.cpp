@@ -22,7 +22,9 @@ std::optional<ContentRows> InputRows::Next() {
   std::optional<FileSlice> slice = reader_.Next();
   if (!slice) return std::nullopt;
   slice->lowByteFirst = lowByteFirst_;
-  return std::optional<ContentRows>(std::in_place, std::move(*slice), encoding_, kDumpSpaceNames);
+  std::optional<ContentRows> rows(std::in_place, std::move(*slice), encoding_, kDumpSpaceNames);
+  reader_.ServedTo(rows->Count());
+  return rows;
 }
 
 }  // namespace quillet

@@ -28,8 +28,8 @@ class InputRows {
   void SkipTo(std::int64_t position) { reader_.SkipTo(position); }
   // The rows of the next slice, or none after the last; they are gone at the next call.
   std::optional<ContentRows> Next();
-  // Whether the input may have given all it had for now (see SliceReader::CaughtUp).
-  bool CaughtUp() const { return reader_.CaughtUp(); }
+  // Whether the input had given all it had for now when the last rows were read.
+  bool Settled() const { return reader_.Settled(); }
 
  private:
   SliceReader reader_;

@@ -84,7 +84,7 @@ class Heading {
 
 int DumpAll(const DumpOptions& options, const std::vector<Input>& inputs, OutputBuffer& out) {
   const bool labelled = inputs.size() > 1;
-  Heading heading(HeadingOf(options.format, options.names, labelled));
+  Heading heading(HeadingOf(options.format, options.names, labelled, options.lines));
   const bool allRead = ForEachInput(inputs, out, [&](ByteSource& source, const Input& input) {
     heading.WriteOnce(out);
     DumpRows(source, options, labelled ? std::optional(input.name) : std::nullopt, out);

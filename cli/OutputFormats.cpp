@@ -33,10 +33,10 @@ RowStyle StyleOf(DumpFormat format, const std::string& file) {
   return format == DumpFormat::kJson ? JsonStyle(file) : TsvStyle(file);
 }
 
-std::string HeadingOf(DumpFormat format, bool names, bool files) {
+std::string HeadingOf(DumpFormat format, bool names, bool files, bool lines) {
   if (format == DumpFormat::kJson) return "";
   return std::string(files ? "File\t" : "") + "Position\tDecimal\tHex\tCharacter\tCodepoint (hex)" +
-         (names ? "\tName\n" : "\n");
+         (names ? "\tName" : "") + (lines ? "\tLine\tColumn\n" : "\n");
 }
 
 std::string JsonString(std::string_view text) {

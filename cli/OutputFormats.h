@@ -19,9 +19,10 @@ const RowStyle& StyleOf(DumpFormat format);
 // "file" key.
 RowStyle StyleOf(DumpFormat format, const std::string& file);
 
-// What comes before the rows: the column names for TSV, "Name" the last with `names` and "File"
-// the first with `files`; nothing for JSON Lines.
-std::string HeadingOf(DumpFormat format, bool names, bool files = false);
+// What comes before the rows: the column names for TSV, "Name" after the cells with `names`,
+// "Line" and "Column" after them with `lines`, and "File" the first with `files`; nothing for
+// JSON Lines.
+std::string HeadingOf(DumpFormat format, bool names, bool files = false, bool lines = false);
 
 // `text` as a JSON string, quotes included.
 std::string JsonString(std::string_view text);

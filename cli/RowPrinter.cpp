@@ -4,9 +4,13 @@
 
 namespace quillet {
 
-RowPrinter::RowPrinter(const DumpOptions& options, const TextEncoding& encoding,
+RowPrinter::RowPrinter(const DumpOptions& options, const TextEncoding& encoding, bool lowByteFirst,
                        const CharacterNames& names, RowStyle style)
-    : options_(options), left_(options.count), style_(std::move(style)) {
+    : options_(options),
+      left_(options.count),
+      style_(std::move(style)),
+      rowOut_(4096, [this](std::string_view text) { row_.append(text); }) {
+  if (options.lines) lines_.emplace(encoding, lowByteFirst);
   if (options.names) {
     namedWriter_.emplace(style_);
   } else {
@@ -18,16 +22,18 @@ bool RowPrinter::Print(const ContentRows& rows, OutputBuffer& out) {
   if (options_.only == 0) {
     const RowIndex first = std::max(options_.from, rows.FirstRow());
     if (first < rows.Count()) PrintRun(rows, {first, rows.Count() - first}, out);
-    return left_ > 0;
+  } else {
+    ChosenRows chosen(rows, options_.only, options_.from);
+    for (RowRun run = chosen.Next(); run.count > 0 && left_ > 0; run = chosen.Next()) {
+      PrintRun(rows, run, out);
+    }
   }
-  ChosenRows chosen(rows, options_.only, options_.from);
-  for (RowRun run = chosen.Next(); run.count > 0 && left_ > 0; run = chosen.Next()) {
-    PrintRun(rows, run, out);
-  }
+  if (lines_) lines_->PassTo(rows, rows.Count());
   return left_ > 0;
 }
 
 void RowPrinter::PrintRun(const ContentRows& rows, RowRun run, OutputBuffer& out) {
+  if (lines_) return PrintRunWithLines(rows, run, out);
   const RowCount count = std::min(run.count, left_);
   if (namedWriter_) {
     namedWriter_->Write(rows, run.first, count, out);
@@ -35,6 +41,40 @@ void RowPrinter::PrintRun(const ContentRows& rows, RowRun run, OutputBuffer& out
     writer_->Write(rows, run.first, count, out);
   }
   left_ -= count;
+}
+
+void RowPrinter::PrintRunWithLines(const ContentRows& rows, RowRun run, OutputBuffer& out) {
+  const bool json = options_.format == DumpFormat::kJson;
+  const RowIndex end = run.first + std::min(run.count, left_);
+  for (RowIndex row = std::max(run.first, rows.FirstRow()); row < std::min(end, rows.Count());
+       ++row) {
+    if (namedWriter_) {
+      namedWriter_->Write(rows, row, 1, rowOut_);
+    } else {
+      writer_->Write(rows, row, 1, rowOut_);
+    }
+    rowOut_.Flush();
+    // The cells go before the row's end: its line feed, and in JSON its closing brace.
+    row_.resize(row_.size() - (json ? 2 : 1));
+    const std::optional<LinePosition> position = PositionOf(rows, row);
+    const std::string line = position ? std::to_string(position->line) : json ? "null" : "";
+    const std::string column = position ? std::to_string(position->column) : json ? "null" : "";
+    row_ += json ? ",\"line\":" + line + ",\"column\":" + column + "}\n"
+                 : "\t" + line + "\t" + column + "\n";
+    out.Append(row_);
+    row_.clear();
+    --left_;
+  }
+}
+
+// A row that continues a character has its character's place; one whose character began before
+// the rows counted so far (as --from can start inside a character) has none.
+std::optional<LinePosition> RowPrinter::PositionOf(const ContentRows& rows, RowIndex row) {
+  const RowIndex start = rows.Tag(row) ? rows.CharacterAt(row).first : row;
+  if (lastCharacter_ && lastCharacter_->first == start) return lastCharacter_->second;
+  if (start < std::max(rows.FirstRow(), lines_->Counted())) return std::nullopt;
+  lastCharacter_.emplace(start, lines_->At(rows, start));
+  return lastCharacter_->second;
 }
 
 }  // namespace quillet

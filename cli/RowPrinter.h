@@ -6,6 +6,7 @@
 #include "content/output/NamedRowWriter.h"
 #include "content/output/RowWriter.h"
 #include "content/search/ChosenRows.h"
+#include "content/search/LinePositions.h"
 
 namespace quillet {
 
@@ -15,15 +16,18 @@ namespace quillet {
 class RowPrinter {
  public:
   // `options` and `names` must outlive the printer.
-  RowPrinter(const DumpOptions& options, const TextEncoding& encoding, const CharacterNames& names,
-             RowStyle style);
+  RowPrinter(const DumpOptions& options, const TextEncoding& encoding, bool lowByteFirst,
+             const CharacterNames& names, RowStyle style);
 
   // Prints what it chooses of the rows of `rows` (FirstRow() to Count()). False once it has
-  // printed all it may.
+  // printed all it may. With --lines, the slices must come from the file's start.
   bool Print(const ContentRows& rows, OutputBuffer& out);
 
  private:
   void PrintRun(const ContentRows& rows, RowRun run, OutputBuffer& out);
+  // Row by row, each with the line and column of its character after its cells.
+  void PrintRunWithLines(const ContentRows& rows, RowRun run, OutputBuffer& out);
+  std::optional<LinePosition> PositionOf(const ContentRows& rows, RowIndex row);
 
   const DumpOptions& options_;
   RowCount left_;
@@ -31,6 +35,11 @@ class RowPrinter {
   // Names come row by row; without them rows come a block at a time.
   std::optional<RowWriter> writer_;
   std::optional<NamedRowWriter> namedWriter_;
+  // With --lines: the count of lines, the last character asked for, and a row as written.
+  std::optional<LineCounter> lines_;
+  std::optional<std::pair<RowIndex, LinePosition>> lastCharacter_;
+  std::string row_;
+  OutputBuffer rowOut_;
 };
 
 }  // namespace quillet

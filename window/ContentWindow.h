@@ -14,6 +14,7 @@
 #include "content/rows/ContentRows.h"
 #include "content/rows/RowSource.h"
 #include "content/search/KindCounts.h"
+#include "content/search/LineIndex.h"
 #include "platform/controls/DesktopButton.h"
 #include "platform/controls/DesktopLabel.h"
 #include "platform/controls/DesktopLinkLabel.h"
@@ -157,6 +158,9 @@ class ContentWindow : public DesktopWindow {
   void ShowFindProgress(std::uint64_t search, FindDirection direction);
   void ShowFound(FindDirection direction);
   void StopFinding();
+  // "line 3:7" (line 3, column 7) of `row`, or "line unknown yet" for a file read as needed while
+  // the counts go on.
+  Text PlaceOf(RowIndex row) const;
 
   // Tells what digits typed in the list lead to, in place of the counts for a moment.
   void ContentList_Typed(const Text& typed, RowIndex row);
@@ -198,10 +202,11 @@ class ContentWindow : public DesktopWindow {
   std::unique_ptr<FindJob> find_;  // while a search runs
   std::uint64_t searches_ = 0;  // counts the searches, telling a search's progress from another's
   std::chrono::steady_clock::time_point findStarted_;
-  std::unique_ptr<CountJob> count_;   // while the kinds of character are counted
-  std::optional<KindCounts> counts_;  // once they are
-  std::uint64_t countings_ = 0;       // as searches_, for the countings
-  std::uint64_t messages_ = 0;        // counts the messages shown in place of the counts
+  std::unique_ptr<CountJob> count_;         // while the kinds of character are counted
+  std::optional<KindCounts> counts_;        // once they are
+  std::shared_ptr<const LineIndex> lines_;  // with them: where each row's line is
+  std::uint64_t countings_ = 0;             // as searches_, for the countings
+  std::uint64_t messages_ = 0;              // counts the messages shown in place of the counts
   bool typedMessageShown_ = false;
 
   // A set picked in the Other Character Set dialog, in use while the popup has no entry

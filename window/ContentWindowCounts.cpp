@@ -7,6 +7,7 @@
 #include "content/search/CountJob.h"
 #include "content/search/FindJob.h"
 #include "content/search/KindTable.h"
+#include "platform/Exceptions.h"
 #include "window/ContentWindow.h"
 
 namespace quillet {
@@ -36,6 +37,7 @@ std::vector<DesktopLinkLabel::Piece> PiecesOf(const KindCounts& counts) {
 // by the first look shows no progress.
 void ContentWindow::CountKinds() {
   counts_.reset();
+  lines_.reset();
   ShowCounts();
   count_ = std::make_unique<CountJob>(rows_);
   const std::uint64_t counting = ++countings_;
@@ -50,7 +52,10 @@ void ContentWindow::ShowCountProgress(std::uint64_t counting) {
   }
   if (count_->Done()) {
     const std::string failure = count_->Failure();
-    if (!count_->Stopped() && failure.empty()) counts_ = count_->Counts();
+    if (!count_->Stopped() && failure.empty()) {
+      counts_ = count_->Counts();
+      lines_ = count_->Lines();
+    }
     count_.reset();
     if (!failure.empty()) return ShowInCounts({{Text(failure), {}}});
     return ShowCounts();
@@ -79,6 +84,29 @@ void ContentWindow::FindFirstOfKind(FindChoice choice) {
   FindChoicePopupMenu().SetSelectedRowIndex(RowOfFindChoice(choice));
   ContentList().SetSelectedRowIndex(-1);
   Find(FindDirection::kForward);
+}
+
+// A line is known from the index the counts build, or before they end from a count up to the
+// row of a file held in memory (line ends go sixteen bytes at a time); a file read where it is
+// needed is not read through for it.
+Text ContentWindow::PlaceOf(RowIndex row) const {
+  try {
+    LinePosition place;
+    if (lines_ != nullptr && row < lines_->End()) {
+      place = lines_->At(*rows_, row);
+    } else if (demand_ == nullptr && !reading_) {
+      const ContentRows& reading = rows_->Reading();
+      place = LineCounter(reading.Encoding(), !reading.BigEndian())
+                  .At(*rows_->RowsFor(0, row + 1), row);
+    } else {
+      return Text("line unknown yet");
+    }
+    // As compilers write it, short enough for the find bar at the window's design size.
+    return Text("line ") + Format(static_cast<std::int64_t>(place.line), "#,###") + Text(":") +
+           Str(static_cast<std::int64_t>(place.column));
+  } catch (const IOException&) {
+    return Text("line unknown");
+  }
 }
 
 }  // namespace quillet

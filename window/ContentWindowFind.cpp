@@ -203,7 +203,8 @@ void ContentWindow::ShowFound(FindDirection direction) {
   if (!outcome.match) return SayInFindBar("Not found");
   ContentList().SelectRange(outcome.match->first, outcome.match->first + outcome.match->count - 1);
   if (!outcome.wrapped) {
-    return SayInFindBar(Text("Found at ") + Format(outcome.match->first, "#,###"));
+    return SayInFindBar(Text("Found at ") + Format(outcome.match->first, "#,###") + Text(", ") +
+                        PlaceOf(outcome.match->first));
   }
   SayInFindBar(direction == FindDirection::kForward ? "Wrapped to the start"
                                                     : "Wrapped to the end");

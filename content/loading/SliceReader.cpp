@@ -9,8 +9,8 @@
 namespace quillet {
 namespace {
 
-// What a slice keeps of the one before it: the look-back of the first row it serves, and the
-// rows the one before could not serve for want of look-ahead.
+// The least a slice holds: the look-back of the first row it serves, and the rows the one before
+// could not serve for want of look-ahead.
 constexpr std::size_t kCarried = ContentRows::kLookBack + ContentRows::kLookAhead;
 
 std::shared_ptr<ByteBuffer> Allocate(std::size_t bytes) {
@@ -41,25 +41,37 @@ void SliceReader::SkipTo(std::int64_t position) {
     std::memmove(buffer_->Data(), buffer_->Data() + dropped, held_ - dropped);
     held_ -= dropped;
     base_ += static_cast<std::int64_t>(dropped);
+    served_ = base_ == 0 ? 0 : base_ + static_cast<std::int64_t>(ContentRows::kLookBack);
     return;
   }
   base_ = heldEnd + (ended_ ? 0 : source_.Skip(position - heldEnd));
   held_ = 0;
+  served_ = base_ + static_cast<std::int64_t>(ContentRows::kLookBack);
 }
 
 std::optional<FileSlice> SliceReader::Next() {
   if (handedOut_) {
     if (ended_) return std::nullopt;
-    const std::size_t kept = std::min(held_, kCarried);
+    // The look-back of the first row the next slice serves, and the rows after it.
+    const std::int64_t keptFrom =
+        std::max(base_, served_ - static_cast<std::int64_t>(ContentRows::kLookBack));
+    const auto kept = static_cast<std::size_t>(base_ + static_cast<std::int64_t>(held_) - keptFrom);
     std::memmove(buffer_->Data(), buffer_->Data() + held_ - kept, kept);
-    base_ += static_cast<std::int64_t>(held_ - kept);
+    base_ = keptFrom;
     held_ = kept;
   }
   // One read, so that rows from a pipe go out as its bytes arrive; but never fewer bytes than
-  // the next slice carries over, which would begin where this one begins and serve its rows again.
+  // serve a row the slice before did not, unless a stream has nothing more for now: then every
+  // row the bytes held complete goes out, once.
+  bool settled = false;
   while (!ended_) {
+    const std::int64_t heldEnd = base_ + static_cast<std::int64_t>(held_);
+    if (heldEnd > settledTo_ && heldEnd > served_ && source_.WouldWait()) {
+      settled = true;
+      break;
+    }
     // No position lies past the largest 64-bit one: there, a source that never ends ends.
-    const std::int64_t room = std::numeric_limits<std::int64_t>::max() - (base_ + held_);
+    const std::int64_t room = std::numeric_limits<std::int64_t>::max() - heldEnd;
     const auto wanted = static_cast<std::size_t>(
         std::min<std::int64_t>(static_cast<std::int64_t>(buffer_->Size() - held_), room));
     if (wanted == 0) {
@@ -68,14 +80,24 @@ std::optional<FileSlice> SliceReader::Next() {
     }
     const std::size_t got = source_.Read(buffer_->Data() + held_, wanted);
     ended_ = got == 0;
-    caughtUp_ = got < wanted;
     held_ += got;
-    if (held_ > kCarried) break;
+    if (base_ + static_cast<std::int64_t>(held_) - ContentRows::kLookAhead > served_) {
+      settled = !ended_ && got < wanted && source_.WouldWait();
+      break;
+    }
   }
+  if (settled) settledTo_ = base_ + static_cast<std::int64_t>(held_);
+  settled_ = settled;
   handedOut_ = true;
+  const std::int64_t firstRow = served_;
+  // Unless told otherwise, the rows end where their look-ahead does.
+  served_ = std::max(served_, base_ + static_cast<std::int64_t>(held_) - ContentRows::kLookAhead);
   const bool lowByteFirst = start_.Bytes() == "\xFF\xFE";
-  return FileSlice{Text::FromBuffer(buffer_, 0, static_cast<std::int64_t>(held_)), base_, ended_,
-                   lowByteFirst};
+  FileSlice slice{Text::FromBuffer(buffer_, 0, static_cast<std::int64_t>(held_)), base_, ended_,
+                  lowByteFirst};
+  slice.settled = settled;
+  slice.firstRow = firstRow;
+  return slice;
 }
 
 }  // namespace quillet

@@ -26,10 +26,13 @@ class SliceReader {
   // it from a regular file.
   void SkipTo(std::int64_t position);
   // The next slice, or none after the one that reached the end. A slice is read into memory that
-  // the next call reuses: rows made from it must be gone by then.
+  // the next call reuses: rows made from it must be gone by then. When a stream has nothing more
+  // for now, the slice is settled (see FileSlice) so that rows go out as its bytes arrive.
   std::optional<FileSlice> Next();
-  // Whether the last read got less than it asked for: a stream may have given all it had so far.
-  bool CaughtUp() const { return caughtUp_; }
+  // Where the rows of the last slice ended, when it was settled: the next slice begins there.
+  void ServedTo(std::int64_t row) { served_ = row; }
+  // Whether the last slice was settled: a stream had given all it had so far.
+  bool Settled() const { return settled_; }
 
  private:
   ByteSource& source_;
@@ -39,7 +42,9 @@ class SliceReader {
   std::size_t held_ = 0;
   bool ended_ = false;
   bool handedOut_ = false;  // the bytes held were handed out as a slice
-  bool caughtUp_ = false;
+  bool settled_ = false;
+  std::int64_t served_ = 0;     // where the rows of the next slice begin
+  std::int64_t settledTo_ = 0;  // the end of the bytes of the last settled slice
 };
 
 }  // namespace quillet

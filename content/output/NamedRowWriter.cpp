@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "content/guess/MojibakeRows.h"
+#include "content/rows/BidiPairing.h"
 #include "platform/text/UnicodeCharacters.h"
 
 namespace quillet {
@@ -70,6 +71,12 @@ std::string_view NamedRowWriter::RestOf(const ContentRows& rows, RowIndex row) {
     WriteRest(rows, row, NameOf(rows, row, character) + " · " + ExplainMojibake(mojibake), rest_);
     return rest_;
   }
+  // Whether an opener is paired depends on its line: its rest is written each time.
+  if (OpensBidiRun(character.codePoint)) {
+    rest_.clear();
+    WriteRest(rows, row, NameOf(rows, row, character), rest_);
+    return rest_;
+  }
   if (rests_.size() >= kKeptRests) rests_.clear();
   const auto [kept, added] = rests_.try_emplace(character.codePoint);
   if (added) WriteRest(rows, row, NameOf(rows, row, character), kept->second);
@@ -79,7 +86,9 @@ std::string_view NamedRowWriter::RestOf(const ContentRows& rows, RowIndex row) {
 std::string NamedRowWriter::NameOf(const ContentRows& rows, RowIndex row,
                                    const CharacterSpan& character) {
   if (character.invalid) return "invalid: " + std::string(rows.InvalidReason(row));
-  return UnicodeName(character.codePoint);
+  const bool unpaired =
+      OpensBidiRun(character.codePoint) && IsUnpairedBidi(rows, row).value_or(false);
+  return UnicodeName(character.codePoint) + (unpaired ? kUnpairedName : "");
 }
 
 void NamedRowWriter::WriteRest(const ContentRows& rows, RowIndex row, std::string_view name,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/guess/MojibakeRows.h"
+#include "content/rows/BidiPairing.h"
 #include "content/rows/CellEscaping.h"
 #include "content/rows/CharacterDescription.h"
 
@@ -29,14 +30,17 @@ ContentRows::ContentRows(FileSlice slice, const TextEncoding& encoding, SpaceNam
       bytes_(data_.ByteData()),
       base_(slice.base),
       heldEnd_(slice.base + data_.ByteCount()),
-      first_(slice.base == 0 ? 0 : slice.base + kLookBack),
+      first_(std::max(slice.base == 0 ? 0 : slice.base + kLookBack, slice.firstRow)),
       end_(std::max(first_, slice.reachesEnd ? heldEnd_ : heldEnd_ - kLookAhead)),
+      reachesEnd_(slice.reachesEnd),
       encoding_(encoding),
       kind_(encoding.GetKind()),
       names_(names),
       // UTF-16 without a byte-order mark is read high byte first.
       bigEndian_(!slice.lowByteFirst),
-      markLabel_(ByteOrderMarkLabel(encoding, bigEndian_)) {}
+      markLabel_(ByteOrderMarkLabel(encoding, bigEndian_)) {
+  if (slice.settled && !slice.reachesEnd) end_ = std::max(end_, SettledEnd());
+}
 
 Text ContentRows::CellText(RowIndex row, int column, std::size_t /*maxCharacters*/) const {
   if (!Holds(row)) return {};
@@ -97,8 +101,11 @@ Text ContentRows::CellTooltip(RowIndex row, int column) const {
     return DescribeInvalidSequence(encoding_.InternetName(), bytes, InvalidReason(row));
   }
   const Mojibake mojibake = MojibakeAtRow(*this, character.first);
-  return DescribeCharacter(character.codePoint, bytes) +
-         (mojibake.Found() ? "\n" + ExplainMojibake(mojibake) : std::string());
+  const bool unpaired =
+      OpensBidiRun(character.codePoint) && IsUnpairedBidi(*this, character.first).value_or(false);
+  return DescribeCharacter(character.codePoint, bytes) + (unpaired ? kUnpairedNote : "") +
+         (mojibake.Found() ? "
+" + ExplainMojibake(mojibake) : std::string());
 }
 
 CharacterSpan ContentRows::CharacterAt(RowIndex row) const {
@@ -135,6 +142,18 @@ RowIndex ContentRows::StartOf(RowIndex row) const {
   // continues one.
   while (Continues(row)) --row;
   return row;
+}
+
+RowIndex ContentRows::SettledEnd() const {
+  for (RowIndex row = std::max(first_, heldEnd_ - kLookAhead); row < heldEnd_; ++row) {
+    if (Continues(row)) continue;
+    const DecodedSequence sequence = SequenceAt(row);
+    const bool unfinished = sequence.problem == IllFormed::kTruncated ||
+                            sequence.problem == IllFormed::kHighWithoutLow ||
+                            sequence.problem == IllFormed::kLoneFinalByte;
+    if (unfinished && row + sequence.length == heldEnd_) return row;
+  }
+  return heldEnd_;
 }
 
 DecodedSequence ContentRows::SequenceAt(RowIndex row) const {

@@ -21,6 +21,11 @@ struct FileSlice {
   bool reachesEnd = true;
   // The file starts with FF FE, so UTF-16 is read low byte first.
   bool lowByteFirst = false;
+  // The file goes on past `bytes`, but a stream has given all it has for now: rows are served up
+  // to the last character the bytes complete, not only those whose look-ahead they hold.
+  bool settled = false;
+  // No row before it is served: a settled slice before this one served them.
+  std::int64_t firstRow = 0;
 
   static FileSlice Whole(Text data);
 };
@@ -105,6 +110,8 @@ class ContentRows final : public ListRows {
   const CharacterNames& Names() const { return names_; }
   // UTF-16 is read high byte first: the file has no FF FE mark.
   bool BigEndian() const { return bigEndian_; }
+  // Whether the file ends where the bytes held do.
+  bool ReachesEnd() const { return reachesEnd_; }
   // The end of the bytes held: Count(), or up to kLookAhead rows past it in a slice.
   RowIndex BytesEnd() const { return heldEnd_; }
   // Rows from FirstRow() - kLookBack to BytesEnd().
@@ -129,6 +136,9 @@ class ContentRows final : public ListRows {
   }
   // The first row of the character of `row`.
   RowIndex StartOf(RowIndex row) const;
+  // Where the rows of a settled slice end: at the start of a last character whose bytes more
+  // bytes could still complete, else where the bytes end.
+  RowIndex SettledEnd() const;
   // The character that starts at `row`.
   DecodedSequence SequenceAt(RowIndex row) const;
   bool Holds(RowIndex row) const { return row >= first_ && row < end_; }
@@ -139,6 +149,7 @@ class ContentRows final : public ListRows {
   std::int64_t heldEnd_;
   RowIndex first_;
   RowIndex end_;
+  bool reachesEnd_;
   const TextEncoding& encoding_;
   TextEncoding::Kind kind_;
   CharacterNames names_;

@@ -4,7 +4,12 @@
 
 namespace quillet {
 
-CountJob::CountJob(std::shared_ptr<const RowSource> rows) : thread_(rows->Count()) {
+CountJob::CountJob(std::shared_ptr<const RowSource> rows)
+    : counted_(std::make_shared<Counted>(
+          Counted{{},
+                  std::make_shared<LineIndex>(rows->Reading().Encoding(),
+                                              !rows->Reading().BigEndian(), kJobChunkRows)})),
+      thread_(rows->Count()) {
   thread_.Start([rows = std::move(rows), counted = counted_](JobControl& control) {
     Run(*rows, *counted, control);
   });
@@ -18,7 +23,9 @@ void CountJob::Run(const RowSource& rows, Counted& counted, JobControl& control)
       return;
     }
     const RowIndex chunkEnd = std::min(end, at + kJobChunkRows);
-    CountKinds(*rows.RowsFor(at, chunkEnd), at, chunkEnd, counted.counts);
+    const std::shared_ptr<const ContentRows> chunk = rows.RowsFor(at, chunkEnd);
+    CountKinds(*chunk, at, chunkEnd, counted.counts);
+    counted.lines->Add(*chunk, chunkEnd);
     control.Advance(chunkEnd - at);
     at = chunkEnd;
   }

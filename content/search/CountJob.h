@@ -6,11 +6,13 @@
 #include "content/rows/RowSource.h"
 #include "content/search/JobThread.h"
 #include "content/search/KindCounts.h"
+#include "content/search/LineIndex.h"
 
 namespace quillet {
 
 // The characters of each kind in all the rows, counted on a thread of their own (CountKinds a
-// chunk of rows at a time), so that the window shows them once the file is read without waiting.
+// chunk of rows at a time), so that the window shows them once the file is read without waiting;
+// and with them the index of the lines.
 class CountJob {
  public:
   // Holds `rows` for as long as it runs.
@@ -23,6 +25,10 @@ class CountJob {
   // Valid once Done(), and then only when the job was not stopped first.
   bool Stopped() const { return Done() && counted_->stopped; }
   KindCounts Counts() const { return Done() ? counted_->counts : KindCounts{}; }
+  // Once Done() and not stopped: where every row's line is.
+  std::shared_ptr<const LineIndex> Lines() const {
+    return Done() && !counted_->stopped ? counted_->lines : nullptr;
+  }
   // Once Done(): why the rows could not be read, or nothing when they were.
   std::string Failure() const { return thread_.Failure(); }
 
@@ -30,11 +36,12 @@ class CountJob {
   // Written by the thread before it is done; shared with it, as it may outlive the job.
   struct Counted {
     KindCounts counts;
+    std::shared_ptr<LineIndex> lines;
     bool stopped = false;
   };
   static void Run(const RowSource& rows, Counted& counted, JobControl& control);
 
-  std::shared_ptr<Counted> counted_ = std::make_shared<Counted>();
+  std::shared_ptr<Counted> counted_;
   JobThread thread_;
 };
 

@@ -25,26 +25,33 @@ LineEndCounts LineEndCounter::Counts() const {
 
 void LineEndCounter::AddBytes(const std::uint8_t* bytes, std::size_t size) {
   if (afterCarriageReturn_ && bytes[0] == '\n') ++pairs_;
-  // A pair is a carriage return whose next byte, in the piece, is a line feed.
+  // A pair is a carriage return whose next byte, in the piece, is a line feed: looked for only in
+  // chunks that have carriage returns, which most text from Unix has none of.
   std::size_t i = 0;
   while (i + kByteLanes < size) {
     ByteLanes lineFeeds{};
     ByteLanes carriageReturns{};
-    ByteLanes pairs{};
+    const std::size_t start = i;
     const std::size_t end = std::min(size - kByteLanes, i + kLaneChunkBytes);
     for (; i < end; i += kByteLanes) {
       ByteLanes lanes;
-      ByteLanes next;
       std::memcpy(&lanes, bytes + i, kByteLanes);
-      std::memcpy(&next, bytes + i + 1, kByteLanes);
       // Each comparison is all ones where true: subtracting it counts one.
-      const auto isReturn = lanes == '\r';
       lineFeeds -= reinterpret_cast<ByteLanes>(lanes == '\n');
-      carriageReturns -= reinterpret_cast<ByteLanes>(isReturn);
-      pairs -= reinterpret_cast<ByteLanes>(isReturn & (next == '\n'));
+      carriageReturns -= reinterpret_cast<ByteLanes>(lanes == '\r');
     }
     lineFeeds_ += SumOfLanes(lineFeeds);
-    carriageReturns_ += SumOfLanes(carriageReturns);
+    const std::uint64_t returns = SumOfLanes(carriageReturns);
+    carriageReturns_ += returns;
+    if (returns == 0) continue;
+    ByteLanes pairs{};
+    for (std::size_t k = start; k < end; k += kByteLanes) {
+      ByteLanes lanes;
+      ByteLanes next;
+      std::memcpy(&lanes, bytes + k, kByteLanes);
+      std::memcpy(&next, bytes + k + 1, kByteLanes);
+      pairs -= reinterpret_cast<ByteLanes>((lanes == '\r') & (next == '\n'));
+    }
     pairs_ += SumOfLanes(pairs);
   }
   for (; i < size; ++i) {

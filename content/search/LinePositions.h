@@ -31,6 +31,8 @@ class LineCounter {
   LinePosition At(const ContentRows& rows, RowIndex row);
   // Counts up to `row` without asking for its position: the end of a slice.
   void PassTo(const ContentRows& rows, RowIndex row);
+  // The last row asked for or passed: no row before it may be asked for.
+  RowIndex Counted() const { return counted_; }
   // The line ends before the last row asked for or passed.
   LineEndCounts LineEnds() const { return ends_.Counts(); }
 

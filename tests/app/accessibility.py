@@ -21,9 +21,9 @@ ROW_CELLS = ["6", "195", "C3", "é", "E9"]
 DESCRIPTION = "U+00E9 LATIN SMALL LETTER E WITH ACUTE · lowercase letter · C3 A9"
 
 # The counts under the list that lead somewhere, in the order Tab reaches them.
-COUNTS = ["1 control", "1 non-ASCII"]
+COUNTS = ["1 non-ASCII"]
 # Keys pressed in the find bar with "def" typed and row 6 selected, and what the bar then says.
-FIND_STEPS = [(["Return"], "Wrapped to the start"), (["ctrl+a", "e", "Return"], "Found at 4"),
+FIND_STEPS = [(["Return"], "Wrapped to the start"), (["ctrl+a", "e", "Return"], "Found at 4, line 1:5"),
               (["ctrl+a", "z", "Return"], "Not found")]
 
 program, path = sys.argv[1], sys.argv[2]

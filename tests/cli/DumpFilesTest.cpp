@@ -167,6 +167,20 @@ TEST(DumpCheck, WritesGithubAnnotationsWhateverTheFileIsNamed) {
   EXPECT_EQ(Lines(result.out).size(), 1u);
 }
 
+// A bidi control that its line leaves open, as in reordered source code, says so in its name.
+TEST(DumpOnly, NamesABidiControlItsLineLeavesOpen) {
+  const auto result = RunDumpCommand(
+      "printf 'a\\342\\200\\256b\\342\\200\\254c\\n\\342\\200\\256x\\n' | "
+      "\"$DUMP\" --only bidi --names --format json");
+  const auto rows = JsonRows(Lines(result.out));
+  std::vector<std::string> names;
+  for (const DumpRow& row : rows) {
+    if (row.name && !row.name->empty()) names.push_back(*row.name);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"RIGHT-TO-LEFT OVERRIDE", "POP DIRECTIONAL FORMATTING",
+                                             "RIGHT-TO-LEFT OVERRIDE (unpaired)"}));
+}
+
 // --all lists a kind's first characters and says how many more there are.
 TEST(DumpCheck, AllStopsListingAKindAtItsCapWithANote) {
   const TempFolder folder;
@@ -564,30 +578,56 @@ TEST(DumpCharsets, OnlyAndCheckFindNonAsciiCharactersInMultiByteAndEbcdicSets) {
   }
 }
 
+// What `out` holds once it has `lines` lines, or after ten seconds.
+std::string LinesWritten(const std::filesystem::path& out, std::size_t lines) {
+  std::string seen;
+  for (int i = 0; i < 100 && Lines(seen).size() < lines; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    seen = testing::ReadFile(out);
+  }
+  return seen;
+}
+
+// The output is a file, not a terminal; the writer holds the pipe open until the test opens the
+// gate, after the rows have come.
 TEST(DumpStreams, RowsOfASlowPipeShowBeforeItsWriterCloses) {
   const TempFolder folder;
   const auto out = folder.Path() / "out";
   const auto gate = folder.Path() / "gate";
-  // The writer holds the pipe open until the test opens the gate, after the rows have come.
   ASSERT_EQ(testing::RunShell("mkfifo '" + gate.string() + "'"), 0);
-  const std::string command = "{ printf 'abcdefgh'; read _ <'" + gate.string() +
-                              "'; printf 'b'; } | \"$DUMP\" >'" + out.string() + "' &";
-  ASSERT_EQ(testing::RunShell(command), 0);
-  const std::string early = std::string(kHeading) + "\n0\t97\t61\ta\t61\n";
-  std::string seen;
-  for (int i = 0; i < 100 && !seen.starts_with(early); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    seen = testing::ReadFile(out);
-  }
-  EXPECT_TRUE(seen.starts_with(early)) << seen;
-  // Rows whose next bytes have not come yet wait for them: five rows of the eight.
-  EXPECT_EQ(Lines(seen).size(), 6u) << seen;
-  ASSERT_EQ(testing::RunShell("echo >'" + gate.string() + "'"), 0);
-  for (int i = 0; i < 100 && Lines(seen).size() < 10; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    seen = testing::ReadFile(out);
-  }
-  EXPECT_EQ(Lines(seen).size(), 10u) << seen;
+  const auto writeHeld = [&](const std::string& first, const std::string& then,
+                             const std::string& options) {
+    const std::string command = "{ printf '" + first + "'; read _ <'" + gate.string() +
+                                "'; printf '" + then + "'; } | \"$DUMP\" " + options + " >'" +
+                                out.string() + "' &";
+    ASSERT_EQ(testing::RunShell(command), 0);
+  };
+  const auto openGate = [&] { ASSERT_EQ(testing::RunShell("echo >'" + gate.string() + "'"), 0); };
+
+  // Every row of what has come, though the next bytes have not.
+  writeHeld("abcdefgh", "b", "");
+  std::string seen = LinesWritten(out, 9);
+  EXPECT_EQ(Lines(seen).size(), 9u) << seen;
+  EXPECT_TRUE(seen.ends_with("7\t104\t68\th\t68\n")) << seen;
+  openGate();
+  EXPECT_EQ(Lines(LinesWritten(out, 10)).size(), 10u);
+
+  // A line of three bytes with an invalid one, as a log being followed gives it.
+  writeHeld("A\\377\\n", "", "--only invalid");
+  seen = LinesWritten(out, 2);
+  EXPECT_EQ(seen, std::string(kHeading) + "\n1\t255\tFF\t\xEF\xBF\xBD\tFFFD\n");
+  openGate();
+
+  // A character cut in two by the writer waits for its end, and is no invalid one.
+  writeHeld("a\\303", "\\251", "");
+  seen = LinesWritten(out, 2);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(testing::ReadFile(out), std::string(kHeading) + "\n0\t97\t61\ta\t61\n");
+  openGate();
+  seen = LinesWritten(out, 4);
+  EXPECT_EQ(Lines(seen).size(), 4u) << seen;
+  EXPECT_TRUE(seen.ends_with("1\t195\tC3\t\xC3\xA9\tE9\n2\t169\tA9\t\t\xE2\xA6\x99\xE2\xA6\x99\n"))
+      << seen;
 }
 
 // The sectors the kernel read from a block device so far.

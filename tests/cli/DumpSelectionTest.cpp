@@ -183,3 +183,63 @@ TEST(DumpOnly, ChoosesAndNamesTheSameRowsFromStandardInputAndPipes) {
 
 }  // namespace
 }  // namespace quillet
+
+namespace quillet {
+namespace {
+
+// --lines: each row's line and column, a continuation row its character's, in TSV and JSON.
+TEST(DumpLines, GiveEachRowTheLineAndColumnOfItsCharacter) {
+  const TempFolder folder;
+  const auto utf8 = folder.Write("utf8", "ab\r\nc\xC3\xA9\xFF\rd").string();
+  const auto utf16 = folder.Write("utf16", std::string("\xFF\xFEx\0\n\0y\0", 8)).string();
+  using Strings = std::vector<std::string>;
+  const struct {
+    Strings arguments;
+    Strings lines;  // position, line, column of each row
+  } cases[] = {
+      {{utf8, "--lines"},
+       {"0 1 1", "1 1 2", "2 1 3", "3 1 4", "4 2 1", "5 2 2", "6 2 2", "7 2 3", "8 2 4", "9 3 1"}},
+      {{utf8, "--lines", "--only", "invalid,non-ascii"}, {"5 2 2", "6 2 2", "7 2 3"}},
+      // From inside a character: its place still.
+      {{utf8, "--lines", "--from", "6", "--count", "2"}, {"6 2 2", "7 2 3"}},
+      {{utf16, "--lines"},
+       {"0 1 1", "1 1 1", "2 1 1", "3 1 1", "4 1 2", "5 1 2", "6 2 1", "7 2 1"}},
+  };
+  for (const auto& c : cases) {
+    for (const char* format : {"tsv", "json"}) {
+      Strings arguments = c.arguments;
+      arguments.insert(arguments.end(), {"--format", format});
+      const auto result = testing::RunDump(arguments);
+      ASSERT_EQ(result.status, 0) << result.err;
+      auto lines = testing::Lines(result.out);
+      const bool json = std::string(format) == "json";
+      if (!json) {
+        ASSERT_FALSE(lines.empty());
+        EXPECT_TRUE(lines[0].ends_with("\tLine\tColumn")) << lines[0];
+        lines.erase(lines.begin());
+      }
+      Strings places;
+      for (const std::string& line : lines) {
+        if (json) {
+          const testing::JsonObject object(line);
+          places.push_back(object.At("position").text + " " + object.At("line").text + " " +
+                           object.At("column").text);
+        } else {
+          Strings cells(1);
+          for (const char c : line) {
+            if (c == '\t') {
+              cells.emplace_back();
+            } else {
+              cells.back().push_back(c);
+            }
+          }
+          places.push_back(cells[0] + " " + cells[cells.size() - 2] + " " + cells.back());
+        }
+      }
+      EXPECT_EQ(places, c.lines) << c.arguments[1] << " " << format;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quillet

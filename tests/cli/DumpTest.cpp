@@ -85,6 +85,12 @@ TEST(Dump, CharsetNamesAndAliasesMatchInAnyCase) {
       {"is0 latin 1", "80"},
       {"latin1", "80"},
       {"ISO-8859-1", "80"},
+      // As the README names them.
+      {"ISO 8859-1", "80"},
+      {"ISO Latin 1", "80"},
+      {"latin-1", "80"},
+      {"Mac OS Roman", "C4"},
+      {"Windows-1252", "20AC"},
       {"MacRoman", "C4"},
       {"macroman", "C4"},
       {"Macintosh", "C4"},

@@ -186,7 +186,7 @@ TEST_F(HostileFilesTest, AFileFarLargerThanAMemoryLimitIsReadAsNeeded) {
       std::chrono::seconds(180));
   EXPECT_EQ(outcome,
             "a window of 68719476736 rows, \"68,719,476,736 bytes\"; Read as needed; first 0; end "
-            "shown; Found at 68,719,476,636; memory bounded; then " +
+            "shown; Found at 68,719,476,636, line unknown yet; memory bounded; then " +
                 std::string(kOrdinaryLoads));
 }
 

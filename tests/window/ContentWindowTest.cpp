@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -12,10 +14,6 @@
 #include <QToolTip>
 #include <climits>
 #include <fstream>
-
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <functional>
 
 #include "content/search/FindJob.h"
@@ -123,7 +121,10 @@ TEST_F(ContentWindowTest, ANewWindowShowsItsDesignAndNoRows) {
 }
 
 TEST_F(ContentWindowTest, LoadingFillsTheWindow) {
-  ContentWindow& window = Loaded(std::string_view("\xFF\xFE" "a\0\x09\0", 6));
+  ContentWindow& window =
+      Loaded(std::string_view("\xFF\xFE"
+                              "a\0\x09\0",
+                              6));
   EXPECT_EQ(window.Title().Bytes(), "sample.txt");
   EXPECT_EQ(window.SizeLabel().GetText().Bytes(), "6 bytes");
   EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "UTF-16");
@@ -249,12 +250,9 @@ TEST_F(ContentWindowTest, CopyPutsTheSelectedRowOnTheClipboardWithItsControlsEsc
     const char* line;
   };
   const Case cases[] = {
-      {"UTF-8", 0, "0\t92\t5C\t\\\\\t5C"},
-      {"UTF-8", 1, "1\t1\t01\t(SOH)\t01"},
-      {"UTF-8", 2, "2\t195\tC3\té\tE9"},
-      {"UTF-8", 3, "3\t169\tA9\t\t⦙⦙"},
-      {"UTF-8", 4, "4\t9\t09\t(tab)\t09"},
-      {"IS0 Latin 1", 3, "3\t169\tA9\t©\tA9"},
+      {"UTF-8", 0, "0\t92\t5C\t\\\\\t5C"},    {"UTF-8", 1, "1\t1\t01\t(SOH)\t01"},
+      {"UTF-8", 2, "2\t195\tC3\té\tE9"},      {"UTF-8", 3, "3\t169\tA9\t\t⦙⦙"},
+      {"UTF-8", 4, "4\t9\t09\t(tab)\t09"},    {"IS0 Latin 1", 3, "3\t169\tA9\t©\tA9"},
       {"MacRoman", 2, "2\t195\tC3\t√\t221A"},
   };
   for (const Case& c : cases) {
@@ -499,8 +497,8 @@ TEST_F(ContentWindowTest, AScreenReaderReadsTheRowsOfAFilePastTwoGibibytes) {
   const std::int64_t size = (std::int64_t{1} << 31) + 3;
   const int descriptor = ::open(path.c_str(), O_CREAT | O_WRONLY, 0600);
   ASSERT_GE(descriptor, 0);
-  const bool made = ::ftruncate(descriptor, size - 1) == 0 &&
-                    ::pwrite(descriptor, "\xC3", 1, size - 1) == 1;
+  const bool made =
+      ::ftruncate(descriptor, size - 1) == 0 && ::pwrite(descriptor, "\xC3", 1, size - 1) == 1;
   ::close(descriptor);
   if (!made) GTEST_SKIP() << "the disk refused a sparse file of " << size << " bytes";
 
@@ -516,8 +514,10 @@ TEST_F(ContentWindowTest, AScreenReaderReadsTheRowsOfAFilePastTwoGibibytes) {
   const int selected = table.selectedRows()[0];
   EXPECT_EQ(RowAsRead(table, selected),
             (std::vector<std::string>{"2147483650", "195", "C3", "�", "FFFD"}));
-  EXPECT_EQ(table.cellAt(selected, 3)->text(QAccessible::Description).toStdString().rfind(
-                "invalid UTF-8 sequence: C3", 0),
+  EXPECT_EQ(table.cellAt(selected, 3)
+                ->text(QAccessible::Description)
+                .toStdString()
+                .rfind("invalid UTF-8 sequence: C3", 0),
             0u);
   const RowIndex top = window.ContentList().TopRow();
   EXPECT_EQ(RowAsRead(table, selected - static_cast<int>(size - 1 - top)),
@@ -587,11 +587,10 @@ TEST_F(ContentWindowTest, TheFindBarTakesItsRoomFromTheList) {
               (Rect{326, height - 49, std::max(width - 366, 0), 24}));
     EXPECT_EQ(RectOf(window.FindCloseButton()), (Rect{width - 34, height - 49, 24, 24}));
   }
-  for (DesktopControl* control :
-       std::initializer_list<DesktopControl*>{&window.FindChoicePopupMenu(), &window.FindField(),
-                                              &window.FindPreviousButton(),
-                                              &window.FindNextButton(), &window.FindStatusLabel(),
-                                              &window.FindCloseButton(), &window.CountsLabel()}) {
+  for (DesktopControl* control : std::initializer_list<DesktopControl*>{
+           &window.FindChoicePopupMenu(), &window.FindField(), &window.FindPreviousButton(),
+           &window.FindNextButton(), &window.FindStatusLabel(), &window.FindCloseButton(),
+           &window.CountsLabel()}) {
     EXPECT_TRUE(control->Widget()->isVisible());
     EXPECT_FALSE(control->AccessibleName().IsEmpty());
   }
@@ -600,6 +599,16 @@ TEST_F(ContentWindowTest, TheFindBarTakesItsRoomFromTheList) {
   EXPECT_FALSE(window.IsFindBarOpen());
   EXPECT_EQ(RectOf(window.ContentList()), (Rect{0, 52, 534, 498}));
   EXPECT_TRUE(window.ContentList().HasFocus());
+}
+
+// "line L:C" (line and column) of byte `position` of UTF-8 `bytes` whose lines end with LF, counted
+// here.
+std::string PlaceIn(const std::string& bytes, std::size_t position) {
+  const std::size_t lineStart = bytes.rfind('\n', position - 1) + 1;  // npos + 1 is 0
+  std::size_t column = 1;
+  for (std::size_t i = lineStart; i < position; ++i) column += (bytes[i] & 0xC0) != 0x80;
+  return "line " + std::to_string(1 + std::count(bytes.begin(), bytes.begin() + position, '\n')) +
+         ":" + std::to_string(column);
 }
 
 // Through the keys of the bar: Enter and Shift+Enter find, Esc closes and gives the list the
@@ -621,14 +630,14 @@ TEST_F(ContentWindowTest, EnterInTheFindBarFindsTheNextAndShiftEnterThePrevious)
   struct Step {
     Qt::KeyboardModifiers modifiers;
     RowIndex first, last;
-    const char* status;
+    std::string status;
   };
   const Step steps[] = {
-      {Qt::NoModifier, 1000, 1000, "Found at 1,000"},
-      {Qt::NoModifier, 3000, 3000, "Found at 3,000"},
+      {Qt::NoModifier, 1000, 1000, "Found at 1,000, " + PlaceIn(bytes, 1000)},
+      {Qt::NoModifier, 3000, 3000, "Found at 3,000, " + PlaceIn(bytes, 3000)},
       {Qt::NoModifier, 1000, 1000, "Wrapped to the start"},
       {Qt::ShiftModifier, 3000, 3000, "Wrapped to the end"},
-      {Qt::ShiftModifier, 1000, 1000, "Found at 1,000"},
+      {Qt::ShiftModifier, 1000, 1000, "Found at 1,000, " + PlaceIn(bytes, 1000)},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(::testing::Message() << "to " << step.first);
@@ -638,7 +647,8 @@ TEST_F(ContentWindowTest, EnterInTheFindBarFindsTheNextAndShiftEnterThePrevious)
     EXPECT_EQ(list.SelectionLast(), step.last);
     EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), step.status);
     EXPECT_EQ(notified.Take(), std::vector<std::string>{step.status});
-    const RowIndex middle = list.TopRow() + (list.Height() / list.CellBounds(list.TopRow(), 0).height) / 2;
+    const RowIndex middle =
+        list.TopRow() + (list.Height() / list.CellBounds(list.TopRow(), 0).height) / 2;
     EXPECT_NEAR(static_cast<double>(step.first), static_cast<double>(middle), 2);
   }
 
@@ -669,16 +679,16 @@ TEST_F(ContentWindowTest, TheFieldIsReadAsTheChoiceSays) {
     const char* status;
   };
   const Case cases[] = {
-      {"UTF-8", "Text", "é", 1, 2, "Found at 1"},
-      {"Windows Latin 1", "Text", "é", 4, 4, "Found at 4"},
+      {"UTF-8", "Text", "é", 1, 2, "Found at 1, line 1:2"},
+      {"Windows Latin 1", "Text", "é", 4, 4, "Found at 4, line 1:5"},
       {"MacRoman", "Text", "é", -1, -1, "Not found"},
       {"IS0 Latin 1", "Text", "€", -1, -1, "Not all in IS0 Latin 1"},
-      {"UTF-8", "Hex bytes", "ef bb bf", 6, 8, "Found at 6"},
+      {"UTF-8", "Hex bytes", "ef bb bf", 6, 8, "Found at 6, line 1:6"},
       {"UTF-8", "Hex bytes", "EF BG", -1, -1, "Not hex bytes"},
-      {"UTF-8", "Code point", "U+FEFF", 6, 8, "Found at 6"},
+      {"UTF-8", "Code point", "U+FEFF", 6, 8, "Found at 6, line 1:6"},
       {"UTF-8", "Code point", "200B", -1, -1, "Not a code point"},
       {"UTF-8", "Text", "", -1, -1, "Type what to find"},
-      {"UTF-8", "Byte-order mark", "", 6, 8, "Found at 6"},
+      {"UTF-8", "Byte-order mark", "", 6, 8, "Found at 6, line 1:6"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.choice << " " << c.typed << " in " << c.encoding);
@@ -758,8 +768,9 @@ TEST_F(ContentWindowTest, CopyTakesTheSelectedRowsUpToALimit) {
   QApplication::clipboard()->setText("before");
   EXPECT_TRUE(larger.PerformEdit("EditCopy"));
   EXPECT_EQ(messages_, std::vector<std::string>{"The selection is too large to copy."});
-  EXPECT_EQ(details_, std::vector<std::string>{
-                          "It holds 1,048,577 bytes; at most 1,048,576 bytes can be copied at once."});
+  EXPECT_EQ(details_,
+            std::vector<std::string>{
+                "It holds 1,048,577 bytes; at most 1,048,576 bytes can be copied at once."});
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "before");
 }
 
@@ -769,11 +780,11 @@ TEST_F(ContentWindowTest, CountsFollowTheCharacterSetAndLeadToTheFirstOfTheirKin
   ContentWindow& window = Loaded("ab\x80\xE2\x80\x8B\x01\xC3\xA9\n");
   WaitForCounts(window);
   EXPECT_EQ(window.CountsLabel().GetText().Bytes(),
-            "1 invalid · 2 invisible · 2 controls · 3 non-ASCII");
+            "1 invalid · 2 invisible · 1 control · 3 non-ASCII");
   window.TextEncodingPopupMenu().SelectRowWithText("Windows Latin 1");
   WaitForCounts(window);
   EXPECT_EQ(window.CountsLabel().GetText().Bytes(),
-            "0 invalid · 1 invisible · 2 controls · 6 non-ASCII");
+            "0 invalid · 1 invisible · 1 control · 6 non-ASCII");
 
   window.TextEncodingPopupMenu().SelectRowWithText("UTF-8");
   WaitForCounts(window);
@@ -802,7 +813,7 @@ TEST_F(ContentWindowTest, TabReachesEachCountAndEnterOrSpaceFollowsIt) {
   const Step steps[] = {
       {"1 invalid", 0, "", -1},
       {"2 invisible", Qt::Key_Space, "Invisible", 3},
-      {"2 controls", Qt::Key_Return, "Control", 6},
+      {"1 control", Qt::Key_Return, "Control", 6},
       {"3 non-ASCII", 0, "", -1},
   };
   for (const Step& step : steps) {
@@ -818,7 +829,7 @@ TEST_F(ContentWindowTest, TabReachesEachCountAndEnterOrSpaceFollowsIt) {
     EXPECT_EQ(window.ContentList().SelectionFirst(), step.first);
   }
   EXPECT_EQ(AccessibleOf(window.CountsLabel()).text(QAccessible::Description).toStdString(),
-            "1 invalid · 2 invisible · 2 controls · 3 non-ASCII");
+            "1 invalid · 2 invisible · 1 control · 3 non-ASCII");
   Press(window, Qt::Key_Tab);
   EXPECT_NE(QApplication::focusWidget(), counts);
   EXPECT_EQ(AccessibleOf(window.CountsLabel()).text(QAccessible::Name).toStdString(),

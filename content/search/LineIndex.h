@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "content/rows/RowSource.h"
+#include "content/search/LinePositions.h"
+
+namespace quillet {
+
+// The line and column of any row of a file, once its rows have been counted through in order
+// (as the window's counts go): the count's state is kept at the start of each chunk of rows, so
+// that a row costs a count over at most one chunk.
+class LineIndex {
+ public:
+  LineIndex(const TextEncoding& encoding, bool lowByteFirst, RowCount chunkRows);
+
+  // Counts the rows [End(), to) of `rows`, which hold them.
+  void Add(const ContentRows& rows, RowIndex to);
+  // The rows counted so far: from 0 to here.
+  RowIndex End() const { return end_; }
+  // The place of `row`, before End(), read from `rows`. Raises IOException when they cannot be
+  // read.
+  LinePosition At(const RowSource& rows, RowIndex row) const;
+
+ private:
+  RowCount chunkRows_;
+  std::vector<LineCounter> starts_;  // at each multiple of chunkRows_ counted
+  LineCounter counter_;
+  RowIndex end_ = 0;
+};
+
+}  // namespace quillet
