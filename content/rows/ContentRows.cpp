@@ -104,8 +104,7 @@ Text ContentRows::CellTooltip(RowIndex row, int column) const {
   const bool unpaired =
       OpensBidiRun(character.codePoint) && IsUnpairedBidi(*this, character.first).value_or(false);
   return DescribeCharacter(character.codePoint, bytes) + (unpaired ? kUnpairedNote : "") +
-         (mojibake.Found() ? "
-" + ExplainMojibake(mojibake) : std::string());
+         (mojibake.Found() ? "\n" + ExplainMojibake(mojibake) : std::string());
 }
 
 CharacterSpan ContentRows::CharacterAt(RowIndex row) const {
