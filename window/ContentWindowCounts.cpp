@@ -30,8 +30,14 @@ constexpr CountedKind kCounted[] = {
      "byte-order marks"},
 };
 
-std::vector<DesktopLinkLabel::Piece> PiecesOf(const KindCounts& counts) {
+// The counts, and the bytes left out of them because they could not be read.
+std::vector<DesktopLinkLabel::Piece> PiecesOf(const KindCounts& counts, std::int64_t unreadable) {
   std::vector<DesktopLinkLabel::Piece> pieces;
+  if (unreadable > 0) {
+    pieces.push_back({Format(unreadable, "#,###") +
+                          Text(unreadable == 1 ? " byte unreadable" : " bytes unreadable"),
+                      {}});
+  }
   for (const CountedKind& kind : kCounted) {
     const std::uint64_t characters = (counts.*kind.tally).characters;
     if (characters == 0 && kind.choice != FindChoice::kInvalid) continue;
@@ -64,7 +70,10 @@ void ContentWindow::ShowCountProgress(std::uint64_t counting) {
   }
   if (count_->Done()) {
     const std::string failure = count_->Failure();
-    if (!count_->Stopped() && failure.empty()) counts_ = count_->Counts();
+    if (!count_->Stopped() && failure.empty()) {
+      counts_ = count_->Counts();
+      unreadable_ = count_->UnreadableBytes();
+    }
     count_.reset();
     if (!failure.empty()) return ShowInCounts({{Text(failure), {}}});
     return ShowCounts();
@@ -79,7 +88,7 @@ void ContentWindow::ShowCountProgress(std::uint64_t counting) {
 // A message about typed digits keeps its place for its time; the counts come back after it.
 void ContentWindow::ShowCounts() {
   if (typedMessageShown_) return;
-  ShowInCounts(counts_ ? PiecesOf(*counts_) : std::vector<DesktopLinkLabel::Piece>{});
+  ShowInCounts(counts_ ? PiecesOf(*counts_, unreadable_) : std::vector<DesktopLinkLabel::Piece>{});
 }
 
 // A file read where it is needed says so first: its size label has no room for it.

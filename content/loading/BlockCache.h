@@ -23,9 +23,6 @@ class BlockCache {
  public:
   static constexpr std::int64_t kBlock = std::int64_t{1} << 20;
 
-  // The least a disk reads or fails to read.
-  static constexpr std::int64_t kSector = 512;
-
   // A block's bytes, and those around it that tell how its first and last rows read; or why
   // they could not be read. A block with a bad sector in it is read around it: only the
   // sectors that fail are `unreadable` (their bytes in `bytes` are zeros), and `failure` says
@@ -34,7 +31,7 @@ class BlockCache {
     Text bytes;
     std::int64_t base = 0;  // the position of the first of `bytes`
     std::string failure;
-    std::vector<std::pair<std::int64_t, std::int64_t>> unreadable;  // [from, to), in order
+    ByteRanges unreadable;
   };
 
   // Keeps at most `reservation`'s bytes of blocks. Raises IOException when no thread can be

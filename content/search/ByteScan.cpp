@@ -17,37 +17,67 @@ constexpr std::size_t kStep = 16;
 
 // The three tables of the UTF-8 check, by the high half of a byte, the low half of the same byte
 // and the high half of the byte after it; a bit set in all three is an error of the pair.
-constexpr std::uint8_t kTooShort = 1 << 0;   // a lead byte, then no continuation byte
-constexpr std::uint8_t kTooLong = 1 << 1;    // ASCII, then a continuation byte
-constexpr std::uint8_t kOverlong3 = 1 << 2;  // E0, then 80 to 9F
-constexpr std::uint8_t kTooLarge = 1 << 3;   // F4, then 90 to BF; F5 to FF, then 90 to BF
-constexpr std::uint8_t kSurrogate = 1 << 4;  // ED, then A0 to BF
-constexpr std::uint8_t kOverlong2 = 1 << 5;  // C0 or C1, then a continuation byte
-constexpr std::uint8_t kTooLarge1000 = 1 << 6;  // F5 to FF, then 80 to 8F
-constexpr std::uint8_t kOverlong4 = 1 << 6;     // F0, then 80 to 8F
+constexpr std::uint8_t kTooShort = 1 << 0;          // a lead byte, then no continuation byte
+constexpr std::uint8_t kTooLong = 1 << 1;           // ASCII, then a continuation byte
+constexpr std::uint8_t kOverlong3 = 1 << 2;         // E0, then 80 to 9F
+constexpr std::uint8_t kTooLarge = 1 << 3;          // F4, then 90 to BF; F5 to FF, then 90 to BF
+constexpr std::uint8_t kSurrogate = 1 << 4;         // ED, then A0 to BF
+constexpr std::uint8_t kOverlong2 = 1 << 5;         // C0 or C1, then a continuation byte
+constexpr std::uint8_t kTooLarge1000 = 1 << 6;      // F5 to FF, then 80 to 8F
+constexpr std::uint8_t kOverlong4 = 1 << 6;         // F0, then 80 to 8F
 constexpr std::uint8_t kTwoContinuations = 1 << 7;  // a continuation byte, then another
 constexpr std::uint8_t kCarry = kTooShort | kTooLong | kTwoContinuations;
 
 alignas(16) constexpr std::uint8_t kFirstHigh[16] = {
-    kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong,
-    kTwoContinuations, kTwoContinuations, kTwoContinuations, kTwoContinuations,
-    kTooShort | kOverlong2, kTooShort, kTooShort | kOverlong3 | kSurrogate,
+    kTooLong,
+    kTooLong,
+    kTooLong,
+    kTooLong,
+    kTooLong,
+    kTooLong,
+    kTooLong,
+    kTooLong,
+    kTwoContinuations,
+    kTwoContinuations,
+    kTwoContinuations,
+    kTwoContinuations,
+    kTooShort | kOverlong2,
+    kTooShort,
+    kTooShort | kOverlong3 | kSurrogate,
     kTooShort | kTooLarge | kTooLarge1000 | kOverlong4};
-alignas(16) constexpr std::uint8_t kFirstLow[16] = {
-    kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2, kCarry, kCarry,
-    kCarry | kTooLarge, kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
-    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
-    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
-    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
-    kCarry | kTooLarge | kTooLarge1000 | kSurrogate, kCarry | kTooLarge | kTooLarge1000,
-    kCarry | kTooLarge | kTooLarge1000};
+alignas(16) constexpr std::uint8_t kFirstLow[16] = {kCarry | kOverlong3 | kOverlong2 | kOverlong4,
+                                                    kCarry | kOverlong2,
+                                                    kCarry,
+                                                    kCarry,
+                                                    kCarry | kTooLarge,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000 | kSurrogate,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000};
 alignas(16) constexpr std::uint8_t kSecondHigh[16] = {
-    kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
     kTooLong | kOverlong2 | kTwoContinuations | kOverlong3 | kTooLarge1000 | kOverlong4,
     kTooLong | kOverlong2 | kTwoContinuations | kOverlong3 | kTooLarge,
     kTooLong | kOverlong2 | kTwoContinuations | kSurrogate | kTooLarge,
     kTooLong | kOverlong2 | kTwoContinuations | kSurrogate | kTooLarge,
-    kTooShort, kTooShort, kTooShort, kTooShort};
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort};
 
 // The sixteen bytes before the step at `p`, of which `before` can be read, zeros for the others
 // (zeros are ASCII, which leaves the check of the step as it would be at the start of the text).
@@ -72,7 +102,8 @@ struct Ssse3Step {
                          Table(classes.pairs[1].nextHigh.data())};
   __m128i nextLow[2] = {Table(classes.pairs[0].nextLow.data()),
                         Table(classes.pairs[1].nextLow.data())};
-  __m128i firstHigh = Table(kFirstHigh), firstLow = Table(kFirstLow), secondHigh = Table(kSecondHigh);
+  __m128i firstHigh = Table(kFirstHigh), firstLow = Table(kFirstLow),
+          secondHigh = Table(kSecondHigh);
 
   static __attribute__((target("ssse3"))) __m128i Table(const std::uint8_t* table) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(table));
@@ -130,7 +161,8 @@ struct Ssse3Step {
     __m128i any = _mm_setzero_si128();
     for (const __m128i& step : bytes) {
       const Parts parts = Of(step, before);
-      any = _mm_or_si128(any, _mm_or_si128(parts.classes, _mm_or_si128(parts.pairs, parts.illFormed)));
+      any = _mm_or_si128(any,
+                         _mm_or_si128(parts.classes, _mm_or_si128(parts.pairs, parts.illFormed)));
       before = step;
     }
     return Lanes(any) == 0;
@@ -148,14 +180,15 @@ __attribute__((target("ssse3"))) bool AsciiPasses(const __m128i (&bytes)[4], __m
   __m128i ofClass = _mm_setzero_si128();
   for (const __m128i& step : bytes) {
     ofClass = _mm_or_si128(
-        ofClass, _mm_and_si128(_mm_shuffle_epi8(high, _mm_and_si128(_mm_srli_epi16(step, 4), nibbles)),
-                               _mm_shuffle_epi8(low, _mm_and_si128(step, nibbles))));
+        ofClass,
+        _mm_and_si128(_mm_shuffle_epi8(high, _mm_and_si128(_mm_srli_epi16(step, 4), nibbles)),
+                      _mm_shuffle_epi8(low, _mm_and_si128(step, nibbles))));
   }
   if (Ssse3Step::Lanes(ofClass) != 0) return false;
   if (!classes.utf8) return true;
   // Lead bytes from C0 in the last place, E0 in the one before, F0 in the one before that.
   alignas(16) static constexpr std::uint8_t kMost[16] = {
-      0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+      0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,     0xFF,     0xFF,
       0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xF0 - 1, 0xE0 - 1, 0xC0 - 1};
   return Ssse3Step::Lanes(_mm_subs_epu8(before, Ssse3Step::Table(kMost))) == 0;
 }
@@ -269,8 +302,8 @@ __attribute__((target("ssse3"))) ScanStop Ssse3Backward(const std::uint8_t* p, s
     const std::size_t at = offset - kStep;
     std::uint8_t earlier[kStep];
     if (at < kStep) BytesBefore(p + at, before + at, earlier);
-    const __m128i previous = _mm_loadu_si128(
-        reinterpret_cast<const __m128i*>(at >= kStep ? p + at - kStep : earlier));
+    const __m128i previous =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(at >= kStep ? p + at - kStep : earlier));
     const ScanStop stop =
         step(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), previous, at);
     if (stop.Any()) return stop;
@@ -290,7 +323,8 @@ std::uint32_t Lanes(uint8x16_t bytes) {
   alignas(16) static constexpr std::uint8_t kBits[16] = {1, 2, 4, 8, 16, 32, 64, 128,
                                                          1, 2, 4, 8, 16, 32, 64, 128};
   const uint8x16_t bits = vandq_u8(vtstq_u8(bytes, bytes), vld1q_u8(kBits));
-  return vaddv_u8(vget_low_u8(bits)) | static_cast<std::uint32_t>(vaddv_u8(vget_high_u8(bits))) << 8;
+  return vaddv_u8(vget_low_u8(bits)) | static_cast<std::uint32_t>(vaddv_u8(vget_high_u8(bits)))
+                                           << 8;
 }
 
 uint8x16_t Look(const std::uint8_t* table, uint8x16_t halves) {
@@ -319,10 +353,9 @@ ScanStop NeonStep(uint8x16_t bytes, uint8x16_t before, const ByteClasses& classe
   const uint8x16_t prev3 = vextq_u8(before, bytes, 13);
   const uint8x16_t pairErrors = vandq_u8(
       vandq_u8(Look(kFirstHigh, prevHigh), Look(kFirstLow, prevLow)), Look(kSecondHigh, high));
-  const uint8x16_t mustContinue =
-      vandq_u8(vorrq_u8(vqsubq_u8(prev2, vdupq_n_u8(0xE0 - 0x80)),
-                        vqsubq_u8(prev3, vdupq_n_u8(0xF0 - 0x80))),
-               vdupq_n_u8(0x80));
+  const uint8x16_t mustContinue = vandq_u8(vorrq_u8(vqsubq_u8(prev2, vdupq_n_u8(0xE0 - 0x80)),
+                                                    vqsubq_u8(prev3, vdupq_n_u8(0xF0 - 0x80))),
+                                           vdupq_n_u8(0x80));
   stop.illFormed = Lanes(veorq_u8(mustContinue, pairErrors));
   return stop;
 }

@@ -7,8 +7,8 @@
 namespace quillet {
 
 // Passing over bytes sixteen at a time with the processor's vector instructions (SSSE3 on x86,
-// NEON on Arm; elsewhere, or on an x86 without SSSE3, the same lookups a byte at a time), stopping at the bytes
-// that may matter to a search:
+// NEON on Arm; elsewhere, or on an x86 without SSSE3, the same lookups a byte at a time), stopping
+// at the bytes that may matter to a search:
 // - bytes of some classes: byte b is of one when high[b >> 4] & low[b & 15] is not 0 (a set of
 //   bytes is told by tables of its high and low halves, as vector instructions look up sixteen
 //   bytes at once);

@@ -20,9 +20,8 @@ std::uint32_t Candidates(const std::uint8_t* p, std::size_t last, std::uint8_t f
 #if defined(__SSE2__)
   const __m128i firsts = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
                                         _mm_set1_epi8(static_cast<char>(firstByte)));
-  const __m128i lasts =
-      _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + last)),
-                     _mm_set1_epi8(static_cast<char>(lastByte)));
+  const __m128i lasts = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + last)),
+                                       _mm_set1_epi8(static_cast<char>(lastByte)));
   return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_and_si128(firsts, lasts)));
 #elif defined(__aarch64__)
   const uint8x16_t both = vandq_u8(vceqq_u8(vld1q_u8(p), vdupq_n_u8(firstByte)),
@@ -47,7 +46,8 @@ const std::uint8_t* FindBytes(const std::uint8_t* begin, const std::uint8_t* end
                               std::string_view needle) {
   const std::size_t size = needle.size();
   if (size == 0 || static_cast<std::size_t>(end - begin) < size) return nullptr;
-  if (size == 1) return static_cast<const std::uint8_t*>(std::memchr(begin, needle[0], end - begin));
+  if (size == 1)
+    return static_cast<const std::uint8_t*>(std::memchr(begin, needle[0], end - begin));
 #if defined(__SSE2__) || defined(__aarch64__)
   const std::size_t last = size - 1;
   const auto firstByte = static_cast<std::uint8_t>(needle.front());

@@ -18,7 +18,14 @@ void CountJob::Run(const RowSource& rows, Counted& counted, JobControl& control)
       return;
     }
     const RowIndex chunkEnd = std::min(end, at + kJobChunkRows);
-    CountKinds(*rows.RowsFor(at, chunkEnd), at, chunkEnd, counted.counts);
+    const auto chunk = rows.RowsFor(at, chunkEnd);
+    RowIndex from = at;
+    for (const auto& [badFrom, badTo] : rows.Unreadable(at, chunkEnd)) {
+      CountKinds(*chunk, from, badFrom, counted.counts);
+      counted.unreadable += badTo - badFrom;
+      from = badTo;
+    }
+    CountKinds(*chunk, from, chunkEnd, counted.counts);
     control.Advance(chunkEnd - at);
     at = chunkEnd;
   }

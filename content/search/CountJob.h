@@ -23,6 +23,8 @@ class CountJob {
   // Valid once Done(), and then only when the job was not stopped first.
   bool Stopped() const { return Done() && counted_->stopped; }
   KindCounts Counts() const { return Done() ? counted_->counts : KindCounts{}; }
+  // Once Done(): the bytes that could not be read (bad sectors), left out of the counts.
+  std::int64_t UnreadableBytes() const { return Done() ? counted_->unreadable : 0; }
   // Once Done(): why the rows could not be read, or nothing when they were.
   std::string Failure() const { return thread_.Failure(); }
 
@@ -30,6 +32,7 @@ class CountJob {
   // Written by the thread before it is done; shared with it, as it may outlive the job.
   struct Counted {
     KindCounts counts;
+    std::int64_t unreadable = 0;
     bool stopped = false;
   };
   static void Run(const RowSource& rows, Counted& counted, JobControl& control);

@@ -61,7 +61,8 @@ std::optional<char32_t> CodePointOf(std::string_view typed) {
   const std::string_view digits = typed.substr(2);
   if (digits.size() > 6) return std::nullopt;
   std::uint32_t value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+  const auto [end, error] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
   if (error != std::errc() || end != digits.data() + digits.size() || value > 0x10FFFF) {
     return std::nullopt;
   }

@@ -134,8 +134,7 @@ void KindScanner::MakeScanTables() {
   if (allHigh) return;
   std::array<std::array<bool, 256>, 256> nextOf{};  // by lead byte
   for (int lead = 0xC2; lead <= 0xF4; ++lead) {
-    for (int second = kUTF8Leads[lead].secondLow; second <= kUTF8Leads[lead].secondHigh;
-         ++second) {
+    for (int second = kUTF8Leads[lead].secondLow; second <= kUTF8Leads[lead].secondHigh; ++second) {
       const auto [first, last] = CodePointsStartingWith(lead, second);
       if (!AnyOfKindsIn(kinds_, first, last)) continue;
       leadPairs_.set(lead << 8 | second);
@@ -172,7 +171,8 @@ RowIndex KindScanner::SkipForward(RowIndex from, RowIndex limit) const {
   if (!scans_ || from >= limit) return from;
   const RowIndex lag = classes_.utf8 ? 3 : 0;
   const RowIndex ahead = std::max<RowIndex>(lag, classes_.pairTables > 0 ? 1 : 0);
-  const RowIndex start = from - std::min<RowIndex>(lag, static_cast<RowIndex>(ReadableBefore(from)));
+  const RowIndex start =
+      from - std::min<RowIndex>(lag, static_cast<RowIndex>(ReadableBefore(from)));
   const RowIndex end = std::min(limit + ahead, rows_.BytesEnd());
   const std::uint8_t* bytes = rows_.BytesAt(start);
   const std::size_t before = ReadableBefore(start);
@@ -200,8 +200,8 @@ RowIndex KindScanner::SkipBackward(RowIndex from, RowIndex limit) const {
   const RowIndex lag = classes_.utf8 ? 3 : 0;
   // A sequence cut short by the end of the bytes is not seen by the UTF-8 check.
   if (!scans_ || from <= limit || from + lag > rows_.BytesEnd()) return from;
-  const RowIndex top = std::min(from + std::max<RowIndex>(lag, classes_.pairTables > 0 ? 1 : 0),
-                                rows_.BytesEnd());
+  const RowIndex top =
+      std::min(from + std::max<RowIndex>(lag, classes_.pairTables > 0 ? 1 : 0), rows_.BytesEnd());
   const std::uint8_t* bytes = rows_.BytesAt(limit);
   const std::size_t before = ReadableBefore(limit);
   for (auto size = static_cast<std::size_t>(top - limit);;) {
@@ -227,7 +227,8 @@ bool KindScanner::StopsAt(RowIndex row) const {
   // The whole character, but for ill-formed bytes, which are the UTF-8 check's.
   const DecodedSequence sequence =
       UTF8SequenceAt(rows_.BytesAt(row), rows_.BytesAt(rows_.BytesEnd()));
-  return sequence.problem != IllFormed::kNone || IsOfKinds(kinds_, sequence.codePoint, false, row == 0);
+  return sequence.problem != IllFormed::kNone ||
+         IsOfKinds(kinds_, sequence.codePoint, false, row == 0);
 }
 
 std::size_t KindScanner::ReadableBefore(RowIndex row) const {

@@ -11,9 +11,7 @@ namespace {
 // Rows searched for bytes at a time going backwards, each stretch forwards.
 constexpr RowCount kBackwardStretch = 1 << 16;
 
-bool SearchesKinds(const FindTarget& target) {
-  return !target.codePoint && target.bytes.empty();
-}
+bool SearchesKinds(const FindTarget& target) { return !target.codePoint && target.bytes.empty(); }
 
 std::string NeedleOf(const FindTarget& target, const ContentRows& rows) {
   if (!target.codePoint) return target.bytes;
@@ -43,7 +41,8 @@ FindResult RowFinder::Backward(RowIndex from, RowIndex limit) const {
   from = std::min(from, rows_.Count());
   limit = std::max(limit, rows_.FirstRow());
   if (limit >= from) return {std::nullopt, std::min(from, limit)};
-  const auto match = SearchesKinds(target_) ? KindBackward(from, limit) : BytesBackward(from, limit);
+  const auto match =
+      SearchesKinds(target_) ? KindBackward(from, limit) : BytesBackward(from, limit);
   return {match, match ? match->first : limit};
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "content/search/FindJob.h"
 #include "tests/hardening/FaultyMount.h"
 #include "tests/hardening/OpeningSession.h"
 #include "tests/hardening/ReadGate.h"
@@ -53,6 +54,18 @@ TEST(FaultyFile, ABadRangeCostsOnlyItsOwnRows) {
   EXPECT_EQ(ReadCell(list, kBadTo, 1), "169");
   EXPECT_EQ(ReadCell(list, kBadTo, 4), "FFFD");
   EXPECT_EQ(ReadCell(list, kBadTo + 1, 3), "a");
+
+  // The counts and the finds go past the bytes that could not be read, which hold nothing.
+  ContentWindow& window = session.Front();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return !window.IsCounting(); }, std::chrono::seconds(60)));
+  EXPECT_EQ(window.CountsLabel().GetText().ToUTF8(),
+            "Read as needed · 65,536 bytes unreadable · 1 invalid · 2 non-ASCII");
+  window.OpenFindBar();
+  window.FindChoicePopupMenu().SetSelectedRowIndex(RowOfFindChoice(FindChoice::kControl));
+  window.ContentList().SetSelectedRowIndex(0);
+  window.Find(FindDirection::kForward);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return !window.IsFinding(); }, std::chrono::seconds(60)));
+  EXPECT_EQ(window.FindStatusLabel().GetText().ToUTF8(), "Not found");
 }
 
 // A file read where it is needed (far larger than a quarter of any memory) on a mount whose
