@@ -14,7 +14,7 @@ void DumpRows(ByteSource& source, const DumpOptions& options,
   const CharacterNames names(kDumpSpaceNames);
   RowPrinter printer(options, input.Encoding(), names,
                      file ? StyleOf(options.format, *file) : StyleOf(options.format));
-  input.SkipTo(std::max<std::int64_t>(options.from - ContentRows::kLookBack, 0));
+  input.SkipTo(options.from);
   while (std::optional<ContentRows> rows = input.Next()) {
     if (!printer.Print(*rows, out)) return;
     if (input.CaughtUp() && source.WouldWait()) out.Flush();
