@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/CharsetNames.h"
+#include "platform/text/EscapedName.h"
 
 namespace quillet {
 
@@ -55,7 +56,8 @@ const char* const kDumpHelp =
     "                     \"codepoint\" (strings, as the cells show them) and\n"
     "                     \"continuation\" (true on a row that continues a character).\n"
     "  --names            add each character's Unicode name: a sixth TSV column \"Name\", a JSON\n"
-    "                     key \"name\". \"LATIN SMALL LETTER E WITH ACUTE\", \"ZERO WIDTH SPACE\",\n"
+    "                     key \"name\". \"LATIN SMALL LETTER E WITH ACUTE\", \"ZERO WIDTH "
+    "SPACE\",\n"
     "                     \"<control-0085>\" for a control without a name; \"invalid: \" and the\n"
     "                     reason for an ill-formed sequence; empty on a row that continues a\n"
     "                     character.\n"
@@ -156,9 +158,9 @@ CharacterKinds KindsNamed(std::string_view option, std::string_view list) {
     } else if (name == "controls") {
       kinds |= kControl;
     } else {
-      throw UsageError(std::string(option) +
+      throw UsageError(EscapedName(option) +
                        " takes non-ascii, invalid, invisible or controls, not '" +
-                       std::string(name) + "'");
+                       EscapedName(name) + "'");
     }
     start = end + 1;
   }
@@ -174,8 +176,8 @@ std::int64_t RowNumber(std::string_view option, std::string_view value) {
       std::from_chars(digits.data(), digits.data() + digits.size(), number, hex ? 16 : 10);
   if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
       number < 0) {
-    throw UsageError(std::string(option) + " needs a whole number of 0 or more, in decimal or " +
-                     "0x hex, not '" + std::string(value) + "'");
+    throw UsageError(EscapedName(option) + " needs a whole number of 0 or more, in decimal or " +
+                     "0x hex, not '" + EscapedName(value) + "'");
   }
   return number;
 }
@@ -191,12 +193,12 @@ struct Given {
 void Apply(std::string_view option, std::string_view value, DumpOptions& options, Given& given) {
   if (option == "--charset") {
     const std::optional<NamedCharset> charset = CharsetNamed(value);
-    if (!charset) throw UsageError("unknown character set '" + std::string(value) + "'");
+    if (!charset) throw UsageError("unknown character set '" + EscapedName(value) + "'");
     options.encoding = charset->encoding;
     options.lowByteFirst = charset->lowByteFirst;
   } else if (option == "--format") {
     if (value != "tsv" && value != "json") {
-      throw UsageError("--format is tsv or json, not '" + std::string(value) + "'");
+      throw UsageError("--format is tsv or json, not '" + EscapedName(value) + "'");
     }
     options.format = value == "json" ? DumpFormat::kJson : DumpFormat::kTsv;
     given.format = true;
@@ -213,7 +215,7 @@ void Apply(std::string_view option, std::string_view value, DumpOptions& options
     options.check = KindsNamed(option, value);
     given.check = true;
   } else {
-    throw UsageError("unknown option '" + std::string(option) + "'");
+    throw UsageError("unknown option '" + EscapedName(option) + "'");
   }
 }
 
@@ -258,7 +260,7 @@ DumpOptions ParseDumpOptions(const std::vector<std::string_view>& arguments) {
     } else if (i + 1 < arguments.size() && argument.starts_with("--")) {
       Apply(argument, arguments[++i], options, given);
     } else {
-      throw UsageError("unknown option or missing value: '" + std::string(argument) + "'");
+      throw UsageError("unknown option or missing value: '" + EscapedName(argument) + "'");
     }
   }
   Settle(given, options);

@@ -34,6 +34,9 @@ void AppendCharacter(UChar32 codePoint, std::string_view bytes, std::string& out
     case '\t':
       out += "\\t";
       return;
+    case '\\':  // else a name holding "\x1B" would show as one holding ESC does
+      out += "\\\\";
+      return;
     default:
       break;
   }
