@@ -47,8 +47,9 @@ void ReportInputFailure(const Input& input, const IOException& error) {
 // What a task does with one input; raises IOException when the input cannot be read.
 using InputTask = std::function<void(ByteSource& source, const Input& input)>;
 
-// Runs `task` on each input in turn, the rows written so far out before a failure is told.
-// Whether every input could be read.
+// Runs `task` on each input in turn, the rows written so far out before a failure is told. A
+// file that changed while it was read is told of as a failure: what was written of it may
+// belong to neither version. Whether every input could be read.
 bool ForEachInput(const std::vector<Input>& inputs, OutputBuffer& out, const InputTask& task) {
   bool allRead = true;
   for (const Input& input : inputs) {
@@ -56,6 +57,7 @@ bool ForEachInput(const std::vector<Input>& inputs, OutputBuffer& out, const Inp
       ByteSource source =
           input.standardInput ? ByteSource::StandardInput() : ByteSource::Open(input.path);
       task(source, input);
+      if (source.Changed()) throw IOException("the file changed while it was read");
       out.Flush();
     } catch (const IOException& error) {
       out.Flush();

@@ -3,6 +3,9 @@
 // position, and rows after the range are reached without reading back into it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "tests/cli/DumpRunner.h"
 #include "tests/hardening/FaultyMount.h"
 #include "tests/support/TempFiles.h"
@@ -52,6 +55,22 @@ TEST(DumpFaults, RowsAroundABadRangeGoOutAndTheErrorSaysWhere) {
     EXPECT_EQ(result.out, c.out) << c.arguments[1];
     EXPECT_EQ(result.err, c.err) << c.arguments[1];
   }
+}
+
+// A file of 64 GiB that takes no disk, truncated half a second into its summary, long before the
+// summary could end: the bytes seen are of neither version, and the summary says so.
+TEST(DumpFaults, ASummaryOfAFileTruncatedWhileReadSaysItChanged) {
+  const testing::TempFolder folder;
+  const auto file = folder.Path() / "big";
+  std::ofstream(file).close();
+  std::filesystem::resize_file(file, std::uintmax_t{64} << 30);
+  const testing::DumpResult result =
+      testing::RunDumpCommand("\"$DUMP\" --summary '" + file.string() +
+                              "' & sleep 0.5; truncate -s 10M '" + file.string() + "'; wait $!");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err,
+            "quillet-dump: " + file.string() + ": the file changed while it was read\n");
+  EXPECT_EQ(testing::Lines(result.out).size(), 2u) << "the heading and the line of what was seen";
 }
 
 }  // namespace
