@@ -53,7 +53,8 @@ Text DemandRows::CellText(RowIndex row, int column, std::size_t maxCharacters) c
   if (const auto rows = RowsOf(row)) return rows->CellText(row, column, maxCharacters);
   if (column != ContentRows::kDecimal) return {};
   const auto block = BlockOf(row);
-  return Text(block != nullptr && !block->failure.empty() ? kUnreadable : ArrivingRows::kPending);
+  if (block == nullptr) return Text(ArrivingRows::kPending);
+  return Text(!block->failure.empty() ? kUnreadable : kGone);
 }
 
 bool DemandRows::Tag(RowIndex row) const {

@@ -13,10 +13,13 @@ namespace quillet {
 // and a row shows its cells once the block that holds it is in the cache (BlockCache), which
 // the asking starts to read. Until then it shows as pending, as rows do while a file is read
 // whole (ArrivingRows); a block that could not be read shows kUnreadable, with the reason as
-// the tooltip. For the interface thread alone.
+// the tooltip, and a row the file no longer holds (it shrank) kGone. For the interface thread
+// alone.
 class DemandRows final : public ListRows {
  public:
   static constexpr const char* kUnreadable = "unreadable";
+  // A row past the end of a file that shrank since it was opened.
+  static constexpr const char* kGone = "gone";
 
   DemandRows(std::shared_ptr<BlockCache> cache, const TextEncoding& encoding, SpaceNames names,
              bool lowByteFirst);

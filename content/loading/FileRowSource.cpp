@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Exceptions.h"
+
 namespace quillet {
 
 FileRowSource::FileRowSource(std::shared_ptr<const DemandFile> file, const TextEncoding& encoding,
@@ -31,6 +33,10 @@ std::shared_ptr<const ContentRows> FileRowSource::RowsFor(RowIndex from, RowInde
       }
     }
     unreadable_ = std::move(joined);
+  }
+  // What a find or a count read after a change would mix two versions: it stops, saying why.
+  if (file_->Changed()) {
+    throw IOException("Stopped: the file changed after it was opened");
   }
   // A file that shrank since it was opened ends where the read did.
   const bool reachesEnd = end == Count() || bytes.ByteCount() < end - start;

@@ -11,6 +11,8 @@ namespace quillet {
 // The rows of a file read where they are needed, for a find or a count: each stretch asked for
 // is read from the file then, into memory of its own that goes with the rows. A stretch with a
 // bad sector in it is read around the sector (DemandFile::ReadAround), which Unreadable tells.
+// Once the file is seen to have changed since it was opened, RowsFor raises IOException: a
+// count or a find of a file that is no longer the one shown would be of neither version.
 class FileRowSource final : public RowSource {
  public:
   FileRowSource(std::shared_ptr<const DemandFile> file, const TextEncoding& encoding,

@@ -61,8 +61,8 @@ std::size_t SliceReader::ReadSome(std::size_t wanted) {
     } catch (const IOException&) {
       const std::int64_t at = base_ + static_cast<std::int64_t>(held_);
       const std::int64_t end = at + static_cast<std::int64_t>(wanted);
-      const std::int64_t shorter = std::max((at + (end - at) / 2) / kSector * kSector,
-                                            (at / kSector + 1) * kSector);
+      const std::int64_t shorter =
+          std::max((at + (end - at) / 2) / kSector * kSector, (at / kSector + 1) * kSector);
       if (shorter >= end) throw;
       wanted = static_cast<std::size_t>(shorter - at);
     }
