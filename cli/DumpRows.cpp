@@ -7,8 +7,8 @@
 
 namespace quillet {
 
-void DumpRows(ByteSource& source, const DumpOptions& options,
-              const std::optional<std::string>& file, OutputBuffer& out) {
+void DumpRows(ByteSource& source, const DumpOptions& options, const std::optional<OutputName>& file,
+              OutputBuffer& out) {
   if (options.count == 0) return;
   InputRows input(source, options);
   const CharacterNames names(kDumpSpaceNames);

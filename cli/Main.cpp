@@ -25,23 +25,23 @@ constexpr std::size_t kOutputBlock = std::size_t{1} << 18;
 struct Input {
   std::filesystem::path path;
   bool standardInput;
-  std::string name;  // as messages and rows show it, escaped so that it cannot drive a terminal
+  OutputName name;
 };
 
 std::vector<Input> InputsOf(const DumpOptions& options) {
-  if (options.files.empty()) return {{"", true, "standard input"}};
+  if (options.files.empty()) return {{"", true, PlainName("standard input")}};
   std::vector<Input> inputs;
   for (const std::filesystem::path& file : options.files) {
     const bool standardInput = file == "-";
-    inputs.push_back(
-        {file, standardInput, standardInput ? "standard input" : EscapedName(file.native())});
+    inputs.push_back({file, standardInput,
+                      standardInput ? PlainName("standard input") : OutputNameOf(file.native())});
   }
   return inputs;
 }
 
 // "quillet-dump: NAME: reason".
 void ReportInputFailure(const Input& input, const IOException& error) {
-  std::cerr << "quillet-dump: " << input.name << ": " << error.Reason() << '\n';
+  std::cerr << "quillet-dump: " << input.name.shown << ": " << error.Reason() << '\n';
 }
 
 // What a task does with one input; raises IOException when the input cannot be read.
@@ -98,7 +98,7 @@ int CheckAll(const DumpOptions& options, const std::vector<Input>& inputs, Outpu
     const std::string kinds = CheckedKinds(source, options);
     if (kinds.empty()) return;
     found = true;
-    out.Append(input.name + ": " + kinds + "\n");
+    out.Append(input.name.shown + ": " + kinds + "\n");
   });
   return !allRead ? 2 : found ? 1 : 0;
 }
