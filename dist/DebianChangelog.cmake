@@ -63,7 +63,7 @@ foreach(line IN LISTS lines)
     set(item "")
     string(APPEND changelog "${trailer}${PACKAGE} (${version}) unstable; urgency=medium\n\n")
     set(trailer "\n -- ${MAINTAINER}  ${date}\n\n")
-  elseif(line MATCHES "^- (.*)$")
+  elseif(line MATCHES "^- (.*)$" AND trailer)  # the items of no release yet are left out
     if(item)
       append_item("${item}" changelog)
     endif()

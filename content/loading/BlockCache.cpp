@@ -39,6 +39,7 @@ struct BlockCache::State {
     const std::int64_t to = std::min(file->Length(), (index + 1) * kBlock + ContentRows::kReach);
     Block block{Text(), from, {}, {}};
     Text bytes = file->ReadAround(from, to, block.unreadable, block.failure);
+    block.changed = file->Changed();
     if (block.unreadable.size() != 1 || block.unreadable[0] != std::pair{from, to}) {
       block.bytes = std::move(bytes);
     }

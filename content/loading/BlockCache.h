@@ -26,12 +26,14 @@ class BlockCache {
   // A block's bytes, and those around it that tell how its first and last rows read; or why
   // they could not be read. A block with a bad sector in it is read around it: only the
   // sectors that fail are `unreadable` (their bytes in `bytes` are zeros), and `failure` says
-  // why.
+  // why. A block read once the file is known to have changed is `changed`: its bytes would be
+  // of another version than the blocks read before; they tell only where the file now ends.
   struct Block {
     Text bytes;
     std::int64_t base = 0;  // the position of the first of `bytes`
     std::string failure;
     ByteRanges unreadable;
+    bool changed = false;
   };
 
   // Keeps at most `reservation`'s bytes of blocks. Raises IOException when no thread can be

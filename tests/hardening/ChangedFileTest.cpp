@@ -121,8 +121,8 @@ TEST_P(ChangedFileTest, AfterItWasReadTheWindowSaysSoAndReopenReadsItAgain) {
 
 // A file of 64 GiB, read where it is needed, truncated to 1 GiB while its counts are made: the
 // counts stop and say why instead of giving numbers of neither version, rows past the new end
-// say they are gone, and the warning offers Reopen.
-TEST(ChangedFileReadAsNeeded, TruncatedWhileCountedStopsTheCountsAndTellsTheRowsGone) {
+// say they are gone, rows read after the change say so, and the warning offers Reopen.
+TEST(ChangedFileReadAsNeeded, TruncatedWhileCountedStopsTheCountsAndShowsNoOtherVersion) {
   TempFolder folder;
   const auto path = folder.Path() / "huge.bin";
   std::ofstream(path).close();
@@ -140,6 +140,11 @@ TEST(ChangedFileReadAsNeeded, TruncatedWhileCountedStopsTheCountsAndTellsTheRows
   DesktopListBox& list = window.ContentList();
   list.ScrollToRow(gone);
   EXPECT_TRUE(ProcessEventsUntil([&] { return list.CellTextAt(gone, 1).Bytes() == "gone"; },
+                                 std::chrono::seconds(30)));
+  // A row the file still holds, first read after the change, would be of the new version.
+  const std::int64_t kept = std::int64_t{1} << 29;
+  list.ScrollToRow(kept);
+  EXPECT_TRUE(ProcessEventsUntil([&] { return list.CellTextAt(kept, 1).Bytes() == "changed"; },
                                  std::chrono::seconds(30)));
   EXPECT_TRUE(ProcessEventsUntil([&] { return window.ReopenButton().Widget()->isVisible(); },
                                  std::chrono::seconds(10)));

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "content/search/FindJob.h"
@@ -28,6 +30,33 @@ std::string ReadCell(const DesktopListBox& list, std::int64_t row, int column) {
                      std::chrono::seconds(30));
   return list.CellTextAt(row, column).ToUTF8();
 }
+
+// Lets the held reads of `mount` go after a minute, should a window wait for them after all:
+// the test then fails instead of hanging.
+class Watchdog {
+ public:
+  explicit Watchdog(const FaultyMount& mount)
+      : thread_([this, &mount] {
+          std::unique_lock lock(mutex_);
+          if (!woken_.wait_for(lock, std::chrono::seconds(60), [this] { return ended_; })) {
+            mount.Release();
+          }
+        }) {}
+  ~Watchdog() {
+    {
+      const std::lock_guard lock(mutex_);
+      ended_ = true;
+    }
+    woken_.notify_all();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable woken_;
+  bool ended_ = false;
+  std::thread thread_;  // last: it uses the above
+};
 
 // 64 KiB at 8 MiB that fail with EIO in a file that fits in memory: the file opens, read where
 // it is needed, and only the rows of those bytes are unreadable; the rows just before and after
@@ -79,12 +108,7 @@ TEST(FaultyFile, ACountStuckOnAHungReadHoldsNoWindowUp) {
   std::filesystem::resize_file(huge, std::uintmax_t{64} << 30);
   const FaultyMount mount(huge, {{}, 16 * kMiB});
   if (!mount.Unavailable().empty()) GTEST_SKIP() << mount.Unavailable();
-  // Were a window to wait for the read after all, the test ends rather than hang.
-  std::thread watchdog([&mount] {
-    std::this_thread::sleep_for(std::chrono::seconds(60));
-    mount.Release();
-  });
-  watchdog.detach();
+  const Watchdog watchdog(mount);
 
   OpeningSession session;
   ASSERT_EQ(session.Open(folder.Write("other.txt", "abc")), "a window of 3 rows, \"3 bytes\"");
