@@ -19,7 +19,10 @@
 
 #include "content/loading/DocumentLoading.h"
 #include "content/loading/DocumentRead.h"
+#include "content/loading/FileRowSource.h"
 #include "content/loading/OpenedDocument.h"
+#include "content/search/CountJob.h"
+#include "content/search/FindJob.h"
 
 namespace quillet {
 namespace {
@@ -179,6 +182,80 @@ void BM_FirstBlockFromDisk(benchmark::State& state) {
   });
 }
 
+// What reading a file where it is needed costs against reading it whole, on 1 GiB of ASCII
+// text in the page cache that ends with an invalid byte (range 0: whole, 1: as needed): the
+// first screen (the first block in memory), End (the last block, asked for right away), the
+// next invalid character found from the start (a find through the whole file), and the counts
+// of every kind. Each from the opening, but End, which is from the first screen on.
+void BM_WholeOrAsNeeded(benchmark::State& state) {
+  const bool asNeeded = state.range(0) != 0;
+  const auto path =
+      std::filesystem::temp_directory_path() / ("quillet-whole-bench-" + std::to_string(getpid()));
+  {
+    std::ofstream out(path, std::ios::binary);
+    const std::string line(1 << 20, 'a');
+    for (std::int64_t written = 0; written < kFileBytes - (1 << 20); written += 1 << 20)
+      out << line;
+    out << std::string((1 << 20) - 1, 'a') << '\x80';
+  }
+  const SpaceNames names{"space", "non-breaking space"};
+  const auto since = [](auto start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+  };
+  const auto wait = [](auto done) {
+    while (!done()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+  };
+  double first = 0, end = 0, find = 0, counts = 0;
+  for (auto _ : state) {
+    const auto opening = std::chrono::steady_clock::now();
+    OpenedDocument opened =
+        asNeeded
+            ? ReadAsNeeded(std::make_shared<const DemandFile>(BinaryStream::Open(FolderItem(path))))
+            : OpenDocument(FolderItem(path));
+    if (!asNeeded && opened.read == nullptr) {
+      state.SkipWithError("the file takes more than a quarter of the memory here");
+      break;
+    }
+    std::shared_ptr<const RowSource> rows;
+    if (asNeeded) {
+      BlockCache& cache = *opened.demand;
+      wait([&] { return cache.Find(0) != nullptr; });
+      first += since(opening);
+      const auto asked = std::chrono::steady_clock::now();
+      wait([&] { return cache.Find(kFileBytes - 1) != nullptr; });
+      end += since(asked);
+      rows = std::make_shared<FileRowSource>(cache.File(), Encodings::UTF8(), names, false);
+    } else {
+      DocumentRead& read = *opened.read;
+      wait([&] { return read.Arrived()->Holds(0, ArrivedBlocks::kBlock); });
+      first += since(opening);
+      const auto asked = std::chrono::steady_clock::now();
+      read.ReadFirst(kFileBytes - 512);
+      wait([&] { return read.Arrived()->Holds(kFileBytes - 512, kFileBytes); });
+      end += since(asked);
+      wait([&] { return read.Finished(); });
+      rows = std::make_shared<HeldRows>(
+          std::make_shared<const ContentRows>(read.Result(), Encodings::UTF8(), names));
+    }
+    const FindJob found(rows, FindTarget{kInvalid, {}, {}}, 0, FindDirection::kForward);
+    wait([&] { return found.Done(); });
+    find += since(opening);
+    if (found.Outcome().match->first != kFileBytes - 1) state.SkipWithError("found elsewhere");
+    const auto counting = std::chrono::steady_clock::now();
+    const CountJob count(rows);
+    wait([&] { return count.Done(); });
+    counts += since(counting);
+  }
+  std::filesystem::remove(path);
+  state.SetLabel(asNeeded ? "read as needed" : "read whole");
+  using benchmark::Counter;
+  state.counters["first_screen_ms"] = Counter(first, Counter::kAvgIterations);
+  state.counters["end_ms"] = Counter(end, Counter::kAvgIterations);
+  state.counters["find_invalid_ms"] = Counter(find, Counter::kAvgIterations);
+  state.counters["counts_ms"] = Counter(counts, Counter::kAvgIterations);
+}
+
 void FromDiskRuns(benchmark::internal::Benchmark* benchmark) {
   benchmark->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
@@ -193,6 +270,12 @@ BENCHMARK(BM_Read)->Apply(WarmAndCold);
 BENCHMARK(BM_CatFromDisk)->Apply(FromDiskRuns);
 BENCHMARK(BM_WindowReadFromDisk)->Apply(FromDiskRuns);
 BENCHMARK(BM_FirstBlockFromDisk)->Apply(FromDiskRuns);
+BENCHMARK(BM_WholeOrAsNeeded)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_DemandFirstBlockAndEnd)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "cli/CharsetNames.h"
 #include "content/search/KindTable.h"
+#include "platform/text/EscapedName.h"
 
 namespace quillet {
 
@@ -125,7 +126,8 @@ const char* const kDumpHelp =
     "                     \"invalid\", \"firstInvalid\", \"invisible\", \"firstInvisible\",\n"
     "                     \"controls\", \"firstControl\", \"nonAscii\", \"firstNonAscii\",\n"
     "                     \"byteOrderMarks\", \"firstByteOrderMark\", \"bidi\", \"firstBidi\",\n"
-    "                     \"mojibake\", \"firstMojibake\", \"lf\", \"crlf\" and \"cr\", each first\n"
+    "                     \"mojibake\", \"firstMojibake\", \"lf\", \"crlf\" and \"cr\", each "
+    "first\n"
     "                     position followed by its line (\"firstInvalidLine\", ...) (numbers; a\n"
     "                     first position or line is null when there is none).\n"
     "  --list-charsets    list the character sets --charset takes: a heading line, then one line\n"
@@ -193,8 +195,8 @@ CharacterKinds KindsNamed(std::string_view option, std::string_view list) {
       return e.option != nullptr && name == e.option;
     });
     if (entry == kKindTable.end()) {
-      throw UsageError(std::string(option) + " takes " + KindOptionNames() + ", not '" +
-                       std::string(name) + "'");
+      throw UsageError(EscapedName(option) + " takes " + KindOptionNames() + ", not '" +
+                       EscapedName(name) + "'");
     }
     kinds |= entry->kind;
     start = end + 1;
@@ -211,8 +213,8 @@ std::int64_t RowNumber(std::string_view option, std::string_view value) {
       std::from_chars(digits.data(), digits.data() + digits.size(), number, hex ? 16 : 10);
   if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
       number < 0) {
-    throw UsageError(std::string(option) + " needs a whole number of 0 or more, in decimal or " +
-                     "0x hex, not '" + std::string(value) + "'");
+    throw UsageError(EscapedName(option) + " needs a whole number of 0 or more, in decimal or " +
+                     "0x hex, not '" + EscapedName(value) + "'");
   }
   return number;
 }
@@ -229,7 +231,7 @@ void Apply(std::string_view option, std::string_view value, DumpOptions& options
   if (option == "--charset") {
     const std::optional<NamedCharset> charset = CharsetNamed(value);
     if (!charset) {
-      throw UsageError("unknown character set '" + std::string(value) +
+      throw UsageError("unknown character set '" + EscapedName(value) +
                        "'; 'quillet-dump --list-charsets' lists them all");
     }
     options.encoding = charset->encoding;
@@ -243,7 +245,7 @@ void Apply(std::string_view option, std::string_view value, DumpOptions& options
     const auto* format = std::find_if(std::begin(kFormats), std::end(kFormats),
                                       [&](const auto& entry) { return entry.first == value; });
     if (format == std::end(kFormats)) {
-      throw UsageError("--format is tsv, json, github or sarif, not '" + std::string(value) + "'");
+      throw UsageError("--format is tsv, json, github or sarif, not '" + EscapedName(value) + "'");
     }
     options.format = format->second;
     given.format = true;
@@ -260,7 +262,7 @@ void Apply(std::string_view option, std::string_view value, DumpOptions& options
     options.check = KindsNamed(option, value);
     given.check = true;
   } else {
-    throw UsageError("unknown option '" + std::string(option) + "'");
+    throw UsageError("unknown option '" + EscapedName(option) + "'");
   }
 }
 
@@ -319,7 +321,7 @@ DumpOptions ParseDumpOptions(const std::vector<std::string_view>& arguments) {
     } else if (i + 1 < arguments.size() && argument.starts_with("--")) {
       Apply(argument, arguments[++i], options, given);
     } else {
-      throw UsageError("unknown option or missing value: '" + std::string(argument) + "'");
+      throw UsageError("unknown option or missing value: '" + EscapedName(argument) + "'");
     }
   }
   Settle(given, options);

@@ -7,16 +7,15 @@
 
 namespace quillet {
 
-void DumpRows(ByteSource& source, const DumpOptions& options,
-              const std::optional<std::string>& file, OutputBuffer& out) {
+void DumpRows(ByteSource& source, const DumpOptions& options, const std::optional<OutputName>& file,
+              OutputBuffer& out) {
   if (options.count == 0) return;
   InputRows input(source, options);
   const CharacterNames names(kDumpSpaceNames);
   RowPrinter printer(options, input.Encoding(), input.LowByteFirst(), names,
                      file ? StyleOf(options.format, *file) : StyleOf(options.format));
   // Lines are counted from the file's start.
-  if (!options.lines)
-    input.SkipTo(std::max<std::int64_t>(options.from - ContentRows::kLookBack, 0));
+  if (!options.lines) input.SkipTo(options.from);
   while (std::optional<ContentRows> rows = input.Next()) {
     if (!printer.Print(*rows, out)) return;
     // Whatever the output is: a reader of a pipe or a file follows the rows as they come.

@@ -40,9 +40,9 @@ struct Field {
   Cell value;
 };
 
-std::vector<Field> FieldsOf(const std::string& file, const FileSummary& summary) {
+std::vector<Field> FieldsOf(const OutputName& file, const FileSummary& summary) {
   std::vector<Field> fields{
-      {"File", "file", Word(file)},
+      {"File", "file", {EscapedCell(file.shown, TsvEscapes()), file.json}},
       {"Bytes", "bytes", Number(static_cast<std::uint64_t>(summary.bytes))},
       {"Charset", "charset", Word(summary.charset)},
       {"Byte-order mark", "byteOrderMark", Flag(summary.byteOrderMark)},
@@ -84,13 +84,13 @@ FileSummary Summarize(ByteSource& source, const DumpOptions& options) {
 std::string SummaryHeading(DumpFormat format) {
   if (format == DumpFormat::kJson) return "";
   std::string heading;
-  for (const Field& field : FieldsOf("", FileSummary{})) {
+  for (const Field& field : FieldsOf(PlainName(""), FileSummary{})) {
     heading.append(heading.empty() ? "" : "\t").append(field.heading);
   }
   return heading + "\n";
 }
 
-std::string SummaryLine(const std::string& file, const FileSummary& summary, DumpFormat format) {
+std::string SummaryLine(const OutputName& file, const FileSummary& summary, DumpFormat format) {
   const bool json = format == DumpFormat::kJson;
   std::string line = json ? "{" : "";
   const char* separator = "";

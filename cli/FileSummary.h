@@ -27,6 +27,6 @@ FileSummary Summarize(ByteSource& source, const DumpOptions& options);
 // The column names of the TSV summary; nothing for JSON Lines.
 std::string SummaryHeading(DumpFormat format);
 // One input's line: `file` is its name as a message shows it.
-std::string SummaryLine(const std::string& file, const FileSummary& summary, DumpFormat format);
+std::string SummaryLine(const OutputName& file, const FileSummary& summary, DumpFormat format);
 
 }  // namespace quillet

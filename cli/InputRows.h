@@ -23,9 +23,9 @@ class InputRows {
   const TextEncoding& Encoding() const { return encoding_; }
   bool LowByteFirst() const { return lowByteFirst_; }
 
-  // Moves on so that the next rows begin at row `position`, without reading the bytes before it
-  // where the input can be moved through.
-  void SkipTo(std::int64_t position) { reader_.SkipTo(position); }
+  // Moves on so that the next rows begin at row `position`, without reading the bytes before
+  // their look-back where the input can be moved through.
+  void SkipTo(std::int64_t position) { reader_.SkipTo(position, ContentRows::kLookBack); }
   // The rows of the next slice, or none after the last; they are gone at the next call.
   std::optional<ContentRows> Next();
   // Whether the input had given all it had for now when the last rows were read.

@@ -28,30 +28,31 @@ constexpr std::size_t kOutputBlock = std::size_t{1} << 18;
 struct Input {
   std::filesystem::path path;
   bool standardInput;
-  std::string name;  // as messages and rows show it, escaped so that it cannot drive a terminal
+  OutputName name;
 };
 
 std::vector<Input> InputsOf(const DumpOptions& options) {
-  if (options.files.empty()) return {{"", true, "standard input"}};
+  if (options.files.empty()) return {{"", true, PlainName("standard input")}};
   std::vector<Input> inputs;
   for (const std::filesystem::path& file : options.files) {
     const bool standardInput = file == "-";
-    inputs.push_back(
-        {file, standardInput, standardInput ? "standard input" : EscapedName(file.native())});
+    inputs.push_back({file, standardInput,
+                      standardInput ? PlainName("standard input") : OutputNameOf(file.native())});
   }
   return inputs;
 }
 
 // "quillet-dump: NAME: reason".
 void ReportInputFailure(const Input& input, const IOException& error) {
-  std::cerr << "quillet-dump: " << input.name << ": " << error.Reason() << '\n';
+  std::cerr << "quillet-dump: " << input.name.shown << ": " << error.Reason() << '\n';
 }
 
 // What a task does with one input; raises IOException when the input cannot be read.
 using InputTask = std::function<void(ByteSource& source, const Input& input)>;
 
-// Runs `task` on each input in turn, the rows written so far out before a failure is told.
-// Whether every input could be read.
+// Runs `task` on each input in turn, the rows written so far out before a failure is told. A
+// file that changed while it was read is told of as a failure: what was written of it may
+// belong to neither version. Whether every input could be read.
 bool ForEachInput(const std::vector<Input>& inputs, OutputBuffer& out, const InputTask& task) {
   bool allRead = true;
   for (const Input& input : inputs) {
@@ -59,6 +60,7 @@ bool ForEachInput(const std::vector<Input>& inputs, OutputBuffer& out, const Inp
       ByteSource source =
           input.standardInput ? ByteSource::StandardInput() : ByteSource::Open(input.path);
       task(source, input);
+      if (source.Changed()) throw IOException("the file changed while it was read");
       out.Flush();
     } catch (const IOException& error) {
       out.Flush();
@@ -102,13 +104,14 @@ int CheckAll(const DumpOptions& options, const std::vector<Input>& inputs, Outpu
     if (checked.findings.empty()) return;
     found = true;
     if (options.format == DumpFormat::kSarif) {
-      sarif.Add(input.standardInput ? "" : input.path.native(), input.name, checked, options.all);
+      sarif.Add(input.standardInput ? "" : input.path.native(), input.name.shown, checked,
+                options.all);
     } else {
-      out.Append(CheckLines(input.name, checked, options.format, options.all));
+      out.Append(CheckLines(input.name.shown, checked, options.format, options.all));
     }
     // Lines that only findings may take have their notes told aside.
     if (options.format == DumpFormat::kSarif || options.format == DumpFormat::kJson) {
-      std::cerr << UnlistedNotes(input.name, checked);
+      std::cerr << UnlistedNotes(input.name.shown, checked);
     }
   });
   if (options.format == DumpFormat::kSarif) {

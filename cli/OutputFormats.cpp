@@ -1,20 +1,21 @@
 #include "cli/OutputFormats.h"
 
 #include "content/output/TsvStyle.h"
+#include "platform/text/EscapedName.h"
 
 namespace quillet {
 namespace {
 
 // Each row starts with the name of its file, as grep -H writes it.
-RowStyle TsvStyle(const std::string& file) {
+RowStyle TsvStyle(const OutputName& file) {
   RowStyle style = TsvRowStyle();
-  style.rowStart = EscapedCell(file, TsvEscapes()) + "\t";
+  style.rowStart = EscapedCell(file.shown, TsvEscapes()) + "\t";
   return style;
 }
 
-RowStyle JsonStyle(const std::optional<std::string>& file) {
+RowStyle JsonStyle(const std::optional<OutputName>& file) {
   return {
-      .rowStart = file ? R"({"file":)" + JsonString(*file) + R"(,"position":)" : R"({"position":)",
+      .rowStart = file ? R"({"file":)" + file->json + R"(,"position":)" : R"({"position":)",
       .separators = {R"(,"decimal":)", R"(,"hex":")", R"(","character":")", R"(","codepoint":")"},
       .rowEnd = "\",\"continuation\":false}\n",
       .continuedRowEnd = "\",\"continuation\":true}\n",
@@ -29,7 +30,14 @@ const RowStyle& StyleOf(DumpFormat format) {
   return format == DumpFormat::kJson ? kJson : TsvRowStyle();
 }
 
-RowStyle StyleOf(DumpFormat format, const std::string& file) {
+OutputName OutputNameOf(std::string_view bytes) {
+  const std::string shown = EscapedName(bytes);
+  return {shown, IsUTF8(bytes) ? JsonString(bytes) : JsonString(shown) + R"(,"fileEscaped":true)"};
+}
+
+OutputName PlainName(std::string_view name) { return {std::string(name), JsonString(name)}; }
+
+RowStyle StyleOf(DumpFormat format, const OutputName& file) {
   return format == DumpFormat::kJson ? JsonStyle(file) : TsvStyle(file);
 }
 

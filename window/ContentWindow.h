@@ -205,6 +205,7 @@ class ContentWindow : public DesktopWindow {
   std::unique_ptr<CountJob> count_;         // while the kinds of character are counted
   std::optional<KindCounts> counts_;        // once they are
   std::shared_ptr<const LineIndex> lines_;  // with them: where each row's line is
+  std::int64_t unreadable_ = 0;             // bytes the counts left out: they could not be read
   std::uint64_t countings_ = 0;             // as searches_, for the countings
   std::uint64_t messages_ = 0;              // counts the messages shown in place of the counts
   bool typedMessageShown_ = false;

@@ -15,8 +15,14 @@ namespace {
 
 constexpr std::chrono::milliseconds kCountInterval(25);
 
-std::vector<DesktopLinkLabel::Piece> PiecesOf(const KindCounts& counts) {
+// The counts, and the bytes left out of them because they could not be read.
+std::vector<DesktopLinkLabel::Piece> PiecesOf(const KindCounts& counts, std::int64_t unreadable) {
   std::vector<DesktopLinkLabel::Piece> pieces;
+  if (unreadable > 0) {
+    pieces.push_back({Format(unreadable, "#,###") +
+                          Text(unreadable == 1 ? " byte unreadable" : " bytes unreadable"),
+                      {}});
+  }
   // Invalid characters, the reason for most looks, are always shown.
   for (std::size_t i = 0; i < kKindTable.size(); ++i) {
     const KindEntry& kind = kKindTable[i];
@@ -55,6 +61,7 @@ void ContentWindow::ShowCountProgress(std::uint64_t counting) {
     if (!count_->Stopped() && failure.empty()) {
       counts_ = count_->Counts();
       lines_ = count_->Lines();
+      unreadable_ = count_->UnreadableBytes();
     }
     count_.reset();
     if (!failure.empty()) return ShowInCounts({{Text(failure), {}}});
@@ -70,7 +77,7 @@ void ContentWindow::ShowCountProgress(std::uint64_t counting) {
 // A message about typed digits keeps its place for its time; the counts come back after it.
 void ContentWindow::ShowCounts() {
   if (typedMessageShown_) return;
-  ShowInCounts(counts_ ? PiecesOf(*counts_) : std::vector<DesktopLinkLabel::Piece>{});
+  ShowInCounts(counts_ ? PiecesOf(*counts_, unreadable_) : std::vector<DesktopLinkLabel::Piece>{});
 }
 
 // A file read where it is needed says so first: its size label has no room for it.

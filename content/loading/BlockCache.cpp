@@ -11,7 +11,6 @@
 #include <unordered_map>
 
 #include "platform/Exceptions.h"
-#include "platform/text/ByteBuffer.h"
 
 namespace quillet {
 namespace {
@@ -34,55 +33,17 @@ struct BlockCache::State {
     std::uint64_t used;  // `clock` when last found
   };
 
+  // A block with a bad sector in it is read around it, so that its neighbours show.
   Block Read(std::int64_t index) const {
     const std::int64_t from = std::max<std::int64_t>(index * kBlock - ContentRows::kReach, 0);
     const std::int64_t to = std::min(file->Length(), (index + 1) * kBlock + ContentRows::kReach);
     Block block{Text(), from, {}, {}};
-    try {
-      block.bytes = file->Read(from, to);
-      return block;
-    } catch (const std::exception& failure) {
-      block.failure = failure.what();
-    }
-    // One bad sector fails the whole read: the block is read again in halves, down to the
-    // sector, so that its neighbours show.
-    std::shared_ptr<ByteBuffer> bytes = ByteBuffer::Allocate(static_cast<std::size_t>(to - from));
-    std::fill_n(bytes->Data(), to - from, std::uint8_t{0});
-    ReadAround(from, to, {bytes->Data(), from}, block.unreadable);
+    Text bytes = file->ReadAround(from, to, block.unreadable, block.failure);
+    block.changed = file->Changed();
     if (block.unreadable.size() != 1 || block.unreadable[0] != std::pair{from, to}) {
-      block.bytes = Text::FromBuffer(std::move(bytes), 0, to - from);
+      block.bytes = std::move(bytes);
     }
     return block;
-  }
-
-  // Memory for the bytes from `base` on.
-  struct Into {
-    std::uint8_t* data;
-    std::int64_t base;
-  };
-
-  // Reads [from, to) into `into`, noting the sectors that fail as `unreadable`.
-  void ReadAround(std::int64_t from, std::int64_t to, Into into,
-                  std::vector<std::pair<std::int64_t, std::int64_t>>& unreadable) const {
-    try {
-      const Text read = file->Read(from, to);
-      std::copy_n(read.ByteData(), read.ByteCount(), into.data + (from - into.base));
-      return;
-    } catch (const std::exception&) {
-    }
-    // Split on a sector's edge, where a disk's reads fail or not.
-    const std::int64_t middle =
-        std::max((from + (to - from) / 2) / kSector, from / kSector + 1) * kSector;
-    if (middle >= to) {
-      if (!unreadable.empty() && unreadable.back().second == from) {
-        unreadable.back().second = to;
-      } else {
-        unreadable.emplace_back(from, to);
-      }
-      return;
-    }
-    ReadAround(from, middle, into, unreadable);
-    ReadAround(middle, to, into, unreadable);
   }
 
   // Under `mutex`: keeps `block`, giving up the least recently used blocks to make room.

@@ -23,18 +23,17 @@ class BlockCache {
  public:
   static constexpr std::int64_t kBlock = std::int64_t{1} << 20;
 
-  // The least a disk reads or fails to read.
-  static constexpr std::int64_t kSector = 512;
-
   // A block's bytes, and those around it that tell how its first and last rows read; or why
   // they could not be read. A block with a bad sector in it is read around it: only the
   // sectors that fail are `unreadable` (their bytes in `bytes` are zeros), and `failure` says
-  // why.
+  // why. A block read once the file is known to have changed is `changed`: its bytes would be
+  // of another version than the blocks read before; they tell only where the file now ends.
   struct Block {
     Text bytes;
     std::int64_t base = 0;  // the position of the first of `bytes`
     std::string failure;
-    std::vector<std::pair<std::int64_t, std::int64_t>> unreadable;  // [from, to), in order
+    ByteRanges unreadable;
+    bool changed = false;
   };
 
   // Keeps at most `reservation`'s bytes of blocks. Raises IOException when no thread can be

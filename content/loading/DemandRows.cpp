@@ -18,7 +18,7 @@ std::shared_ptr<const BlockCache::Block> DemandRows::BlockOf(RowIndex row) const
 
 std::shared_ptr<const ContentRows> DemandRows::RowsOf(RowIndex row) const {
   const std::shared_ptr<const BlockCache::Block> block = BlockOf(row);
-  if (block == nullptr || block->bytes.IsEmpty()) return nullptr;
+  if (block == nullptr || block->bytes.IsEmpty() || block->changed) return nullptr;
   // Around a bad sector, the bytes read between two that failed read as a file of their own:
   // nothing is made up of what could not be read.
   std::int64_t from = block->base;
@@ -53,7 +53,10 @@ Text DemandRows::CellText(RowIndex row, int column, std::size_t maxCharacters) c
   if (const auto rows = RowsOf(row)) return rows->CellText(row, column, maxCharacters);
   if (column != ContentRows::kDecimal) return {};
   const auto block = BlockOf(row);
-  return Text(block != nullptr && !block->failure.empty() ? kUnreadable : ArrivingRows::kPending);
+  if (block == nullptr) return Text(ArrivingRows::kPending);
+  const bool past = row >= block->base + block->bytes.ByteCount();
+  if (block->changed && !past) return Text(kChanged);
+  return Text(!block->failure.empty() ? kUnreadable : kGone);
 }
 
 bool DemandRows::Tag(RowIndex row) const {

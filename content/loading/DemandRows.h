@@ -13,10 +13,16 @@ namespace quillet {
 // and a row shows its cells once the block that holds it is in the cache (BlockCache), which
 // the asking starts to read. Until then it shows as pending, as rows do while a file is read
 // whole (ArrivingRows); a block that could not be read shows kUnreadable, with the reason as
-// the tooltip. For the interface thread alone.
+// the tooltip, a row the file no longer holds (it shrank) kGone, and one whose bytes were read
+// after the file changed kChanged: no version of the file is shown beside another. For the
+// interface thread alone.
 class DemandRows final : public ListRows {
  public:
   static constexpr const char* kUnreadable = "unreadable";
+  // A row past the end of a file that shrank since it was opened.
+  static constexpr const char* kGone = "gone";
+  // A row whose block was read after the file changed, which would show another version.
+  static constexpr const char* kChanged = "changed";
 
   DemandRows(std::shared_ptr<BlockCache> cache, const TextEncoding& encoding, SpaceNames names,
              bool lowByteFirst);

@@ -73,7 +73,7 @@ struct DocumentRead::State {
       buffer.reservation.SetFilled(filled);
       if (!Tell(arrived->ArrivedBytes(), length)) return {};
       const auto size = static_cast<std::uint64_t>(length);
-      if (MemoryReservation::RunsShort(size, size - filled)) {
+      if (filled < size && MemoryReservation::RunsShort(size, size - filled)) {
         asNeeded = true;
         return {};
       }

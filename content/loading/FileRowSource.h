@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include "content/loading/DemandFile.h"
 #include "content/rows/RowSource.h"
@@ -8,7 +9,10 @@
 namespace quillet {
 
 // The rows of a file read where they are needed, for a find or a count: each stretch asked for
-// is read from the file then, into memory of its own that goes with the rows.
+// is read from the file then, into memory of its own that goes with the rows. A stretch with a
+// bad sector in it is read around the sector (DemandFile::ReadAround), which Unreadable tells.
+// Once the file is seen to have changed since it was opened, RowsFor raises IOException: a
+// count or a find of a file that is no longer the one shown would be of neither version.
 class FileRowSource final : public RowSource {
  public:
   FileRowSource(std::shared_ptr<const DemandFile> file, const TextEncoding& encoding,
@@ -17,12 +21,15 @@ class FileRowSource final : public RowSource {
   RowCount Count() const override { return file_->Length(); }
   const ContentRows& Reading() const override { return reading_; }
   std::shared_ptr<const ContentRows> RowsFor(RowIndex from, RowIndex to) const override;
+  ByteRanges Unreadable(RowIndex from, RowIndex to) const override;
 
  private:
   std::shared_ptr<const DemandFile> file_;
   SpaceNames names_;
   ContentRows reading_;
   bool lowByteFirst_;
+  mutable std::mutex mutex_;       // a find and a count may read at once
+  mutable ByteRanges unreadable_;  // in order
 };
 
 }  // namespace quillet

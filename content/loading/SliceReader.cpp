@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "platform/Exceptions.h"
 
@@ -34,7 +35,9 @@ SliceReader::SliceReader(ByteSource& source, std::size_t sliceBytes)
                            nullptr);
 }
 
-void SliceReader::SkipTo(std::int64_t position) {
+void SliceReader::SkipTo(std::int64_t position, std::int64_t lookBack) {
+  lookBack_ = std::min(lookBack, position);
+  position -= lookBack_;
   const std::int64_t heldEnd = base_ + static_cast<std::int64_t>(held_);
   if (position < heldEnd) {
     const auto dropped = static_cast<std::size_t>(std::max<std::int64_t>(position - base_, 0));
@@ -49,7 +52,27 @@ void SliceReader::SkipTo(std::int64_t position) {
   served_ = base_ + static_cast<std::int64_t>(ContentRows::kLookBack);
 }
 
+// A disk fails a whole read that takes in a bad sector: the read is made again shorter, ending on
+// a sector's edge, until the bytes before the sector come in or the read of the sector itself
+// fails, whose failure is raised.
+std::size_t SliceReader::ReadSome(std::size_t wanted) {
+  constexpr std::int64_t kSector = 512;
+  for (;;) {
+    try {
+      return source_.Read(buffer_->Data() + held_, wanted);
+    } catch (const IOException&) {
+      const std::int64_t at = base_ + static_cast<std::int64_t>(held_);
+      const std::int64_t end = at + static_cast<std::int64_t>(wanted);
+      const std::int64_t shorter =
+          std::max((at + (end - at) / 2) / kSector * kSector, (at / kSector + 1) * kSector);
+      if (shorter >= end) throw;
+      wanted = static_cast<std::size_t>(shorter - at);
+    }
+  }
+}
+
 std::optional<FileSlice> SliceReader::Next() {
+  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
   if (handedOut_) {
     if (ended_) return std::nullopt;
     // The look-back of the first row the next slice serves, and the rows after it.
@@ -78,7 +101,21 @@ std::optional<FileSlice> SliceReader::Next() {
       ended_ = true;
       break;
     }
-    const std::size_t got = source_.Read(buffer_->Data() + held_, wanted);
+    std::size_t got = 0;
+    try {
+      got = ReadSome(wanted);
+    } catch (const IOException&) {
+      if (held_ == 0 && lookBack_ > 0) {
+        // The look-back lies in a bad sector: it reads as zeros, and the read goes on after it.
+        std::memset(buffer_->Data(), 0, static_cast<std::size_t>(lookBack_));
+        held_ = static_cast<std::size_t>(source_.Skip(std::exchange(lookBack_, 0)));
+        continue;
+      }
+      if (held_ == 0) throw;
+      failure_ = std::current_exception();
+      got = 0;
+    }
+    lookBack_ = 0;
     ended_ = got == 0;
     held_ += got;
     if (base_ + static_cast<std::int64_t>(held_) - ContentRows::kLookAhead > served_) {

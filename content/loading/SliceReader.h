@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -22,12 +23,16 @@ class SliceReader {
 
   // The first two bytes of the source, or fewer when it has fewer.
   const Text& Start() const { return start_; }
-  // Moves on so that the next slice begins at byte `position`, without reading the bytes before
-  // it from a regular file.
-  void SkipTo(std::int64_t position);
+  // Moves on so that the next slice begins `lookBack` bytes before byte `position`, without
+  // reading the bytes before them from a regular file. Look-back bytes that cannot be read (a bad
+  // sector just before `position`) read as zeros, which tell that no character goes on across
+  // them: the rows from `position` on show all the same.
+  void SkipTo(std::int64_t position, std::int64_t lookBack = 0);
   // The next slice, or none after the one that reached the end. A slice is read into memory that
   // the next call reuses: rows made from it must be gone by then. When a stream has nothing more
-  // for now, the slice is settled (see FileSlice) so that rows go out as its bytes arrive.
+  // for now, the slice is settled (see FileSlice) so that rows go out as its bytes arrive. A read
+  // that fails after some bytes came in hands them out as a slice that ends there, with all their
+  // rows, and raises its IOException at the next call.
   std::optional<FileSlice> Next();
   // Where the rows of the last slice ended, when it was settled: the next slice begins there.
   void ServedTo(std::int64_t row) { served_ = row; }
@@ -35,6 +40,9 @@ class SliceReader {
   bool Settled() const { return settled_; }
 
  private:
+  // Reads up to `wanted` bytes after those held.
+  std::size_t ReadSome(std::size_t wanted);
+
   ByteSource& source_;
   std::shared_ptr<ByteBuffer> buffer_;
   Text start_;
@@ -45,6 +53,8 @@ class SliceReader {
   bool settled_ = false;
   std::int64_t served_ = 0;     // where the rows of the next slice begin
   std::int64_t settledTo_ = 0;  // the end of the bytes of the last settled slice
+  std::int64_t lookBack_ = 0;   // look-back bytes still to read, which may be read as zeros
+  std::exception_ptr failure_;  // of a read, raised once the bytes before it are handed out
 };
 
 }  // namespace quillet

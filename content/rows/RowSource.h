@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "content/rows/ContentRows.h"
 
@@ -21,6 +22,13 @@ class RowSource {
   // FirstRow() <= from and Count() >= to or the file's end. Raises IOException when they cannot
   // be read.
   virtual std::shared_ptr<const ContentRows> RowsFor(RowIndex from, RowIndex to) const = 0;
+  // Of the rows RowsFor has given so far, those in [from, to) whose bytes could not be read (a
+  // bad sector), as ranges [from, to) in order: their rows hold zeros, which a find or a count
+  // leaves out.
+  virtual std::vector<std::pair<RowIndex, RowIndex>> Unreadable(RowIndex /*from*/,
+                                                                RowIndex /*to*/) const {
+    return {};
+  }
 };
 
 // The rows of a file held in memory, handed out whole.

@@ -24,7 +24,13 @@ void CountJob::Run(const RowSource& rows, Counted& counted, JobControl& control)
     }
     const RowIndex chunkEnd = std::min(end, at + kJobChunkRows);
     const std::shared_ptr<const ContentRows> chunk = rows.RowsFor(at, chunkEnd);
-    CountKinds(*chunk, at, chunkEnd, counted.counts);
+    RowIndex from = at;
+    for (const auto& [badFrom, badTo] : rows.Unreadable(at, chunkEnd)) {
+      CountKinds(*chunk, from, badFrom, counted.counts);
+      counted.unreadable += badTo - badFrom;
+      from = badTo;
+    }
+    CountKinds(*chunk, from, chunkEnd, counted.counts);
     counted.lines->Add(*chunk, chunkEnd);
     control.Advance(chunkEnd - at);
     at = chunkEnd;

@@ -29,6 +29,8 @@ class CountJob {
   std::shared_ptr<const LineIndex> Lines() const {
     return Done() && !counted_->stopped ? counted_->lines : nullptr;
   }
+  // Once Done(): the bytes that could not be read (bad sectors), left out of the counts.
+  std::int64_t UnreadableBytes() const { return Done() ? counted_->unreadable : 0; }
   // Once Done(): why the rows could not be read, or nothing when they were.
   std::string Failure() const { return thread_.Failure(); }
 
@@ -37,6 +39,7 @@ class CountJob {
   struct Counted {
     KindCounts counts;
     std::shared_ptr<LineIndex> lines;
+    std::int64_t unreadable = 0;
     bool stopped = false;
   };
   static void Run(const RowSource& rows, Counted& counted, JobControl& control);

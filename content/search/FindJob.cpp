@@ -44,9 +44,20 @@ FindOutcome FindJob::Run(const RowSource& rows, const FindTarget& target, RowInd
                                         : std::max(legs[leg].limit, at - kJobChunkRows);
       const auto chunk = rows.RowsFor(std::min(at, chunkEnd), std::max(at, chunkEnd) + reach);
       const RowFinder finder(*chunk, target);
-      const FindResult result =
-          forward ? finder.Forward(at, chunkEnd) : finder.Backward(at, chunkEnd);
-      if (result.match) return {result.match, leg == 1, false, {}};
+      // Bytes that could not be read hold zeros, which are nothing to find.
+      std::vector<std::pair<RowIndex, RowIndex>> readable;
+      RowIndex from = std::min(at, chunkEnd);
+      for (const auto& [badFrom, badTo] : rows.Unreadable(from, std::max(at, chunkEnd))) {
+        readable.emplace_back(from, badFrom);
+        from = badTo;
+      }
+      readable.emplace_back(from, std::max(at, chunkEnd));
+      if (!forward) std::reverse(readable.begin(), readable.end());
+      for (const auto& [first, end] : readable) {
+        const FindResult result =
+            forward ? finder.Forward(first, end) : finder.Backward(end, first);
+        if (result.match) return {result.match, leg == 1, false, {}};
+      }
       control.Advance(forward ? chunkEnd - at : at - chunkEnd);
       at = chunkEnd;
     }

@@ -16,6 +16,14 @@
 namespace quillet {
 namespace {
 
+std::int64_t ModifiedOf(const struct stat& status) {
+#ifdef __APPLE__
+  return status.st_mtimespec.tv_sec * std::int64_t{1'000'000'000} + status.st_mtimespec.tv_nsec;
+#else
+  return status.st_mtim.tv_sec * std::int64_t{1'000'000'000} + status.st_mtim.tv_nsec;
+#endif
+}
+
 [[noreturn]] void Raise(const char* what, const std::string& name, const std::string& reason) {
   throw IOException(std::string(what) + " " + EscapedName(name) + ": " + reason, reason);
 }
@@ -28,9 +36,7 @@ ByteSource ByteSource::Open(const std::filesystem::path& path) {
   return ByteSource(descriptor, true, path.string());
 }
 
-ByteSource ByteSource::StandardInput() {
-  return ByteSource(STDIN_FILENO, false, "standard input");
-}
+ByteSource ByteSource::StandardInput() { return ByteSource(STDIN_FILENO, false, "standard input"); }
 
 ByteSource::ByteSource(int descriptor, bool owned, std::string name)
     : descriptor_(descriptor), owned_(owned), name_(std::move(name)) {
@@ -42,13 +48,25 @@ ByteSource::ByteSource(int descriptor, bool owned, std::string name)
     if (owned_) ::close(descriptor_);
     Raise("Cannot read", name_, std::strerror(error));
   }
+  if (S_ISREG(status.st_mode)) {
+    size_ = status.st_size;
+    modified_ = ModifiedOf(status);
+  }
+}
+
+bool ByteSource::Changed() const {
+  struct stat status {};
+  return size_ >= 0 && ::fstat(descriptor_, &status) == 0 &&
+         (status.st_size != size_ || ModifiedOf(status) != modified_);
 }
 
 ByteSource::ByteSource(ByteSource&& other) noexcept
     : descriptor_(other.descriptor_),
       owned_(other.owned_),
       position_(other.position_),
-      name_(std::move(other.name_)) {
+      name_(std::move(other.name_)),
+      size_(other.size_),
+      modified_(other.modified_) {
   other.owned_ = false;
 }
 

@@ -31,6 +31,9 @@ class ByteSource {
   std::int64_t Skip(std::int64_t count);
   // Whether a read would wait now: nothing has arrived yet from a stream.
   bool WouldWait() const;
+  // Whether a regular file's size or modification time is no longer what it was when opened:
+  // what was read of it may then belong to neither version. A stream never changes so.
+  bool Changed() const;
 
  private:
   ByteSource(int descriptor, bool owned, std::string name);
@@ -39,6 +42,9 @@ class ByteSource {
   bool owned_;
   std::int64_t position_ = 0;  // from where reading began
   std::string name_;
+  // Of a regular file when opened, else -1.
+  std::int64_t size_ = -1;
+  std::int64_t modified_ = 0;  // nanoseconds since the epoch
 };
 
 }  // namespace quillet

@@ -18,8 +18,9 @@ std::optional<std::uint64_t> AvailableMemory();
 std::optional<std::uint64_t> AddressSpaceLeft();
 
 // The address space that must stay beside a block: the stacks of the threads a window starts
-// (an opening, a read, a count, a find, 8 MiB each).
-constexpr std::uint64_t kAddressSpaceMargin = std::uint64_t{32} << 20;
+// once its file is open, a count's and a find's, 8 MiB each (the read's takes the place of the
+// opening's, in which the block is asked for).
+constexpr std::uint64_t kAddressSpaceMargin = std::uint64_t{16} << 20;
 
 // The least that must stay available beside a block of `bytes`: room for the rest of the
 // program's work and for the other programs running.

@@ -30,7 +30,8 @@ std::string Size(std::uint64_t bytes) {
 // progress; else why not.
 std::string Shortfall(std::uint64_t bytes, std::uint64_t held, MemoryReservation::Share share) {
   const bool quarter = share == MemoryReservation::Share::kQuarter;
-  const std::string needs = "needs " + Size(bytes) + " of ";
+  const std::string needs =
+      "needs " + Size(quarter ? bytes : bytes + MemoryMarginFor(bytes)) + " of ";
   const std::string part = quarter ? ", more than a quarter of the " : ", ";
   if (const auto left = AddressSpaceLeft()) {
     const std::uint64_t usable = *left > kAddressSpaceMargin ? *left - kAddressSpaceMargin : 0;

@@ -34,6 +34,9 @@ void AppendCharacter(UChar32 codePoint, std::string_view bytes, std::string& out
     case '\t':
       out += "\\t";
       return;
+    case '\\':  // else a name holding "\x1B" would show as one holding ESC does
+      out += "\\\\";
+      return;
     default:
       break;
   }
@@ -52,6 +55,17 @@ void AppendCharacter(UChar32 codePoint, std::string_view bytes, std::string& out
 }
 
 }  // namespace
+
+bool IsUTF8(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const auto length = static_cast<std::int32_t>(bytes.size());
+  for (std::int32_t i = 0; i < length;) {
+    UChar32 codePoint = 0;
+    U8_NEXT(data, i, length, codePoint);
+    if (codePoint < 0) return false;
+  }
+  return true;
+}
 
 std::string EscapedName(std::string_view bytes) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());

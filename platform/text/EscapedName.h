@@ -7,9 +7,11 @@ namespace quillet {
 
 // A file's name or path, as bytes, made fit to show in one line of a title, a message or a
 // terminal: UTF-8 stays as it is, bytes that are no UTF-8 show as \xHH, line breaks and tabs as
-// \n, \r and \t, other control characters as the \xHH of their bytes, and the characters that
-// show nothing or change how the text around them reads (format characters such as U+200B or
-// U+202E, line and paragraph separators) as \uXXXX. The result is UTF-8.
+// \n, \r and \t, a backslash as \\, other control characters as the \xHH of their bytes, and the
+// characters that show nothing or change how the text around them reads (format characters such as
+// U+200B or U+202E, line and paragraph separators) as \uXXXX. The result is UTF-8.
 std::string EscapedName(std::string_view bytes);
+// Whether `bytes` are well-formed UTF-8, so that EscapedName shows no byte of them as \xHH.
+bool IsUTF8(std::string_view bytes);
 
 }  // namespace quillet

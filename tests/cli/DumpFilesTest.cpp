@@ -68,8 +68,15 @@ TEST(DumpFiles, EachRowSaysItsFileAndAFileThatFailsLeavesTheOthers) {
     }
     EXPECT_EQ(rows.size(), first.size() + second.size()) << format;
     EXPECT_EQ(RowsOf(rows, a), RowSourceRows(first, Encodings::UTF8())) << format;
-    EXPECT_EQ(RowsOf(rows, bShown), RowSourceRows(second, Encodings::UTF16())) << format;
+    // JSON gives the name's own characters back; TSV shows it escaped.
+    EXPECT_EQ(RowsOf(rows, json ? b : bShown), RowSourceRows(second, Encodings::UTF16())) << format;
   }
+  // A name that is no UTF-8 has no characters to give: JSON gives its escaped form, and says so.
+  const std::string latin1 = folder.Write("caf\xE9.txt", "a").string();
+  const auto escaped = RunDump({latin1, a, "--format", "json", "--count", "1"});
+  const std::string expected = "{\"file\":\"" + latin1.substr(0, latin1.size() - 5) +
+                               "\\\\xE9.txt\",\"fileEscaped\":true,\"position\":0,";
+  EXPECT_TRUE(escaped.out.starts_with(expected)) << escaped.out;
   // Standard input among files, by its name; --count and --only hold for each file.
   const auto mixed = RunDumpCommand("printf 'x\\200' | \"$DUMP\" --only invalid --count 1 '" + a +
                                     "' - '" + a + "' </dev/stdin");

@@ -110,9 +110,14 @@ TEST(Dump, CharsetNamesAndAliasesMatchInAnyCase) {
       {"utf-16be", "8041"},
       {"Utf16BE", "8041"},
       // Any name or alias the converters know, compared as they compare names.
-      {"KOI8-R", "2500"},          {"koi8_r", "2500"},       {"cp1251", "0402"},
-      {"Windows-1251", "0402"},    {"ibm037", "D8"},         {"EBCDIC-CP-US", "D8"},
-      {"IBM437", "C7"},            {"cp437", "C7"},
+      {"KOI8-R", "2500"},
+      {"koi8_r", "2500"},
+      {"cp1251", "0402"},
+      {"Windows-1251", "0402"},
+      {"ibm037", "D8"},
+      {"EBCDIC-CP-US", "D8"},
+      {"IBM437", "C7"},
+      {"cp437", "C7"},
   };
   for (const auto& [name, codePoint] : firstCodePoint) {
     const auto result = RunDump({file.string(), "--charset=" + name, "--format", "json"});
@@ -258,6 +263,12 @@ TEST(Dump, FailuresExitWithTheirStatusAndSayWhy) {
       {{file, "--all"}, 2, {"--all goes with --check", usage}},
       {{file, "--check=emoji"}, 2, {"'emoji'", usage}},
       {{file, "--summary=yes"}, 2, {usage}},
+      // What the user typed is shown escaped as names are: it cannot drive the terminal.
+      {{file, "--charset=\x1B[2J\xE2\x80\xAE"}, 2, {"'\\x1B[2J\\u202E'", usage}},
+      {{file, "--only=\x1B[2J"}, 2, {"'\\x1B[2J'", usage}},
+      {{file, "--from", "\x1B[2J"}, 2, {"'\\x1B[2J'", usage}},
+      {{file, "--\x1B[2J\xC2\x9B"}, 2, {"'--\\x1B[2J\\xC2\\x9B'", usage}},
+      {{folderName + "/back\\x1B"}, 1, {"/back\\\\x1B: No such file"}},
   };
   // Root reads a file whatever its permissions.
   if (::geteuid() != 0) {
@@ -381,11 +392,26 @@ TEST(Dump, AReaderThatStopsEarlyEndsItQuietly) {
 TEST(Dump, HelpExplainsTheOptionsWithExamplesAndVersionSaysTheVersion) {
   const auto help = RunDump({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* text :
-       {"--charset", "--format", "--from", "--count", "--names", "--only", "non-ascii", "invalid",
-        "invisible", "controls", "--version", "\\t", "\\x85", "\\u00HH", "Example", "cp1252",
-        "--only invalid --names", "--only invisible --names", "standard input",
-        "--list-charsets"}) {
+  for (const char* text : {"--charset",
+                           "--format",
+                           "--from",
+                           "--count",
+                           "--names",
+                           "--only",
+                           "non-ascii",
+                           "invalid",
+                           "invisible",
+                           "controls",
+                           "--version",
+                           "\\t",
+                           "\\x85",
+                           "\\u00HH",
+                           "Example",
+                           "cp1252",
+                           "--only invalid --names",
+                           "--only invisible --names",
+                           "standard input",
+                           "--list-charsets"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   }
   const auto version = RunDump({"--version"});

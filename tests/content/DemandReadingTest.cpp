@@ -170,7 +170,7 @@ TEST(FileRowSource, FindsAndCountsAsTheRowsInMemoryDo) {
 }
 
 // A file that shrinks after it was opened is read no further than its end, and the reads say
-// it changed; a find over it ends without reading past it.
+// it changed; a find over it then stops and says why: it would find in neither version.
 TEST(DemandFile, TellsAChangeFoundByARead) {
   TempFolder folder;
   const auto path = folder.Write("shrinking.bin", Sample(2 * kBlock));
@@ -185,7 +185,7 @@ TEST(DemandFile, TellsAChangeFoundByARead) {
   FindJob job(rows, {0, "never there", std::nullopt}, 0, FindDirection::kForward);
   WaitFor(job);
   EXPECT_FALSE(job.Outcome().match);
-  EXPECT_TRUE(job.Outcome().failure.empty());
+  EXPECT_EQ(job.Outcome().failure, "Stopped: the file changed after it was opened");
 }
 
 // While nothing is read, the cache still watches the file.

@@ -119,6 +119,37 @@ TEST_P(ChangedFileTest, AfterItWasReadTheWindowSaysSoAndReopenReadsItAgain) {
   EXPECT_EQ(window.ContentList().SelectedRowIndex(), 5);
 }
 
+// A file of 64 GiB, read where it is needed, truncated to 1 GiB while its counts are made: the
+// counts stop and say why instead of giving numbers of neither version, rows past the new end
+// say they are gone, rows read after the change say so, and the warning offers Reopen.
+TEST(ChangedFileReadAsNeeded, TruncatedWhileCountedStopsTheCountsAndShowsNoOtherVersion) {
+  TempFolder folder;
+  const auto path = folder.Path() / "huge.bin";
+  std::ofstream(path).close();
+  std::filesystem::resize_file(path, std::uintmax_t{64} << 30);
+  OpeningSession session;
+  ASSERT_EQ(session.Open(path), "a window of 68719476736 rows, \"68,719,476,736 bytes\"");
+  ContentWindow& window = session.Front();
+  ASSERT_TRUE(window.IsCounting());
+  std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
+
+  ASSERT_TRUE(ProcessEventsUntil([&] { return !window.IsCounting(); }, std::chrono::seconds(60)));
+  EXPECT_EQ(window.CountsLabel().GetText().ToUTF8(),
+            "Read as needed · Stopped: the file changed after it was opened");
+  const std::int64_t gone = std::int64_t{2} << 30;
+  DesktopListBox& list = window.ContentList();
+  list.ScrollToRow(gone);
+  EXPECT_TRUE(ProcessEventsUntil([&] { return list.CellTextAt(gone, 1).Bytes() == "gone"; },
+                                 std::chrono::seconds(30)));
+  // A row the file still holds, first read after the change, would be of the new version.
+  const std::int64_t kept = std::int64_t{1} << 29;
+  list.ScrollToRow(kept);
+  EXPECT_TRUE(ProcessEventsUntil([&] { return list.CellTextAt(kept, 1).Bytes() == "changed"; },
+                                 std::chrono::seconds(30)));
+  EXPECT_TRUE(ProcessEventsUntil([&] { return window.ReopenButton().Widget()->isVisible(); },
+                                 std::chrono::seconds(10)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Changes, ChangedFileTest, ::testing::ValuesIn(kChanges),
                          [](const ::testing::TestParamInfo<Change>& info) {
                            std::string name = info.param.name;

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
+#include "content/search/FindJob.h"
 #include "tests/hardening/FaultyMount.h"
 #include "tests/hardening/OpeningSession.h"
 #include "tests/hardening/ReadGate.h"
@@ -27,6 +30,33 @@ std::string ReadCell(const DesktopListBox& list, std::int64_t row, int column) {
                      std::chrono::seconds(30));
   return list.CellTextAt(row, column).ToUTF8();
 }
+
+// Lets the held reads of `mount` go after a minute, should a window wait for them after all:
+// the test then fails instead of hanging.
+class Watchdog {
+ public:
+  explicit Watchdog(const FaultyMount& mount)
+      : thread_([this, &mount] {
+          std::unique_lock lock(mutex_);
+          if (!woken_.wait_for(lock, std::chrono::seconds(60), [this] { return ended_; })) {
+            mount.Release();
+          }
+        }) {}
+  ~Watchdog() {
+    {
+      const std::lock_guard lock(mutex_);
+      ended_ = true;
+    }
+    woken_.notify_all();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable woken_;
+  bool ended_ = false;
+  std::thread thread_;  // last: it uses the above
+};
 
 // 64 KiB at 8 MiB that fail with EIO in a file that fits in memory: the file opens, read where
 // it is needed, and only the rows of those bytes are unreadable; the rows just before and after
@@ -53,6 +83,18 @@ TEST(FaultyFile, ABadRangeCostsOnlyItsOwnRows) {
   EXPECT_EQ(ReadCell(list, kBadTo, 1), "169");
   EXPECT_EQ(ReadCell(list, kBadTo, 4), "FFFD");
   EXPECT_EQ(ReadCell(list, kBadTo + 1, 3), "a");
+
+  // The counts and the finds go past the bytes that could not be read, which hold nothing.
+  ContentWindow& window = session.Front();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return !window.IsCounting(); }, std::chrono::seconds(60)));
+  EXPECT_EQ(window.CountsLabel().GetText().ToUTF8(),
+            "Read as needed · 65,536 bytes unreadable · 1 invalid · 2 non-ASCII");
+  window.OpenFindBar();
+  window.FindChoicePopupMenu().SetSelectedRowIndex(RowOfFindChoice(FindChoice::kControl));
+  window.ContentList().SetSelectedRowIndex(0);
+  window.Find(FindDirection::kForward);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return !window.IsFinding(); }, std::chrono::seconds(60)));
+  EXPECT_EQ(window.FindStatusLabel().GetText().ToUTF8(), "Not found");
 }
 
 // A file read where it is needed (far larger than a quarter of any memory) on a mount whose
@@ -66,12 +108,7 @@ TEST(FaultyFile, ACountStuckOnAHungReadHoldsNoWindowUp) {
   std::filesystem::resize_file(huge, std::uintmax_t{64} << 30);
   const FaultyMount mount(huge, {{}, 16 * kMiB});
   if (!mount.Unavailable().empty()) GTEST_SKIP() << mount.Unavailable();
-  // Were a window to wait for the read after all, the test ends rather than hang.
-  std::thread watchdog([&mount] {
-    std::this_thread::sleep_for(std::chrono::seconds(60));
-    mount.Release();
-  });
-  watchdog.detach();
+  const Watchdog watchdog(mount);
 
   OpeningSession session;
   ASSERT_EQ(session.Open(folder.Write("other.txt", "abc")), "a window of 3 rows, \"3 bytes\"");

@@ -126,17 +126,25 @@ TEST_F(HostileFilesTest, AFileLargerThanTheFreeMemoryIsReadAsNeeded) {
   const auto ordinary = folder_.Write("ordinary.txt", "fine\n");
 
   // The child may map 64 MiB more than it has: far too little for 1 GiB, plenty for a window,
-  // its threads and a small cache.
-  const std::string outcome = RunInChild([&] {
-    const rlim_t limit = testing::ProcessStatusBytes("VmSize") + (rlim_t{64} << 20);
-    const rlimit memory{limit, limit};
-    if (::setrlimit(RLIMIT_AS, &memory) != 0) return std::string("cannot limit memory");
-    const std::string hugeOutcome = session_.Open(huge);
-    const std::string said = " (" + session_.Details() + "); then ";
-    return hugeOutcome + said + session_.Open(ordinary);
-  });
-  EXPECT_EQ(outcome, std::string("a window of 1073741824 rows, \"1,073,741,824 bytes\" (); then ") +
-                         kOrdinaryLoads);
+  // its threads and a small cache. Or a little more than the file: reading it whole would leave
+  // its threads, and those of the program, next to nothing.
+  for (const rlim_t more : {rlim_t{64} << 20, rlim_t{1325} << 20}) {
+    const std::string outcome = RunInChild([&] {
+      const rlim_t limit = testing::ProcessStatusBytes("VmSize") + more;
+      const rlimit memory{limit, limit};
+      if (::setrlimit(RLIMIT_AS, &memory) != 0) return std::string("cannot limit memory");
+      const std::string hugeOutcome = session_.Open(huge);
+      const std::string said = " (" + session_.Details() + ", " +
+                               session_.Front().CountsLabel().GetText().ToUTF8().substr(0, 14) +
+                               "); then ";
+      return hugeOutcome + said + session_.Open(ordinary);
+    });
+    EXPECT_EQ(outcome,
+              std::string("a window of 1073741824 rows, \"1,073,741,824 bytes\" (, Read as "
+                          "needed); then ") +
+                  kOrdinaryLoads)
+        << (more >> 20) << " MiB more";
+  }
 }
 
 // Under a memory limit of its control group, a process that takes more than the limit is ended

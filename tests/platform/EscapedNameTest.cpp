@@ -12,7 +12,9 @@ TEST(EscapedName, ShowsEveryNameOnOneLineWithItsBytesVisible) {
   } cases[] = {
       {"plain.txt", "plain.txt"},
       {"caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC.txt", "caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC.txt"},
-      {"a space and [*] and \\", "a space and [*] and \\"},
+      // A backslash is doubled, so that no name shows as another's escape does.
+      {"a space and [*] and \\", "a space and [*] and \\\\"},
+      {"back\\x1B.txt", "back\\\\x1B.txt"},
       // Bytes that are no UTF-8, one \xHH each: a Latin-1 name, a truncated sequence, a
       // surrogate's bytes. A real U+FFFD stays as it is.
       {"caf\xE9.txt", "caf\\xE9.txt"},

@@ -1,0 +1,77 @@
+// quillet-dump over a disk with a bad range (a file system of FUSE that fails reads of it with
+// EIO): every row read before the range goes out before the error, which names its true
+// position, and rows after the range are reached without reading back into it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/cli/DumpRunner.h"
+#include "tests/hardening/FaultyMount.h"
+#include "tests/support/TempFiles.h"
+
+namespace quillet {
+namespace {
+
+using testing::FaultyMount;
+using testing::RunDump;
+
+constexpr std::int64_t kBadFrom = 8 << 20;
+constexpr std::int64_t kBadTo = kBadFrom + (64 << 10);
+
+std::string Rows(std::int64_t from, std::int64_t to) {
+  std::string rows = "Position\tDecimal\tHex\tCharacter\tCodepoint (hex)\n";
+  for (std::int64_t row = from; row < to; ++row) rows += std::to_string(row) + "\t97\t61\ta\t61\n";
+  return rows;
+}
+
+TEST(DumpFaults, RowsAroundABadRangeGoOutAndTheErrorSaysWhere) {
+  const testing::TempFolder folder;
+  const FaultyMount mount(folder.Write("disk.img", std::string(16 << 20, 'a')),
+                          {{{kBadFrom, kBadTo}}, {}});
+  if (!mount.Unavailable().empty()) GTEST_SKIP() << mount.Unavailable();
+  const std::string file = mount.File().string();
+  const std::string error = "quillet-dump: " + file + ": Input/output error at byte ";
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {{"--from", "8388600", "--count", "8", file}, 0, Rows(8388600, kBadFrom), ""},
+      {{"--from", "8388600", "--count", "9", file},
+       1,
+       Rows(8388600, kBadFrom),
+       error + "8388608\n"},
+      {{"--from", std::to_string(kBadTo), "--count", "3", file}, 0, Rows(kBadTo, kBadTo + 3), ""},
+      {{"--from", std::to_string(kBadTo - 4), "--count", "3", file},
+       1,
+       Rows(0, 0),
+       error + std::to_string(kBadTo - 4) + "\n"},
+  };
+  for (const auto& c : cases) {
+    const testing::DumpResult result = RunDump(c.arguments);
+    EXPECT_EQ(result.status, c.status) << c.arguments[1];
+    EXPECT_EQ(result.out, c.out) << c.arguments[1];
+    EXPECT_EQ(result.err, c.err) << c.arguments[1];
+  }
+}
+
+// A file of 64 GiB that takes no disk, truncated half a second into its summary, long before the
+// summary could end: the bytes seen are of neither version, and the summary says so.
+TEST(DumpFaults, ASummaryOfAFileTruncatedWhileReadSaysItChanged) {
+  const testing::TempFolder folder;
+  const auto file = folder.Path() / "big";
+  std::ofstream(file).close();
+  std::filesystem::resize_file(file, std::uintmax_t{64} << 30);
+  const testing::DumpResult result =
+      testing::RunDumpCommand("\"$DUMP\" --summary '" + file.string() +
+                              "' & sleep 0.5; truncate -s 10M '" + file.string() + "'; wait $!");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err,
+            "quillet-dump: " + file.string() + ": the file changed while it was read\n");
+  EXPECT_EQ(testing::Lines(result.out).size(), 2u) << "the heading and the line of what was seen";
+}
+
+}  // namespace
+}  // namespace quillet
