@@ -196,6 +196,7 @@ struct Given {
   bool format = false;
   bool check = false;
   bool summary = false;
+  bool guess = false;
 };
 
 void Apply(std::string_view option, std::string_view value, DumpOptions& options, Given& given) {
@@ -230,14 +231,21 @@ void Apply(std::string_view option, std::string_view value, DumpOptions& options
 // --check and --summary print no rows, and --check writes lines of text.
 void Settle(const Given& given, DumpOptions& options) {
   if (given.check && given.summary) throw UsageError("--check and --summary go one at a time");
-  if (!given.check && !given.summary) return;
-  const char* task = given.check ? "--check" : "--summary";
+  if (given.guess && (given.check || given.summary)) {
+    throw UsageError("--guess goes alone, without --check or --summary");
+  }
+  if (!given.check && !given.summary && !given.guess) return;
+  const char* task = given.check ? "--check" : given.summary ? "--summary" : "--guess";
   if (given.rowOptions || options.names) {
     throw UsageError(std::string(task) +
                      " prints no rows: --only, --names, --from and --count do not go with it");
   }
-  if (given.check && given.format) throw UsageError("--check writes lines of text, not --format");
-  options.task = given.check ? DumpTask::kCheck : DumpTask::kSummary;
+  if ((given.check || given.guess) && given.format) {
+    throw UsageError(std::string(task) + " writes lines of text, not --format");
+  }
+  options.task = given.check     ? DumpTask::kCheck
+                 : given.summary ? DumpTask::kSummary
+                                 : DumpTask::kGuess;
 }
 
 }  // namespace
@@ -260,6 +268,8 @@ DumpOptions ParseDumpOptions(const std::vector<std::string_view>& arguments) {
       options.names = true;
     } else if (argument == "--summary") {
       given.summary = true;
+    } else if (argument == "--guess") {
+      given.guess = true;
     } else if (argument == "--check") {
       // Its kinds come only after "=", so that a file may follow it.
       given.check = true;

@@ -19,19 +19,20 @@ enum class DumpTask {
   kRows,     // prints its rows
   kCheck,    // says whether it holds characters of some kinds
   kSummary,  // counts its characters of each kind and its line ends
+  kGuess,    // ranks the character sets it is likely in
 };
 
 // What the command line asks quillet-dump for.
 struct DumpOptions {
   std::vector<std::filesystem::path> files;  // none: standard input
-  const TextEncoding* encoding = nullptr;  // none named: the one the window would suggest
-  std::optional<bool> lowByteFirst;        // UTF-16's byte order, when the name fixes it
+  const TextEncoding* encoding = nullptr;    // none named: the one the window would suggest
+  std::optional<bool> lowByteFirst;          // UTF-16's byte order, when the name fixes it
   DumpFormat format = DumpFormat::kTsv;
   DumpTask task = DumpTask::kRows;
   std::int64_t from = 0;
   std::int64_t count = std::numeric_limits<std::int64_t>::max();
-  bool names = false;       // a column with each character's Unicode name
-  CharacterKinds only = 0;  // none: every row
+  bool names = false;               // a column with each character's Unicode name
+  CharacterKinds only = 0;          // none: every row
   CharacterKinds check = kInvalid;  // the kinds --check looks for
   bool help = false;
   bool version = false;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "cli/CharsetGuess.h"
 #include "cli/InputRows.h"
 #include "cli/OutputFormats.h"
 
@@ -32,6 +33,21 @@ Cell Position(const std::optional<RowIndex>& row) {
 }
 Cell Word(const std::string& text) { return {EscapedCell(text, TsvEscapes()), JsonString(text)}; }
 Cell Flag(bool flag) { return {flag ? "yes" : "no", flag ? "true" : "false"}; }
+// "windows-1252 100, ISO-8859-2 62"; in JSON an array of objects, best first.
+Cell Likely(const std::vector<LikelyCharset>& likely) {
+  Cell cell{"", "["};
+  for (const LikelyCharset& charset : likely) {
+    const bool first = cell.json.size() == 1;
+    cell.tsv += (first ? "" : ", ") + charset.name + " " + std::to_string(charset.confidence);
+    cell.json += std::string(first ? "" : ",") + "{\"charset\":" + JsonString(charset.name) +
+                 ",\"confidence\":" + std::to_string(charset.confidence) +
+                 ",\"invalid\":" + std::to_string(charset.invalid) +
+                 ",\"language\":" + JsonString(charset.language) + "}";
+  }
+  cell.tsv = EscapedCell(cell.tsv, TsvEscapes());
+  cell.json += "]";
+  return cell;
+}
 
 struct Field {
   const char* heading;  // in TSV
@@ -68,6 +84,7 @@ std::vector<Field> FieldsOf(const std::string& file, const FileSummary& summary)
   fields.push_back({"LF", "lf", Number(summary.lineEnds.lf)});
   fields.push_back({"CRLF", "crlf", Number(summary.lineEnds.crlf)});
   fields.push_back({"CR", "cr", Number(summary.lineEnds.cr)});
+  fields.push_back({"Likely charsets", "likelyCharsets", Likely(summary.likely)});
   return fields;
 }
 
@@ -79,7 +96,9 @@ FileSummary Summarize(ByteSource& source, const DumpOptions& options) {
   summary.charset = CharsetName(input.Encoding(), input.LowByteFirst());
   LineEndCounter lineEnds(input.Encoding().GetKind() == TextEncoding::Kind::UTF16,
                           input.LowByteFirst());
+  GuessSample sample;
   while (std::optional<ContentRows> rows = input.Next()) {
+    AddToSample(*rows, sample);
     const RowCount count = rows->Count() - rows->FirstRow();
     summary.bytes += count;
     summary.byteOrderMark = summary.byteOrderMark || StartsWithMark(*rows);
@@ -87,6 +106,8 @@ FileSummary Summarize(ByteSource& source, const DumpOptions& options) {
     lineEnds.Add(rows->BytesAt(rows->FirstRow()), static_cast<std::size_t>(count));
   }
   summary.lineEnds = lineEnds.Counts();
+  sample.End();
+  summary.likely = GuessCharsets(sample.Bytes(), sample.Whole());
   return summary;
 }
 

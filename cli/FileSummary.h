@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/DumpOptions.h"
+#include "content/guess/LikelyCharsets.h"
 #include "content/search/KindCounts.h"
 #include "content/search/LineEnds.h"
 #include "platform/files/ByteSource.h"
@@ -17,6 +18,7 @@ struct FileSummary {
   bool byteOrderMark = false;  // the input starts with the mark of that set and byte order
   KindCounts kinds;
   LineEndCounts lineEnds;
+  std::vector<LikelyCharset> likely;  // best first; none when there is no guess
 };
 
 // Reads `source` to its end, counting its bytes, characters of each kind and line ends.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "cli/CharsetGuess.h"
 #include "cli/InputRows.h"
 #include "content/guess/MojibakeRows.h"
 #include "content/search/KindCounts.h"
@@ -44,7 +45,9 @@ std::string CheckedKinds(ByteSource& source, const DumpOptions& options) {
   InputRows input(source, options);
   KindCounts counts;
   std::array<std::string, kCheckedKinds.size()> firsts;
+  GuessSample sample;
   while (std::optional<ContentRows> rows = input.Next()) {
+    AddToSample(*rows, sample);
     CountKinds(*rows, rows->FirstRow(), rows->Count(), options.check, counts);
     // A first found now lies in these rows, which are gone after the next slice is read.
     for (std::size_t i = 0; i < kCheckedKinds.size(); ++i) {
@@ -59,6 +62,12 @@ std::string CheckedKinds(ByteSource& source, const DumpOptions& options) {
     if (!found.empty()) found += "; ";
     found += std::to_string(tally.characters) + " " + kCheckedKinds[i].name + ", first at " +
              std::to_string(*tally.first) + " (" + firsts[i] + ")";
+  }
+  // Invalid characters may be text in another set: the likely one is told.
+  if (counts.invalid.characters > 0 && (options.check & kInvalid)) {
+    sample.End();
+    found +=
+        LooksLike(GuessCharsets(sample.Bytes(), sample.Whole()), input.Encoding().InternetName());
   }
   return found;
 }

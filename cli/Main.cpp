@@ -6,9 +6,11 @@
 #include <iostream>
 #include <optional>
 
+#include "cli/CharsetGuess.h"
 #include "cli/DumpOptions.h"
 #include "cli/DumpRows.h"
 #include "cli/FileSummary.h"
+#include "cli/InputRows.h"
 #include "cli/KindCheck.h"
 #include "cli/StandardOutput.h"
 #include "platform/Exceptions.h"
@@ -111,6 +113,25 @@ int SumUpAll(const DumpOptions& options, const std::vector<Input>& inputs, Outpu
   return allRead ? 0 : 1;
 }
 
+// The likely sets of each input, best first, one a line (after the input's name and a tab when
+// there are several); 1 when one has no guess, 2 when one cannot be read.
+int GuessAll(const std::vector<Input>& inputs, const DumpOptions& options, OutputBuffer& out) {
+  bool allGuessed = true;
+  const bool labelled = inputs.size() > 1;
+  const bool allRead = ForEachInput(inputs, out, [&](ByteSource& source, const Input& input) {
+    InputRows rows(source, options);
+    GuessSample sample;
+    while (std::optional<ContentRows> slice = rows.Next()) AddToSample(*slice, sample);
+    sample.End();
+    const std::vector<LikelyCharset> likely = GuessCharsets(sample.Bytes(), sample.Whole());
+    allGuessed = allGuessed && !likely.empty();
+    for (const LikelyCharset& charset : likely) {
+      out.Append((labelled ? input.name + "\t" : std::string()) + GuessLine(charset));
+    }
+  });
+  return !allRead ? 2 : allGuessed ? 0 : 1;
+}
+
 int Run(const std::vector<std::string_view>& arguments) {
   DumpOptions options;
   try {
@@ -134,6 +155,8 @@ int Run(const std::vector<std::string_view>& arguments) {
       return CheckAll(options, inputs, out);
     case DumpTask::kSummary:
       return SumUpAll(options, inputs, out);
+    case DumpTask::kGuess:
+      return GuessAll(inputs, options, out);
     case DumpTask::kRows:
       break;
   }

@@ -15,8 +15,8 @@ namespace quillet {
 class RowPrinter {
  public:
   // `options` and `names` must outlive the printer.
-  RowPrinter(const DumpOptions& options, const TextEncoding& encoding,
-             const CharacterNames& names, RowStyle style);
+  RowPrinter(const DumpOptions& options, const TextEncoding& encoding, const CharacterNames& names,
+             RowStyle style);
 
   // Prints what it chooses of the rows of `rows` (FirstRow() to Count()). False once it has
   // printed all it may.

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "content/guess/Mojibake.h"
 #include "platform/text/UnicodeCharacters.h"
 #include "tests/cli/DumpOutput.h"
 #include "tests/cli/DumpRunner.h"
@@ -143,6 +144,11 @@ std::map<std::string, std::string> PlainSummary(const std::string& bytes,
     if (!invalid && IsInvisibleCharacter(c)) count("invisible", "firstInvisible", i);
     if (!invalid && IsControlCharacter(c)) count("controls", "firstControl", i);
     if (!invalid && c == 0xFEFF && i > 0) count("byteOrderMarks", "firstByteOrderMark", i);
+    const auto* begin = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    if (encoding.GetKind() == TextEncoding::Kind::UTF8 &&
+        MojibakeAt(begin, begin + i, begin + bytes.size()).Found()) {
+      count("mojibake", "firstMojibake", i);
+    }
   }
   std::vector<unsigned> units;
   const bool utf16 = encoding.GetKind() == TextEncoding::Kind::UTF16;
@@ -168,12 +174,12 @@ std::map<std::string, std::string> PlainSummary(const std::string& bytes,
       {"charset", charset},
       {"byteOrderMark",
        !rows.empty() && !rows[0].invalid && rows[0].codePoint == 0xFEFF ? "true" : "false"}};
-  for (const char* key :
-       {"invalid", "nonAscii", "invisible", "controls", "byteOrderMarks", "lf", "crlf", "cr"}) {
+  for (const char* key : {"invalid", "nonAscii", "invisible", "controls", "byteOrderMarks",
+                          "mojibake", "lf", "crlf", "cr"}) {
     summary[key] = std::to_string(counts[key]);
   }
-  for (const char* key :
-       {"firstInvalid", "firstNonAscii", "firstInvisible", "firstControl", "firstByteOrderMark"}) {
+  for (const char* key : {"firstInvalid", "firstNonAscii", "firstInvisible", "firstControl",
+                          "firstByteOrderMark", "firstMojibake"}) {
     summary[key] = firsts.count(key) ? firsts[key] : "null";
   }
   return summary;
@@ -212,6 +218,11 @@ TEST(DumpSummary, CountsWhatAPlainLoopCountsInTsvAndJson) {
     const JsonObject object(Lines(json.out)[0]);
     std::map<std::string, std::string> said;
     for (const auto& [key, value] : object.Values()) {
+      // The likely sets have tests of their own.
+      if (key == "likelyCharsets") {
+        EXPECT_EQ(value.kind, testing::JsonValue::kArray);
+        continue;
+      }
       const bool text = key == "file" || key == "charset";
       EXPECT_EQ(value.kind, text                     ? testing::JsonValue::kString
                             : key == "byteOrderMark" ? testing::JsonValue::kBoolean
@@ -242,6 +253,8 @@ TEST(DumpSummary, CountsWhatAPlainLoopCountsInTsvAndJson) {
                                          "First non-ASCII",
                                          "Byte-order marks",
                                          "First byte-order mark",
+                                         "Mojibake",
+                                         "First mojibake",
                                          "LF",
                                          "CRLF",
                                          "CR"};
@@ -259,6 +272,8 @@ TEST(DumpSummary, CountsWhatAPlainLoopCountsInTsvAndJson) {
                                         "firstNonAscii",
                                         "byteOrderMarks",
                                         "firstByteOrderMark",
+                                        "mojibake",
+                                        "firstMojibake",
                                         "lf",
                                         "crlf",
                                         "cr"};
@@ -273,8 +288,8 @@ TEST(DumpSummary, CountsWhatAPlainLoopCountsInTsvAndJson) {
                       : value == "false" ? "no"
                                          : value);
     }
-    EXPECT_EQ(tsv[0], heading);
-    EXPECT_EQ(tsv[1], line);
+    EXPECT_EQ(tsv[0], heading + "\tLikely charsets");
+    EXPECT_TRUE(tsv[1].starts_with(line + "\t")) << tsv[1];
   }
   // One line for each file, under one heading, and the heading alone from nothing.
   const auto two = RunDumpCommand("printf 'ab\\r\\n' | \"$DUMP\" --summary /dev/null -");
@@ -283,7 +298,7 @@ TEST(DumpSummary, CountsWhatAPlainLoopCountsInTsvAndJson) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_TRUE(lines[1].starts_with("/dev/null\t0\tUTF-8\tno\t")) << lines[1];
   EXPECT_TRUE(lines[2].starts_with("standard input\t4\t")) << lines[2];
-  EXPECT_TRUE(lines[2].ends_with("\t0\t1\t0")) << lines[2];
+  EXPECT_TRUE(lines[2].ends_with("\t0\t1\t0\tUTF-8 100")) << lines[2];
 }
 
 TEST(DumpPositions, TakeHexAndPastTheEndPrintTheHeadingAlone) {

@@ -42,11 +42,17 @@ TEST(DumpNames, NameEachCharacterOnItsFirstRow) {
       {"\xE2\x80\x8B", "utf-8", {"ZERO WIDTH SPACE", "", ""}},
       {"\xC2\x85", "utf-8", {"<control-0085>", ""}},
       {"\x85", "latin1", {"<control-0085>"}},
-      {"a\x80" "b", "utf-8", {"LATIN SMALL LETTER A", "invalid: a continuation byte without a lead byte",
-                            "LATIN SMALL LETTER B"}},
+      {"a\x80"
+       "b",
+       "utf-8",
+       {"LATIN SMALL LETTER A", "invalid: a continuation byte without a lead byte",
+        "LATIN SMALL LETTER B"}},
       {"\xE9,", "utf-8", {"invalid: a truncated sequence", "COMMA"}},
-      {"\xEF\xBB\xBF\x09 ", "utf-8", {"ZERO WIDTH NO-BREAK SPACE", "", "", "<control-0009>", "SPACE"}},
-      {std::string("\xD8\x3D\x00\x41", 4), "utf-16",
+      {"\xEF\xBB\xBF\x09 ",
+       "utf-8",
+       {"ZERO WIDTH NO-BREAK SPACE", "", "", "<control-0009>", "SPACE"}},
+      {std::string("\xD8\x3D\x00\x41", 4),
+       "utf-16",
        {"invalid: a high surrogate without a low surrogate", "", "LATIN CAPITAL LETTER A", ""}},
       {"\x80", "cp1252", {"EURO SIGN"}},
   };
@@ -80,9 +86,8 @@ TEST(DumpNames, LeaveTheRowsAsTheyAreInEveryCharacterSet) {
         EXPECT_EQ(row.name->empty(), row.continuation) << row.cells[0] << " " << *row.name;
       }
       // A slice has the rows of the whole.
-      const auto slice = RowsPrinted({file, "--names", "--charset", charset, "--from", "280",
-                                      "--count", "7"},
-                                     format);
+      const auto slice = RowsPrinted(
+          {file, "--names", "--charset", charset, "--from", "280", "--count", "7"}, format);
       ASSERT_GE(rows.size(), 287u);
       EXPECT_EQ(slice, std::vector<DumpRow>(rows.begin() + 280, rows.begin() + 287));
     }
@@ -109,7 +114,8 @@ TEST(DumpOnly, PrintsTheWholeRowsOfTheCharactersOfTheChosenKinds) {
     Strings options;
     Strings positions;
   } cases[] = {
-      {{"--only", "non-ascii"}, {"3", "4", "5", "6", "7", "8", "10", "11", "12", "13", "14", "15", "16"}},
+      {{"--only", "non-ascii"},
+       {"3", "4", "5", "6", "7", "8", "10", "11", "12", "13", "14", "15", "16"}},
       {{"--only", "invalid"}, {"5"}},
       {{"--only", "invisible"}, {"6", "7", "8", "9", "10", "11", "12", "13", "19"}},
       {{"--only", "controls"}, {"1", "9", "10", "11", "18", "19"}},
@@ -163,10 +169,10 @@ TEST(DumpOnly, ChoosesAndNamesTheSameRowsFromStandardInputAndPipes) {
     const auto expected = testing::RunDumpCommand("\"$DUMP\" '" + file + "' " + options);
     ASSERT_EQ(expected.status, 0) << expected.err;
     ASSERT_GT(Lines(expected.out).size(), 8u) << options;
-    for (const std::string& command :
-         {"cat '" + file + "' | \"$DUMP\" " + options, "cat '" + file + "' | \"$DUMP\" - " + options,
-          "cat '" + file + "' | \"$DUMP\" /dev/stdin " + options,
-          "\"$DUMP\" " + options + " <'" + file + "'"}) {
+    for (const std::string& command : {"cat '" + file + "' | \"$DUMP\" " + options,
+                                       "cat '" + file + "' | \"$DUMP\" - " + options,
+                                       "cat '" + file + "' | \"$DUMP\" /dev/stdin " + options,
+                                       "\"$DUMP\" " + options + " <'" + file + "'"}) {
       const auto result = testing::RunDumpCommand(command);
       EXPECT_EQ(result.status, 0) << command << ": " << result.err;
       EXPECT_EQ(result.out, expected.out) << command;

@@ -81,13 +81,27 @@ TEST(Dump, CharsetNamesAndAliasesMatchInAnyCase) {
                                  "\x80"
                                  "A");
   const std::map<std::string, std::string> firstCodePoint{
-      {"IS0 Latin 1", "80"},       {"is0 latin 1", "80"},    {"latin1", "80"},
-      {"ISO-8859-1", "80"},        {"MacRoman", "C4"},       {"macroman", "C4"},
-      {"Macintosh", "C4"},         {"UTF-8", "FFFD"},        {"utf8", "FFFD"},
-      {"UTF-16", "8041"},          {"Utf16", "8041"},        {"utf-16", "8041"},
-      {"Windows Latin 1", "20AC"}, {"windows-1252", "20AC"}, {"CP1252", "20AC"},
-      {"mac", "C4"},               {"UTF8", "FFFD"},         {"utf-16le", "4180"},
-      {"UTF-16LE", "4180"},        {"utf16le", "4180"},      {"utf-16be", "8041"},
+      {"IS0 Latin 1", "80"},
+      {"is0 latin 1", "80"},
+      {"latin1", "80"},
+      {"ISO-8859-1", "80"},
+      {"MacRoman", "C4"},
+      {"macroman", "C4"},
+      {"Macintosh", "C4"},
+      {"UTF-8", "FFFD"},
+      {"utf8", "FFFD"},
+      {"UTF-16", "8041"},
+      {"Utf16", "8041"},
+      {"utf-16", "8041"},
+      {"Windows Latin 1", "20AC"},
+      {"windows-1252", "20AC"},
+      {"CP1252", "20AC"},
+      {"mac", "C4"},
+      {"UTF8", "FFFD"},
+      {"utf-16le", "4180"},
+      {"UTF-16LE", "4180"},
+      {"utf16le", "4180"},
+      {"utf-16be", "8041"},
       {"Utf16BE", "8041"},
   };
   for (const auto& [name, codePoint] : firstCodePoint) {
@@ -217,7 +231,9 @@ TEST(Dump, FailuresExitWithTheirStatusAndSayWhy) {
       {{file, "--format", "xml"}, 2, {usage}},
       {{file, "--from", "-1"}, 2, {usage}},
       {{file, "--count", "ten"}, 2, {usage}},
-      {{file, "--only", "emoji"}, 2, {"'emoji'", "non-ascii, invalid, invisible or controls", usage}},
+      {{file, "--only", "emoji"},
+       2,
+       {"'emoji'", "non-ascii, invalid, invisible, controls or mojibake", usage}},
       {{file, "--only", "invalid,"}, 2, {"not ''", usage}},
       {{file, "--only"}, 2, {usage}},
       {{file, "--names=yes"}, 2, {usage}},
@@ -276,7 +292,8 @@ TEST(Dump, ReadsStandardInputPipesAndDevicesAsFiles) {
       {"cat '" + file + "' | \"$DUMP\" -", whole},
       {"cat '" + file + "' | \"$DUMP\" /dev/stdin", whole},
       {"\"$DUMP\" <'" + file + "'", whole},
-      {"mkfifo '" + fifo + "' && { cat '" + file + "' >'" + fifo + "' & \"$DUMP\" '" + fifo + "'; }",
+      {"mkfifo '" + fifo + "' && { cat '" + file + "' >'" + fifo + "' & \"$DUMP\" '" + fifo +
+           "'; }",
        whole},
       // A stream is read up to the start; a regular file, also as standard input, is not.
       {"cat '" + file + "' | \"$DUMP\" --from 300 --count 40", slice},
@@ -304,7 +321,10 @@ TEST(Dump, ReadsStandardInputPipesAndDevicesAsFiles) {
 
 TEST(Dump, GivesEachRowOnceHoweverFewBytesArriveAtATime) {
   const TempFolder folder;
-  const std::string bytes = "\xEF\xBB\xBF" "ab\xC3\xA9\xE2\x82\xAC\x80" "z";
+  const std::string bytes =
+      "\xEF\xBB\xBF"
+      "ab\xC3\xA9\xE2\x82\xAC\x80"
+      "z";
   for (std::size_t size = 0; size <= bytes.size(); ++size) {
     const std::string start = bytes.substr(0, size);
     const auto file = folder.Write("short", start).string();
@@ -371,9 +391,8 @@ TEST(Dump, HelpExamplesFromPrintfPrintWhatTheHelpShows) {
     std::string command = line.substr(4);
     command.replace(command.find("quillet-dump"), 12, "\"$DUMP\"");
     std::vector<std::string> shown;
-    for (std::size_t j = i + 1; j < help.size() && help[j].rfind("  ", 0) == 0 &&
-                                help[j].rfind("  $ ", 0) != 0;
-         ++j) {
+    for (std::size_t j = i + 1;
+         j < help.size() && help[j].rfind("  ", 0) == 0 && help[j].rfind("  $ ", 0) != 0; ++j) {
       shown.push_back(help[j].substr(2));
     }
     EXPECT_EQ(Lines(testing::RunDumpCommand(command).out), shown) << command;

@@ -1,0 +1,24 @@
+#include "cli/CharsetGuess.h"
+
+namespace quillet {
+
+void AddToSample(const ContentRows& rows, GuessSample& sample) {
+  sample.Add(
+      {rows.BytesAt(rows.FirstRow()), static_cast<std::size_t>(rows.Count() - rows.FirstRow())});
+}
+
+std::string GuessLine(const LikelyCharset& charset) {
+  std::string line = charset.name + "\t" + std::to_string(charset.confidence) + "\t";
+  line += charset.invalid == 0 ? "no invalid characters"
+                               : std::to_string(charset.invalid) + " invalid characters";
+  if (!charset.reads.empty()) line += "; reads " + charset.reads;
+  if (!charset.language.empty()) line += "; language " + charset.language;
+  return line + "\n";
+}
+
+std::string LooksLike(const std::vector<LikelyCharset>& likely, const std::string& current) {
+  if (likely.empty() || likely[0].name == current) return {};
+  return "; looks like " + likely[0].name;
+}
+
+}  // namespace quillet
