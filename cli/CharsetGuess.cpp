@@ -2,11 +2,6 @@
 
 namespace quillet {
 
-void AddToSample(const ContentRows& rows, GuessSample& sample) {
-  sample.Add(
-      {rows.BytesAt(rows.FirstRow()), static_cast<std::size_t>(rows.Count() - rows.FirstRow())});
-}
-
 std::string GuessLine(const LikelyCharset& charset) {
   std::string line = charset.name + "\t" + std::to_string(charset.confidence) + "\t";
   line += charset.invalid == 0 ? "no invalid characters"

@@ -9,10 +9,6 @@
 
 namespace quillet {
 
-// Adds the bytes of a slice of rows (those of its rows, not the bytes before and after them that
-// it holds) to a sample.
-void AddToSample(const ContentRows& rows, GuessSample& sample);
-
 // What --guess prints of one candidate: "windows-1252<TAB>87<TAB>no invalid characters; reads é
 // ê à; language fr".
 std::string GuessLine(const LikelyCharset& charset);

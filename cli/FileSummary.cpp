@@ -98,7 +98,7 @@ FileSummary Summarize(ByteSource& source, const DumpOptions& options) {
                           input.LowByteFirst());
   GuessSample sample;
   while (std::optional<ContentRows> rows = input.Next()) {
-    AddToSample(*rows, sample);
+    AddRowsToSample(*rows, rows->FirstRow(), rows->Count(), sample);
     const RowCount count = rows->Count() - rows->FirstRow();
     summary.bytes += count;
     summary.byteOrderMark = summary.byteOrderMark || StartsWithMark(*rows);

@@ -121,7 +121,8 @@ int GuessAll(const std::vector<Input>& inputs, const DumpOptions& options, Outpu
   const bool allRead = ForEachInput(inputs, out, [&](ByteSource& source, const Input& input) {
     InputRows rows(source, options);
     GuessSample sample;
-    while (std::optional<ContentRows> slice = rows.Next()) AddToSample(*slice, sample);
+    while (std::optional<ContentRows> slice = rows.Next())
+      AddRowsToSample(*slice, slice->FirstRow(), slice->Count(), sample);
     sample.End();
     const std::vector<LikelyCharset> likely = GuessCharsets(sample.Bytes(), sample.Whole());
     allGuessed = allGuessed && !likely.empty();

@@ -13,6 +13,7 @@
 #include "content/rows/CharacterFormat.h"
 #include "content/rows/ContentRows.h"
 #include "content/rows/RowSource.h"
+#include "content/guess/LikelyCharsets.h"
 #include "content/search/KindCounts.h"
 #include "platform/controls/DesktopButton.h"
 #include "platform/controls/DesktopLabel.h"
@@ -164,6 +165,9 @@ class ContentWindow : public DesktopWindow {
   void ShowCounts();
   void ShowInCounts(std::vector<DesktopLinkLabel::Piece> pieces);
   void FindFirstOfKind(FindChoice choice);
+  // The hint of a likely set under the list: switches the popup to it, or back to the set read
+  // before the switch.
+  void FollowCountsLink(const std::string& link);
 
   std::optional<FolderItem> file_;
   std::unique_ptr<DocumentOpening> opening_;  // while the file is opened
@@ -184,10 +188,12 @@ class ContentWindow : public DesktopWindow {
   std::unique_ptr<FindJob> find_;  // while a search runs
   std::uint64_t searches_ = 0;  // counts the searches, telling a search's progress from another's
   std::chrono::steady_clock::time_point findStarted_;
-  std::unique_ptr<CountJob> count_;   // while the kinds of character are counted
-  std::optional<KindCounts> counts_;  // once they are
-  std::uint64_t countings_ = 0;       // as searches_, for the countings
-  std::uint64_t messages_ = 0;        // counts the messages shown in place of the counts
+  std::unique_ptr<CountJob> count_;    // while the kinds of character are counted
+  std::optional<KindCounts> counts_;   // once they are
+  std::vector<LikelyCharset> likely_;  // the sets the bytes are likely in, found with the counts
+  std::optional<Text> hintedFrom_;     // the popup's entry before the hint switched it
+  std::uint64_t countings_ = 0;        // as searches_, for the countings
+  std::uint64_t messages_ = 0;         // counts the messages shown in place of the counts
   bool typedMessageShown_ = false;
 };
 

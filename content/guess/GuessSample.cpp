@@ -34,6 +34,12 @@ void GuessSample::Add(std::span<const std::uint8_t> bytes) {
   }
 }
 
+void AddRowsToSample(const ContentRows& rows, RowIndex from, RowIndex to, GuessSample& sample) {
+  from = std::max(from, rows.FirstRow());
+  to = std::min(to, rows.Count());
+  if (from < to) sample.Add({rows.BytesAt(from), static_cast<std::size_t>(to - from)});
+}
+
 void GuessSample::AddLine(std::span<const std::uint8_t> piece) {
   if (high_ >= kEnoughHigh || bytes_.size() >= kMost) {
     skipped_ = skipped_ || !piece.empty();

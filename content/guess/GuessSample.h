@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "content/rows/ContentRows.h"
+
 namespace quillet {
 
 // The bytes a guess of the character set reads, gathered as a file is read from start to end:
@@ -35,5 +37,9 @@ class GuessSample {
   bool skipped_ = false;
   bool ended_ = false;
 };
+
+// Adds the bytes of rows [from, to) of `rows` to `sample`: a file's rows in order, a range at a
+// time.
+void AddRowsToSample(const ContentRows& rows, RowIndex from, RowIndex to, GuessSample& sample);
 
 }  // namespace quillet

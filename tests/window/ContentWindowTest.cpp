@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -12,10 +14,6 @@
 #include <QToolTip>
 #include <climits>
 #include <fstream>
-
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <functional>
 
 #include "content/search/FindJob.h"
@@ -121,7 +119,10 @@ TEST_F(ContentWindowTest, ANewWindowShowsItsDesignAndNoRows) {
 }
 
 TEST_F(ContentWindowTest, LoadingFillsTheWindow) {
-  ContentWindow& window = Loaded(std::string_view("\xFF\xFE" "a\0\x09\0", 6));
+  ContentWindow& window =
+      Loaded(std::string_view("\xFF\xFE"
+                              "a\0\x09\0",
+                              6));
   EXPECT_EQ(window.Title().Bytes(), "sample.txt");
   EXPECT_EQ(window.SizeLabel().GetText().Bytes(), "6 bytes");
   EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "UTF-16");
@@ -247,12 +248,9 @@ TEST_F(ContentWindowTest, CopyPutsTheSelectedRowOnTheClipboardWithItsControlsEsc
     const char* line;
   };
   const Case cases[] = {
-      {"UTF-8", 0, "0\t92\t5C\t\\\\\t5C"},
-      {"UTF-8", 1, "1\t1\t01\t(SOH)\t01"},
-      {"UTF-8", 2, "2\t195\tC3\té\tE9"},
-      {"UTF-8", 3, "3\t169\tA9\t\t⦙⦙"},
-      {"UTF-8", 4, "4\t9\t09\t(tab)\t09"},
-      {"IS0 Latin 1", 3, "3\t169\tA9\t©\tA9"},
+      {"UTF-8", 0, "0\t92\t5C\t\\\\\t5C"},    {"UTF-8", 1, "1\t1\t01\t(SOH)\t01"},
+      {"UTF-8", 2, "2\t195\tC3\té\tE9"},      {"UTF-8", 3, "3\t169\tA9\t\t⦙⦙"},
+      {"UTF-8", 4, "4\t9\t09\t(tab)\t09"},    {"IS0 Latin 1", 3, "3\t169\tA9\t©\tA9"},
       {"MacRoman", 2, "2\t195\tC3\t√\t221A"},
   };
   for (const Case& c : cases) {
@@ -497,8 +495,8 @@ TEST_F(ContentWindowTest, AScreenReaderReadsTheRowsOfAFilePastTwoGibibytes) {
   const std::int64_t size = (std::int64_t{1} << 31) + 3;
   const int descriptor = ::open(path.c_str(), O_CREAT | O_WRONLY, 0600);
   ASSERT_GE(descriptor, 0);
-  const bool made = ::ftruncate(descriptor, size - 1) == 0 &&
-                    ::pwrite(descriptor, "\xC3", 1, size - 1) == 1;
+  const bool made =
+      ::ftruncate(descriptor, size - 1) == 0 && ::pwrite(descriptor, "\xC3", 1, size - 1) == 1;
   ::close(descriptor);
   if (!made) GTEST_SKIP() << "the disk refused a sparse file of " << size << " bytes";
 
@@ -514,8 +512,10 @@ TEST_F(ContentWindowTest, AScreenReaderReadsTheRowsOfAFilePastTwoGibibytes) {
   const int selected = table.selectedRows()[0];
   EXPECT_EQ(RowAsRead(table, selected),
             (std::vector<std::string>{"2147483650", "195", "C3", "�", "FFFD"}));
-  EXPECT_EQ(table.cellAt(selected, 3)->text(QAccessible::Description).toStdString().rfind(
-                "invalid UTF-8 sequence: C3", 0),
+  EXPECT_EQ(table.cellAt(selected, 3)
+                ->text(QAccessible::Description)
+                .toStdString()
+                .rfind("invalid UTF-8 sequence: C3", 0),
             0u);
   const RowIndex top = window.ContentList().TopRow();
   EXPECT_EQ(RowAsRead(table, selected - static_cast<int>(size - 1 - top)),
@@ -585,11 +585,10 @@ TEST_F(ContentWindowTest, TheFindBarTakesItsRoomFromTheList) {
               (Rect{326, height - 49, std::max(width - 366, 0), 24}));
     EXPECT_EQ(RectOf(window.FindCloseButton()), (Rect{width - 34, height - 49, 24, 24}));
   }
-  for (DesktopControl* control :
-       std::initializer_list<DesktopControl*>{&window.FindChoicePopupMenu(), &window.FindField(),
-                                              &window.FindPreviousButton(),
-                                              &window.FindNextButton(), &window.FindStatusLabel(),
-                                              &window.FindCloseButton(), &window.CountsLabel()}) {
+  for (DesktopControl* control : std::initializer_list<DesktopControl*>{
+           &window.FindChoicePopupMenu(), &window.FindField(), &window.FindPreviousButton(),
+           &window.FindNextButton(), &window.FindStatusLabel(), &window.FindCloseButton(),
+           &window.CountsLabel()}) {
     EXPECT_TRUE(control->Widget()->isVisible());
     EXPECT_FALSE(control->AccessibleName().IsEmpty());
   }
@@ -636,7 +635,8 @@ TEST_F(ContentWindowTest, EnterInTheFindBarFindsTheNextAndShiftEnterThePrevious)
     EXPECT_EQ(list.SelectionLast(), step.last);
     EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), step.status);
     EXPECT_EQ(notified.Take(), std::vector<std::string>{step.status});
-    const RowIndex middle = list.TopRow() + (list.Height() / list.CellBounds(list.TopRow(), 0).height) / 2;
+    const RowIndex middle =
+        list.TopRow() + (list.Height() / list.CellBounds(list.TopRow(), 0).height) / 2;
     EXPECT_NEAR(static_cast<double>(step.first), static_cast<double>(middle), 2);
   }
 
@@ -756,8 +756,9 @@ TEST_F(ContentWindowTest, CopyTakesTheSelectedRowsUpToALimit) {
   QApplication::clipboard()->setText("before");
   EXPECT_TRUE(larger.PerformEdit("EditCopy"));
   EXPECT_EQ(messages_, std::vector<std::string>{"The selection is too large to copy."});
-  EXPECT_EQ(details_, std::vector<std::string>{
-                          "It holds 1,048,577 bytes; at most 1,048,576 bytes can be copied at once."});
+  EXPECT_EQ(details_,
+            std::vector<std::string>{
+                "It holds 1,048,577 bytes; at most 1,048,576 bytes can be copied at once."});
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "before");
 }
 
@@ -894,6 +895,67 @@ TEST_F(ContentWindowTest, EscStopsASearchThenClosesTheBar) {
   EXPECT_TRUE(window.IsFindBarOpen());
   PressWith(window, Qt::Key_Escape, Qt::NoModifier);
   EXPECT_FALSE(window.IsFindBarOpen());
+}
+
+// An export written in Windows-1252, opened as UTF-8: the line under the list says what it looks
+// like, with the evidence in its tooltip; the keyboard follows the hint, which gives way to the
+// way back once the set reads the file cleanly.
+TEST_F(ContentWindowTest, ALikelySetIsHintedAndTheKeyboardSwitchesToItAndBack) {
+  std::string french;
+  for (int i = 0; i < 8; ++i) {
+    french +=
+        "1;Jos\xE9 Mar\xEDnez;Besan\xE7on;tr\xE8s bien, d\xE9j\xE0 pay\xE9\n"
+        "2;H\xE9l\xE8ne Fa\xEFs;cr\xE8me br\xFBl\xE9"
+        "e, \x93\xE0 revoir\x94\n";
+  }
+  ContentWindow& window = Loaded(french);
+  WaitForCounts(window);
+  const std::string counts(window.CountsLabel().GetText().Bytes());
+  EXPECT_NE(counts.find(" · Looks like Windows Latin 1: no invalid characters there"),
+            std::string::npos)
+      << counts;
+  const std::string evidence = window.CountsLabel().Widget()->toolTip().toStdString();
+  EXPECT_TRUE(evidence.starts_with("UTF-8: ")) << evidence;
+  EXPECT_NE(evidence.find("\nwindows-1252 "), std::string::npos) << evidence;
+  EXPECT_NE(evidence.find("no invalid characters; reads \xC3\xA9"), std::string::npos);
+
+  QWidget* line = window.CountsLabel().Widget();
+  for (int tab = 0; tab < 4 && AccessibleOf(window.CountsLabel())
+                                       .text(QAccessible::Name)
+                                       .toStdString()
+                                       .find("Looks like") == std::string::npos;
+       ++tab) {
+    Press(window, Qt::Key_Tab);
+  }
+  ASSERT_EQ(QApplication::focusWidget(), line);
+  Press(window, Qt::Key_Return);
+  WaitForCounts(window);
+  EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "Windows Latin 1");
+  EXPECT_EQ(window.CountsLabel().GetText().Bytes().find("Looks like"), std::string::npos);
+  EXPECT_TRUE(window.CountsLabel().GetText().Bytes().starts_with("0 invalid"));
+  EXPECT_TRUE(window.CountsLabel().GetText().Bytes().ends_with(" · Back to UTF-8"));
+
+  window.CountsLabel().ClickLink("back");
+  WaitForCounts(window);
+  EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "UTF-8");
+}
+
+TEST_F(ContentWindowTest, MojibakeIsCountedFoundAndExplained) {
+  ContentWindow& window = Loaded(
+      "Jos\xC3\x83\xC2\xA9 Mar\xC3\x83\xC2\xAD"
+      "a\n");
+  WaitForCounts(window);
+  EXPECT_EQ(window.CountsLabel().GetText().Bytes(),
+            "0 invalid · 1 invisible · 1 control · 4 non-ASCII · 2 mojibake");
+  window.CountsLabel().ClickLink(std::to_string(RowOfFindChoice(FindChoice::kMojibake)));
+  WaitUntil([&] { return !window.IsFinding(); });
+  EXPECT_EQ(window.FindChoicePopupMenu().SelectedRowText().Bytes(), "Mojibake");
+  EXPECT_EQ(window.ContentList().SelectionFirst(), 3);
+  EXPECT_EQ(window.ContentList().SelectionLast(), 6);
+  EXPECT_EQ(TooltipOver(window.ContentList(), 3, 3),
+            "U+00C3 LATIN CAPITAL LETTER A WITH TILDE · uppercase letter · C3 83\n"
+            "mojibake: é (U+00E9) written as UTF-8 C3 A9, read as Windows-1252 (Ã ©), written "
+            "again as UTF-8");
 }
 
 }  // namespace
