@@ -41,15 +41,33 @@ void AddRowsToSample(const ContentRows& rows, RowIndex from, RowIndex to, GuessS
 }
 
 void GuessSample::AddLine(std::span<const std::uint8_t> piece) {
-  if (high_ >= kEnoughHigh || bytes_.size() >= kMost) {
+  const bool ends = !piece.empty() && piece.back() == '\n';
+  if (high_ >= kEnoughHigh || bytes_.size() >= kMost || lineTooLong_) {
     skipped_ = skipped_ || !piece.empty();
+    lineTooLong_ = lineTooLong_ && !ends;
+    return;
+  }
+  // A line longer than the head is no line of text: it is passed over to its end, never held.
+  if (line_.size() + piece.size() > kHead) {
+    skipped_ = true;
+    line_.clear();
+    lineHigh_ = false;
+    lineTooLong_ = !ends;
     return;
   }
   line_.append(reinterpret_cast<const char*>(piece.data()), piece.size());
   lineHigh_ = lineHigh_ ||
               std::any_of(piece.begin(), piece.end(), [](std::uint8_t b) { return b >= 0x80; });
-  if (line_.back() != '\n' && line_.size() < kHead) return;
-  // A whole line: kept when it holds bytes from 80 on and there is room for it.
+  if (ends) KeepLine();
+}
+
+void GuessSample::End() {
+  if (!line_.empty()) KeepLine();
+  ended_ = true;
+}
+
+// A whole line: kept when it holds bytes from 80 on and there is room for it.
+void GuessSample::KeepLine() {
   if (lineHigh_ && bytes_.size() + line_.size() <= kMost) {
     bytes_ += line_;
     high_ += static_cast<std::size_t>(std::count_if(

@@ -19,7 +19,7 @@ class GuessSample {
   // The next bytes of the file.
   void Add(std::span<const std::uint8_t> bytes);
   // Says the file ended with the last bytes added.
-  void End() { ended_ = true; }
+  void End();
 
   std::span<const std::uint8_t> Bytes() const {
     return {reinterpret_cast<const std::uint8_t*>(bytes_.data()), bytes_.size()};
@@ -29,11 +29,13 @@ class GuessSample {
 
  private:
   void AddLine(std::span<const std::uint8_t> line);
+  void KeepLine();
 
   std::string bytes_;
   std::string line_;      // of the lines past the head, the one being read
   std::size_t high_ = 0;  // bytes from 80 on in the sample
   bool lineHigh_ = false;
+  bool lineTooLong_ = false;  // past the head, the line being read, which is passed over
   bool skipped_ = false;
   bool ended_ = false;
 };
