@@ -47,7 +47,7 @@ std::string CheckedKinds(ByteSource& source, const DumpOptions& options) {
   std::array<std::string, kCheckedKinds.size()> firsts;
   GuessSample sample;
   while (std::optional<ContentRows> rows = input.Next()) {
-    AddRowsToSample(*rows, rows->FirstRow(), rows->Count(), sample);
+    if (options.check & kInvalid) AddRowsToSample(*rows, rows->FirstRow(), rows->Count(), sample);
     CountKinds(*rows, rows->FirstRow(), rows->Count(), options.check, counts);
     // A first found now lies in these rows, which are gone after the next slice is read.
     for (std::size_t i = 0; i < kCheckedKinds.size(); ++i) {

@@ -1,6 +1,9 @@
 #include "content/guess/GuessSample.h"
 
+#include <string.h>
+
 #include <algorithm>
+#include <cstring>
 
 namespace quillet {
 namespace {
@@ -8,6 +11,24 @@ namespace {
 // Enough bytes from 80 on that more lines add little.
 constexpr std::size_t kEnoughHigh = 4096;
 constexpr std::size_t kMost = 2 * GuessSample::kHead;
+
+// Where the line that holds `from` ends: past its line feed, or at the end of the bytes.
+std::size_t LineEnd(std::span<const std::uint8_t> bytes, std::size_t from) {
+  const auto* newline =
+      static_cast<const std::uint8_t*>(std::memchr(bytes.data() + from, '\n', bytes.size() - from));
+  return newline == nullptr ? bytes.size() : static_cast<std::size_t>(newline - bytes.data()) + 1;
+}
+
+// The first byte from 80 on at or after `from`, eight bytes at a time; the end when none is.
+std::size_t FirstHigh(std::span<const std::uint8_t> bytes, std::size_t from) {
+  std::size_t i = from;
+  for (std::uint64_t word; i + 8 <= bytes.size(); i += 8) {
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    if (word & 0x8080808080808080) break;
+  }
+  while (i < bytes.size() && bytes[i] < 0x80) ++i;
+  return i;
+}
 
 }  // namespace
 
@@ -24,14 +45,26 @@ void GuessSample::Add(std::span<const std::uint8_t> bytes) {
     skipped_ = skipped_ || !bytes.empty();
     return;
   }
-  for (std::size_t start = 0; start < bytes.size();) {
-    const auto newline = std::find(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(),
-                                   std::uint8_t{'\n'});
-    const auto end =
-        static_cast<std::size_t>(newline - bytes.begin()) + (newline == bytes.end() ? 0 : 1);
-    AddLine(bytes.subspan(start, end - start));
-    start = end;
+  // A line begun before goes on to the first line feed; past it, only the lines that hold a byte
+  // from 80 on are looked at, found a word at a time, so that ASCII text passes at memory speed.
+  std::size_t at = 0;
+  if (!line_.empty() || lineTooLong_) {
+    at = LineEnd(bytes, 0);
+    AddLine(bytes.subspan(0, at));
   }
+  while (at < bytes.size() && high_ < kEnoughHigh && bytes_.size() < kMost) {
+    const std::size_t high = FirstHigh(bytes, at);
+    if (high == bytes.size()) break;
+    const auto* before =
+        static_cast<const std::uint8_t*>(::memrchr(bytes.data() + at, '\n', high - at));
+    const std::size_t start =
+        before == nullptr ? at : static_cast<std::size_t>(before - bytes.data()) + 1;
+    const std::size_t end = LineEnd(bytes, high);
+    skipped_ = skipped_ || start > at;
+    AddLine(bytes.subspan(start, end - start));
+    at = end;
+  }
+  skipped_ = skipped_ || at < bytes.size();
 }
 
 void AddRowsToSample(const ContentRows& rows, RowIndex from, RowIndex to, GuessSample& sample) {

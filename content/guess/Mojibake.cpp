@@ -239,7 +239,18 @@ bool BoxDrawingAround(const MojibakeSet& set, const std::uint8_t* begin, const s
 }
 
 // The run from `p`, whether or not a run before it takes `p` in.
+// Whether `p` starts a character that may start a run, followed by one a run may hold: a test of
+// two table lookups that rules out nearly every character of clean text.
+bool MayStartRun(const std::uint8_t* p, const std::uint8_t* end) {
+  if (p >= end || *p < 0xC2) return false;
+  const auto first = NextCharacter(p, end);
+  if (!first || !MayStartMojibake(*first)) return false;
+  const auto second = NextCharacter(p, end);
+  return second && MayContinueMojibake(*second);
+}
+
 Mojibake RunFrom(const std::uint8_t* begin, const std::uint8_t* p, const std::uint8_t* end) {
+  if (!MayStartRun(p, end)) return {};
   // A run read twice in one set is longer than its first half read once in another.
   for (const MojibakeSet& set : MojibakeSets()) {
     const auto twice = UndoTwice(set, p, end);
@@ -273,12 +284,7 @@ std::string HexBytes(const std::string& bytes) {
 
 Mojibake MojibakeAt(const std::uint8_t* begin, const std::uint8_t* p, const std::uint8_t* end) {
   // A run starts with a character from U+0080 on.
-  if (p >= end || *p < 0xC2) return {};
-  const std::uint8_t* q = p;
-  const auto first = NextCharacter(q, end);
-  if (!first || !MayStartMojibake(*first)) return {};
-  const auto second = NextCharacter(q, end);
-  if (!second || !MayContinueMojibake(*second)) return {};
+  if (!MayStartRun(p, end)) return {};
   // Runs hold no ASCII: from the last ASCII byte before `p` (or as far back as the longest runs
   // reach), the runs read one after the other tell whether one takes `p` in.
   const std::uint8_t* from = p;
