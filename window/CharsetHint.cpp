@@ -16,16 +16,6 @@ bool SameName(std::string_view a, std::string_view b) {
   });
 }
 
-// "windows-1252 92: no invalid characters; reads é è à; language fr"
-std::string EvidenceLine(const LikelyCharset& charset) {
-  std::string line = charset.name + " " + std::to_string(charset.confidence) + ": ";
-  line += charset.invalid == 0 ? "no invalid characters"
-                               : std::to_string(charset.invalid) + " invalid characters";
-  if (!charset.reads.empty()) line += "; reads " + charset.reads;
-  if (!charset.language.empty()) line += "; language " + charset.language;
-  return line;
-}
-
 }  // namespace
 
 std::optional<Text> EntryForCharset(const std::string& name) {
@@ -51,7 +41,10 @@ std::optional<CharsetHint> HintFor(const KindCounts& counts,
   if (!entry) return std::nullopt;
   std::string evidence = current.InternetName() + ": " + std::to_string(counts.invalid.characters) +
                          " invalid characters";
-  for (const LikelyCharset& charset : likely) evidence += "\n" + EvidenceLine(charset);
+  for (const LikelyCharset& charset : likely) {
+    evidence +=
+        "\n" + charset.name + " " + std::to_string(charset.confidence) + ": " + EvidenceOf(charset);
+  }
   return CharsetHint{*entry, Text("Looks like ") + *entry + Text(": no invalid characters there"),
                      Text(evidence)};
 }

@@ -259,4 +259,13 @@ std::vector<LikelyCharset> GuessCharsets(std::span<const std::uint8_t> sample, b
   return ranked;
 }
 
+std::string EvidenceOf(const LikelyCharset& charset) {
+  std::string evidence = charset.invalid == 0
+                             ? "no invalid characters"
+                             : std::to_string(charset.invalid) + " invalid characters";
+  if (!charset.reads.empty()) evidence += "; reads " + charset.reads;
+  if (!charset.language.empty()) evidence += "; language " + charset.language;
+  return evidence;
+}
+
 }  // namespace quillet
