@@ -44,7 +44,8 @@ std::string FindingMessage(const Finding& finding, const CheckedInput& checked, 
   const std::string at =
       " at byte " + std::to_string(finding.position) + " (" + finding.description + ")";
   if (all) return finding.kind->one + at;
-  return Count(TotalOf(checked, *finding.kind), *finding.kind) + ", first" + at;
+  const std::string likely = finding.kind->kind == kInvalid ? checked.likely : std::string();
+  return Count(TotalOf(checked, *finding.kind), *finding.kind) + ", first" + at + likely;
 }
 
 std::string CheckLines(const std::string& file, const CheckedInput& checked, DumpFormat format,

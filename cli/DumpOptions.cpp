@@ -225,6 +225,7 @@ struct Given {
   bool format = false;
   bool check = false;
   bool summary = false;
+  bool guess = false;
 };
 
 void Apply(std::string_view option, std::string_view value, DumpOptions& options, Given& given) {
@@ -274,8 +275,11 @@ void Settle(const Given& given, DumpOptions& options) {
   const bool checkFormat =
       options.format == DumpFormat::kGithub || options.format == DumpFormat::kSarif;
   if (checkFormat && !given.check) throw UsageError("--format github and sarif go with --check");
-  if (!given.check && !given.summary) return;
-  const char* task = given.check ? "--check" : "--summary";
+  if (given.guess && (given.check || given.summary)) {
+    throw UsageError("--guess goes alone, without --check or --summary");
+  }
+  if (!given.check && !given.summary && !given.guess) return;
+  const char* task = given.check ? "--check" : given.summary ? "--summary" : "--guess";
   if (given.rowOptions || options.names) {
     throw UsageError(std::string(task) + " prints no rows: --only, --names, --from, --count and " +
                      "--lines do not go with it");
@@ -283,7 +287,10 @@ void Settle(const Given& given, DumpOptions& options) {
   if (given.check && given.format && options.format == DumpFormat::kTsv) {
     throw UsageError("--check writes lines of text, or --format json, github or sarif");
   }
-  options.task = given.check ? DumpTask::kCheck : DumpTask::kSummary;
+  if (given.guess && given.format) throw UsageError("--guess writes lines of text, not --format");
+  options.task = given.check     ? DumpTask::kCheck
+                 : given.summary ? DumpTask::kSummary
+                                 : DumpTask::kGuess;
 }
 
 }  // namespace
@@ -313,6 +320,8 @@ DumpOptions ParseDumpOptions(const std::vector<std::string_view>& arguments) {
       options.all = true;
     } else if (argument == "--summary") {
       given.summary = true;
+    } else if (argument == "--guess") {
+      given.guess = true;
     } else if (argument == "--check") {
       // Its kinds come only after "=", so that a file may follow it.
       given.check = true;

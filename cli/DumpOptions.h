@@ -19,6 +19,7 @@ enum class DumpTask {
   kRows,     // prints its rows
   kCheck,    // says whether it holds characters of some kinds
   kSummary,  // counts its characters of each kind and its line ends
+  kGuess,    // ranks the character sets it is likely in
 };
 
 // What the command line asks quillet-dump for.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "cli/CharsetGuess.h"
 #include "cli/InputRows.h"
 #include "cli/OutputFormats.h"
 #include "content/search/KindTable.h"
@@ -33,6 +34,21 @@ Cell Position(const std::optional<RowIndex>& row) {
 }
 Cell Word(const std::string& text) { return {EscapedCell(text, TsvEscapes()), JsonString(text)}; }
 Cell Flag(bool flag) { return {flag ? "yes" : "no", flag ? "true" : "false"}; }
+// "windows-1252 100, ISO-8859-2 62"; in JSON an array of objects, best first.
+Cell Likely(const std::vector<LikelyCharset>& likely) {
+  Cell cell{"", "["};
+  for (const LikelyCharset& charset : likely) {
+    const bool first = cell.json.size() == 1;
+    cell.tsv += (first ? "" : ", ") + charset.name + " " + std::to_string(charset.confidence);
+    cell.json += std::string(first ? "" : ",") + "{\"charset\":" + JsonString(charset.name) +
+                 ",\"confidence\":" + std::to_string(charset.confidence) +
+                 ",\"invalid\":" + std::to_string(charset.invalid) +
+                 ",\"language\":" + JsonString(charset.language) + "}";
+  }
+  cell.tsv = EscapedCell(cell.tsv, TsvEscapes());
+  cell.json += "]";
+  return cell;
+}
 
 struct Field {
   std::string heading;  // in TSV
@@ -59,6 +75,7 @@ std::vector<Field> FieldsOf(const OutputName& file, const FileSummary& summary) 
   fields.push_back({"LF", "lf", Number(summary.lineEnds.lf)});
   fields.push_back({"CRLF", "crlf", Number(summary.lineEnds.crlf)});
   fields.push_back({"CR", "cr", Number(summary.lineEnds.cr)});
+  fields.push_back({"Likely charsets", "likelyCharsets", Likely(summary.likely)});
   return fields;
 }
 
@@ -69,7 +86,9 @@ FileSummary Summarize(ByteSource& source, const DumpOptions& options) {
   FileSummary summary;
   summary.charset = CharsetName(input.Encoding(), input.LowByteFirst());
   LineCounter lines(input.Encoding(), input.LowByteFirst());
+  GuessSample sample;
   while (std::optional<ContentRows> rows = input.Next()) {
+    AddRowsToSample(*rows, rows->FirstRow(), rows->Count(), sample);
     const RowCount count = rows->Count() - rows->FirstRow();
     summary.bytes += count;
     summary.byteOrderMark = summary.byteOrderMark || StartsWithMark(*rows);
@@ -78,6 +97,8 @@ FileSummary Summarize(ByteSource& source, const DumpOptions& options) {
     lines.PassTo(*rows, rows->Count());
   }
   summary.lineEnds = lines.LineEnds();
+  sample.End();
+  summary.likely = GuessCharsets(sample.Bytes(), sample.Whole());
   return summary;
 }
 

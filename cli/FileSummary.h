@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/DumpOptions.h"
+#include "content/guess/LikelyCharsets.h"
 #include "content/search/FirstLines.h"
 #include "content/search/KindCounts.h"
 #include "content/search/LineEnds.h"
@@ -19,6 +20,7 @@ struct FileSummary {
   KindCounts kinds;
   FirstLines firstLines;  // of the first character of each kind
   LineEndCounts lineEnds;
+  std::vector<LikelyCharset> likely;  // best first; none when there is no guess
 };
 
 // Reads `source` to its end, counting its bytes, characters of each kind and line ends.

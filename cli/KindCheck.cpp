@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "cli/CharsetGuess.h"
 #include "cli/InputRows.h"
 #include "content/guess/MojibakeRows.h"
 #include "content/search/ChosenRows.h"
@@ -20,9 +21,6 @@ namespace {
 std::string Described(const ContentRows& rows, RowIndex row) {
   const CharacterSpan character = rows.CharacterStartingAt(row);
   if (character.invalid) return std::string(rows.InvalidReason(row));
-  if (const Mojibake mojibake = MojibakeAtRow(rows, row); mojibake.Found()) {
-    return ExplainMojibake(mojibake);
-  }
   if (const Mojibake mojibake = MojibakeAtRow(rows, row); mojibake.Found()) {
     return ExplainMojibake(mojibake);
   }
@@ -48,7 +46,9 @@ CheckedInput FirstOfEachKind(InputRows& input, const DumpOptions& options) {
   KindCounts counts;
   FirstLines firstLines;
   std::array<Finding, kKindTable.size()> firsts;
+  GuessSample sample;
   while (std::optional<ContentRows> rows = input.Next()) {
+    if (options.check & kInvalid) AddRowsToSample(*rows, rows->FirstRow(), rows->Count(), sample);
     CountKinds(*rows, rows->FirstRow(), rows->Count(), options.check, counts);
     for (const std::size_t i : TakeFirstLines(*rows, counts, lines, firstLines)) {
       const RowIndex row = *(counts.*kKindTable[i].tally).first;
@@ -62,6 +62,12 @@ CheckedInput FirstOfEachKind(InputRows& input, const DumpOptions& options) {
     if (!Checked(options, kKindTable[i]) || !firstLines[i]) continue;
     checked.findings.push_back(std::move(firsts[i]));
     checked.totals.push_back({&kKindTable[i], (counts.*kKindTable[i].tally).characters, 0});
+  }
+  // Invalid characters may be text in another set: the likely one is told.
+  if (counts.invalid.characters > 0 && (options.check & kInvalid)) {
+    sample.End();
+    checked.likely =
+        LooksLike(GuessCharsets(sample.Bytes(), sample.Whole()), input.Encoding().InternetName());
   }
   return checked;
 }

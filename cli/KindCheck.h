@@ -33,6 +33,8 @@ struct KindTotal {
 struct CheckedInput {
   std::vector<Finding> findings;
   std::vector<KindTotal> totals;
+  // With invalid characters: "; looks like windows-1252" when another set reads them cleanly.
+  std::string likely;
 };
 
 // The most characters of one kind --all lists for one input: enough for any fix by hand, few

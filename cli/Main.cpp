@@ -6,11 +6,13 @@
 #include <iostream>
 #include <optional>
 
+#include "cli/CharsetGuess.h"
 #include "cli/CharsetListing.h"
 #include "cli/CheckReports.h"
 #include "cli/DumpOptions.h"
 #include "cli/DumpRows.h"
 #include "cli/FileSummary.h"
+#include "cli/InputRows.h"
 #include "cli/KindCheck.h"
 #include "cli/SarifLog.h"
 #include "cli/StandardOutput.h"
@@ -131,6 +133,26 @@ int SumUpAll(const DumpOptions& options, const std::vector<Input>& inputs, Outpu
   return allRead ? 0 : 1;
 }
 
+// The likely sets of each input, best first, one a line (after the input's name and a tab when
+// there are several); 1 when one has no guess, 2 when one cannot be read.
+int GuessAll(const std::vector<Input>& inputs, const DumpOptions& options, OutputBuffer& out) {
+  bool allGuessed = true;
+  const bool labelled = inputs.size() > 1;
+  const bool allRead = ForEachInput(inputs, out, [&](ByteSource& source, const Input& input) {
+    InputRows rows(source, options);
+    GuessSample sample;
+    while (std::optional<ContentRows> slice = rows.Next())
+      AddRowsToSample(*slice, slice->FirstRow(), slice->Count(), sample);
+    sample.End();
+    const std::vector<LikelyCharset> likely = GuessCharsets(sample.Bytes(), sample.Whole());
+    allGuessed = allGuessed && !likely.empty();
+    for (const LikelyCharset& charset : likely) {
+      out.Append((labelled ? input.name + "\t" : std::string()) + GuessLine(charset));
+    }
+  });
+  return !allRead ? 2 : allGuessed ? 0 : 1;
+}
+
 int Run(const std::vector<std::string_view>& arguments) {
   DumpOptions options;
   try {
@@ -159,6 +181,8 @@ int Run(const std::vector<std::string_view>& arguments) {
       return CheckAll(options, inputs, out);
     case DumpTask::kSummary:
       return SumUpAll(options, inputs, out);
+    case DumpTask::kGuess:
+      return GuessAll(inputs, options, out);
     case DumpTask::kRows:
       break;
   }

@@ -73,9 +73,8 @@ void ContentWindow::CreateControls0() {
   AddControl("CountsLabel", std::make_unique<DesktopLinkLabel>());
   CountsLabel().ApplyDesign(design::CountsLabel());
   CountsLabel().SetAccessibleName("Characters of each kind");
-  CountsLabel().SetLinkClicked([this](DesktopLinkLabel&, const std::string& link) {
-    FindFirstOfKind(FindChoiceAt(std::stoll(link)));
-  });
+  CountsLabel().SetLinkClicked(
+      [this](DesktopLinkLabel&, const std::string& link) { FollowCountsLink(link); });
 
   CreateFindBar();
 }

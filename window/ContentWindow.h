@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/guess/LikelyCharsets.h"
 #include "content/loading/OpenedDocument.h"
 #include "content/rows/CharacterFormat.h"
 #include "content/rows/ContentRows.h"
@@ -182,6 +183,9 @@ class ContentWindow : public DesktopWindow {
   void ShowCounts();
   void ShowInCounts(std::vector<DesktopLinkLabel::Piece> pieces);
   void FindFirstOfKind(FindChoice choice);
+  // The hint of a likely set under the list: switches the popup to it, or back to the set read
+  // before the switch.
+  void FollowCountsLink(const std::string& link);
 
   std::optional<FolderItem> file_;
   std::unique_ptr<DocumentOpening> opening_;  // while the file is opened
@@ -206,8 +210,10 @@ class ContentWindow : public DesktopWindow {
   std::optional<KindCounts> counts_;        // once they are
   std::shared_ptr<const LineIndex> lines_;  // with them: where each row's line is
   std::int64_t unreadable_ = 0;             // bytes the counts left out: they could not be read
-  std::uint64_t countings_ = 0;             // as searches_, for the countings
-  std::uint64_t messages_ = 0;              // counts the messages shown in place of the counts
+  std::vector<LikelyCharset> likely_;  // the sets the bytes are likely in, found with the counts
+  std::optional<Text> hintedFrom_;     // the popup's entry before the hint switched it
+  std::uint64_t countings_ = 0;        // as searches_, for the countings
+  std::uint64_t messages_ = 0;         // counts the messages shown in place of the counts
   bool typedMessageShown_ = false;
 
   // A set picked in the Other Character Set dialog, in use while the popup has no entry

@@ -8,12 +8,16 @@
 #include "content/search/FindJob.h"
 #include "content/search/KindTable.h"
 #include "platform/Exceptions.h"
+#include "window/CharsetHint.h"
 #include "window/ContentWindow.h"
 
 namespace quillet {
 namespace {
 
 constexpr std::chrono::milliseconds kCountInterval(25);
+// The links of the counts line that are no kind's.
+constexpr const char* kHintLink = "hint";
+constexpr const char* kBackLink = "back";
 
 // The counts, and the bytes left out of them because they could not be read.
 std::vector<DesktopLinkLabel::Piece> PiecesOf(const KindCounts& counts, std::int64_t unreadable) {
@@ -62,6 +66,7 @@ void ContentWindow::ShowCountProgress(std::uint64_t counting) {
       counts_ = count_->Counts();
       lines_ = count_->Lines();
       unreadable_ = count_->UnreadableBytes();
+      likely_ = count_->Likely();
     }
     count_.reset();
     if (!failure.empty()) return ShowInCounts({{Text(failure), {}}});
@@ -75,9 +80,38 @@ void ContentWindow::ShowCountProgress(std::uint64_t counting) {
 }
 
 // A message about typed digits keeps its place for its time; the counts come back after it.
+// With them, the set the bytes look like when the one read shows invalid characters, or the way
+// back after the hint switched sets.
 void ContentWindow::ShowCounts() {
   if (typedMessageShown_) return;
-  ShowInCounts(counts_ ? PiecesOf(*counts_, unreadable_) : std::vector<DesktopLinkLabel::Piece>{});
+  std::vector<DesktopLinkLabel::Piece> pieces;
+  Text evidence;
+  if (counts_) {
+    pieces = PiecesOf(*counts_, unreadable_);
+    const TextEncoding* current = EncodingFromWindow();
+    const auto hint = current ? HintFor(*counts_, likely_, *current) : std::nullopt;
+    if (hint) {
+      pieces.push_back({hint->text, kHintLink});
+      evidence = hint->evidence;
+    } else if (hintedFrom_) {
+      pieces.push_back({Text("Back to ") + *hintedFrom_, kBackLink});
+    }
+  }
+  CountsLabel().SetTooltip(evidence);
+  ShowInCounts(pieces);
+}
+
+void ContentWindow::FollowCountsLink(const std::string& link) {
+  if (link != kHintLink && link != kBackLink)
+    return FindFirstOfKind(FindChoiceAt(std::stoll(link)));
+  const TextEncoding* current = EncodingFromWindow();
+  const auto hint = counts_ && current ? HintFor(*counts_, likely_, *current) : std::nullopt;
+  const std::optional<Text> target =
+      link == kHintLink && hint ? std::optional(hint->entry) : hintedFrom_;
+  if (!target) return;
+  hintedFrom_ =
+      link == kHintLink ? std::optional(TextEncodingPopupMenu().SelectedRowText()) : std::nullopt;
+  TextEncodingPopupMenu().SelectRowWithText(*target);
 }
 
 // A file read where it is needed says so first: its size label has no room for it.

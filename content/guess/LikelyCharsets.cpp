@@ -244,15 +244,28 @@ std::vector<LikelyCharset> GuessCharsets(std::span<const std::uint8_t> sample, b
     return {};
   }
   std::vector<LikelyCharset> ranked;
+  // The best set's confidence grows with its lead over the next; the others' fall with the
+  // points they are behind.
   const double best = distinct[0].score;
+  const double lead = distinct.size() > 1 ? best - distinct[1].score : kDetectorWeight;
   for (Scored& candidate : distinct) {
     if (candidate.charset.invalid > 0 && ranked.size() >= 3) break;
-    candidate.charset.confidence =
-        std::clamp(static_cast<int>(std::lround(100 - 10 * (best - candidate.score))), 0, 100);
+    const double confidence =
+        ranked.empty() ? 50 + 5 * lead : 50 - 5 * (best - candidate.score - lead);
+    candidate.charset.confidence = std::clamp(static_cast<int>(std::lround(confidence)), 0, 100);
     ranked.push_back(std::move(candidate.charset));
     if (ranked.size() == 5) break;
   }
   return ranked;
+}
+
+std::string EvidenceOf(const LikelyCharset& charset) {
+  std::string evidence = charset.invalid == 0
+                             ? "no invalid characters"
+                             : std::to_string(charset.invalid) + " invalid characters";
+  if (!charset.reads.empty()) evidence += "; reads " + charset.reads;
+  if (!charset.language.empty()) evidence += "; language " + charset.language;
+  return evidence;
 }
 
 }  // namespace quillet

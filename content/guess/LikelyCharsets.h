@@ -34,4 +34,7 @@ struct LikelyCharset {
 // read them differently look alike.
 std::vector<LikelyCharset> GuessCharsets(std::span<const std::uint8_t> sample, bool whole);
 
+// A candidate's evidence in words: "no invalid characters; reads é ê à; language fr".
+std::string EvidenceOf(const LikelyCharset& charset);
+
 }  // namespace quillet

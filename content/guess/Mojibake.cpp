@@ -92,11 +92,11 @@ std::optional<Undone> UndoTwice(const MojibakeSet& set, const std::uint8_t* p,
 // clean text also spell, are left out.
 bool IsPlausible(char32_t c) {
   static constexpr std::pair<char32_t, char32_t> kRanges[] = {
-      {0x00A0, 0x024F}, {0x0370, 0x03FF}, {0x0400, 0x045F}, {0x0490, 0x04FF},   {0x05D0, 0x05EA},
-      {0x0621, 0x064A}, {0x0900, 0x097F}, {0x0E00, 0x0E7F}, {0x10A0, 0x10FF},   {0x1E00, 0x1FFF},
-      {0x2000, 0x2027}, {0x2030, 0x205E}, {0x2070, 0x209F}, {0x20A0, 0x20CF},   {0x2100, 0x23FF},
-      {0x2460, 0x27BF}, {0x3000, 0x30FF}, {0x3100, 0x318F}, {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},
-      {0xAC00, 0xD7A3}, {0xFEFF, 0xFEFF}, {0xFF00, 0xFFEF}, {0x1F000, 0x1FAFF}, {0x20000, 0x2A6DF},
+      {0x00A0, 0x024F}, {0x0370, 0x03FF}, {0x0400, 0x045F},   {0x0490, 0x0491},   {0x05D0, 0x05EA},
+      {0x0621, 0x064A}, {0x0900, 0x097F}, {0x0E00, 0x0E7F},   {0x10A0, 0x10FF},   {0x1E00, 0x1FFF},
+      {0x2000, 0x2027}, {0x2030, 0x205E}, {0x2070, 0x209F},   {0x20A0, 0x20CF},   {0x2100, 0x23FF},
+      {0x2460, 0x27BF}, {0x3000, 0x30FF}, {0x3100, 0x318F},   {0x4E00, 0x9FFF},   {0xAC00, 0xD7A3},
+      {0xFEFF, 0xFEFF}, {0xFF00, 0xFFEF}, {0x1F000, 0x1FAFF}, {0x20000, 0x2A6DF},
   };
   return std::any_of(std::begin(kRanges), std::end(kRanges),
                      [c](const auto& range) { return c >= range.first && c <= range.second; });
@@ -173,17 +173,21 @@ bool TwoCharactersTell(const MojibakeSet& set, const Undone& undone, const std::
   // non-breaking space after a number ("512Â ;"), a letter glued to a sign, or a run between
   // digits ("1000├ù1000", "1000Г—1000").
   if (!IsLetter(before) && !IsLetter(after)) {
-    return IsWordLetter(undone.meant) || (IsWordLetter(lead) && ScriptOf(lead) == ScriptOf(U'a')) ||
+    return (IsWordLetter(undone.meant) && (!IsWordLetter(lead) || !IsWordLetter(trail) ||
+                                           ScriptOf(undone.meant) == ScriptOf(lead))) ||
+           (IsWordLetter(lead) && ScriptOf(lead) == ScriptOf(U'a')) ||
            (undone.meant == 0x00A0 && IsDigit(before)) || (IsDigit(before) && IsDigit(after)) ||
            (undone.meant <= 0x17F && !IsWordLetter(lead) && IsWordLetter(trail));
   }
   if (undone.meant > 0x17F) return false;
   // A sign amid a word, a capital after a small letter ("Ã" in "cittÃ "), or a letter of another
-  // script than the word's ("JosГ©").
+  // script than the word's that the word does not go on in ("JosГ©", not "ДІАПАЗОН" after a markup
+  // letter).
   const bool leadOdd =
       (!IsWordLetter(lead) && (IsLetter(before) || IsLetter(after))) ||
       (IsLetter(before) && IsLowercaseLetter(*before) && IsUppercaseLetter(lead)) ||
-      (IsLetter(before) && IsWordLetter(lead) && ScriptOf(*before) != ScriptOf(lead));
+      (IsLetter(before) && IsWordLetter(lead) && ScriptOf(*before) != ScriptOf(lead) &&
+       !(IsLetter(after) && ScriptOf(*after) == ScriptOf(lead)));
   if (IsWordLetter(trail)) {
     // Two letters that may start a word ("Ві", "Рік"), unless their cases or scripts say
     // otherwise: a capital then a small letter before a capital ("TÃœR", "VГќRAZ"), a word
@@ -193,14 +197,36 @@ bool TwoCharactersTell(const MojibakeSet& set, const Undone& undone, const std::
     // and no sign is glued to one ("┬á").
     return leadOdd || (lead >= 0x00C2 && lead <= 0x00C5) || !IsWordLetter(lead) ||
            (IsUppercaseLetter(trail) && after && IsLowercaseLetter(*after)) ||
-           (IsUppercaseLetter(lead) && IsLowercaseLetter(trail) && after &&
-            IsUppercaseLetter(*after)) ||
+           (IsLetter(before) && IsUppercaseLetter(lead) && IsLowercaseLetter(trail) &&
+            IsLetter(after) && IsUppercaseLetter(*after)) ||
            (IsLetter(after) && ScriptOf(trail) != ScriptOf(*after));
   }
   // Before a word, a sign other than a space ("Ã–sterreich"); a space may follow a one-letter
   // word ("В мае"), but not Â or Ã, nor a number ("2Â octets", "2В octets").
   return leadOdd || !FollowsWords(trail) || (IsLetter(after) && trail != 0x00A0) ||
          (trail == 0x00A0 && (lead == 0x00C2 || lead == 0x00C3 || IsDigit(before)));
+}
+
+// Whether the characters from `p` to `q` are letters of one script and case pattern within a
+// word of it ("дії"), so that a letter they would be read as is no evidence: mojibake holds
+// signs, or changes script or case.
+bool ReadsAsWord(const MojibakeSet& set, const std::uint8_t* begin, const std::uint8_t* p,
+                 const std::uint8_t* q, const std::uint8_t* end) {
+  const std::uint8_t* at = p;
+  const int script = ScriptOf(*NextCharacter(at, end));
+  std::optional<char32_t> before = CharacterBefore(begin, p);
+  for (at = p; at < q;) {
+    const char32_t c = *NextCharacter(at, end);
+    if (!IsWordLetter(c) || ScriptOf(c) != script) return false;
+    // A capital after a small letter is no word's ("isnÔÇÖt").
+    if (before && IsLowercaseLetter(*before) && IsUppercaseLetter(c)) return false;
+    before = c;
+  }
+  before = CharacterBefore(begin, p);
+  const std::optional<char32_t> after = NextCharacter(at, end);
+  // Letters of another run next to it are no word's.
+  return (IsLetter(before) && ScriptOf(*before) == script && !RunEndsAt(set, begin, p, end)) ||
+         (IsLetter(after) && ScriptOf(*after) == script && !IsRun(UndoOnce(set, q, end)));
 }
 
 // Box drawing beside a run of CP437 or CP850 that is not itself part of a run: a drawing.
@@ -213,7 +239,18 @@ bool BoxDrawingAround(const MojibakeSet& set, const std::uint8_t* begin, const s
 }
 
 // The run from `p`, whether or not a run before it takes `p` in.
+// Whether `p` starts a character that may start a run, followed by one a run may hold: a test of
+// two table lookups that rules out nearly every character of clean text.
+bool MayStartRun(const std::uint8_t* p, const std::uint8_t* end) {
+  if (p >= end || *p < 0xC2) return false;
+  const auto first = NextCharacter(p, end);
+  if (!first || !MayStartMojibake(*first)) return false;
+  const auto second = NextCharacter(p, end);
+  return second && MayContinueMojibake(*second);
+}
+
 Mojibake RunFrom(const std::uint8_t* begin, const std::uint8_t* p, const std::uint8_t* end) {
+  if (!MayStartRun(p, end)) return {};
   // A run read twice in one set is longer than its first half read once in another.
   for (const MojibakeSet& set : MojibakeSets()) {
     const auto twice = UndoTwice(set, p, end);
@@ -222,7 +259,9 @@ Mojibake RunFrom(const std::uint8_t* begin, const std::uint8_t* p, const std::ui
   for (const MojibakeSet& set : MojibakeSets()) {
     const auto once = UndoOnce(set, p, end);
     if (!IsRun(once) || BoxDrawingAround(set, begin, p, *once, end)) continue;
-    if (once->characters > 2 || TwoCharactersTell(set, *once, begin, p, end)) {
+    if (once->characters > 2
+            ? !IsWordLetter(once->meant) || !ReadsAsWord(set, begin, p, once->end, end)
+            : TwoCharactersTell(set, *once, begin, p, end)) {
       return {once->end - p, once->meant, &set, 1};
     }
   }
@@ -245,12 +284,7 @@ std::string HexBytes(const std::string& bytes) {
 
 Mojibake MojibakeAt(const std::uint8_t* begin, const std::uint8_t* p, const std::uint8_t* end) {
   // A run starts with a character from U+0080 on.
-  if (p >= end || *p < 0xC2) return {};
-  const std::uint8_t* q = p;
-  const auto first = NextCharacter(q, end);
-  if (!first || !MayStartMojibake(*first)) return {};
-  const auto second = NextCharacter(q, end);
-  if (!second || !MayContinueMojibake(*second)) return {};
+  if (!MayStartRun(p, end)) return {};
   // Runs hold no ASCII: from the last ASCII byte before `p` (or as far back as the longest runs
   // reach), the runs read one after the other tell whether one takes `p` in.
   const std::uint8_t* from = p;

@@ -70,9 +70,34 @@ bool MayStartMojibake(char32_t codePoint) {
   return codePoint < starts.size() && starts[codePoint];
 }
 
-bool MayContinueMojibake(char32_t codePoint) {
+namespace {
+
+const std::bitset<0x10000>& Continues() {
   static const std::bitset<0x10000> continues = ReadsOfBytes(0x80, 0xBF);
-  return codePoint < continues.size() && continues[codePoint];
+  return continues;
+}
+
+}  // namespace
+
+bool MayContinueMojibake(char32_t codePoint) {
+  return codePoint < Continues().size() && Continues()[codePoint];
+}
+
+bool AnyMayContinueMojibake(char32_t first, char32_t last) {
+  constexpr char32_t kBlock = 64;
+  static const std::bitset<0x10000 / kBlock> blocks = [] {
+    std::bitset<0x10000 / kBlock> made;
+    for (char32_t c = 0; c < 0x10000; ++c) {
+      if (Continues()[c]) made.set(c / kBlock);
+    }
+    return made;
+  }();
+  for (char32_t c = first; c <= last && c < 0x10000;) {
+    const bool wholeBlock = c % kBlock == 0 && last - c >= kBlock - 1;
+    if (wholeBlock ? blocks[c / kBlock] : Continues()[c]) return true;
+    c += wholeBlock ? kBlock : 1;
+  }
+  return false;
 }
 
 }  // namespace quillet

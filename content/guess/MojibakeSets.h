@@ -43,5 +43,7 @@ bool MayStartMojibake(char32_t codePoint);
 // Whether `codePoint` is what one of the sets reads for a UTF-8 continuation byte (80 to BF): a
 // character a run holds after its first.
 bool MayContinueMojibake(char32_t codePoint);
+// Whether any character in [first, last] may, from a table of blocks of 64 made once.
+bool AnyMayContinueMojibake(char32_t first, char32_t last);
 
 }  // namespace quillet

@@ -83,11 +83,7 @@ CharacterKinds KindsOf(char32_t codePoint, bool invalid, bool leading) {
 
 bool AnyOfKindsIn(CharacterKinds kinds, char32_t first, char32_t last) {
   if ((kinds & kNonAscii) && last > 0x7F) return true;
-  if (kinds & kMojibake) {
-    for (char32_t c = first; c <= last; ++c) {
-      if (MayContinueMojibake(c)) return true;
-    }
-  }
+  if ((kinds & kMojibake) && AnyMayContinueMojibake(first, last)) return true;
   const KindTables& tables = Tables();
   for (char32_t c = first; c <= last && c < kPlaneSize;) {
     const bool wholeBlock = c % kBlockSize == 0 && last - c >= kBlockSize - 1;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/guess/GuessSample.h"
+
 namespace quillet {
 
 CountJob::CountJob(std::shared_ptr<const RowSource> rows)
@@ -17,6 +19,7 @@ CountJob::CountJob(std::shared_ptr<const RowSource> rows)
 
 void CountJob::Run(const RowSource& rows, Counted& counted, JobControl& control) {
   const RowIndex end = rows.Count();
+  GuessSample sample;
   for (RowIndex at = 0; at < end;) {
     if (control.Stopping()) {
       counted.stopped = true;
@@ -32,9 +35,12 @@ void CountJob::Run(const RowSource& rows, Counted& counted, JobControl& control)
     }
     CountKinds(*chunk, from, chunkEnd, counted.counts);
     counted.lines->Add(*chunk, chunkEnd);
+    AddRowsToSample(*chunk, at, chunkEnd, sample);
     control.Advance(chunkEnd - at);
     at = chunkEnd;
   }
+  sample.End();
+  counted.likely = GuessCharsets(sample.Bytes(), sample.Whole());
 }
 
 }  // namespace quillet

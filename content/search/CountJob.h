@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/guess/LikelyCharsets.h"
 #include "content/rows/RowSource.h"
 #include "content/search/JobThread.h"
 #include "content/search/KindCounts.h"
@@ -12,7 +13,7 @@ namespace quillet {
 
 // The characters of each kind in all the rows, counted on a thread of their own (CountKinds a
 // chunk of rows at a time), so that the window shows them once the file is read without waiting;
-// and with them the index of the lines.
+// the index of the lines, and the character sets the bytes are likely in, for the window's hint.
 class CountJob {
  public:
   // Holds `rows` for as long as it runs.
@@ -31,6 +32,11 @@ class CountJob {
   }
   // Once Done(): the bytes that could not be read (bad sectors), left out of the counts.
   std::int64_t UnreadableBytes() const { return Done() ? counted_->unreadable : 0; }
+  // Once Done(): the sets the rows' bytes are likely in, best first (see GuessCharsets), from a
+  // sample gathered as they were counted.
+  std::vector<LikelyCharset> Likely() const {
+    return Done() ? counted_->likely : std::vector<LikelyCharset>{};
+  }
   // Once Done(): why the rows could not be read, or nothing when they were.
   std::string Failure() const { return thread_.Failure(); }
 
@@ -40,6 +46,7 @@ class CountJob {
     KindCounts counts;
     std::shared_ptr<LineIndex> lines;
     std::int64_t unreadable = 0;
+    std::vector<LikelyCharset> likely;
     bool stopped = false;
   };
   static void Run(const RowSource& rows, Counted& counted, JobControl& control);

@@ -51,6 +51,13 @@ void TablesOfBytes(const std::array<bool, 256>& bytes, std::array<std::uint8_t, 
   }
 }
 
+// The lead bytes of the letters of Latin-1, Greek and Cyrillic, which text is dense with: each has
+// a class of its own, so that the scan passes over their letters when only a few of them start a
+// chosen character (as mojibake chooses Cyrillic Ђ to Џ, and not А to я).
+bool IsDenseLead(int lead) {
+  return lead == 0xC3 || lead == 0xCE || lead == 0xCF || lead == 0xD0 || lead == 0xD1;
+}
+
 // The pair tables of ByteClasses for the lead bytes in `leads` (from C2 on) and the bytes
 // `nextOf` each: a class of the halves of the next bytes for each lead from E0 to EF, which
 // start the characters of most scripts, and one for each row of the other leads (C0 to DF and F0
@@ -68,7 +75,7 @@ int TablesOfPairs(const std::array<bool, 256>& leads,
   int count = 0;
   for (int lead = 0xC2; lead < 256; ++lead) {
     if (!leads[lead]) continue;
-    const int group = (lead >> 4) == 0xE ? lead : lead >> 4;
+    const int group = (lead >> 4) == 0xE || IsDenseLead(lead) ? lead : lead >> 4;
     if (classOf[group] < 0) {
       classOf[group] = std::min(count, kMost - 1);
       count = std::min(count + 1, kMost);
@@ -160,10 +167,12 @@ std::uint64_t KindScanner::StartsIn(RowIndex start, int count) const {
   const bool stopsTell = scans_ && !(kinds_ & kInvalid);
   for (std::uint64_t left = starts & candidates; left != 0; left &= left - 1) {
     const int i = std::countr_zero(left);
-    if (stopsTell && !StopsAt(start + i) && !(mojibake_ && rows_.ByteAt(start + i) >= 0xC2)) {
-      continue;
-    }
-    if (ChosenAt(start + i)) chosen |= std::uint64_t{1} << i;
+    // A mojibake run starts a character before the one the scan stops at: it is asked of its
+    // own bytes.
+    const bool chosenAt = stopsTell && !StopsAt(start + i)
+                              ? mojibake_ && MojibakeAtRow(rows_, start + i).Found()
+                              : ChosenAt(start + i);
+    if (chosenAt) chosen |= std::uint64_t{1} << i;
   }
   return chosen;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/CharsetNames.h"
+#include "content/guess/Mojibake.h"
 #include "platform/text/UnicodeCharacters.h"
 #include "tests/cli/DumpOutput.h"
 #include "tests/cli/DumpRunner.h"
@@ -233,6 +234,11 @@ std::map<std::string, std::string> PlainSummary(const std::string& bytes,
                      c == 0x200F || c == 0x061C)) {
       count("bidi", "firstBidi", i);
     }
+    const auto* begin = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    if (encoding.GetKind() == TextEncoding::Kind::UTF8 &&
+        MojibakeAt(begin, begin + i, begin + bytes.size()).Found()) {
+      count("mojibake", "firstMojibake", i);
+    }
   }
   std::vector<unsigned> units;
   const bool utf16 = encoding.GetKind() == TextEncoding::Kind::UTF16;
@@ -258,7 +264,6 @@ std::map<std::string, std::string> PlainSummary(const std::string& bytes,
       {"charset", charset},
       {"byteOrderMark",
        !rows.empty() && !rows[0].invalid && rows[0].codePoint == 0xFEFF ? "true" : "false"}};
-  // The fixtures hold no mojibake: its runs have tests of their own.
   for (const char* key : {"invalid", "nonAscii", "invisible", "controls", "byteOrderMarks", "bidi",
                           "mojibake", "lf", "crlf", "cr"}) {
     summary[key] = std::to_string(counts[key]);
@@ -314,6 +319,11 @@ TEST(DumpSummary, CountsWhatAPlainLoopCountsInTsvAndJson) {
     const JsonObject object(Lines(json.out)[0]);
     std::map<std::string, std::string> said;
     for (const auto& [key, value] : object.Values()) {
+      // The likely sets have tests of their own.
+      if (key == "likelyCharsets") {
+        EXPECT_EQ(value.kind, testing::JsonValue::kArray);
+        continue;
+      }
       const bool text = key == "file" || key == "charset";
       EXPECT_EQ(value.kind, text                     ? testing::JsonValue::kString
                             : key == "byteOrderMark" ? testing::JsonValue::kBoolean
@@ -397,8 +407,8 @@ TEST(DumpSummary, CountsWhatAPlainLoopCountsInTsvAndJson) {
                       : value == "false" ? "no"
                                          : value);
     }
-    EXPECT_EQ(tsv[0], heading);
-    EXPECT_EQ(tsv[1], line);
+    EXPECT_EQ(tsv[0], heading + "\tLikely charsets");
+    EXPECT_TRUE(tsv[1].starts_with(line + "\t")) << tsv[1];
   }
   // One line for each file, under one heading, and the heading alone from nothing.
   const auto two = RunDumpCommand("printf 'ab\\r\\n' | \"$DUMP\" --summary /dev/null -");
@@ -407,7 +417,7 @@ TEST(DumpSummary, CountsWhatAPlainLoopCountsInTsvAndJson) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_TRUE(lines[1].starts_with("/dev/null\t0\tUTF-8\tno\t")) << lines[1];
   EXPECT_TRUE(lines[2].starts_with("standard input\t4\t")) << lines[2];
-  EXPECT_TRUE(lines[2].ends_with("\t0\t1\t0")) << lines[2];
+  EXPECT_TRUE(lines[2].ends_with("\t0\t1\t0\tUTF-8 100")) << lines[2];
 }
 
 TEST(DumpPositions, TakeHexAndPastTheEndPrintTheHeadingAlone) {

@@ -58,6 +58,16 @@ void JsonObject::Expect(char c) { EXPECT_EQ(Next(), c) << "at " << position_ << 
 
 JsonValue JsonObject::Value() {
   if (Peek() == '"') return {String(), JsonValue::kString};
+  if (Peek() == '[') {
+    // An array, kept as its text: its objects' strings hold no brackets.
+    const std::size_t start = position_;
+    for (int depth = 0; position_ < text_.size();) {
+      const char c = Next();
+      depth += c == '[' ? 1 : c == ']' ? -1 : 0;
+      if (depth == 0) break;
+    }
+    return {text_.substr(start, position_ - start), JsonValue::kArray};
+  }
   std::string word;
   while (std::isalnum(static_cast<unsigned char>(Peek())) || Peek() == '-') word += Next();
   if (word == "true" || word == "false") return {word, JsonValue::kBoolean};
@@ -174,7 +184,9 @@ std::vector<DumpRow> JsonRows(const std::vector<std::string>& lines) {
     const std::string continuation = at("continuation", kBoolean);
     DumpRow row{{at("position", kNumber), at("decimal", kNumber), at("hex", kString),
                  at("character", kString), at("codepoint", kString)},
-                continuation == "true", std::nullopt, std::nullopt};
+                continuation == "true",
+                std::nullopt,
+                std::nullopt};
     if (named) row.name = at("name", kString);
     if (filed) row.file = at("file", kString);
     rows.push_back(row);

@@ -25,7 +25,7 @@ void PrintTo(const DumpRow& row, std::ostream* out);
 // A value of a JSON object: a string unescaped, or the text of a number or a literal.
 struct JsonValue {
   std::string text;
-  enum Kind { kString, kNumber, kBoolean, kNull, kMissing } kind = kMissing;
+  enum Kind { kString, kNumber, kBoolean, kNull, kArray, kMissing } kind = kMissing;
 };
 
 // A strict reader of the flat objects of quillet-dump's JSON Lines: strings, whole numbers, true,

@@ -37,8 +37,8 @@ DumpResult RunDumpCommand(const std::string& command) {
   const auto out = folder.Path() / "out";
   const auto err = folder.Path() / "err";
   DumpResult result;
-  result.status = RunShell("{ " + command + "; } >" + Quoted(out.string()) + " 2>" +
-                           Quoted(err.string()));
+  result.status =
+      RunShell("{ " + command + "; } >" + Quoted(out.string()) + " 2>" + Quoted(err.string()));
   result.out = ReadFile(out);
   result.err = ReadFile(err);
   return result;

@@ -196,10 +196,10 @@ TEST(RowWriter, WritesSliceAfterSliceAsTheWholeFile) {
     for (std::int64_t base = 0; base < std::ssize(bytes);) {
       const std::int64_t size = 1 + random() % 700;
       const bool reachesEnd = base + size >= std::ssize(bytes);
-      const ContentRows rows(FileSlice{Text::FromBytes(std::string_view(bytes).substr(base, size),
-                                                       nullptr),
-                                       base, reachesEnd, true},
-                             *encoding, kNames);
+      const ContentRows rows(
+          FileSlice{Text::FromBytes(std::string_view(bytes).substr(base, size), nullptr), base,
+                    reachesEnd, true},
+          *encoding, kNames);
       writer.Write(rows, rows.FirstRow(), rows.Count() - rows.FirstRow(), out);
       if (reachesEnd) break;
       base = std::max(base, rows.Count() - ContentRows::kLookBack);

@@ -1047,5 +1047,66 @@ TEST_F(ContentWindowTest, AnOtherSetKeepsThePlaceCountsAgainAndFindsInIt) {
   EXPECT_EQ(list.SelectionLast(), 3003);
 }
 
+// An export written in Windows-1252, opened as UTF-8: the line under the list says what it looks
+// like, with the evidence in its tooltip; the keyboard follows the hint, which gives way to the
+// way back once the set reads the file cleanly.
+TEST_F(ContentWindowTest, ALikelySetIsHintedAndTheKeyboardSwitchesToItAndBack) {
+  std::string french;
+  for (int i = 0; i < 8; ++i) {
+    french +=
+        "1;Jos\xE9 Mar\xEDnez;Besan\xE7on;tr\xE8s bien, d\xE9j\xE0 pay\xE9\n"
+        "2;H\xE9l\xE8ne Fa\xEFs;cr\xE8me br\xFBl\xE9"
+        "e, \x93\xE0 revoir\x94\n";
+  }
+  ContentWindow& window = Loaded(french);
+  WaitForCounts(window);
+  const std::string counts(window.CountsLabel().GetText().Bytes());
+  EXPECT_NE(counts.find(" · Looks like Windows Latin 1: no invalid characters there"),
+            std::string::npos)
+      << counts;
+  const std::string evidence = window.CountsLabel().Widget()->toolTip().toStdString();
+  EXPECT_TRUE(evidence.starts_with("UTF-8: ")) << evidence;
+  EXPECT_NE(evidence.find("\nwindows-1252 "), std::string::npos) << evidence;
+  EXPECT_NE(evidence.find("no invalid characters; reads \xC3\xA9"), std::string::npos);
+
+  QWidget* line = window.CountsLabel().Widget();
+  for (int tab = 0; tab < 4 && AccessibleOf(window.CountsLabel())
+                                       .text(QAccessible::Name)
+                                       .toStdString()
+                                       .find("Looks like") == std::string::npos;
+       ++tab) {
+    Press(window, Qt::Key_Tab);
+  }
+  ASSERT_EQ(QApplication::focusWidget(), line);
+  Press(window, Qt::Key_Return);
+  WaitForCounts(window);
+  EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "Windows Latin 1");
+  EXPECT_EQ(window.CountsLabel().GetText().Bytes().find("Looks like"), std::string::npos);
+  EXPECT_TRUE(window.CountsLabel().GetText().Bytes().starts_with("0 invalid"));
+  EXPECT_TRUE(window.CountsLabel().GetText().Bytes().ends_with(" · Back to UTF-8"));
+
+  window.CountsLabel().ClickLink("back");
+  WaitForCounts(window);
+  EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "UTF-8");
+}
+
+TEST_F(ContentWindowTest, MojibakeIsCountedFoundAndExplained) {
+  ContentWindow& window = Loaded(
+      "Jos\xC3\x83\xC2\xA9 Mar\xC3\x83\xC2\xAD"
+      "a\n");
+  WaitForCounts(window);
+  EXPECT_EQ(window.CountsLabel().GetText().Bytes(),
+            "0 invalid · 1 invisible · 1 control · 4 non-ASCII · 2 mojibake");
+  window.CountsLabel().ClickLink(std::to_string(RowOfFindChoice(FindChoice::kMojibake)));
+  WaitUntil([&] { return !window.IsFinding(); });
+  EXPECT_EQ(window.FindChoicePopupMenu().SelectedRowText().Bytes(), "Mojibake");
+  EXPECT_EQ(window.ContentList().SelectionFirst(), 3);
+  EXPECT_EQ(window.ContentList().SelectionLast(), 6);
+  EXPECT_EQ(TooltipOver(window.ContentList(), 3, 3),
+            "U+00C3 LATIN CAPITAL LETTER A WITH TILDE · uppercase letter · C3 83\n"
+            "mojibake: é (U+00E9) written as UTF-8 C3 A9, read as Windows-1252 (Ã ©), written "
+            "again as UTF-8");
+}
+
 }  // namespace
 }  // namespace quillet

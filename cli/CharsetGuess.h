@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/guess/GuessSample.h"
+#include "content/guess/LikelyCharsets.h"
+#include "content/rows/ContentRows.h"
+
+namespace quillet {
+
+// What --guess prints of one candidate: "windows-1252<TAB>87<TAB>no invalid characters; reads é
+// ê à; language fr".
+std::string GuessLine(const LikelyCharset& charset);
+
+// ", looks like windows-1252" for --check, when the best guess is another set than `current`
+// (as its standard name says it); nothing otherwise.
+std::string LooksLike(const std::vector<LikelyCharset>& likely, const std::string& current);
+
+}  // namespace quillet

@@ -1,0 +1,115 @@
+#include "content/guess/GuessSample.h"
+
+#include <string.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace quillet {
+namespace {
+
+// Enough bytes from 80 on that more lines add little.
+constexpr std::size_t kEnoughHigh = 4096;
+constexpr std::size_t kMost = 2 * GuessSample::kHead;
+
+// Where the line that holds `from` ends: past its line feed, or at the end of the bytes.
+std::size_t LineEnd(std::span<const std::uint8_t> bytes, std::size_t from) {
+  const auto* newline =
+      static_cast<const std::uint8_t*>(std::memchr(bytes.data() + from, '\n', bytes.size() - from));
+  return newline == nullptr ? bytes.size() : static_cast<std::size_t>(newline - bytes.data()) + 1;
+}
+
+// The first byte from 80 on at or after `from`, eight bytes at a time; the end when none is.
+std::size_t FirstHigh(std::span<const std::uint8_t> bytes, std::size_t from) {
+  std::size_t i = from;
+  for (std::uint64_t word; i + 8 <= bytes.size(); i += 8) {
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    if (word & 0x8080808080808080) break;
+  }
+  while (i < bytes.size() && bytes[i] < 0x80) ++i;
+  return i;
+}
+
+}  // namespace
+
+void GuessSample::Add(std::span<const std::uint8_t> bytes) {
+  if (bytes_.size() < kHead) {
+    const std::size_t taken = std::min(bytes.size(), kHead - bytes_.size());
+    bytes_.append(reinterpret_cast<const char*>(bytes.data()), taken);
+    high_ += static_cast<std::size_t>(
+        std::count_if(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(taken),
+                      [](std::uint8_t b) { return b >= 0x80; }));
+    bytes = bytes.subspan(taken);
+  }
+  if (high_ >= kEnoughHigh || bytes_.size() >= kMost) {
+    skipped_ = skipped_ || !bytes.empty();
+    return;
+  }
+  // A line begun before goes on to the first line feed; past it, only the lines that hold a byte
+  // from 80 on are looked at, found a word at a time, so that ASCII text passes at memory speed.
+  std::size_t at = 0;
+  if (!line_.empty() || lineTooLong_) {
+    at = LineEnd(bytes, 0);
+    AddLine(bytes.subspan(0, at));
+  }
+  while (at < bytes.size() && high_ < kEnoughHigh && bytes_.size() < kMost) {
+    const std::size_t high = FirstHigh(bytes, at);
+    if (high == bytes.size()) break;
+    const auto* before =
+        static_cast<const std::uint8_t*>(::memrchr(bytes.data() + at, '\n', high - at));
+    const std::size_t start =
+        before == nullptr ? at : static_cast<std::size_t>(before - bytes.data()) + 1;
+    const std::size_t end = LineEnd(bytes, high);
+    skipped_ = skipped_ || start > at;
+    AddLine(bytes.subspan(start, end - start));
+    at = end;
+  }
+  skipped_ = skipped_ || at < bytes.size();
+}
+
+void AddRowsToSample(const ContentRows& rows, RowIndex from, RowIndex to, GuessSample& sample) {
+  from = std::max(from, rows.FirstRow());
+  to = std::min(to, rows.Count());
+  if (from < to) sample.Add({rows.BytesAt(from), static_cast<std::size_t>(to - from)});
+}
+
+void GuessSample::AddLine(std::span<const std::uint8_t> piece) {
+  const bool ends = !piece.empty() && piece.back() == '\n';
+  if (high_ >= kEnoughHigh || bytes_.size() >= kMost || lineTooLong_) {
+    skipped_ = skipped_ || !piece.empty();
+    lineTooLong_ = lineTooLong_ && !ends;
+    return;
+  }
+  // A line longer than the head is no line of text: it is passed over to its end, never held.
+  if (line_.size() + piece.size() > kHead) {
+    skipped_ = true;
+    line_.clear();
+    lineHigh_ = false;
+    lineTooLong_ = !ends;
+    return;
+  }
+  line_.append(reinterpret_cast<const char*>(piece.data()), piece.size());
+  lineHigh_ = lineHigh_ ||
+              std::any_of(piece.begin(), piece.end(), [](std::uint8_t b) { return b >= 0x80; });
+  if (ends) KeepLine();
+}
+
+void GuessSample::End() {
+  if (!line_.empty()) KeepLine();
+  ended_ = true;
+}
+
+// A whole line: kept when it holds bytes from 80 on and there is room for it.
+void GuessSample::KeepLine() {
+  if (lineHigh_ && bytes_.size() + line_.size() <= kMost) {
+    bytes_ += line_;
+    high_ += static_cast<std::size_t>(std::count_if(
+        line_.begin(), line_.end(), [](char c) { return static_cast<std::uint8_t>(c) >= 0x80; }));
+  } else {
+    skipped_ = true;
+  }
+  line_.clear();
+  lineHigh_ = false;
+}
+
+}  // namespace quillet

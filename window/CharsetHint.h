@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "content/guess/LikelyCharsets.h"
+#include "content/search/KindCounts.h"
+#include "platform/text/Text.h"
+#include "platform/text/TextEncoding.h"
+
+namespace quillet {
+
+// What the window suggests when the set it reads with shows invalid characters and another set
+// reads the bytes cleanly: the popup entry to switch to, the line under the list ("Looks like
+// Windows Latin 1: no invalid characters there") and the evidence for its tooltip, the
+// candidates ranked with what each makes of the file.
+struct CharsetHint {
+  Text entry;
+  Text text;
+  Text evidence;
+};
+
+// None on a file without invalid characters, where the guess is the set read now or there is no
+// guess (too little to tell by), or where the likely set has no entry in the popup.
+std::optional<CharsetHint> HintFor(const KindCounts& counts,
+                                   const std::vector<LikelyCharset>& likely,
+                                   const TextEncoding& current);
+
+// The popup entry of the set a standard name ("windows-1252") names, if the popup has one.
+std::optional<Text> EntryForCharset(const std::string& name);
+
+}  // namespace quillet
