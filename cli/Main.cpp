@@ -147,7 +147,7 @@ int GuessAll(const std::vector<Input>& inputs, const DumpOptions& options, Outpu
     const std::vector<LikelyCharset> likely = GuessCharsets(sample.Bytes(), sample.Whole());
     allGuessed = allGuessed && !likely.empty();
     for (const LikelyCharset& charset : likely) {
-      out.Append((labelled ? input.name + "\t" : std::string()) + GuessLine(charset));
+      out.Append((labelled ? input.name.shown + "\t" : std::string()) + GuessLine(charset));
     }
   });
   return !allRead ? 2 : allGuessed ? 0 : 1;
