@@ -51,6 +51,7 @@ using T = LocalizedTexts;
 const Row kFileRows[] = {
     {nullptr, "FileMenu", Kind::Plain, T::kFileMenu, nullptr},
     {"FileMenu", "FileOpen", Kind::Plain, T::kFileOpen, T::kFileOpenShortcut},
+    {"FileMenu", "FileReload", Kind::Plain, T::kFileReload, T::kFileReloadShortcut},
     {"FileMenu", "FileClose", Kind::Plain, T::kFileClose, T::kFileCloseShortcut},
     {"FileMenu", "FileQuit", Kind::Quit, T::kFileQuit, T::kFileQuitShortcut},
 };

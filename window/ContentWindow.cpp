@@ -77,10 +77,13 @@ void ContentWindow::CreateControls0() {
   });
 
   CreateFindBar();
+  SetResized([this] { ArrangeStatusLine(); });
+  ArrangeStatusLine();
 }
 
 void ContentWindow::AddMenuHandlers(ContentWindow& target) {
   target.AddMenuHandler("FileClose", [&target] { return target.FileClose_Action(); });
+  target.AddMenuHandler("FileReload", [&target] { return target.FileReload_Action(); });
   target.AddMenuHandler("EditFind", [&target] { return target.EditFind_Action(); });
   target.AddMenuHandler("EditFindNext", [&target] { return target.EditFindNext_Action(); });
   target.AddMenuHandler("EditFindPrevious", [&target] { return target.EditFindPrevious_Action(); });
@@ -137,6 +140,11 @@ DesktopButton& ContentWindow::ReopenButton() const {
 
 bool ContentWindow::FileClose_Action() {
   Close();
+  return true;
+}
+
+bool ContentWindow::FileReload_Action() {
+  Reopen();
   return true;
 }
 

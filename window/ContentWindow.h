@@ -69,6 +69,8 @@ class ContentWindow : public DesktopWindow {
   bool ContentList_PaintCellText(DesktopListBox& list, Graphics& g, std::int64_t row,
                                  std::int64_t column, std::int64_t x, std::int64_t y);
   bool FileClose_Action();
+  // Reads the file again in place (Reopen).
+  bool FileReload_Action();
   bool EditFind_Action();
   bool EditFindNext_Action();
   bool EditFindPrevious_Action();
@@ -112,6 +114,9 @@ class ContentWindow : public DesktopWindow {
   Text CharacterDisplayName(const Text& character) const;
   Text HexValueOf(const Text& text) const;
 
+  // Places the size and the counts under the list for what they now say and the window's width.
+  void ArrangeStatusLine();
+
   bool IsEventImplemented(const std::string& name) const override;
 
  private:
@@ -137,6 +142,9 @@ class ContentWindow : public DesktopWindow {
   void ShowChangeWarning(bool shown);
   // Keeps the warning between the list and the find bar as the bar opens or closes.
   void MoveChangeWarningBy(int down);
+  void MoveFindBarBy(int down);
+  // Shows the size under the list, giving it the room its text takes.
+  void ShowSize(const Text& size);
 
   void CreateFindBar();
   void AddFindBarKeys(DesktopControl& control, std::function<void(bool shift)> enter);
@@ -189,6 +197,7 @@ class ContentWindow : public DesktopWindow {
   std::uint64_t countings_ = 0;       // as searches_, for the countings
   std::uint64_t messages_ = 0;        // counts the messages shown in place of the counts
   bool typedMessageShown_ = false;
+  int statusHeight_ = 20;  // of the line under the list, taller as it wraps
 };
 
 }  // namespace quillet

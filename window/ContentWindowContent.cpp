@@ -55,7 +55,7 @@ void ContentWindow::StartOpening(bool again) {
     return FailOpening(again, std::current_exception());
   }
   if (opening_->Finished(kBlink)) return ShowOpened(again);
-  if (!again) SizeLabel().SetText(Text("Opening…"));
+  if (!again) ShowSize(Text("Opening…"));
   SetWaitCursor(true);
   CallLater(kProgressInterval, [this, again] { WaitForOpening(again); });
 }
@@ -84,6 +84,9 @@ void ContentWindow::ShowOpened(bool again) {
   if (again) {
     ShowChangeWarning(false);
     keepEncoding_ = true;
+    // Whatever had them (the Reopen button, now hidden, or the find bar), the keys go back to
+    // the rows read again.
+    ContentList().SetFocus();
   }
   StartReading(std::move(opened));
 }
@@ -105,7 +108,7 @@ void ContentWindow::StartReading(OpenedDocument opened) {
   arriving_.reset();
   if (demand_ != nullptr) {
     data = Text();
-    SizeLabel().SetText(SizeText(demand_->File()->Length()));
+    ShowSize(SizeText(demand_->File()->Length()));
     ShowDemandedRows(reading);
     return;
   }
@@ -161,7 +164,7 @@ void ContentWindow::ShowReadProgress(std::uint64_t reading) {
     return;
   }
   ShowArrivedRows();
-  SizeLabel().SetText(Text("Reading… ") + Str(read_->Percent()) + Text(" %"));
+  ShowSize(Text("Reading… ") + Str(read_->Percent()) + Text(" %"));
   CallLater(kProgressInterval, [this, reading] { ShowReadProgress(reading); });
 }
 
@@ -196,7 +199,7 @@ void ContentWindow::ShowReadDocument() {
     if (!keepEncoding_) SetTextEncodingPopupMenuTo(&SuggestedEncoding());
     keepEncoding_ = true;
     FillContentList();
-    SizeLabel().SetText(ReadSizeText(data.Length(), read_->Length(), read_->Changed()));
+    ShowSize(ReadSizeText(data.Length(), read_->Length(), read_->Changed()));
   } catch (...) {
     Refuse(std::current_exception());
     return;
@@ -220,7 +223,8 @@ void ContentWindow::Refuse(std::exception_ptr failure) {
   demand_.reset();
   data = Text();
   Guarded([&] {
-    SizeLabel().SetText(Text());  // neither the placeholder nor a progress stays behind the box
+    // Only the message shows: no empty window stays behind it.
+    Hide();
     MessageBox("Error accessing file.", Title() + Text(" — ") + FailureReason(failure));
   });
   Close();
@@ -279,6 +283,11 @@ void ContentWindow::FillContentList() {
       list.SetRows(std::move(rows));
     }
   }
+  // A number is never shown with digits cut off: the columns of numbers are as wide as their
+  // widest value needs, the position's the file's last.
+  const char* widestValues[] = {"", "255", "FF", "", "10FFFF"};
+  for (int column : {0, 1, 2, 4}) list.SetColumnWidestText(column, Text(widestValues[column]));
+  list.SetColumnWidestText(0, Str(std::max<RowCount>(list.RowCount() - 1, 0)));
   if (first >= 0 && last < list.RowCount()) list.SelectRange(first, last);
   list.ScrollToRow(top);
   if (arriving_ == nullptr) CountKinds();  // the counts would read bytes not yet there

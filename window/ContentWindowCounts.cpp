@@ -86,6 +86,7 @@ void ContentWindow::ShowCounts() {
 void ContentWindow::ShowInCounts(std::vector<DesktopLinkLabel::Piece> pieces) {
   if (demand_ != nullptr) pieces.insert(pieces.begin(), {Text("Read as needed"), {}});
   CountsLabel().SetPieces(pieces, Text(" · "));
+  ArrangeStatusLine();
 }
 
 // As the user would: the kind chosen in the find bar, found from the start of the file.

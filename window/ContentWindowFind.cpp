@@ -146,6 +146,13 @@ void ContentWindow::OpenFindBar() {
   for (const char* name : kFindBarControls) ControlAs<DesktopControl>(name).SetVisible(true);
 }
 
+void ContentWindow::MoveFindBarBy(int down) {
+  for (const char* name : kFindBarControls) {
+    auto& control = ControlAs<DesktopControl>(name);
+    control.MoveTo(control.Left(), control.Top() + down, control.Width(), control.Height());
+  }
+}
+
 void ContentWindow::CloseFindBar() {
   StopFinding();
   if (!IsFindBarOpen()) return;

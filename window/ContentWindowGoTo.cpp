@@ -36,6 +36,7 @@ void ContentWindow::ContentList_Typed(const Text& typed, RowIndex row) {
                                  : Text(": no such position"));
   }
   CountsLabel().SetPieces({{message, {}}}, Text());
+  ArrangeStatusLine();
   typedMessageShown_ = true;
   const std::uint64_t shown = ++messages_;
   CallLater(kTypedMessageTime, [this, shown] {

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QToolTip>
 
 #include "platform/app/Failures.h"
 #include "platform/text/QtText.h"
@@ -19,6 +20,14 @@ class LinkLine : public QLabel {
     setTextFormat(Qt::RichText);
     setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     setFocusPolicy(Qt::TabFocus);
+    // The line wraps between its pieces, never inside one.
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+
+  bool IsCut() const {
+    const QRect room = contentsRect();
+    return heightForWidth(room.width()) > room.height();
   }
 
   // The name the line goes by while no link has the focus.
@@ -56,6 +65,15 @@ class LinkLine : public QLabel {
     }
     return moved;
   }
+  // Lines that do not fit are told whole by the tooltip.
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::ToolTip && IsCut()) {
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), accessibleDescription(),
+                         this);
+      return true;
+    }
+    return QLabel::event(event);
+  }
   void keyPressEvent(QKeyEvent* event) override {
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier &&
         hasSelectedText()) {
@@ -70,7 +88,10 @@ class LinkLine : public QLabel {
   // The link with the focus shows as the label's selection.
   // Returns whether the name changed.
   bool NameFocusedLink() {
-    const QString name = hasFocus() && hasSelectedText() ? selectedText() : lineName_;
+    // A piece kept whole on its line has its spaces made non-breaking in the selection.
+    const QString name = hasFocus() && hasSelectedText()
+                             ? selectedText().replace(QChar::Nbsp, QChar(' '))
+                             : lineName_;
     if (accessibleName() == name) return false;
     setAccessibleName(name);
     return true;
@@ -105,6 +126,7 @@ void DesktopLinkLabel::SetPieces(const std::vector<Piece>& pieces,
     }
     const QString text = ToQString(piece.text);
     plain += text;
+    html += "<span style=\"white-space:nowrap\">";
     if (piece.link.empty()) {
       html += text.toHtmlEscaped();
     } else {
@@ -112,6 +134,7 @@ void DesktopLinkLabel::SetPieces(const std::vector<Piece>& pieces,
       html += QString("<a href=\"%1\">%2</a>")
                   .arg(QString::fromStdString(piece.link).toHtmlEscaped(), text.toHtmlEscaped());
     }
+    html += "</span>";
   }
   Label().setText(html);
   static_cast<LinkLine&>(Label()).SetLinkCount(links);
@@ -119,6 +142,14 @@ void DesktopLinkLabel::SetPieces(const std::vector<Piece>& pieces,
   if (Label().accessibleDescription() != plain) Label().setAccessibleDescription(plain);
   shown_ = FromQString(plain);
 }
+
+int DesktopLinkLabel::HeightFor(int width) const {
+  return Label().text().isEmpty() ? 0 : Label().heightForWidth(width);
+}
+
+int DesktopLinkLabel::LineHeight() const { return Label().fontMetrics().lineSpacing(); }
+
+bool DesktopLinkLabel::IsTextCut() const { return static_cast<LinkLine&>(Label()).IsCut(); }
 
 void DesktopLinkLabel::ClickLink(const std::string& link) {
   Guarded([&] {

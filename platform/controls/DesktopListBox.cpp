@@ -69,6 +69,10 @@ void DesktopListBox::SetColumnAlignmentOffset(int column, int points) {
 
 int DesktopListBox::ColumnAlignmentOffset(int column) const { return view_->Format(column).offset; }
 
+void DesktopListBox::SetColumnWidestText(int column, const Text& widest) {
+  ChangeFormat(column, &View::ColumnFormat::widest, ToQString(widest));
+}
+
 void DesktopListBox::SetColumnSortType(int column, SortType type) {
   ChangeFormat(column, &View::ColumnFormat::sortType, type);
 }

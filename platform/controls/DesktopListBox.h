@@ -73,6 +73,9 @@ class DesktopListBox : public DesktopControl {
   // Shifts the text of every cell of the column by `points`, negative towards the left.
   void SetColumnAlignmentOffset(int column, int points);
   int ColumnAlignmentOffset(int column) const;
+  // The column is never shared narrower than `widest` needs, the widest text it shows (a file's
+  // last position): where the list is too narrow for its columns, it scrolls sideways.
+  void SetColumnWidestText(int column, const Text& widest);
   void SetColumnSortType(int column, SortType type);
   SortType ColumnSortType(int column) const;
 

@@ -162,6 +162,7 @@ const DesktopListBox::View::ColumnFormat& DesktopListBox::View::Format(int colum
 void DesktopListBox::View::SetFormat(int column, const ColumnFormat& format) {
   CheckIndex(column, ColumnCount(), "Column");
   formats_[static_cast<std::size_t>(column)] = format;
+  if (sharingWidths_) ApplyColumnWidths();
   viewport()->update();
 }
 
@@ -232,9 +233,20 @@ void DesktopListBox::View::PlaceHeader() {
   header_->setGeometry(area.left(), area.top() - height, area.width(), height);
 }
 
+std::vector<int> DesktopListBox::View::ColumnMinimums() const {
+  std::vector<int> minimums;
+  for (const ColumnFormat& format : formats_) {
+    // The text's room leaves out the inset, the offset and the grid line on the cell's edge.
+    minimums.push_back(format.widest.isEmpty() ? 0
+                                               : fontMetrics().horizontalAdvance(format.widest) +
+                                                     kTextInset + std::abs(format.offset) + 1);
+  }
+  return minimums;
+}
+
 void DesktopListBox::View::ApplyColumnWidths() {
-  const auto widths =
-      ColumnWidthsFor(design_.ColumnWidths.Bytes(), ColumnCount(), viewport()->width());
+  const auto widths = ColumnWidthsFor(design_.ColumnWidths.Bytes(), ColumnCount(),
+                                      viewport()->width(), ColumnMinimums());
   {
     // Only a border the user drags reports a resize.
     const QSignalBlocker quiet(header_);
@@ -315,6 +327,7 @@ void DesktopListBox::View::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
     UpdateRowHeight();
     PlaceHeader();
+    if (sharingWidths_) ApplyColumnWidths();
   }
 }
 

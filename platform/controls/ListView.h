@@ -30,6 +30,7 @@ class DesktopListBox::View final : public QAbstractScrollArea {
     Alignment alignment = Alignment::Default;
     int offset = 0;
     SortType sortType = SortType::Sortable;
+    QString widest;  // shown whole: the column is never shared narrower than this needs
   };
 
   explicit View(DesktopListBox& owner);
@@ -88,6 +89,8 @@ class DesktopListBox::View final : public QAbstractScrollArea {
   void SetColumnCount(int count);
   void PlaceHeader();
   void ApplyColumnWidths();
+  // The width each column needs to show its widest text whole.
+  std::vector<int> ColumnMinimums() const;
   void UpdateRowHeight();
   void SyncScrollBars();
   void OnColumnResized();

@@ -23,6 +23,7 @@ struct ExpectedItem {
 const ExpectedItem kMenus[] = {
     {"", "FileMenu", Kind::Plain, "&File", ""},
     {"FileMenu", "FileOpen", Kind::Plain, "&Open...", "Cmd+O"},
+    {"FileMenu", "FileReload", Kind::Plain, "&Reload", "Refresh"},
     {"FileMenu", "FileClose", Kind::Plain, "&Close...", "Cmd+W"},
     {"FileMenu", "FileQuit", Kind::Quit, "&Quit", "Cmd+Q"},
     {"", "EditMenu", Kind::Plain, "&Edit", ""},

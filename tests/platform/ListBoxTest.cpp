@@ -200,6 +200,26 @@ TEST(ListColumnWidthsTest, SharesWhatTheNumberedColumnsLeave) {
   }
 }
 
+// A column takes the width its widest text needs before the others share what is left; past
+// the list's width, the columns scroll sideways rather than cut it.
+TEST(ListColumnWidthsTest, AColumnNeverSharesBelowItsMinimum) {
+  struct Case {
+    const char* widths;
+    std::vector<int> minimums;
+    int total;
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {"", {50, 0, 0}, 300, {100, 100, 100}},   {"", {150, 0, 0}, 300, {150, 75, 75}},
+      {"", {150, 120, 0}, 300, {150, 120, 30}}, {"", {200, 200, 10}, 300, {200, 200, 10}},
+      {"50", {0, 200, 0}, 300, {50, 200, 50}},  {"", {90}, 120, {90, 15, 15}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << '"' << c.widths << "\" over " << c.total);
+    EXPECT_EQ(ColumnWidthsFor(c.widths, 3, c.total, c.minimums), c.expected);
+  }
+}
+
 // ---- The list on screen ----
 
 // Cells computed from the row number, and a log of what the list asked for.

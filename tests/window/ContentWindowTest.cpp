@@ -83,8 +83,15 @@ TEST_F(ContentWindowTest, ControlsFollowTheirEdgesAtEverySize) {
     EXPECT_EQ(RectOf(window.TextEncodingLabel()), (Rect{20, 15, width - 177, 20}));
     EXPECT_EQ(RectOf(window.TextEncodingPopupMenu()), (Rect{width - 145, 15, 125, 20}));
     EXPECT_EQ(RectOf(window.ContentList()), (Rect{0, 52, width, height - 72}));
-    EXPECT_EQ(RectOf(window.SizeLabel()), (Rect{20, height - 21, 130, 20}));
-    EXPECT_EQ(RectOf(window.CountsLabel()), (Rect{156, height - 21, width - 176, 20}));
+    // The size as wide as its text, the counts beside it up to the right margin.
+    const Rect size = RectOf(window.SizeLabel());
+    EXPECT_EQ(size, (Rect{20, height - 21, size.width, 20}));
+    EXPECT_GE(size.width, window.SizeLabel().TextWidth());
+    const Rect counts = RectOf(window.CountsLabel());
+    EXPECT_GT(counts.left, size.left + size.width);
+    EXPECT_EQ(counts.left + counts.width, width - 20);
+    EXPECT_GE(counts.top, height - 21);
+    EXPECT_LE(counts.top + counts.height, height - 1);
   }
   window.Resize(100, 100);
   EXPECT_EQ(window.Width(), 360);
@@ -159,16 +166,31 @@ TEST_F(ContentWindowTest, PickingACharacterSetRereadsTheSameBytes) {
   EXPECT_EQ(window.SizeLabel().GetText().Bytes(), "2 bytes");
 }
 
+// Only the message shows: the window is off the screen before it, and closed after it.
 TEST_F(ContentWindowTest, AFileThatCannotBeReadClosesItsWindow) {
   std::filesystem::create_directory(folder_.Path() / "a folder");
-  ContentWindow& window = NewWindow();
-  window.Initialize(FolderItem(folder_.Path() / "a folder"));
-  EXPECT_EQ(messages_, std::vector<std::string>{"Error accessing file."});
-  EXPECT_EQ(details_, std::vector<std::string>{"a folder — Is a directory"});
-  EXPECT_TRUE(window.IsClosed());
-  EXPECT_TRUE(window.data.IsEmpty());
-  DesktopWindow::DestroyClosedWindows();
-  EXPECT_TRUE(DesktopWindow::OpenWindows().empty());
+  std::vector<bool> windowShown;
+  const auto recording =
+      DesktopWindow::SetMessageBoxPresenter([&](const Text& message, const Text& detail) {
+        messages_.emplace_back(message.Bytes());
+        details_.emplace_back(detail.Bytes());
+        for (DesktopWindow* window : DesktopWindow::OpenWindows()) {
+          windowShown.push_back(window->IsVisible());
+        }
+      });
+  for (const char* name : {"a folder", "missing.txt"}) {
+    ContentWindow& window = NewWindow();
+    window.Initialize(FolderItem(folder_.Path() / name));
+    EXPECT_TRUE(window.IsClosed());
+    EXPECT_TRUE(window.data.IsEmpty());
+    DesktopWindow::DestroyClosedWindows();
+    EXPECT_TRUE(DesktopWindow::OpenWindows().empty());
+  }
+  DesktopWindow::SetMessageBoxPresenter(recording);
+  EXPECT_EQ(messages_, std::vector<std::string>(2, "Error accessing file."));
+  EXPECT_EQ(details_, (std::vector<std::string>{"a folder — Is a directory",
+                                                "missing.txt — No such file or directory"}));
+  EXPECT_EQ(windowShown, std::vector<bool>(2, false));
 }
 
 TEST_F(ContentWindowTest, ClosingOneWindowLeavesTheOtherIntact) {
