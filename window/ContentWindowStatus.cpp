@@ -11,7 +11,7 @@ constexpr int kMargin = 20;
 constexpr int kGap = 6;
 constexpr int kLineHeight = 20;
 // Past this, the list would lose too much of its height: the rest shows in the tooltip.
-constexpr int kMostLines = 3;
+constexpr int kMostLines = 4;
 
 }  // namespace
 
@@ -27,9 +27,11 @@ void ContentWindow::ArrangeStatusLine() {
   const int sizeWidth = std::min(SizeLabel().TextWidth() + 2, (width - 2 * kMargin) / 2);
   const int countsLeft = kMargin + sizeWidth + kGap;
   const int countsWidth = std::max(width - kMargin - countsLeft, 0);
-  const int needed = CountsLabel().HeightFor(countsWidth);
-  const int height =
-      std::max(kLineHeight, std::min(needed, kMostLines * CountsLabel().LineHeight()));
+  // The counts' first line level with the size's.
+  const int lineOffset = std::max((kLineHeight - CountsLabel().LineHeight()) / 2, 0);
+  const int countsHeight =
+      std::min(CountsLabel().HeightFor(countsWidth), kMostLines * CountsLabel().LineHeight());
+  const int height = std::max(kLineHeight, lineOffset + countsHeight);
   if (const int grown = height - statusHeight_; grown != 0) {
     DesktopListBox& list = ContentList();
     list.MoveTo(list.Left(), list.Top(), list.Width(), list.Height() - grown);
@@ -39,8 +41,6 @@ void ContentWindow::ArrangeStatusLine() {
   }
   const int top = Height() - 1 - height;
   SizeLabel().MoveTo(kMargin, top, sizeWidth, kLineHeight);
-  // The counts' first line level with the size's.
-  const int lineOffset = std::max((kLineHeight - CountsLabel().LineHeight()) / 2, 0);
   CountsLabel().MoveTo(countsLeft, top + lineOffset, countsWidth, height - lineOffset);
 }
 

@@ -513,6 +513,111 @@ TEST_F(ContentWindowTest, TheCharacterSetPopupIsNamedByItsLabel) {
   EXPECT_TRUE(labelled);
 }
 
+// Waits, as the event loop does, for what the window does in the background.
+void WaitUntil(const std::function<bool()>& done) {
+  for (int waited = 0; !done() && waited < 10'000; ++waited) {
+    QApplication::processEvents();
+    QThread::msleep(1);
+  }
+}
+
+bool Overlap(const DesktopControl& a, const DesktopControl& b) {
+  return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() &&
+         a.Top() < b.Top() + b.Height() && b.Top() < a.Top() + a.Height();
+}
+
+// A sparse file of `size` bytes, read where it is needed; false when the disk refuses one.
+bool MadeSparse(const std::filesystem::path& path, std::int64_t size) {
+  const int descriptor = ::open(path.c_str(), O_CREAT | O_WRONLY, 0600);
+  const bool made = descriptor >= 0 && ::ftruncate(descriptor, size) == 0;
+  if (descriptor >= 0) ::close(descriptor);
+  return made;
+}
+
+// How wide the dark pixels of a cell's text spread.
+int InkWidth(const QImage& image, const DesktopListBox::Bounds& cell) {
+  int left = cell.left + cell.width, right = cell.left - 1;
+  for (int y = cell.top; y < cell.top + cell.height - 1; ++y) {
+    for (int x = cell.left; x < cell.left + cell.width - 1; ++x) {
+      if (qGray(image.pixel(x, y)) < 128) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  return right - left + 1;
+}
+
+// The last positions of a 64 GiB file show all their digits (as painted, not cut to "…"), at the
+// design size and the smallest; the list scrolls sideways rather than cut them.
+TEST_F(ContentWindowTest, APositionShowsAllItsDigitsAtEverySize) {
+  const auto path = folder_.Path() / "disk.img";
+  const std::int64_t size = std::int64_t{64} << 30;
+  if (!MadeSparse(path, size)) GTEST_SKIP() << "the disk refused a sparse file of 64 GiB";
+  ContentWindow& window = NewWindow();
+  window.Initialize(FolderItem(path));
+  WaitUntil([&] { return !window.IsReading(); });
+  DesktopListBox& list = window.ContentList();
+  list.SetFocus();
+  for (const auto& [width, height] : {std::pair{534, 570}, {360, 200}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    window.Resize(width, height);
+    Press(window, Qt::Key_End);
+    const RowIndex shown = size - 2;  // unselected, black on white
+    ASSERT_EQ(list.CellTextAt(shown, 0).Bytes(), "68719476734");
+    const QFontMetrics metrics(list.Widget()->font());
+    const QImage image = list.Widget()->grab().toImage();
+    EXPECT_GE(InkWidth(image, list.CellBounds(shown, 0)),
+              metrics.horizontalAdvance("68719476734") - 3);
+  }
+}
+
+// The size and every count of a 64 GiB file read as needed are read in full under the list at
+// the design size; where the window is narrower, what does not fit is in the tooltip.
+TEST_F(ContentWindowTest, TheLineUnderTheListIsReadInFullOrInItsTooltip) {
+  const auto path = folder_.Path() / "disk.img";
+  const std::int64_t size = std::int64_t{64} << 30;
+  if (!MadeSparse(path, size)) GTEST_SKIP() << "the disk refused a sparse file of 64 GiB";
+  ContentWindow& window = NewWindow();
+  window.Initialize(FolderItem(path));
+  WaitUntil([&] { return !window.IsReading(); });
+  ASSERT_EQ(window.SizeLabel().GetText().Bytes(), "68,719,476,736 bytes");
+  std::vector<DesktopLinkLabel::Piece> counts = {{Text("Read as needed"), {}}};
+  for (const char* kind : {"invalid", "invisible", "controls", "non-ASCII", "byte-order marks"}) {
+    counts.push_back({Text("68,719,476,736 ") + Text(kind), "4"});
+  }
+  window.CountsLabel().SetPieces(counts, Text(" · "));
+  window.ArrangeStatusLine();
+  const auto tooltipOf = [](const DesktopControl& control) {
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), control.Widget()->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(control.Widget(), &help);
+    return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+  };
+  for (const auto& [width, height] : {std::pair{534, 570}, {360, 200}, {800, 600}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    window.Resize(width, height);
+    const bool designSize = width == 534;
+    EXPECT_FALSE(window.SizeLabel().IsTextCut());
+    if (designSize || width == 800) EXPECT_FALSE(window.CountsLabel().IsTextCut());
+    if (window.CountsLabel().IsTextCut()) {
+      EXPECT_EQ(tooltipOf(window.CountsLabel()), window.CountsLabel().GetText().Bytes());
+    }
+    EXPECT_FALSE(Overlap(window.ContentList(), window.CountsLabel()));
+    EXPECT_FALSE(Overlap(window.SizeLabel(), window.CountsLabel()));
+    EXPECT_LE(window.CountsLabel().Top() + window.CountsLabel().Height(), height);
+    EXPECT_GT(window.ContentList().Height(), 60);
+  }
+  // A status cut short by a narrow find bar is whole in its tooltip.
+  window.Resize(400, 300);
+  window.OpenFindBar();
+  window.FindChoicePopupMenu().SelectRowWithText("Position");
+  window.FindField().SetText("99999999999999");
+  window.Find(FindDirection::kForward);
+  ASSERT_TRUE(window.FindStatusLabel().IsTextCut());
+  EXPECT_EQ(tooltipOf(window.FindStatusLabel()), "The file has 68,719,476,736 bytes");
+}
+
 // Rows past 2^31: the selected row and the rows in sight read as the list shows them.
 TEST_F(ContentWindowTest, AScreenReaderReadsTheRowsOfAFilePastTwoGibibytes) {
   const auto path = folder_.Path() / "sparse";
@@ -550,13 +655,6 @@ TEST_F(ContentWindowTest, AScreenReaderReadsTheRowsOfAFilePastTwoGibibytes) {
   EXPECT_EQ(cells[0]->text(QAccessible::Name), "2147483650");
 }
 
-// Waits, as the event loop does, for what the window does in the background.
-void WaitUntil(const std::function<bool()>& done) {
-  for (int waited = 0; !done() && waited < 10'000; ++waited) {
-    QApplication::processEvents();
-    QThread::msleep(1);
-  }
-}
 
 void WaitForCounts(ContentWindow& window) {
   WaitUntil([&] { return !window.IsCounting(); });
@@ -845,10 +943,6 @@ TEST_F(ContentWindowTest, TabReachesEachCountAndEnterOrSpaceFollowsIt) {
             "Characters of each kind");
 }
 
-bool Overlap(const DesktopControl& a, const DesktopControl& b) {
-  return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() &&
-         a.Top() < b.Top() + b.Height() && b.Top() < a.Top() + a.Height();
-}
 
 // The list, the change warning, the find bar and the size and counts share the bottom of the
 // window without covering one another, whichever of the warning and the bar comes first and at
