@@ -68,6 +68,7 @@ void ContentWindow::CreateControls0() {
   ContentList().SetTyped(
       [this](DesktopListBox&, const Text& typed, RowIndex row) { ContentList_Typed(typed, row); });
   ContentList().SetCopy([this](RowIndex first, RowIndex last) { CopyRows(first, last); });
+  ContentList().SetSelectionChanged([this] { ContentList_SelectionChanged(); });
 
   AddControl("CountsLabel", std::make_unique<DesktopLinkLabel>());
   CountsLabel().ApplyDesign(design::CountsLabel());

@@ -158,6 +158,13 @@ class ContentWindow : public DesktopWindow {
   // Tells what digits typed in the list lead to, in place of the counts for a moment.
   void ContentList_Typed(const Text& typed, RowIndex row);
   void CopyRows(RowIndex first, RowIndex last);
+  void WaitToCopy(std::uint64_t copy, RowIndex first, RowIndex last);
+  // Puts the rows on the clipboard if all are in memory; false, and nothing copied, otherwise.
+  bool CopyIfRead(RowIndex first, RowIndex last);
+  std::string UnreadableIn(RowIndex first, RowIndex last) const;
+  void ContentList_SelectionChanged();
+  // In place of the counts: for a moment, or `lasting` until the next message.
+  void ShowMessageUnderList(const Text& message, bool lasting);
   // Rows [first, end) of `rows`.
   struct Stretch {
     std::shared_ptr<const ContentRows> rows;
@@ -196,7 +203,9 @@ class ContentWindow : public DesktopWindow {
   std::optional<KindCounts> counts_;  // once they are
   std::uint64_t countings_ = 0;       // as searches_, for the countings
   std::uint64_t messages_ = 0;        // counts the messages shown in place of the counts
-  bool typedMessageShown_ = false;
+  bool messageShown_ = false;
+  std::uint64_t copies_ = 0;  // counts the copies, a later one taking over one that waits
+  Text selectionSize_;        // "8 bytes, 3 characters selected"; empty for one row or none
   int statusHeight_ = 20;  // of the line under the list, taller as it wraps
 };
 

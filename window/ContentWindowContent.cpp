@@ -148,6 +148,7 @@ void ContentWindow::ShowDemandedRows(std::uint64_t reading) {
              arrivals != arrivedShown_) {
     arrivedShown_ = arrivals;
     ContentList().RedrawRows();
+    ContentList_SelectionChanged();  // its characters can be counted once its rows are in
   }
   CallLater(kProgressInterval, [this, reading] { ShowDemandedRows(reading); });
 }
@@ -186,6 +187,7 @@ void ContentWindow::ShowArrivedRows() {
   if (arrived->ArrivedBytes() != arrivedShown_) {
     arrivedShown_ = arrived->ArrivedBytes();
     ContentList().RedrawRows();
+    ContentList_SelectionChanged();
   }
 }
 

@@ -12,6 +12,8 @@ namespace quillet {
 namespace {
 
 constexpr std::chrono::milliseconds kCountInterval(25);
+// How long a message stays in place of the counts.
+constexpr std::chrono::milliseconds kMessageTime(4000);
 
 struct CountedKind {
   KindTally KindCounts::*tally;
@@ -70,20 +72,35 @@ void ContentWindow::ShowCountProgress(std::uint64_t counting) {
     return ShowCounts();
   }
   const auto percent = static_cast<std::int64_t>(count_->Progress() * 100);
-  if (!typedMessageShown_) {
+  if (!messageShown_) {
     ShowInCounts({{Text("Counting… ") + Str(percent) + Text(" %"), {}}});
   }
   CallLater(kCountInterval, [this, counting] { ShowCountProgress(counting); });
 }
 
-// A message about typed digits keeps its place for its time; the counts come back after it.
+// A message keeps its place for its time, or until the next; the counts come back after it.
 void ContentWindow::ShowCounts() {
-  if (typedMessageShown_) return;
+  if (messageShown_) return;
   ShowInCounts(counts_ ? PiecesOf(*counts_) : std::vector<DesktopLinkLabel::Piece>{});
 }
 
-// A file read where it is needed says so first: its size label has no room for it.
+void ContentWindow::ShowMessageUnderList(const Text& message, bool lasting) {
+  CountsLabel().SetPieces({{message, {}}}, Text());
+  ArrangeStatusLine();
+  messageShown_ = true;
+  const std::uint64_t shown = ++messages_;
+  if (lasting) return;
+  CallLater(kMessageTime, [this, shown] {
+    if (shown != messages_) return;
+    messageShown_ = false;
+    ShowCounts();
+  });
+}
+
+// A file read where it is needed says so first: its size label has no room for it. The size of
+// a selection of several rows comes last, so that the counts stay where they are as it changes.
 void ContentWindow::ShowInCounts(std::vector<DesktopLinkLabel::Piece> pieces) {
+  if (!selectionSize_.IsEmpty()) pieces.push_back({selectionSize_, {}});
   if (demand_ != nullptr) pieces.insert(pieces.begin(), {Text("Read as needed"), {}});
   CountsLabel().SetPieces(pieces, Text(" · "));
   ArrangeStatusLine();

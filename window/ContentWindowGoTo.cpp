@@ -1,17 +1,9 @@
 // Going to a position: typed in the find bar, or as digits typed in the list.
-#include <chrono>
-
 #include "content/loading/DocumentLoading.h"
 #include "window/ContentWindow.h"
 #include "window/PositionEntry.h"
 
 namespace quillet {
-namespace {
-
-// How long what the typed digits lead to stays in place of the counts.
-constexpr std::chrono::milliseconds kTypedMessageTime(4000);
-
-}  // namespace
 
 // A position past the end is refused where it was typed, with the file's size.
 void ContentWindow::GoToTypedPosition() {
@@ -35,15 +27,7 @@ void ContentWindow::ContentList_Typed(const Text& typed, RowIndex row) {
     message = message + (pastEnd ? Text(": past the end, the file has ") + SizeText(rows)
                                  : Text(": no such position"));
   }
-  CountsLabel().SetPieces({{message, {}}}, Text());
-  ArrangeStatusLine();
-  typedMessageShown_ = true;
-  const std::uint64_t shown = ++messages_;
-  CallLater(kTypedMessageTime, [this, shown] {
-    if (shown != messages_) return;
-    typedMessageShown_ = false;
-    ShowCounts();
-  });
+  ShowMessageUnderList(message, false);
 }
 
 }  // namespace quillet

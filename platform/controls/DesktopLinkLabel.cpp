@@ -39,6 +39,19 @@ class LinkLine : public QLabel {
   // The line's number of links, for Shift+Tab to come back to the last.
   void SetLinkCount(int links) { links_ = links; }
 
+  // The text of the link with the focus; empty when none has it.
+  QString FocusedLinkText() const {
+    return hasFocus() && hasSelectedText() ? selectedText().replace(QChar::Nbsp, QChar(' '))
+                                           : QString();
+  }
+
+  // Gives the focus to the link `index` (from 0), as Tab from link to link does.
+  void FocusLink(int index) {
+    setSelection(0, 0);
+    for (int step = 0; step <= index; ++step) QLabel::focusNextPrevChild(true);
+    NameFocusedLink();
+  }
+
  protected:
   // Tab lands on the first link, Shift+Tab on the last, not on the line before them.
   void focusInEvent(QFocusEvent* event) override {
@@ -89,9 +102,8 @@ class LinkLine : public QLabel {
   // Returns whether the name changed.
   bool NameFocusedLink() {
     // A piece kept whole on its line has its spaces made non-breaking in the selection.
-    const QString name = hasFocus() && hasSelectedText()
-                             ? selectedText().replace(QChar::Nbsp, QChar(' '))
-                             : lineName_;
+    const QString focused = FocusedLinkText();
+    const QString name = focused.isEmpty() ? lineName_ : focused;
     if (accessibleName() == name) return false;
     setAccessibleName(name);
     return true;
@@ -113,9 +125,17 @@ void DesktopLinkLabel::SetAccessibleName(const Text& name) {
 }
 
 // The pieces are escaped: a piece's text is never read as markup. A line without links is no
-// stop for Tab.
+// stop for Tab. A link with the focus keeps it when the pieces change around it.
 void DesktopLinkLabel::SetPieces(const std::vector<Piece>& pieces,
                                  const quillet::Text& separator) {
+  auto& line = static_cast<LinkLine&>(Label());
+  std::string focusedLink;
+  if (const QString focused = line.FocusedLinkText(); !focused.isEmpty()) {
+    for (const Piece& piece : pieces_) {
+      if (!piece.link.empty() && ToQString(piece.text) == focused) focusedLink = piece.link;
+    }
+  }
+  int focusIndex = -1;
   QString html;
   QString plain;
   int links = 0;
@@ -130,6 +150,7 @@ void DesktopLinkLabel::SetPieces(const std::vector<Piece>& pieces,
     if (piece.link.empty()) {
       html += text.toHtmlEscaped();
     } else {
+      if (piece.link == focusedLink) focusIndex = links;
       ++links;
       html += QString("<a href=\"%1\">%2</a>")
                   .arg(QString::fromStdString(piece.link).toHtmlEscaped(), text.toHtmlEscaped());
@@ -141,6 +162,8 @@ void DesktopLinkLabel::SetPieces(const std::vector<Piece>& pieces,
   Label().setFocusPolicy(links > 0 ? Qt::TabFocus : Qt::NoFocus);
   if (Label().accessibleDescription() != plain) Label().setAccessibleDescription(plain);
   shown_ = FromQString(plain);
+  pieces_ = pieces;
+  if (focusIndex >= 0) line.FocusLink(focusIndex);
 }
 
 int DesktopLinkLabel::HeightFor(int width) const {

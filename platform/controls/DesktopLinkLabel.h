@@ -44,6 +44,7 @@ class DesktopLinkLabel : public DesktopControl {
 
   LinkClickedHandler linkClicked_;
   quillet::Text shown_;
+  std::vector<Piece> pieces_;
 };
 
 }  // namespace quillet

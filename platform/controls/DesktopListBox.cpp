@@ -113,12 +113,14 @@ void DesktopListBox::SetFocusedCellColumn(int column) {
 }
 
 bool DesktopListBox::CanPerform(StandardEdit edit) const {
+  if (edit == StandardEdit::SelectAll) return RowCount() > 0;
   return edit == StandardEdit::Copy && SelectedRowIndex() >= 0 &&
-         !view_->Rows().CopiedText(SelectionFirst()).IsEmpty();
+         (copy_ != nullptr || !view_->Rows().CopiedText(SelectionFirst()).IsEmpty());
 }
 
 void DesktopListBox::Perform(StandardEdit edit) {
   if (!CanPerform(edit)) return;
+  if (edit == StandardEdit::SelectAll) return view_->SelectAll();
   if (copy_) return copy_(SelectionFirst(), SelectionLast());
   std::string lines;
   for (RowIndex row = SelectionFirst(); row <= SelectionLast(); ++row) {

@@ -102,12 +102,19 @@ class DesktopListBox : public DesktopControl {
   using TypedHandler = std::function<void(DesktopListBox&, const Text& typed, RowIndex row)>;
   void SetTyped(TypedHandler handler) { typed_ = std::move(handler); }
 
-  // Copies the selection instead of the list, given its first and last rows.
+  // Copies the selection instead of the list, given its first and last rows; it answers for
+  // rows not read yet too.
   using CopyHandler = std::function<void(RowIndex first, RowIndex last)>;
   void SetCopy(CopyHandler handler) { copy_ = std::move(handler); }
 
+  // Raised whenever the selection changes, by the user or the program.
+  void SetSelectionChanged(std::function<void()> handler) {
+    selectionChanged_ = std::move(handler);
+  }
+
   // Copy puts the selected rows on the clipboard, as the rows give them (ListRows::CopiedText)
-  // one a line, or as the copy handler puts them.
+  // one a line, or as the copy handler puts them. Select All selects every row, leaving the rows
+  // in sight where they are.
   bool CanPerform(StandardEdit edit) const override;
   void Perform(StandardEdit edit) override;
 
@@ -119,7 +126,10 @@ class DesktopListBox : public DesktopControl {
 
  private:
   friend class View;  // tells of a new selection and of typing
-  void SelectionChanged() const { EditStateChanged(); }
+  void SelectionChanged() const {
+    EditStateChanged();
+    if (selectionChanged_) selectionChanged_();
+  }
   void Typed(const Text& typed, RowIndex row) {
     if (typed_) typed_(*this, typed, row);
   }
@@ -129,6 +139,7 @@ class DesktopListBox : public DesktopControl {
   View* view_;  // owned by the widget
   TypedHandler typed_;
   CopyHandler copy_;
+  std::function<void()> selectionChanged_;
 };
 
 }  // namespace quillet

@@ -204,6 +204,14 @@ void DesktopListBox::View::SelectRange(RowIndex first, RowIndex last) {
   owner_.SelectionChanged();
 }
 
+void DesktopListBox::View::SelectAll() {
+  anchor_ = 0;
+  selected_ = scroller_.Rows() - 1;
+  RowsChanged();
+  owner_.SelectionChanged();
+  announcer_->SelectionChanged();
+}
+
 void DesktopListBox::View::ScrollToRow(RowIndex row) {
   scroller_.SetTopRow(row);
   RowsChanged();

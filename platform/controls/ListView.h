@@ -59,6 +59,7 @@ class DesktopListBox::View final : public QAbstractScrollArea {
   void SelectRow(RowIndex row);
   // Moves the selected row to `row`, the anchor staying where it is.
   void ExtendSelection(RowIndex row);
+  void SelectAll();
   // Selects the rows from `first` to `last` and shows them in the middle of the list.
   void SelectRange(RowIndex first, RowIndex last);
   RowIndex TopRow() const { return scroller_.TopRow(); }

@@ -151,9 +151,10 @@ TEST_F(AppTest, EditCopyIsEnabledWhileTheListHasARowSelected) {
   ASSERT_TRUE(action("EditCopy")->isEnabled());
   action("EditCopy")->trigger();
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "3\t195\tC3\té\tE9");
-  for (const char* other : {"EditUndo", "EditCut", "EditPaste", "EditClear", "EditSelectAll"}) {
+  for (const char* other : {"EditUndo", "EditCut", "EditPaste", "EditClear"}) {
     EXPECT_FALSE(action(other)->isEnabled()) << other;
   }
+  EXPECT_TRUE(action("EditSelectAll")->isEnabled());  // the list's own
   window.ContentList().SetSelectedRowIndex(-1);
   EXPECT_FALSE(action("EditCopy")->isEnabled());
   window.ContentList().SetSelectedRowIndex(0);

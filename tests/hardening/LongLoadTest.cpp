@@ -3,6 +3,8 @@
 // the read and gives its memory back.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QMainWindow>
 #include <chrono>
@@ -39,8 +41,8 @@ TEST(LongLoad, ShowsItsProgressAndEndsWhenTheWindowCloses) {
   const std::int64_t residentBefore = ProcessStatusBytes("VmRSS");
 
   const std::string opened = session.StartOpening(path);
-  EXPECT_TRUE(std::regex_match(
-      opened, std::regex(R"(a window of (0|268435456) rows, "Reading… \d+ %")")))
+  EXPECT_TRUE(
+      std::regex_match(opened, std::regex(R"(a window of (0|268435456) rows, "Reading… \d+ %")")))
       << opened;
   ContentWindow& window = session.Front();
   EXPECT_EQ(window.Title().Bytes(), "large.iso");
@@ -68,15 +70,21 @@ TEST(LongLoad, ShowsItsProgressAndEndsWhenTheWindowCloses) {
     EXPECT_EQ(list.CellTextAt(row.row, 0).Bytes(), row.position);
     EXPECT_EQ(list.CellTextAt(row.row, 1).Bytes(), row.decimal) << row.row;
   }
+  // Copy of a row not read yet says so, and a later Copy takes over.
   list.SetSelectedRowIndex(200 * kMiB);
-  EXPECT_FALSE(window.CanPerformEdit("EditCopy") && window.PerformEdit("EditCopy"))
+  QApplication::clipboard()->setText("before");
+  EXPECT_TRUE(window.PerformEdit("EditCopy"));
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "before")
       << "a row not read is copied";
+  EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "Copying once the rows are read…");
   const std::int64_t residentReading = ProcessStatusBytes("VmRSS");
   EXPECT_GT(residentReading, residentBefore + 100 * kMiB);
 
   // End: the last rows are read before the rest. The held read ends, the next is the end's,
-  // and the one after, back in order, is held again.
+  // and the one after, back in order, is held again. Copied before they are read, they are on
+  // the clipboard once they are.
   list.SetSelectedRowIndex(last);
+  EXPECT_TRUE(window.PerformEdit("EditCopy"));
   const auto asked = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
   ProcessEventsUntil([&] { return std::chrono::steady_clock::now() > asked; },
                      std::chrono::seconds(10));
@@ -84,6 +92,12 @@ TEST(LongLoad, ShowsItsProgressAndEndsWhenTheWindowCloses) {
   EXPECT_TRUE(ProcessEventsUntil([&] { return list.CellTextAt(last, 1).Bytes() == "0"; },
                                  std::chrono::seconds(10)));
   EXPECT_EQ(list.CellTextAt(200 * kMiB, 1).Bytes(), "…");
+  EXPECT_TRUE(ProcessEventsUntil(
+      [&] {
+        return QApplication::clipboard()->text().toStdString() == "268435455\t0\t00\t(null)\t00";
+      },
+      std::chrono::seconds(10)))
+      << QApplication::clipboard()->text().toStdString();
   EXPECT_EQ(window.SizeLabel().GetText().Bytes().substr(0, 10), "Reading…");
   EXPECT_TRUE(gate.WaitUntilHolding(std::chrono::seconds(30)));
 

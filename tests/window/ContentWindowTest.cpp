@@ -285,7 +285,7 @@ TEST_F(ContentWindowTest, CopyPutsTheSelectedRowOnTheClipboardWithItsControlsEsc
     EXPECT_TRUE(window.PerformEdit("EditCopy"));
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.line);
   }
-  for (const char* other : {"EditUndo", "EditCut", "EditPaste", "EditClear", "EditSelectAll"}) {
+  for (const char* other : {"EditUndo", "EditCut", "EditPaste", "EditClear"}) {
     EXPECT_FALSE(window.CanPerformEdit(other)) << other;
   }
 }
@@ -526,6 +526,15 @@ bool Overlap(const DesktopControl& a, const DesktopControl& b) {
          a.Top() < b.Top() + b.Height() && b.Top() < a.Top() + a.Height();
 }
 
+void WaitForCounts(ContentWindow& window) {
+  WaitUntil([&] { return !window.IsCounting(); });
+}
+
+void PressWith(ContentWindow& window, int key, Qt::KeyboardModifiers modifiers) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  QApplication::sendEvent(window.Widget()->focusWidget(), &press);
+}
+
 // A sparse file of `size` bytes, read where it is needed; false when the disk refuses one.
 bool MadeSparse(const std::filesystem::path& path, std::int64_t size) {
   const int descriptor = ::open(path.c_str(), O_CREAT | O_WRONLY, 0600);
@@ -618,6 +627,67 @@ TEST_F(ContentWindowTest, TheLineUnderTheListIsReadInFullOrInItsTooltip) {
   EXPECT_EQ(tooltipOf(window.FindStatusLabel()), "The file has 68,719,476,736 bytes");
 }
 
+// End then Copy on a file read where it is needed: the last row goes on the clipboard at once
+// or once its block is in, the line under the list saying so meanwhile; never nothing.
+TEST_F(ContentWindowTest, CopyOfRowsNotReadYetCopiesThemOnceRead) {
+  const auto path = folder_.Path() / "disk.img";
+  const std::int64_t size = std::int64_t{64} << 30;
+  if (!MadeSparse(path, size)) GTEST_SKIP() << "the disk refused a sparse file of 64 GiB";
+  ContentWindow& window = NewWindow();
+  window.Initialize(FolderItem(path));
+  WaitUntil([&] { return !window.IsReading(); });
+  window.ContentList().SetFocus();
+  for (int key : {Qt::Key_End, Qt::Key_Home, Qt::Key_End}) {
+    QApplication::clipboard()->setText("before");
+    Press(window, key);
+    const RowIndex row = key == Qt::Key_End ? size - 1 : 0;
+    ASSERT_TRUE(window.CanPerformEdit("EditCopy"));
+    ASSERT_TRUE(window.PerformEdit("EditCopy"));
+    const std::string expected = std::to_string(row) + "\t0\t00\t(null)\t00";
+    if (QApplication::clipboard()->text().toStdString() != expected) {
+      EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "Copying once the rows are read…");
+      WaitUntil([&] { return QApplication::clipboard()->text().toStdString() == expected; });
+      EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "Copied");
+    }
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), expected);
+  }
+}
+
+// Select All selects every row, leaving the rows in sight; what is selected is told under the
+// list, in bytes and characters; Copy's limit holds for a selection made so.
+TEST_F(ContentWindowTest, SelectAllAndTheSizeOfTheSelection) {
+  ContentWindow& window = Loaded("a\xC3\xA9\xE2\x82\xAC\x80z");
+  WaitForCounts(window);
+  DesktopListBox& list = window.ContentList();
+  list.SetFocus();
+  const auto said = [&] { return std::string(window.CountsLabel().GetText().Bytes()); };
+  const std::string counts = said();
+  Press(window, Qt::Key_Home);
+  EXPECT_EQ(said(), counts);  // one row: nothing more to say
+  PressWith(window, Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(said(), counts + " · 2 bytes, 2 characters selected");
+  PressWith(window, Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(said(), counts + " · 3 bytes, 2 characters selected");
+  ASSERT_TRUE(window.PerformEdit("EditSelectAll"));
+  EXPECT_EQ(list.SelectionFirst(), 0);
+  EXPECT_EQ(list.SelectionLast(), 7);
+  EXPECT_EQ(said(), counts + " · 8 bytes, 5 characters selected");
+  window.TextEncodingPopupMenu().SelectRowWithText("Windows Latin 1");
+  WaitForCounts(window);
+  EXPECT_NE(said().find(" · 8 bytes, 8 characters selected"), std::string::npos) << said();
+  Press(window, Qt::Key_Up);
+  EXPECT_EQ(said().find("selected"), std::string::npos);
+
+  ContentWindow& large = Loaded(std::string((std::size_t{1} << 20) + 1, 'a'));
+  large.ContentList().SetFocus();
+  ASSERT_TRUE(large.PerformEdit("EditSelectAll"));
+  EXPECT_EQ(large.ContentList().TopRow(), 0);
+  EXPECT_NE(large.CountsLabel().GetText().Bytes().find("1,048,577 bytes selected"),
+            std::string::npos);
+  EXPECT_TRUE(large.PerformEdit("EditCopy"));
+  EXPECT_EQ(messages_, std::vector<std::string>{"The selection is too large to copy."});
+}
+
 // Rows past 2^31: the selected row and the rows in sight read as the list shows them.
 TEST_F(ContentWindowTest, AScreenReaderReadsTheRowsOfAFilePastTwoGibibytes) {
   const auto path = folder_.Path() / "sparse";
@@ -656,14 +726,6 @@ TEST_F(ContentWindowTest, AScreenReaderReadsTheRowsOfAFilePastTwoGibibytes) {
 }
 
 
-void WaitForCounts(ContentWindow& window) {
-  WaitUntil([&] { return !window.IsCounting(); });
-}
-
-void PressWith(ContentWindow& window, int key, Qt::KeyboardModifiers modifiers) {
-  QKeyEvent press(QEvent::KeyPress, key, modifiers);
-  QApplication::sendEvent(window.Widget()->focusWidget(), &press);
-}
 
 // The notifications shown to assistive technology while this lives: the description of each,
 // as a screen reader speaks it.
