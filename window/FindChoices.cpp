@@ -19,8 +19,8 @@ struct Entry {
 constexpr std::array<Entry, 9> kEntries{{
     {FindChoice::kText, "Text", 0, "Text in "},
     {FindChoice::kHexBytes, "Hex bytes", 0, "As EF BB BF"},
-    {FindChoice::kCodePoint, "Code point", 0, "As U+200B"},
-    {FindChoice::kPosition, "Position", 0, "2535 or 0x9E7"},
+    {FindChoice::kCodePoint, "Code point", 0, "U+200B, 200B or \\u200B"},
+    {FindChoice::kPosition, "Position", 0, " or 0x9E7"},
     {FindChoice::kInvalid, "Invalid", kInvalid, "Any invalid"},
     {FindChoice::kInvisible, "Invisible", kInvisible, "Any invisible"},
     {FindChoice::kControl, "Control", kControl, "Any control"},
@@ -54,9 +54,17 @@ bool IsTyped(FindChoice choice) { return EntryOf(choice).kinds == 0; }
 
 CharacterKinds KindsOf(FindChoice choice) { return EntryOf(choice).kinds; }
 
+// A position is grouped as the window shows it: "2,535" in English, "2.535" in German.
 Text FindHint(FindChoice choice, const Text& encodingEntry) {
   const Text hint(EntryOf(choice).hint);
-  return choice == FindChoice::kText ? hint + encodingEntry : hint;
+  switch (choice) {
+    case FindChoice::kText:
+      return hint + encodingEntry;
+    case FindChoice::kPosition:
+      return Text("2535, ") + Format(2535, "#,###") + hint;
+    default:
+      return hint;
+  }
 }
 
 }  // namespace quillet

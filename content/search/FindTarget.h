@@ -20,7 +20,8 @@ struct FindTarget {
 
 // "EF BB BF", "c3a9", "0xC3 0xA9" -> the bytes; nullopt when it is not whole hex bytes.
 std::optional<std::string> BytesOfHex(std::string_view typed);
-// "U+200B", "u+1f600" -> the code point; nullopt otherwise (or past U+10FFFF).
+// "U+200B", "u+1f600", "200B", "0x200B", "\u200B", "\U0000200B" -> the code point; nullopt
+// otherwise (or past U+10FFFF).
 std::optional<char32_t> CodePointOf(std::string_view typed);
 // The bytes of `utf8` text in the character set `rows` reads with (UTF-16 in the rows' byte
 // order); nullopt when a character has no bytes in that set, or `utf8` is not UTF-8.

@@ -213,6 +213,8 @@ TEST(ContentRows, TypedDigitsLeadToTheRowAtThatPosition) {
       {"0", 0},     {"7", 7},      {"2535", 2535},          {"2999", 2999}, {"3000", -1},
       {"07", -1},   {"00", -1},    {"", -1},                {"-1", -1},     {"12a", -1},
       {" 12", -1},  {"+12", -1},   {"99999999999999999999", -1},
+      {"0x9E7", 2535}, {"0X9e7", 2535}, {"0x", -1}, {"0xBB8", -1}, {"2,535", 2535},
+      {"2,53", -1}, {"2535,", -1}, {",535", -1}, {"0xFFFFFFFFFFFFFFFF", -1},
   };
   for (const auto& [typed, row] : cases) {
     EXPECT_EQ(rows.RowStartingWith(typed), row) << '"' << typed << '"';

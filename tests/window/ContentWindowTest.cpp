@@ -326,6 +326,18 @@ TEST_F(ContentWindowTest, TypingAPositionSelectsItsRow) {
   Type(window, "7");  // no position is written 07
   EXPECT_EQ(list.SelectedRowIndex(), -1);
   EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "Go to 07: no such position");
+  // Hex and grouped digits too, as the window writes them; no verdict while digits may come.
+  for (const auto& [typed, row] : {std::pair{"0x7d0", 2000}, {"3,001", 3001}}) {
+    QThread::msleep(300);
+    for (const QChar c : QString(typed)) {
+      Press(window, c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_unknown, c);
+      if (c == 'x' || c == ',') {
+        EXPECT_EQ(window.CountsLabel().GetText().Bytes().find(':'), std::string::npos);
+      }
+    }
+    EXPECT_EQ(list.SelectedRowIndex(), row) << typed;
+    EXPECT_EQ(window.CountsLabel().GetText().Bytes(), std::string("Go to ") + typed);
+  }
   QApplication::setKeyboardInputInterval(interval);
   EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "UTF-8");
 }
@@ -856,7 +868,11 @@ TEST_F(ContentWindowTest, TheFieldIsReadAsTheChoiceSays) {
       {"UTF-8", "Hex bytes", "ef bb bf", 6, 8, "Found at 6"},
       {"UTF-8", "Hex bytes", "EF BG", -1, -1, "Not hex bytes"},
       {"UTF-8", "Code point", "U+FEFF", 6, 8, "Found at 6"},
-      {"UTF-8", "Code point", "200B", -1, -1, "Not a code point"},
+      {"UTF-8", "Code point", "FEFF", 6, 8, "Found at 6"},
+      {"UTF-8", "Code point", "0xfeff", 6, 8, "Found at 6"},
+      {"UTF-8", "Code point", "\\uFEFF", 6, 8, "Found at 6"},
+      {"UTF-8", "Code point", "U+0000FEFF", 6, 8, "Found at 6"},
+      {"UTF-8", "Code point", "U+FEFF0000", -1, -1, "Not a code point"},
       {"UTF-8", "Text", "", -1, -1, "Type what to find"},
       {"UTF-8", "Byte-order mark", "", 6, 8, "Found at 6"},
   };
@@ -875,6 +891,10 @@ TEST_F(ContentWindowTest, TheFieldIsReadAsTheChoiceSays) {
   window.TextEncodingPopupMenu().SelectRowWithText("UTF-16");
   window.FindChoicePopupMenu().SelectRowWithText("Text");
   EXPECT_EQ(window.FindField().Hint().Bytes(), "Text in UTF-16");
+  window.FindChoicePopupMenu().SelectRowWithText("Code point");
+  EXPECT_EQ(window.FindField().Hint().Bytes(), "U+200B, 200B or \\u200B");
+  window.FindChoicePopupMenu().SelectRowWithText("Position");
+  EXPECT_EQ(window.FindField().Hint().Bytes(), "2535, 2,535 or 0x9E7");
 }
 
 // Decimal or hex; a position past the end is refused in place, with the file's size.
@@ -891,7 +911,10 @@ TEST_F(ContentWindowTest, GoToPositionTakesDecimalOrHexAndRefusesPastTheEnd) {
   };
   const Case cases[] = {
       {"2535", 2535, ""},
+      {"2,535", 2535, ""},  // as "Found at 2,535" shows it
       {"0x10", 16, ""},
+      {"25,35", 16, "Not a position"},
+      {"2,5350", 16, "Not a position"},
       {" 0X9e7 ", 2535, ""},
       {"3999", 3999, ""},
       {"4000", 3999, "The file has 4,000 bytes"},
