@@ -85,7 +85,8 @@ class ContentWindow : public DesktopWindow {
   // Looks for what the bar asks for from the selection on (a position is gone to at once).
   // The search runs on a thread of its own; the window shows what it found once it ends.
   void Find(FindDirection direction);
-  bool IsFinding() const { return find_ != nullptr; }
+  // Also while a search asked for as the file is read waits for the read's end.
+  bool IsFinding() const { return find_ != nullptr || pendingFind_.has_value(); }
   // Whether the counts of the kinds of character are still being made.
   bool IsCounting() const { return count_ != nullptr; }
   void ReopenButton_Pressed(DesktopButton& button);
@@ -151,6 +152,9 @@ class ContentWindow : public DesktopWindow {
   void FindChoiceChanged();
   void SayInFindBar(const Text& status);
   void GoToTypedPosition();
+  // A search asked for while the file is read runs once its rows are all there.
+  void FindOnceRead(FindDirection direction);
+  void RunPendingFind();
   void ShowFindProgress(std::uint64_t search, FindDirection direction);
   void ShowFound(FindDirection direction);
   void StopFinding();
@@ -197,6 +201,7 @@ class ContentWindow : public DesktopWindow {
   // The list's rows, also while the file is read; finding and counting wait for its end.
   std::shared_ptr<const RowSource> rows_;
   std::unique_ptr<FindJob> find_;  // while a search runs
+  std::optional<FindDirection> pendingFind_;  // asked for while the file is read
   std::uint64_t searches_ = 0;  // counts the searches, telling a search's progress from another's
   std::chrono::steady_clock::time_point findStarted_;
   std::unique_ptr<CountJob> count_;   // while the kinds of character are counted

@@ -261,7 +261,10 @@ void ContentWindow::FillContentList() {
   const RowIndex top = list.TopRow();
   const RowIndex first = list.SelectionFirst();
   const RowIndex last = list.SelectionLast();
-  StopFinding();  // a search in the old reading would find the old kinds
+  // A search in the old reading would find the old kinds; one still waiting for the read to end
+  // goes on waiting.
+  const auto pendingFind = std::exchange(pendingFind_, std::nullopt);
+  StopFinding();
   list.RemoveAllRows();
   for (int column = 0; column < 3; ++column) {
     list.SetColumnAlignment(column, DesktopListBox::Alignment::Right);
@@ -292,7 +295,10 @@ void ContentWindow::FillContentList() {
   list.SetColumnWidestText(0, Str(std::max<RowCount>(list.RowCount() - 1, 0)));
   if (first >= 0 && last < list.RowCount()) list.SelectRange(first, last);
   list.ScrollToRow(top);
-  if (arriving_ == nullptr) CountKinds();  // the counts would read bytes not yet there
+  pendingFind_ = pendingFind;
+  if (arriving_ != nullptr) return;  // the counts and a search would read bytes not yet there
+  CountKinds();
+  RunPendingFind();
 }
 
 Text ContentWindow::UTF16CharacterAt(const Text& bytes, std::int64_t position,

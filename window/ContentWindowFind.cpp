@@ -169,7 +169,7 @@ void ContentWindow::Find(FindDirection direction) {
   OpenFindBar();
   const FindChoice choice = ChosenFind();
   if (choice == FindChoice::kPosition) return GoToTypedPosition();
-  if (rows_ == nullptr || arriving_ != nullptr) return SayInFindBar("Still reading the file");
+  if (rows_ == nullptr || arriving_ != nullptr) return FindOnceRead(direction);
   const FindRequest request = RequestFor(choice, FindField().GetText(), rows_->Reading(),
                                          TextEncodingPopupMenu().SelectedRowText());
   if (!request.target) {
@@ -187,6 +187,17 @@ void ContentWindow::Find(FindDirection direction) {
   SayInFindBar(Text());
   const std::uint64_t search = ++searches_;
   CallLater(kFindInterval, [this, search, direction] { ShowFindProgress(search, direction); });
+}
+
+// What the field asks for is read once the search runs: the user may still change it.
+void ContentWindow::FindOnceRead(FindDirection direction) {
+  StopFinding();
+  pendingFind_ = direction;
+  SayInFindBar("Finding once the file is read…");
+}
+
+void ContentWindow::RunPendingFind() {
+  if (const auto direction = std::exchange(pendingFind_, std::nullopt)) Find(*direction);
 }
 
 void ContentWindow::ShowFindProgress(std::uint64_t search, FindDirection direction) {
@@ -217,7 +228,8 @@ void ContentWindow::ShowFound(FindDirection direction) {
 }
 
 void ContentWindow::StopFinding() {
-  if (find_ == nullptr) return;
+  if (!IsFinding()) return;
+  pendingFind_.reset();
   find_.reset();  // stops the search and waits a few milliseconds at most
   SayInFindBar("Stopped");
 }

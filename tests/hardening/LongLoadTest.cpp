@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <chrono>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <regex>
 #include <thread>
 
+#include "content/search/FindJob.h"
 #include "tests/hardening/OpeningSession.h"
 #include "tests/hardening/ReadGate.h"
 #include "tests/support/ProcessStatus.h"
@@ -120,6 +122,41 @@ TEST(LongLoad, ShowsItsProgressAndEndsWhenTheWindowCloses) {
   std::cout << "resident memory: " << residentBefore / kMiB << " MiB before, "
             << residentReading / kMiB << " MiB halfway through, " << residentAfter / kMiB
             << " MiB after the close\n";
+}
+
+// A find asked for while the file is read is not dropped: the bar says it waits, and the search
+// runs once the read ends; Esc gives it up.
+TEST(LongLoad, AFindAskedForDuringTheReadRunsOnceItEnds) {
+  TempFolder folder;
+  const auto path = folder.Path() / "export.csv";
+  std::ofstream(path).close();
+  std::filesystem::resize_file(path, 64 * kMiB);
+  std::fstream(path, std::ios::in | std::ios::out | std::ios::binary).seekp(60 * kMiB) << '\x80';
+  ReadGate gate(path, 2);
+  if (!gate.Available()) GTEST_SKIP() << "holding reads needs fanotify and CAP_SYS_ADMIN";
+  OpeningSession session;
+  session.StartOpening(path);
+  ContentWindow& window = session.Front();
+  ASSERT_TRUE(gate.WaitUntilHolding(std::chrono::seconds(30)));
+  ASSERT_TRUE(window.IsReading());
+
+  window.EditFind_Action();
+  window.FindChoicePopupMenu().SelectRowWithText("Invalid");
+  window.Find(FindDirection::kForward);
+  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "Finding once the file is read…");
+  EXPECT_TRUE(window.IsFinding());
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(window.FindField().Widget(), &escape);
+  EXPECT_TRUE(window.IsFindBarOpen());
+  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "Stopped");
+  window.Find(FindDirection::kForward);
+
+  gate.Release();
+  EXPECT_TRUE(ProcessEventsUntil([&] { return !window.IsReading() && !window.IsFinding(); },
+                                 std::chrono::seconds(30)));
+  EXPECT_EQ(window.ContentList().SelectionFirst(), 60 * kMiB);
+  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "Found at 62,914,560");
+  session.CloseAll();
 }
 
 }  // namespace
