@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QToolTip>
 #include <climits>
+#include <cmath>
 #include <fstream>
 
 #include <fcntl.h>
@@ -400,6 +401,63 @@ int DarkestNeutral(const QImage& image, const DesktopListBox::Bounds& cell) {
   return darkest;
 }
 
+bool Holds(const QImage& image, const DesktopListBox::Bounds& cell, QRgb colour) {
+  for (int y = cell.top; y < cell.top + cell.height; ++y) {
+    for (int x = cell.left; x < cell.left + cell.width; ++x) {
+      if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
+    }
+  }
+  return false;
+}
+
+// WCAG's contrast ratio of two colours, from their relative luminance.
+double Contrast(QRgb a, QRgb b) {
+  const auto luminance = [](QRgb rgb) {
+    const auto linear = [](int channel) {
+      const double c = channel / 255.0;
+      return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The grey mark of a continuation row is edged so that it stands out of its row, selected or
+// not, at the list's own size and a large one: the painted colours have at least 3:1 against
+// the row's background, and the grey at least 3:1 against its edge.
+TEST_F(ContentWindowTest, TheContinuationMarkStandsOutOfItsRow) {
+  ContentWindow& window = Loaded("a\xC3\xA9\xC3\xA9");
+  DesktopListBox& list = window.ContentList();
+  list.SetFocus();
+  list.SetSelectedRowIndex(2);  // highlighted; row 4 is not
+  for (const int pixels : {0, 36}) {
+    if (pixels > 0) {
+      QFont large = list.Widget()->font();
+      large.setPixelSize(pixels);
+      list.Widget()->setFont(large);
+    }
+    const QImage image = list.Widget()->grab().toImage();
+    for (const RowIndex row : {2, 4}) {
+      SCOPED_TRACE(::testing::Message() << "row " << row << " at " << pixels << " px");
+      const DesktopListBox::Bounds cell = list.CellBounds(row, 4);
+      const QRgb background = image.pixel(cell.left + 2, cell.top + 2);
+      double most = 1;
+      for (int y = cell.top; y < cell.top + cell.height - 1; ++y) {
+        for (int x = cell.left; x < cell.left + cell.width - 1; ++x) {
+          most = std::max(most, Contrast(image.pixel(x, y), background));
+        }
+      }
+      EXPECT_GE(most, 3.0);
+      if (pixels > 0) {
+        EXPECT_TRUE(Holds(image, cell, 0x999999));
+        EXPECT_TRUE(Holds(image, cell, 0x333333));
+      }
+    }
+  }
+  EXPECT_GE(Contrast(0x999999, 0x333333), 3.0);
+}
+
 TEST_F(ContentWindowTest, CodePointsOfContinuationRowsAreGrey) {
   ContentWindow& window = Loaded("a\xC3\xA9 \xF0\x9F\x98\x80.");
   DesktopListBox& list = window.ContentList();
@@ -415,7 +473,8 @@ TEST_F(ContentWindowTest, CodePointsOfContinuationRowsAreGrey) {
       SCOPED_TRACE(std::string(entry) + " row " + std::to_string(row));
       for (int column = 0; column < 5; ++column) {
         const bool grey = column == 4 && list.RowTagAt(row);
-        EXPECT_EQ(DarkestNeutral(image, list.CellBounds(row, column)) == 0x99, grey)
+        const DesktopListBox::Bounds cell = list.CellBounds(row, column);
+        EXPECT_EQ(DarkestNeutral(image, cell) == 0x33 && Holds(image, cell, 0x999999), grey)
             << "column " << column;
       }
     }
