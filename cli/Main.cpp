@@ -26,6 +26,7 @@ struct Input {
   std::filesystem::path path;
   bool standardInput;
   std::string name;  // as messages and rows show it, escaped so that it cannot drive a terminal
+  bool meantAsKinds = false;  // kinds that --check, followed by a space, took for a file
 };
 
 std::vector<Input> InputsOf(const DumpOptions& options) {
@@ -35,12 +36,20 @@ std::vector<Input> InputsOf(const DumpOptions& options) {
     const bool standardInput = file == "-";
     inputs.push_back(
         {file, standardInput, standardInput ? "standard input" : EscapedName(file.native())});
+    inputs.back().meantAsKinds =
+        options.task == DumpTask::kCheck && !standardInput && NamesKinds(file.native());
   }
   return inputs;
 }
 
-// "quillet-dump: NAME: reason".
+// "quillet-dump: NAME: reason", or for kinds taken for a file that is not there, what was meant.
 void ReportInputFailure(const Input& input, const IOException& error) {
+  std::error_code ignored;
+  if (input.meantAsKinds && !std::filesystem::exists(input.path, ignored)) {
+    std::cerr << "quillet-dump: no such file '" << input.name << "' (did you mean --check="
+              << input.name << "?)\n";
+    return;
+  }
   std::cerr << "quillet-dump: " << input.name << ": " << error.Reason() << '\n';
 }
 

@@ -228,6 +228,10 @@ TEST(Dump, FailuresExitWithTheirStatusAndSayWhy) {
       {{file, "--summary", "--from", "1"}, 2, {"--summary prints no rows", usage}},
       {{file, "--check", "--format", "json"}, 2, {usage}},
       {{file, "--check=emoji"}, 2, {"'emoji'", usage}},
+      // A space where "=" was meant: the kinds are taken as a file's name, which is told.
+      {{"--check", "invalid,controls", file},
+       2,
+       {"quillet-dump: no such file 'invalid,controls' (did you mean --check=invalid,controls?)\n"}},
       {{file, "--summary=yes"}, 2, {usage}},
   };
   // Root reads a file whatever its permissions.
