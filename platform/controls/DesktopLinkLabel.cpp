@@ -11,6 +11,9 @@
 namespace quillet {
 namespace {
 
+// Shown in place of a piece's hyphens, which the line would break at as at its spaces.
+constexpr QChar kNonBreakingHyphen(0x2011);
+
 // A line of links reached as the links of a desktop dialog are: Tab goes from one link to the
 // next and on out of the line, Enter or Space follows the link that has the focus. Assistive
 // technology is told that link's text as the line's name, and the whole line as its description.
@@ -41,8 +44,8 @@ class LinkLine : public QLabel {
 
   // The text of the link with the focus; empty when none has it.
   QString FocusedLinkText() const {
-    return hasFocus() && hasSelectedText() ? selectedText().replace(QChar::Nbsp, QChar(' '))
-                                           : QString();
+    if (!hasFocus() || !hasSelectedText()) return {};
+    return selectedText().replace(QChar::Nbsp, QChar(' ')).replace(kNonBreakingHyphen, QChar('-'));
   }
 
   // Gives the focus to the link `index` (from 0), as Tab from link to link does.
@@ -147,13 +150,14 @@ void DesktopLinkLabel::SetPieces(const std::vector<Piece>& pieces,
     const QString text = ToQString(piece.text);
     plain += text;
     html += "<span style=\"white-space:nowrap\">";
+    const QString shown = QString(text).replace(QChar('-'), kNonBreakingHyphen).toHtmlEscaped();
     if (piece.link.empty()) {
-      html += text.toHtmlEscaped();
+      html += shown;
     } else {
       if (piece.link == focusedLink) focusIndex = links;
       ++links;
       html += QString("<a href=\"%1\">%2</a>")
-                  .arg(QString::fromStdString(piece.link).toHtmlEscaped(), text.toHtmlEscaped());
+                  .arg(QString::fromStdString(piece.link).toHtmlEscaped(), shown);
     }
     html += "</span>";
   }

@@ -146,7 +146,6 @@ void DesktopWindow::ApplyDesign(const WindowDesign& design) {
   const Qt::WindowFlags type = WindowTypeFlags(design.Type);
   design_ = design;
   Resize(design.Width, design.Height);
-  FitToScreen();
   SetTitle(design.Title);
   frame_->setWindowFlags(type | TitleBarFlags(design));
   Qt::WindowStates state = frame_->windowState();

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QScreen>
 #include <QThread>
 #include <QToolTip>
 #include <climits>
@@ -97,6 +98,18 @@ TEST_F(ContentWindowTest, ControlsFollowTheirEdgesAtEverySize) {
   window.Resize(100, 100);
   EXPECT_EQ(window.Width(), 360);
   EXPECT_EQ(window.Height(), 200);
+}
+
+// However large the scaling makes the design size, a new window opens whole on its screen, with
+// room for a title bar, and its controls follow it.
+TEST_F(ContentWindowTest, ANewWindowFitsItsScreen) {
+  ContentWindow& window = Loaded("abc");
+  const QRect screen = window.Widget()->screen()->availableGeometry();
+  EXPECT_LE(window.Widget()->width(), screen.width());
+  EXPECT_LE(window.Widget()->height() + 32, screen.height());
+  EXPECT_LE(window.CountsLabel().Top() + window.CountsLabel().Height(), window.Height());
+  EXPECT_EQ(window.SizeLabel().Top(), window.Height() - 21);
+  EXPECT_EQ(window.ContentList().Top() + window.ContentList().Height(), window.Height() - 20);
 }
 
 TEST_F(ContentWindowTest, ANewWindowShowsItsDesignAndNoRows) {
