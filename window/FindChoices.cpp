@@ -16,8 +16,9 @@ struct Entry {
 
 // The hints are short enough for the field at the window's design size; the popup beside it names
 // the choice in full.
-constexpr std::array<Entry, 9> kEntries{{
+constexpr std::array<Entry, 10> kEntries{{
     {FindChoice::kText, "Text", 0, "Text in "},
+    {FindChoice::kTextMatchingCase, "Text, match case", 0, "Text in "},
     {FindChoice::kHexBytes, "Hex bytes", 0, "As EF BB BF"},
     {FindChoice::kCodePoint, "Code point", 0, "U+200B, 200B or \\u200B"},
     {FindChoice::kPosition, "Position", 0, " or 0x9E7"},
@@ -59,6 +60,7 @@ Text FindHint(FindChoice choice, const Text& encodingEntry) {
   const Text hint(EntryOf(choice).hint);
   switch (choice) {
     case FindChoice::kText:
+    case FindChoice::kTextMatchingCase:
       return hint + encodingEntry;
     case FindChoice::kPosition:
       return Text("2535, ") + Format(2535, "#,###") + hint;

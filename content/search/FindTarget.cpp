@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "content/rows/UTF8Sequences.h"
+#include "platform/text/CaseFolding.h"
 
 namespace quillet {
 namespace {
@@ -82,6 +83,19 @@ std::optional<char32_t> CodePointOf(std::string_view typed) {
     return std::nullopt;
   }
   return static_cast<char32_t>(value);
+}
+
+std::optional<std::u32string> FoldedTextOf(std::string_view utf8) {
+  std::u32string folded;
+  const auto* p = reinterpret_cast<const std::uint8_t*>(utf8.data());
+  const auto* end = p + utf8.size();
+  while (p < end) {
+    const DecodedSequence sequence = UTF8SequenceAt(p, end);
+    if (sequence.problem != IllFormed::kNone) return std::nullopt;
+    folded += FoldedCase(sequence.codePoint);
+    p += sequence.length;
+  }
+  return folded;
 }
 
 std::optional<std::string> BytesOfText(std::string_view utf8, const ContentRows& rows) {

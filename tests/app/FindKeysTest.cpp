@@ -89,7 +89,7 @@ TEST_F(FindKeysTest, CtrlFTypingEnterF3AndEscFindWithTheKeyboardAlone) {
   ASSERT_TRUE(window.FindField().HasFocus());
   Key(Qt::Key_Backtab);  // to what to look for
   ASSERT_TRUE(window.FindChoicePopupMenu().HasFocus());
-  for (int i = 0; i < 4; ++i) Key(Qt::Key_Down);
+  for (int i = 0; i < 5; ++i) Key(Qt::Key_Down);
   EXPECT_EQ(window.FindChoicePopupMenu().SelectedRowText().Bytes(), "Invalid");
   Key(Qt::Key_Return);
   WaitForSearch(window);
@@ -118,6 +118,7 @@ TEST_F(FindKeysTest, CtrlFTypingEnterF3AndEscFindWithTheKeyboardAlone) {
   Key(Qt::Key_F, Qt::ControlModifier);
   Key(Qt::Key_Backtab);
   Key(Qt::Key_Home);  // Text
+  Key(Qt::Key_Down);  // Text, match case
   Key(Qt::Key_Down);  // Hex bytes
   Key(Qt::Key_Tab);
   Type("e2 80 8b");

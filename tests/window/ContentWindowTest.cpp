@@ -969,6 +969,65 @@ TEST_F(ContentWindowTest, TheFieldIsReadAsTheChoiceSays) {
   EXPECT_EQ(window.FindField().Hint().Bytes(), "2535, 2,535 or 0x9E7");
 }
 
+// Text is found whatever its case unless Match Case is chosen, in each character set, by Unicode's
+// case folding: beyond ASCII ("É", final "ς", the Kelvin sign) as in it.
+TEST_F(ContentWindowTest, TextIsFoundWhateverItsCaseUnlessMatchCaseIsChosen) {
+  struct Set {
+    const char* entry;
+    std::string file;  // "x José y" in that set
+    RowIndex at;       // of the "J"
+    RowCount length;   // of "José"
+    RowCount jos;      // of "Jos"
+  };
+  const Set sets[] = {
+      {"UTF-8", "x Jos\xC3\xA9 y", 2, 5, 3},
+      {"Windows Latin 1", "x Jos\xE9 y", 2, 4, 3},
+      {"IS0 Latin 1", "x Jos\xE9 y", 2, 4, 3},
+      {"MacRoman", "x Jos\x8E y", 2, 4, 3},
+      {"UTF-16", std::string("\xFE\xFF\0x\0 \0J\0o\0s\0\xE9\0 \0y", 16), 6, 8, 6},
+  };
+  struct Case {
+    const char* choice;
+    const char* typed;
+    bool found;
+  };
+  const Case cases[] = {
+      {"Text", "JOSÉ", true},           {"Text", "jos", true},
+      {"Text", "josé", true},           {"Text, match case", "JOSÉ", false},
+      {"Text, match case", "José", true}, {"Text, match case", "jos", false},
+  };
+  for (const Set& set : sets) {
+    ContentWindow& window = Loaded(set.file);
+    window.TextEncodingPopupMenu().SelectRowWithText(set.entry);
+    window.OpenFindBar();
+    EXPECT_EQ(window.FindChoicePopupMenu().SelectedRowText().Bytes(), "Text");  // by default
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.choice << " " << c.typed << " in " << set.entry);
+      window.FindChoicePopupMenu().SelectRowWithText(c.choice);
+      window.FindField().SetText(c.typed);
+      window.ContentList().SetSelectedRowIndex(-1);
+      window.Find(FindDirection::kForward);
+      WaitUntil([&] { return !window.IsFinding(); });
+      const RowCount length = std::string_view(c.typed) == "jos" ? set.jos : set.length;
+      EXPECT_EQ(window.ContentList().SelectionFirst(), c.found ? set.at : -1);
+      if (c.found) EXPECT_EQ(window.ContentList().SelectionLast(), set.at + length - 1);
+    }
+  }
+  // Beyond Latin: final and capital sigma fold alike, and so do "k" and the Kelvin sign.
+  ContentWindow& greek = Loaded("\xCE\xA3\xCE\x9F\xCE\xA6\xCE\x99\xCE\x91 \xE2\x84\xAA");
+  greek.OpenFindBar();
+  for (const auto& [typed, at] : {std::pair{"σοφιας", -1}, {"σοφια", 0}, {"ςοφια", 0}, {"k", 11}}) {
+    SCOPED_TRACE(typed);
+    greek.FindField().SetText(typed);
+    for (const FindDirection direction : {FindDirection::kForward, FindDirection::kBackward}) {
+      greek.ContentList().SetSelectedRowIndex(-1);
+      greek.Find(direction);
+      WaitUntil([&] { return !greek.IsFinding(); });
+      EXPECT_EQ(greek.ContentList().SelectionFirst(), at);
+    }
+  }
+}
+
 // Decimal or hex; a position past the end is refused in place, with the file's size.
 TEST_F(ContentWindowTest, GoToPositionTakesDecimalOrHexAndRefusesPastTheEnd) {
   ContentWindow& window = Loaded(NumberedLines(400));
