@@ -1112,7 +1112,7 @@ TEST_F(ContentWindowTest, CountsFollowTheCharacterSetAndLeadToTheFirstOfTheirKin
   window.TextEncodingPopupMenu().SelectRowWithText("UTF-8");
   WaitForCounts(window);
   window.ContentList().SetSelectedRowIndex(8);
-  window.CountsLabel().ClickLink("5");  // invisible
+  window.CountsLabel().ClickLink(std::to_string(RowOfFindChoice(FindChoice::kInvisible)));
   WaitUntil([&] { return !window.IsFinding(); });
   EXPECT_TRUE(window.IsFindBarOpen());
   EXPECT_EQ(window.FindChoicePopupMenu().SelectedRowText().Bytes(), "Invisible");
