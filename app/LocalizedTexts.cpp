@@ -4,14 +4,17 @@
 
 namespace quillet {
 
-#define QUILLET_LOCALIZED_TEXT(name, defaultText)                     \
-  Text LocalizedTexts::name(const Text& language) {                   \
+#define QUILLET_LOCALIZED_TEXT(name, defaultText)                    \
+  Text LocalizedTexts::name(const Text& language) {                  \
     return LocalizedText("App." #name, Text(defaultText), language); \
   }
 
 QUILLET_LOCALIZED_TEXT(kFileMenu, "&File")
 QUILLET_LOCALIZED_TEXT(kFileOpen, "&Open...")
 QUILLET_LOCALIZED_TEXT(kFileOpenShortcut, "Cmd+O")
+// The platform's own keys: see DesktopMenuItem::Shortcut.
+QUILLET_LOCALIZED_TEXT(kFileReload, "&Reload")
+QUILLET_LOCALIZED_TEXT(kFileReloadShortcut, "Refresh")
 QUILLET_LOCALIZED_TEXT(kFileClose, "&Close...")
 QUILLET_LOCALIZED_TEXT(kFileCloseShortcut, "Cmd+W")
 QUILLET_LOCALIZED_TEXT(kFileQuit, "&Quit")

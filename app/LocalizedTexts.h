@@ -12,6 +12,8 @@ struct LocalizedTexts {
   static Text kFileMenu(const Text& language);
   static Text kFileOpen(const Text& language);
   static Text kFileOpenShortcut(const Text& language);
+  static Text kFileReload(const Text& language);
+  static Text kFileReloadShortcut(const Text& language);
   static Text kFileClose(const Text& language);
   static Text kFileCloseShortcut(const Text& language);
   static Text kFileQuit(const Text& language);

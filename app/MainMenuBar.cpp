@@ -20,9 +20,12 @@ struct Row {
 
 std::unique_ptr<DesktopMenuItem> NewItem(Kind kind) {
   switch (kind) {
-    case Kind::Quit: return std::make_unique<DesktopQuitMenuItem>();
-    case Kind::ApplicationMenu: return std::make_unique<DesktopApplicationMenuItem>();
-    case Kind::Plain: break;
+    case Kind::Quit:
+      return std::make_unique<DesktopQuitMenuItem>();
+    case Kind::ApplicationMenu:
+      return std::make_unique<DesktopApplicationMenuItem>();
+    case Kind::Plain:
+      break;
   }
   return std::make_unique<DesktopMenuItem>();
 }
@@ -51,6 +54,7 @@ using T = LocalizedTexts;
 const Row kFileRows[] = {
     {nullptr, "FileMenu", Kind::Plain, T::kFileMenu, nullptr},
     {"FileMenu", "FileOpen", Kind::Plain, T::kFileOpen, T::kFileOpenShortcut},
+    {"FileMenu", "FileReload", Kind::Plain, T::kFileReload, T::kFileReloadShortcut},
     {"FileMenu", "FileClose", Kind::Plain, T::kFileClose, T::kFileCloseShortcut},
     {"FileMenu", "FileQuit", Kind::Quit, T::kFileQuit, T::kFileQuitShortcut},
 };

@@ -92,6 +92,21 @@ void BM_FindBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_FindBytes)->ArgsProduct({{0, 1}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
 
+// The same text whatever its case: each way its first character may be written is looked for as
+// bytes, and what is found read as characters.
+void BM_FindTextAnyCase(benchmark::State& state) {
+  const ContentRows rows(SampleNumber(state.range(0)), Encodings::UTF8(), kNames);
+  const char* texts[] = {"zebra", "\xC3\xA9t\xC3\xA9"};
+  FindTarget target;
+  target.foldedText = *FoldedTextOf(texts[state.range(1)]);
+  const RowFinder finder(rows, target);
+  for (auto _ : state) benchmark::DoNotOptimize(finder.Forward(0, rows.Count()));
+  state.SetLabel(std::string(kSampleNames[state.range(0)]) + ", text " +
+                 std::to_string(state.range(1)) + " any case");
+  state.SetBytesProcessed(state.iterations() * rows.Count());
+}
+BENCHMARK(BM_FindTextAnyCase)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+
 void BM_FindCodePoint(benchmark::State& state) {
   const ContentRows rows(SampleNumber(1), Encodings::UTF8(), kNames);
   const RowFinder finder(rows, {0, "", U'\u200D'});

@@ -204,6 +204,19 @@ CharacterKinds KindsNamed(std::string_view option, std::string_view list) {
   return kinds;
 }
 
+}  // namespace
+
+bool NamesKinds(std::string_view list) {
+  try {
+    KindsNamed("--check", list);
+    return true;
+  } catch (const UsageError&) {
+    return false;
+  }
+}
+
+namespace {
+
 // A count or a position: decimal, or hex after 0x.
 std::int64_t RowNumber(std::string_view option, std::string_view value) {
   const bool hex = value.starts_with("0x") || value.starts_with("0X");

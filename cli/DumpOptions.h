@@ -47,6 +47,9 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Whether `list` is what --check=LIST takes: kinds of character, such as "invalid,controls".
+bool NamesKinds(std::string_view list);
+
 // Reads the arguments after the program's name. Raises UsageError.
 DumpOptions ParseDumpOptions(const std::vector<std::string_view>& arguments);
 

@@ -31,6 +31,7 @@ struct Input {
   std::filesystem::path path;
   bool standardInput;
   OutputName name;
+  bool meantAsKinds = false;  // kinds that --check, followed by a space, took for a file
 };
 
 std::vector<Input> InputsOf(const DumpOptions& options) {
@@ -40,12 +41,20 @@ std::vector<Input> InputsOf(const DumpOptions& options) {
     const bool standardInput = file == "-";
     inputs.push_back({file, standardInput,
                       standardInput ? PlainName("standard input") : OutputNameOf(file.native())});
+    inputs.back().meantAsKinds =
+        options.task == DumpTask::kCheck && !standardInput && NamesKinds(file.native());
   }
   return inputs;
 }
 
-// "quillet-dump: NAME: reason".
+// "quillet-dump: NAME: reason", or for kinds taken for a file that is not there, what was meant.
 void ReportInputFailure(const Input& input, const IOException& error) {
+  std::error_code ignored;
+  if (input.meantAsKinds && !std::filesystem::exists(input.path, ignored)) {
+    std::cerr << "quillet-dump: no such file '" << input.name.shown
+              << "' (did you mean --check=" << input.name.shown << "?)\n";
+    return;
+  }
   std::cerr << "quillet-dump: " << input.name.shown << ": " << error.Reason() << '\n';
 }
 

@@ -5,6 +5,9 @@ namespace quillet {
 
 namespace {
 constexpr Color kContinuationGrey = Color::FromRGB(0x999999);
+// The grey alone is too faint to be seen against white (2.8:1) or a highlighted row: its mark is
+// edged in a dark grey that stands out from both, and from which the grey stands out in turn.
+constexpr Color kContinuationEdge = Color::FromRGB(0x333333);
 constexpr std::int64_t kDecimalColumn = 1;
 constexpr std::int64_t kCodePointColumn = 4;
 }  // namespace
@@ -17,8 +20,12 @@ bool ContentWindow::ContentList_PaintCellText(DesktopListBox& list, Graphics& g,
                        !ArrivingRows::Arrived(*arriving_, row, row);
   if (!pending && (column != kCodePointColumn || !list.RowTagAt(row))) return false;
   g.SetForeColor(kContinuationGrey);
-  g.DrawString(list.CellTextAt(row, column), static_cast<double>(x), static_cast<double>(y), 0,
-               false);
+  const Text text = list.CellTextAt(row, column);
+  if (pending) {
+    g.DrawString(text, static_cast<double>(x), static_cast<double>(y), 0, false);
+  } else {
+    g.DrawOutlinedString(text, static_cast<double>(x), static_cast<double>(y), kContinuationEdge);
+  }
   return true;
 }
 

@@ -69,6 +69,7 @@ void ContentWindow::CreateControls0() {
   ContentList().SetTyped(
       [this](DesktopListBox&, const Text& typed, RowIndex row) { ContentList_Typed(typed, row); });
   ContentList().SetCopy([this](RowIndex first, RowIndex last) { CopyRows(first, last); });
+  ContentList().SetSelectionChanged([this] { ContentList_SelectionChanged(); });
 
   AddControl("CountsLabel", std::make_unique<DesktopLinkLabel>());
   CountsLabel().ApplyDesign(design::CountsLabel());
@@ -77,10 +78,13 @@ void ContentWindow::CreateControls0() {
       [this](DesktopLinkLabel&, const std::string& link) { FollowCountsLink(link); });
 
   CreateFindBar();
+  SetResized([this] { ArrangeStatusLine(); });
+  ArrangeStatusLine();
 }
 
 void ContentWindow::AddMenuHandlers(ContentWindow& target) {
   target.AddMenuHandler("FileClose", [&target] { return target.FileClose_Action(); });
+  target.AddMenuHandler("FileReload", [&target] { return target.FileReload_Action(); });
   target.AddMenuHandler("EditFind", [&target] { return target.EditFind_Action(); });
   target.AddMenuHandler("EditFindNext", [&target] { return target.EditFindNext_Action(); });
   target.AddMenuHandler("EditFindPrevious", [&target] { return target.EditFindPrevious_Action(); });
@@ -139,6 +143,11 @@ DesktopButton& ContentWindow::ReopenButton() const {
 
 bool ContentWindow::FileClose_Action() {
   Close();
+  return true;
+}
+
+bool ContentWindow::FileReload_Action() {
+  Reopen();
   return true;
 }
 

@@ -73,6 +73,8 @@ class ContentWindow : public DesktopWindow {
   bool ContentList_PaintCellText(DesktopListBox& list, Graphics& g, std::int64_t row,
                                  std::int64_t column, std::int64_t x, std::int64_t y);
   bool FileClose_Action();
+  // Reads the file again in place (Reopen).
+  bool FileReload_Action();
   bool EditFind_Action();
   bool EditFindNext_Action();
   bool EditFindPrevious_Action();
@@ -90,7 +92,8 @@ class ContentWindow : public DesktopWindow {
   // Looks for what the bar asks for from the selection on (a position is gone to at once).
   // The search runs on a thread of its own; the window shows what it found once it ends.
   void Find(FindDirection direction);
-  bool IsFinding() const { return find_ != nullptr; }
+  // Also while a search asked for as the file is read waits for the read's end.
+  bool IsFinding() const { return find_ != nullptr || pendingFind_.has_value(); }
   // Whether the counts of the kinds of character are still being made.
   bool IsCounting() const { return count_ != nullptr; }
   void ReopenButton_Pressed(DesktopButton& button);
@@ -125,6 +128,9 @@ class ContentWindow : public DesktopWindow {
   Text CharacterDisplayName(const Text& character) const;
   Text HexValueOf(const Text& text) const;
 
+  // Places the size and the counts under the list for what they now say and the window's width.
+  void ArrangeStatusLine();
+
   bool IsEventImplemented(const std::string& name) const override;
 
  private:
@@ -150,12 +156,18 @@ class ContentWindow : public DesktopWindow {
   void ShowChangeWarning(bool shown);
   // Keeps the warning between the list and the find bar as the bar opens or closes.
   void MoveChangeWarningBy(int down);
+  void MoveFindBarBy(int down);
+  // Shows the size under the list, giving it the room its text takes.
+  void ShowSize(const Text& size);
 
   void CreateFindBar();
   void AddFindBarKeys(DesktopControl& control, std::function<void(bool shift)> enter);
   void FindChoiceChanged();
   void SayInFindBar(const Text& status);
   void GoToTypedPosition();
+  // A search asked for while the file is read runs once its rows are all there.
+  void FindOnceRead(FindDirection direction);
+  void RunPendingFind();
   void ShowFindProgress(std::uint64_t search, FindDirection direction);
   void ShowFound(FindDirection direction);
   void StopFinding();
@@ -166,6 +178,13 @@ class ContentWindow : public DesktopWindow {
   // Tells what digits typed in the list lead to, in place of the counts for a moment.
   void ContentList_Typed(const Text& typed, RowIndex row);
   void CopyRows(RowIndex first, RowIndex last);
+  void WaitToCopy(std::uint64_t copy, RowIndex first, RowIndex last);
+  // Puts the rows on the clipboard if all are in memory; false, and nothing copied, otherwise.
+  bool CopyIfRead(RowIndex first, RowIndex last);
+  std::string UnreadableIn(RowIndex first, RowIndex last) const;
+  void ContentList_SelectionChanged();
+  // In place of the counts: for a moment, or `lasting` until the next message.
+  void ShowMessageUnderList(const Text& message, bool lasting);
   // Rows [first, end) of `rows`.
   struct Stretch {
     std::shared_ptr<const ContentRows> rows;
@@ -203,7 +222,8 @@ class ContentWindow : public DesktopWindow {
 
   // The list's rows, also while the file is read; finding and counting wait for its end.
   std::shared_ptr<const RowSource> rows_;
-  std::unique_ptr<FindJob> find_;  // while a search runs
+  std::unique_ptr<FindJob> find_;             // while a search runs
+  std::optional<FindDirection> pendingFind_;  // asked for while the file is read
   std::uint64_t searches_ = 0;  // counts the searches, telling a search's progress from another's
   std::chrono::steady_clock::time_point findStarted_;
   std::unique_ptr<CountJob> count_;         // while the kinds of character are counted
@@ -214,7 +234,10 @@ class ContentWindow : public DesktopWindow {
   std::optional<Text> hintedFrom_;     // the popup's entry before the hint switched it
   std::uint64_t countings_ = 0;        // as searches_, for the countings
   std::uint64_t messages_ = 0;         // counts the messages shown in place of the counts
-  bool typedMessageShown_ = false;
+  bool messageShown_ = false;
+  std::uint64_t copies_ = 0;  // counts the copies, a later one taking over one that waits
+  Text selectionSize_;        // "8 bytes, 3 characters selected"; empty for one row or none
+  int statusHeight_ = 20;     // of the line under the list, taller as it wraps
 
   // A set picked in the Other Character Set dialog, in use while the popup has no entry
   // selected.

@@ -55,7 +55,7 @@ void ContentWindow::StartOpening(bool again) {
     return FailOpening(again, std::current_exception());
   }
   if (opening_->Finished(kBlink)) return ShowOpened(again);
-  if (!again) SizeLabel().SetText(Text("Opening…"));
+  if (!again) ShowSize(Text("Opening…"));
   SetWaitCursor(true);
   CallLater(kProgressInterval, [this, again] { WaitForOpening(again); });
 }
@@ -84,6 +84,9 @@ void ContentWindow::ShowOpened(bool again) {
   if (again) {
     ShowChangeWarning(false);
     keepEncoding_ = true;
+    // Whatever had them (the Reopen button, now hidden, or the find bar), the keys go back to
+    // the rows read again.
+    ContentList().SetFocus();
   }
   StartReading(std::move(opened));
 }
@@ -105,7 +108,7 @@ void ContentWindow::StartReading(OpenedDocument opened) {
   arriving_.reset();
   if (demand_ != nullptr) {
     data = Text();
-    SizeLabel().SetText(SizeText(demand_->File()->Length()));
+    ShowSize(SizeText(demand_->File()->Length()));
     ShowDemandedRows(reading);
     return;
   }
@@ -145,6 +148,7 @@ void ContentWindow::ShowDemandedRows(std::uint64_t reading) {
              arrivals != arrivedShown_) {
     arrivedShown_ = arrivals;
     ContentList().RedrawRows();
+    ContentList_SelectionChanged();  // its characters can be counted once its rows are in
   }
   CallLater(kProgressInterval, [this, reading] { ShowDemandedRows(reading); });
 }
@@ -161,7 +165,7 @@ void ContentWindow::ShowReadProgress(std::uint64_t reading) {
     return;
   }
   ShowArrivedRows();
-  SizeLabel().SetText(Text("Reading… ") + Str(read_->Percent()) + Text(" %"));
+  ShowSize(Text("Reading… ") + Str(read_->Percent()) + Text(" %"));
   CallLater(kProgressInterval, [this, reading] { ShowReadProgress(reading); });
 }
 
@@ -183,6 +187,7 @@ void ContentWindow::ShowArrivedRows() {
   if (arrived->ArrivedBytes() != arrivedShown_) {
     arrivedShown_ = arrived->ArrivedBytes();
     ContentList().RedrawRows();
+    ContentList_SelectionChanged();
   }
 }
 
@@ -199,7 +204,7 @@ void ContentWindow::ShowReadDocument() {
     if (!keepEncoding_) SetTextEncodingPopupMenuTo(&SuggestedEncoding());
     keepEncoding_ = true;
     FillContentList();
-    SizeLabel().SetText(ReadSizeText(data.Length(), read_->Length(), read_->Changed()));
+    ShowSize(ReadSizeText(data.Length(), read_->Length(), read_->Changed()));
   } catch (...) {
     Refuse(std::current_exception());
     return;
@@ -223,7 +228,8 @@ void ContentWindow::Refuse(std::exception_ptr failure) {
   demand_.reset();
   data = Text();
   Guarded([&] {
-    SizeLabel().SetText(Text());  // neither the placeholder nor a progress stays behind the box
+    // Only the message shows: no empty window stays behind it.
+    Hide();
     MessageBox("Error accessing file.", Title() + Text(" — ") + FailureReason(failure));
   });
   Close();
@@ -263,7 +269,10 @@ void ContentWindow::FillContentList() {
   const RowIndex top = list.TopRow();
   const RowIndex first = list.SelectionFirst();
   const RowIndex last = list.SelectionLast();
-  StopFinding();  // a search in the old reading would find the old kinds
+  // A search in the old reading would find the old kinds; one still waiting for the read to end
+  // goes on waiting.
+  const auto pendingFind = std::exchange(pendingFind_, std::nullopt);
+  StopFinding();
   list.RemoveAllRows();
   for (int column = 0; column < 3; ++column) {
     list.SetColumnAlignment(column, DesktopListBox::Alignment::Right);
@@ -287,9 +296,17 @@ void ContentWindow::FillContentList() {
       list.SetRows(std::move(rows));
     }
   }
+  // A number is never shown with digits cut off: the columns of numbers are as wide as their
+  // widest value needs, the position's the file's last.
+  const char* widestValues[] = {"", "255", "FF", "", "10FFFF"};
+  for (int column : {0, 1, 2, 4}) list.SetColumnWidestText(column, Text(widestValues[column]));
+  list.SetColumnWidestText(0, Str(std::max<RowCount>(list.RowCount() - 1, 0)));
   if (first >= 0 && last < list.RowCount()) list.SelectRange(first, last);
   list.ScrollToRow(top);
-  if (arriving_ == nullptr) CountKinds();  // the counts would read bytes not yet there
+  pendingFind_ = pendingFind;
+  if (arriving_ != nullptr) return;  // the counts and a search would read bytes not yet there
+  CountKinds();
+  RunPendingFind();
 }
 
 Text ContentWindow::UTF16CharacterAt(const Text& bytes, std::int64_t position,

@@ -18,6 +18,8 @@ constexpr std::chrono::milliseconds kCountInterval(25);
 // The links of the counts line that are no kind's.
 constexpr const char* kHintLink = "hint";
 constexpr const char* kBackLink = "back";
+// How long a message stays in place of the counts.
+constexpr std::chrono::milliseconds kMessageTime(4000);
 
 // The counts, and the bytes left out of them because they could not be read.
 std::vector<DesktopLinkLabel::Piece> PiecesOf(const KindCounts& counts, std::int64_t unreadable) {
@@ -73,17 +75,17 @@ void ContentWindow::ShowCountProgress(std::uint64_t counting) {
     return ShowCounts();
   }
   const auto percent = static_cast<std::int64_t>(count_->Progress() * 100);
-  if (!typedMessageShown_) {
+  if (!messageShown_) {
     ShowInCounts({{Text("Counting… ") + Str(percent) + Text(" %"), {}}});
   }
   CallLater(kCountInterval, [this, counting] { ShowCountProgress(counting); });
 }
 
-// A message about typed digits keeps its place for its time; the counts come back after it.
+// A message keeps its place for its time, or until the next; the counts come back after it.
 // With them, the set the bytes look like when the one read shows invalid characters, or the way
 // back after the hint switched sets.
 void ContentWindow::ShowCounts() {
-  if (typedMessageShown_) return;
+  if (messageShown_) return;
   std::vector<DesktopLinkLabel::Piece> pieces;
   Text evidence;
   if (counts_) {
@@ -114,10 +116,26 @@ void ContentWindow::FollowCountsLink(const std::string& link) {
   TextEncodingPopupMenu().SelectRowWithText(*target);
 }
 
-// A file read where it is needed says so first: its size label has no room for it.
+void ContentWindow::ShowMessageUnderList(const Text& message, bool lasting) {
+  CountsLabel().SetPieces({{message, {}}}, Text());
+  ArrangeStatusLine();
+  messageShown_ = true;
+  const std::uint64_t shown = ++messages_;
+  if (lasting) return;
+  CallLater(kMessageTime, [this, shown] {
+    if (shown != messages_) return;
+    messageShown_ = false;
+    ShowCounts();
+  });
+}
+
+// A file read where it is needed says so first: its size label has no room for it. The size of
+// a selection of several rows comes last, so that the counts stay where they are as it changes.
 void ContentWindow::ShowInCounts(std::vector<DesktopLinkLabel::Piece> pieces) {
+  if (!selectionSize_.IsEmpty()) pieces.push_back({selectionSize_, {}});
   if (demand_ != nullptr) pieces.insert(pieces.begin(), {Text("Read as needed"), {}});
   CountsLabel().SetPieces(pieces, Text(" · "));
+  ArrangeStatusLine();
 }
 
 // As the user would: the kind chosen in the find bar, found from the start of the file.

@@ -146,6 +146,13 @@ void ContentWindow::OpenFindBar() {
   for (const char* name : kFindBarControls) ControlAs<DesktopControl>(name).SetVisible(true);
 }
 
+void ContentWindow::MoveFindBarBy(int down) {
+  for (const char* name : kFindBarControls) {
+    auto& control = ControlAs<DesktopControl>(name);
+    control.MoveTo(control.Left(), control.Top() + down, control.Width(), control.Height());
+  }
+}
+
 void ContentWindow::CloseFindBar() {
   StopFinding();
   if (!IsFindBarOpen()) return;
@@ -162,7 +169,7 @@ void ContentWindow::Find(FindDirection direction) {
   OpenFindBar();
   const FindChoice choice = ChosenFind();
   if (choice == FindChoice::kPosition) return GoToTypedPosition();
-  if (rows_ == nullptr || arriving_ != nullptr) return SayInFindBar("Still reading the file");
+  if (rows_ == nullptr || arriving_ != nullptr) return FindOnceRead(direction);
   const FindRequest request =
       RequestFor(choice, FindField().GetText(), rows_->Reading(), EncodingNameFromWindow());
   if (!request.target) {
@@ -180,6 +187,17 @@ void ContentWindow::Find(FindDirection direction) {
   SayInFindBar(Text());
   const std::uint64_t search = ++searches_;
   CallLater(kFindInterval, [this, search, direction] { ShowFindProgress(search, direction); });
+}
+
+// What the field asks for is read once the search runs: the user may still change it.
+void ContentWindow::FindOnceRead(FindDirection direction) {
+  StopFinding();
+  pendingFind_ = direction;
+  SayInFindBar("Finding once the file is read…");
+}
+
+void ContentWindow::RunPendingFind() {
+  if (const auto direction = std::exchange(pendingFind_, std::nullopt)) Find(*direction);
 }
 
 void ContentWindow::ShowFindProgress(std::uint64_t search, FindDirection direction) {
@@ -211,7 +229,8 @@ void ContentWindow::ShowFound(FindDirection direction) {
 }
 
 void ContentWindow::StopFinding() {
-  if (find_ == nullptr) return;
+  if (!IsFinding()) return;
+  pendingFind_.reset();
   find_.reset();  // stops the search and waits a few milliseconds at most
   SayInFindBar("Stopped");
 }

@@ -1,21 +1,13 @@
 // Going to a position: typed in the find bar, or as digits typed in the list.
-#include <chrono>
-
 #include "content/loading/DocumentLoading.h"
+#include "content/rows/TypedPosition.h"
 #include "window/ContentWindow.h"
-#include "window/PositionEntry.h"
 
 namespace quillet {
-namespace {
-
-// How long what the typed digits lead to stays in place of the counts.
-constexpr std::chrono::milliseconds kTypedMessageTime(4000);
-
-}  // namespace
 
 // A position past the end is refused where it was typed, with the file's size.
 void ContentWindow::GoToTypedPosition() {
-  const auto position = PositionOf(FindField().GetText().Bytes());
+  const auto position = PositionOf(FindField().GetText().Bytes(), DigitGroupSeparator().Bytes());
   if (!position) return SayInFindBar("Not a position");
   const RowCount rows = ContentList().RowCount();
   if (*position >= static_cast<std::uint64_t>(rows)) {
@@ -28,21 +20,16 @@ void ContentWindow::GoToTypedPosition() {
 
 void ContentWindow::ContentList_Typed(const Text& typed, RowIndex row) {
   Text message = Text("Go to ") + typed;
-  if (row < 0) {
-    const auto position = PositionOf(typed.Bytes());
+  const Text separator = DigitGroupSeparator();
+  // Digits still to come ("0x", "73,3") get no verdict yet.
+  if (row < 0 && !StartsAPosition(typed.Bytes(), separator.Bytes())) {
+    const auto position = PositionOf(typed.Bytes(), separator.Bytes());
     const RowCount rows = ContentList().RowCount();
     const bool pastEnd = position && *position >= static_cast<std::uint64_t>(rows);
     message = message + (pastEnd ? Text(": past the end, the file has ") + SizeText(rows)
                                  : Text(": no such position"));
   }
-  CountsLabel().SetPieces({{message, {}}}, Text());
-  typedMessageShown_ = true;
-  const std::uint64_t shown = ++messages_;
-  CallLater(kTypedMessageTime, [this, shown] {
-    if (shown != messages_) return;
-    typedMessageShown_ = false;
-    ShowCounts();
-  });
+  ShowMessageUnderList(message, false);
 }
 
 }  // namespace quillet

@@ -10,7 +10,8 @@ namespace quillet {
 // What the find bar looks for, in the order its popup lists them: something the user types in
 // the field, or a kind of character, in the order of kKindTable.
 enum class FindChoice {
-  kText,
+  kText,  // whatever its case
+  kTextMatchingCase,
   kHexBytes,
   kCodePoint,
   kPosition,

@@ -27,10 +27,14 @@ FindRequest RequestFor(FindChoice choice, const Text& typed, const ContentRows& 
       if (!codePoint) return Problem("Not a code point");
       return Found({.kinds = 0, .bytes = {}, .codePoint = codePoint});
     }
-    case FindChoice::kText: {
+    case FindChoice::kText:
+    case FindChoice::kTextMatchingCase: {
       auto bytes = BytesOfText(text, rows);
       if (!bytes || bytes->empty()) return Problem(Text("Not all in ") + encodingEntry);
-      return Found({.kinds = 0, .bytes = std::move(*bytes), .codePoint = {}});
+      if (choice == FindChoice::kTextMatchingCase) {
+        return Found({.kinds = 0, .bytes = std::move(*bytes), .codePoint = {}});
+      }
+      return Found({.kinds = 0, .bytes = {}, .codePoint = {}, .foldedText = *FoldedTextOf(text)});
     }
     case FindChoice::kPosition:
     default:

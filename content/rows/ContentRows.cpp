@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <string>
 
 #include "content/guess/MojibakeRows.h"
 #include "content/rows/BidiPairing.h"
 #include "content/rows/CellEscaping.h"
 #include "content/rows/CharacterDescription.h"
+#include "content/rows/TypedPosition.h"
 
 namespace quillet {
 namespace {
@@ -79,12 +81,16 @@ Text ContentRows::CopiedText(RowIndex row) const {
 
 // Positions are plain decimal numbers without leading zeros, one for each row in order, so the
 // first position that starts with some digits is the number they make, if the file has that row.
+// As Go to reads it, but for a decimal with a leading zero: typed in the list, "07" is the 0 of
+// one position and the 7 of the next, typed too soon after it.
 RowIndex ContentRows::RowStartingWith(std::string_view typed, RowIndex first, RowIndex end) {
-  const bool digits = !typed.empty() && typed.find_first_not_of("0123456789") == typed.npos;
-  if (!digits || (typed.size() > 1 && typed.front() == '0')) return -1;
-  RowIndex row = 0;
-  const auto [stop, error] = std::from_chars(typed.data(), typed.data() + typed.size(), row);
-  return error == std::errc() && row >= first && row < end ? row : -1;
+  const bool hex = typed.size() > 1 && (typed[1] == 'x' || typed[1] == 'X');
+  if (typed.size() > 1 && typed.front() == '0' && !hex) return -1;
+  if (typed.find(' ') != typed.npos) return -1;
+  const auto position = PositionOf(typed, DigitGroupSeparator().Bytes());
+  if (!position || *position > static_cast<std::uint64_t>(INT64_MAX)) return -1;
+  const auto row = static_cast<RowIndex>(*position);
+  return row >= first && row < end ? row : -1;
 }
 
 Text ContentRows::PositionCell(RowIndex row) {

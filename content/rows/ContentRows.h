@@ -83,7 +83,7 @@ class ContentRows final : public ListRows {
   bool Tag(RowIndex row) const override { return Continues(row); }
   // The five cells, escaped as AppendEscapedCell does, separated by tabs.
   Text CopiedText(RowIndex row) const override;
-  // The row whose position `typed` begins: typing 2535 leads to row 2535.
+  // The row whose position `typed` begins: typing 2535, 2,535 or 0x9E7 leads to row 2535.
   RowIndex RowStartingWith(std::string_view typed) const override {
     return RowStartingWith(typed, first_, end_);
   }

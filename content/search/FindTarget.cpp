@@ -1,9 +1,11 @@
 #include "content/search/FindTarget.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
 #include "content/rows/UTF8Sequences.h"
+#include "platform/text/CaseFolding.h"
 
 namespace quillet {
 namespace {
@@ -56,10 +58,25 @@ std::optional<std::string> BytesOfHex(std::string_view typed) {
   return bytes;
 }
 
+// Whatever form the code point was copied in: the window's and quillet-dump's "200B", Unicode's
+// "U+200B", C's "0x200B", and the escapes "\u200B" and "\U0000200B" of most languages.
 std::optional<char32_t> CodePointOf(std::string_view typed) {
-  if (typed.size() < 3 || (typed[0] | 0x20) != 'u' || typed[1] != '+') return std::nullopt;
-  const std::string_view digits = typed.substr(2);
-  if (digits.size() > 6) return std::nullopt;
+  const auto first = typed.find_first_not_of(' ');
+  if (first == typed.npos) return std::nullopt;
+  typed = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+  for (const std::string_view prefix : {"u+", "0x", "\\u"}) {
+    const bool prefixed =
+        typed.size() > prefix.size() &&
+        std::equal(prefix.begin(), prefix.end(), typed.begin(), [](char lower, char given) {
+          return lower == std::tolower(static_cast<unsigned char>(given));
+        });
+    if (prefixed) {
+      typed.remove_prefix(prefix.size());
+      break;
+    }
+  }
+  const std::string_view digits = typed;
+  if (digits.empty() || digits.size() > 8) return std::nullopt;
   std::uint32_t value = 0;
   const auto [end, error] =
       std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
@@ -67,6 +84,19 @@ std::optional<char32_t> CodePointOf(std::string_view typed) {
     return std::nullopt;
   }
   return static_cast<char32_t>(value);
+}
+
+std::optional<std::u32string> FoldedTextOf(std::string_view utf8) {
+  std::u32string folded;
+  const auto* p = reinterpret_cast<const std::uint8_t*>(utf8.data());
+  const auto* end = p + utf8.size();
+  while (p < end) {
+    const DecodedSequence sequence = UTF8SequenceAt(p, end);
+    if (sequence.problem != IllFormed::kNone) return std::nullopt;
+    folded += FoldedCase(sequence.codePoint);
+    p += sequence.length;
+  }
+  return folded;
 }
 
 std::optional<std::string> BytesOfText(std::string_view utf8, const ContentRows& rows) {

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "content/search/ByteSearch.h"
+#include "platform/text/CaseFolding.h"
 
 namespace quillet {
 namespace {
@@ -11,14 +12,29 @@ namespace {
 // Rows searched for bytes at a time going backwards, each stretch forwards.
 constexpr RowCount kBackwardStretch = 1 << 16;
 
-bool SearchesKinds(const FindTarget& target) { return !target.codePoint && target.bytes.empty(); }
+bool SearchesKinds(const FindTarget& target) {
+  return !target.codePoint && target.bytes.empty() && target.foldedText.empty();
+}
 
 std::string NeedleOf(const FindTarget& target, const ContentRows& rows) {
+  if (!target.foldedText.empty()) return {};
   if (!target.codePoint) return target.bytes;
   // A code point the set cannot hold is nowhere in the rows.
   std::string utf8;
   Encodings::UTF8().Encode(*target.codePoint, utf8);
   return BytesOfText(utf8, rows).value_or(std::string());
+}
+
+// A character the set cannot hold is nowhere in the rows.
+std::vector<std::string> FirstCharactersOf(const FindTarget& target, const ContentRows& rows) {
+  std::vector<std::string> characters;
+  if (target.codePoint || target.foldedText.empty()) return characters;
+  for (const char32_t variant : CaseVariantsOf(target.foldedText.front())) {
+    std::string utf8;
+    Encodings::UTF8().Encode(variant, utf8);
+    if (auto bytes = BytesOfText(utf8, rows)) characters.push_back(std::move(*bytes));
+  }
+  return characters;
 }
 
 }  // namespace
@@ -27,13 +43,14 @@ RowFinder::RowFinder(const ContentRows& rows, FindTarget target)
     : rows_(rows),
       target_(std::move(target)),
       kinds_(rows, SearchesKinds(target_) ? target_.kinds : 0),
-      needle_(NeedleOf(target_, rows)) {}
+      needle_(NeedleOf(target_, rows)),
+      firstCharacters_(FirstCharactersOf(target_, rows)) {}
 
 FindResult RowFinder::Forward(RowIndex from, RowIndex limit) const {
   from = std::max(from, rows_.FirstRow());
   limit = std::min(limit, rows_.Count());
   if (from >= limit) return {std::nullopt, std::max(from, limit)};
-  const auto match = SearchesKinds(target_) ? KindForward(from, limit) : BytesForward(from, limit);
+  const auto match = SearchesKinds(target_) ? KindForward(from, limit) : MatchForward(from, limit);
   return {match, match ? match->first : limit};
 }
 
@@ -42,7 +59,7 @@ FindResult RowFinder::Backward(RowIndex from, RowIndex limit) const {
   limit = std::max(limit, rows_.FirstRow());
   if (limit >= from) return {std::nullopt, std::min(from, limit)};
   const auto match =
-      SearchesKinds(target_) ? KindBackward(from, limit) : BytesBackward(from, limit);
+      SearchesKinds(target_) ? KindBackward(from, limit) : MatchBackward(from, limit);
   return {match, match ? match->first : limit};
 }
 
@@ -85,13 +102,55 @@ std::optional<RowRun> RowFinder::BytesForward(RowIndex from, RowIndex limit) con
   return std::nullopt;
 }
 
-std::optional<RowRun> RowFinder::BytesBackward(RowIndex from, RowIndex limit) const {
+std::optional<RowRun> RowFinder::MatchForward(RowIndex from, RowIndex limit) const {
+  return target_.foldedText.empty() || target_.codePoint ? BytesForward(from, limit)
+                                                         : FoldedForward(from, limit);
+}
+
+// Each way a match may start is looked for as bytes; the nearest is then read as characters.
+std::optional<RowRun> RowFinder::FoldedForward(RowIndex from, RowIndex limit) const {
+  std::vector<RowIndex> next(firstCharacters_.size(), -1);  // of each way, from `row` on
+  for (RowIndex row = from; row < limit;) {
+    RowIndex nearest = limit;
+    for (std::size_t way = 0; way < firstCharacters_.size(); ++way) {
+      if (next[way] != limit && next[way] < row) {
+        const std::string& bytes = firstCharacters_[way];
+        const RowIndex end =
+            std::min(rows_.Count(), limit + static_cast<RowCount>(bytes.size()) - 1);
+        const std::uint8_t* found = end - row >= static_cast<RowCount>(bytes.size())
+                                        ? FindBytes(rows_.BytesAt(row), rows_.BytesAt(end), bytes)
+                                        : nullptr;
+        next[way] = found == nullptr ? limit : row + (found - rows_.BytesAt(row));
+      }
+      nearest = std::min(nearest, next[way]);
+    }
+    if (nearest >= limit) break;
+    if (const auto match = FoldedMatchAt(nearest)) return match;
+    row = nearest + 1;
+  }
+  return std::nullopt;
+}
+
+std::optional<RowRun> RowFinder::FoldedMatchAt(RowIndex row) const {
+  RowIndex at = row;
+  for (const char32_t wanted : target_.foldedText) {
+    if (at >= rows_.Count() || rows_.Tag(at)) return std::nullopt;
+    const CharacterSpan character = rows_.CharacterStartingAt(at);
+    if (character.invalid || character.length == 0 || FoldedCase(character.codePoint) != wanted) {
+      return std::nullopt;
+    }
+    at += character.length;
+  }
+  return RowRun{row, at - row};
+}
+
+std::optional<RowRun> RowFinder::MatchBackward(RowIndex from, RowIndex limit) const {
   // Backwards a stretch at a time, each searched forwards for its last match.
   for (RowIndex end = from; end > limit;) {
     const RowIndex start = std::max(limit, end - kBackwardStretch);
     std::optional<RowRun> last;
     for (RowIndex row = start; row < end;) {
-      const auto match = BytesForward(row, end);
+      const auto match = MatchForward(row, end);
       if (!match) break;
       last = match;
       row = match->first + 1;

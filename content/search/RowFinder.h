@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/rows/ContentRows.h"
 #include "content/search/FindTarget.h"
@@ -33,9 +34,15 @@ class RowFinder {
  private:
   std::optional<RowRun> KindForward(RowIndex from, RowIndex limit) const;
   std::optional<RowRun> KindBackward(RowIndex from, RowIndex limit) const;
-  // The first (or last) run of the bytes that starts in [from, limit) and passes Accepts.
+  // The first run of the bytes that starts in [from, limit) and passes Accepts.
   std::optional<RowRun> BytesForward(RowIndex from, RowIndex limit) const;
-  std::optional<RowRun> BytesBackward(RowIndex from, RowIndex limit) const;
+  // The first run of characters that fold as the target's text, starting in [from, limit).
+  std::optional<RowRun> FoldedForward(RowIndex from, RowIndex limit) const;
+  // The first match of the bytes, or of the folded text, starting in [from, limit).
+  std::optional<RowRun> MatchForward(RowIndex from, RowIndex limit) const;
+  std::optional<RowRun> MatchBackward(RowIndex from, RowIndex limit) const;
+  // The characters from `row` on, when they fold as the target's text.
+  std::optional<RowRun> FoldedMatchAt(RowIndex row) const;
   // Whether the bytes found at `row` are a match: any run of them is, but for a code point
   // they must be one whole character.
   bool Accepts(RowIndex row) const;
@@ -47,6 +54,9 @@ class RowFinder {
   KindScanner kinds_;
   // What is looked for as bytes: the target's bytes, or those of its code point.
   std::string needle_;
+  // For text whatever its case: the bytes of each character that folds as its first does, in
+  // the rows' set, where a match may start.
+  std::vector<std::string> firstCharacters_;
 };
 
 }  // namespace quillet

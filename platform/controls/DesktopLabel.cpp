@@ -3,7 +3,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
+#include <QToolTip>
 
 #include "platform/controls/AccessibleEvents.h"
 #include "platform/drawing/QtColor.h"
@@ -35,8 +37,37 @@ QAccessibleInterface* AnnouncedLabels(const QString& className, QObject* object)
   return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
 }
 
+// A label too small for its text shows as much as fits, a single line ending in "…" where it is
+// cut, and tells the whole text as its tooltip (unless it has one of its own): nothing is lost
+// however narrow the window.
+class FittingLabel : public QLabel {
+ public:
+  bool IsCut() const {
+    const QRect room = contentsRect();
+    if (wordWrap()) return heightForWidth(room.width()) > room.height();
+    return fontMetrics().horizontalAdvance(text()) > room.width();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (wordWrap() || !IsCut()) return QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QRect room = contentsRect();
+    painter.drawText(room, static_cast<int>(alignment()),
+                     fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+  }
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && IsCut()) {
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+      return true;
+    }
+    return QLabel::event(event);
+  }
+};
+
 std::unique_ptr<QLabel> PlainLabel() {
-  auto label = std::make_unique<QLabel>();
+  auto label = std::make_unique<FittingLabel>();
   // Text from a file may hold '<': it is never read as markup.
   label->setTextFormat(Qt::PlainText);
   return label;
@@ -56,6 +87,13 @@ void DesktopLabel::ApplyDesign(const LabelDesign& design) {
 }
 
 Text DesktopLabel::GetText() const { return FromQString(Label().text()); }
+
+int DesktopLabel::TextWidth() const {
+  return Label().fontMetrics().horizontalAdvance(Label().text()) + Label().margin() * 2 +
+         Label().contentsMargins().left() + Label().contentsMargins().right();
+}
+
+bool DesktopLabel::IsTextCut() const { return static_cast<FittingLabel&>(Label()).IsCut(); }
 
 void DesktopLabel::SetText(const Text& text) {
   Label().setText(ToQString(text));

@@ -26,6 +26,11 @@ class DesktopLabel : public DesktopControl {
 
   Text GetText() const;
   void SetText(const Text& text);
+  // The width the text takes on one line.
+  int TextWidth() const;
+  // Whether the label is too small for its text, which then ends in "…" and shows whole as the
+  // tooltip (unless the label has a tooltip of its own).
+  bool IsTextCut() const;
   Color TextColor() const;
   void SetTextColor(const ColorGroup& color);
   // The label names `control` for assistive technology, which reads the two together.

@@ -30,6 +30,11 @@ class DesktopLinkLabel : public DesktopControl {
   void SetPieces(const std::vector<Piece>& pieces, const quillet::Text& separator);
   // The text shown, without the links.
   quillet::Text GetText() const { return shown_; }
+  // The line wraps between its pieces: the height it takes at `width`, and that of one line. Too
+  // small for its pieces, it shows them whole in its tooltip.
+  int HeightFor(int width) const;
+  int LineHeight() const;
+  bool IsTextCut() const;
   void SetLinkClicked(LinkClickedHandler handler) { linkClicked_ = std::move(handler); }
   // Does what a click on the link does.
   void ClickLink(const std::string& link);
@@ -39,6 +44,7 @@ class DesktopLinkLabel : public DesktopControl {
 
   LinkClickedHandler linkClicked_;
   quillet::Text shown_;
+  std::vector<Piece> pieces_;
 };
 
 }  // namespace quillet

@@ -69,6 +69,10 @@ void DesktopListBox::SetColumnAlignmentOffset(int column, int points) {
 
 int DesktopListBox::ColumnAlignmentOffset(int column) const { return view_->Format(column).offset; }
 
+void DesktopListBox::SetColumnWidestText(int column, const Text& widest) {
+  ChangeFormat(column, &View::ColumnFormat::widest, ToQString(widest));
+}
+
 void DesktopListBox::SetColumnSortType(int column, SortType type) {
   ChangeFormat(column, &View::ColumnFormat::sortType, type);
 }
@@ -109,12 +113,14 @@ void DesktopListBox::SetFocusedCellColumn(int column) {
 }
 
 bool DesktopListBox::CanPerform(StandardEdit edit) const {
+  if (edit == StandardEdit::SelectAll) return RowCount() > 0;
   return edit == StandardEdit::Copy && SelectedRowIndex() >= 0 &&
-         !view_->Rows().CopiedText(SelectionFirst()).IsEmpty();
+         (copy_ != nullptr || !view_->Rows().CopiedText(SelectionFirst()).IsEmpty());
 }
 
 void DesktopListBox::Perform(StandardEdit edit) {
   if (!CanPerform(edit)) return;
+  if (edit == StandardEdit::SelectAll) return view_->SelectAll();
   if (copy_) return copy_(SelectionFirst(), SelectionLast());
   std::string lines;
   for (RowIndex row = SelectionFirst(); row <= SelectionLast(); ++row) {

@@ -28,7 +28,7 @@ class DesktopListBox : public DesktopControl {
     int ScrollWidth = -1;
     bool HasBorder = true;
     int ColumnCount = 1;
-    Text ColumnWidths;  // empty: the width is shared among the columns
+    Text ColumnWidths;          // empty: the width is shared among the columns
     int DefaultRowHeight = -1;  // -1: from the list's font
     int GridLineStyle = 1;
     bool HasHeader = true;
@@ -73,6 +73,9 @@ class DesktopListBox : public DesktopControl {
   // Shifts the text of every cell of the column by `points`, negative towards the left.
   void SetColumnAlignmentOffset(int column, int points);
   int ColumnAlignmentOffset(int column) const;
+  // The column is never shared narrower than `widest` needs, the widest text it shows (a file's
+  // last position): where the list is too narrow for its columns, it scrolls sideways.
+  void SetColumnWidestText(int column, const Text& widest);
   void SetColumnSortType(int column, SortType type);
   SortType ColumnSortType(int column) const;
 
@@ -99,12 +102,19 @@ class DesktopListBox : public DesktopControl {
   using TypedHandler = std::function<void(DesktopListBox&, const Text& typed, RowIndex row)>;
   void SetTyped(TypedHandler handler) { typed_ = std::move(handler); }
 
-  // Copies the selection instead of the list, given its first and last rows.
+  // Copies the selection instead of the list, given its first and last rows; it answers for
+  // rows not read yet too.
   using CopyHandler = std::function<void(RowIndex first, RowIndex last)>;
   void SetCopy(CopyHandler handler) { copy_ = std::move(handler); }
 
+  // Raised whenever the selection changes, by the user or the program.
+  void SetSelectionChanged(std::function<void()> handler) {
+    selectionChanged_ = std::move(handler);
+  }
+
   // Copy puts the selected rows on the clipboard, as the rows give them (ListRows::CopiedText)
-  // one a line, or as the copy handler puts them.
+  // one a line, or as the copy handler puts them. Select All selects every row, leaving the rows
+  // in sight where they are.
   bool CanPerform(StandardEdit edit) const override;
   void Perform(StandardEdit edit) override;
 
@@ -116,7 +126,10 @@ class DesktopListBox : public DesktopControl {
 
  private:
   friend class View;  // tells of a new selection and of typing
-  void SelectionChanged() const { EditStateChanged(); }
+  void SelectionChanged() const {
+    EditStateChanged();
+    if (selectionChanged_) selectionChanged_();
+  }
   void Typed(const Text& typed, RowIndex row) {
     if (typed_) typed_(*this, typed, row);
   }
@@ -126,6 +139,7 @@ class DesktopListBox : public DesktopControl {
   View* view_;  // owned by the widget
   TypedHandler typed_;
   CopyHandler copy_;
+  std::function<void()> selectionChanged_;
 };
 
 }  // namespace quillet

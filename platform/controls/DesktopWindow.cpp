@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPalette>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -96,9 +97,8 @@ class DesktopWindow::Frame final : public QMainWindow {
     if (files.empty()) return;
     event->acceptProposedAction();
     // Once the drop is over: its source waits for the answer while this event runs.
-    QTimer::singleShot(0, QCoreApplication::instance(), [files = std::move(files)] {
-      DesktopApplication::OpenDocuments(files);
-    });
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [files = std::move(files)] { DesktopApplication::OpenDocuments(files); });
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -188,6 +188,19 @@ void DesktopWindow::Resize(int width, int height) {
   LayoutControls();
 }
 
+// A window opens whole on its screen, however large the scaling makes its design size: the
+// title bar and borders the window manager adds are not known before it shows, so room is left
+// for the usual ones.
+void DesktopWindow::FitToScreen() {
+  const QScreen* screen = frame_->screen();
+  if (screen == nullptr) return;
+  const QSize decorations(16, 48);
+  const QSize room = screen->availableGeometry().size() - decorations - frame_->SizeAround({0, 0});
+  const int width = std::max(std::min(Width(), room.width()), design_.MinimumWidth);
+  const int height = std::max(std::min(Height(), room.height()), design_.MinimumHeight);
+  if (width != Width() || height != Height()) Resize(width, height);
+}
+
 // The design's limits are those of the content area; a window that cannot be resized is held
 // at the size it is given.
 void DesktopWindow::ApplySizeLimits(int width, int height) {
@@ -220,6 +233,8 @@ void DesktopWindow::SetWaitCursor(bool waiting) {
 void DesktopWindow::CallLater(std::chrono::milliseconds delay, std::function<void()> action) {
   QTimer::singleShot(delay, frame_, [action = std::move(action)] { Guarded(action); });
 }
+
+void DesktopWindow::Hide() { frame_->hide(); }
 
 void DesktopWindow::Close() {
   MarkClosed();
@@ -278,6 +293,7 @@ void DesktopWindow::LayoutControls() {
         LockedRect(placed.control->Design(), placed.distances, Width(), Height());
     placed.control->Widget()->setGeometry(rect.Left, rect.Top, rect.Width, rect.Height);
   }
+  if (resized_) resized_();
 }
 
 void DesktopWindow::AddMenuHandler(const std::string& name, MenuHandler handler) {

@@ -78,6 +78,8 @@ class DesktopWindow {
   int Width() const;
   int Height() const;
   void Resize(int width, int height);
+  // Runs `handler` each time the controls have followed the window's edges to a new size.
+  void SetResized(std::function<void()> handler) { resized_ = std::move(handler); }
   bool IsVisible() const;
   // Puts `bar` (taken over by the window) above the content area, which keeps its size.
   void SetMenuBar(QMenuBar* bar);
@@ -88,6 +90,8 @@ class DesktopWindow {
   // destroyed by then. A failure of `action` goes to the unhandled-failure handling.
   void CallLater(std::chrono::milliseconds delay, std::function<void()> action);
 
+  // Takes the window off the screen without closing it.
+  void Hide();
   // Closes the window at once; the framework destroys it when control returns to the event loop.
   void Close();
   bool IsClosed() const { return closed_; }
@@ -147,6 +151,7 @@ class DesktopWindow {
   void ApplyTabOrder();
   void LayoutControls();
   void ApplySizeLimits(int width, int height);
+  void FitToScreen();
   void UpdateBackground();
   void MarkClosed();
   void RefreshMenus();
@@ -157,9 +162,10 @@ class DesktopWindow {
   std::map<std::string, std::unique_ptr<DesktopControl>> controls_;
   std::vector<PlacedControl> placed_;  // in the order the controls were added
   std::map<std::string, MenuHandler> menuHandlers_;
-  MenuBarView* menuBar_ = nullptr;  // owned by the frame; none without an application
+  MenuBarView* menuBar_ = nullptr;              // owned by the frame; none without an application
   DesktopControl* focusBeforeMenus_ = nullptr;  // had the focus when the menu bar took it
   bool closed_ = false;
+  std::function<void()> resized_;
 };
 
 }  // namespace quillet

@@ -31,24 +31,53 @@ std::vector<std::optional<int>> ParseWidths(std::string_view widths, int columnC
 
 }  // namespace
 
-std::vector<int> ColumnWidthsFor(std::string_view widths, int columnCount, int totalWidth) {
+// A sharing column whose minimum is above an equal share takes its minimum; the share of the
+// others is then smaller, so the columns are looked at again until no minimum is above it.
+std::vector<int> ColumnWidthsFor(std::string_view widths, int columnCount, int totalWidth,
+                                 const std::vector<int>& minimums) {
   const auto parsed = ParseWidths(widths, std::max(columnCount, 0));
+  const auto minimumOf = [&minimums](std::size_t column) {
+    return column < minimums.size() ? minimums[column] : 0;
+  };
   int left = totalWidth;
-  int sharing = 0;
+  std::vector<bool> atMinimum(parsed.size(), false);
   for (const auto& width : parsed) {
-    if (width) {
-      left -= *width;
-    } else {
-      ++sharing;
+    if (width) left -= *width;
+  }
+  for (bool settled = false; !settled;) {
+    settled = true;
+    int sharing = 0;
+    int room = left;
+    for (std::size_t column = 0; column < parsed.size(); ++column) {
+      if (parsed[column]) continue;
+      if (atMinimum[column]) {
+        room -= minimumOf(column);
+      } else {
+        ++sharing;
+      }
     }
+    const int share = sharing > 0 ? std::max(room, 0) / sharing : 0;
+    for (std::size_t column = 0; column < parsed.size(); ++column) {
+      if (!parsed[column] && !atMinimum[column] && minimumOf(column) > share) {
+        atMinimum[column] = true;
+        settled = false;
+      }
+    }
+  }
+  int sharing = 0;
+  for (std::size_t column = 0; column < parsed.size(); ++column) {
+    if (atMinimum[column]) left -= minimumOf(column);
+    if (!parsed[column] && !atMinimum[column]) ++sharing;
   }
   left = std::max(left, 0);
   const int share = sharing > 0 ? left / sharing : 0;
   std::vector<int> result;
   result.reserve(parsed.size());
-  for (const auto& width : parsed) {
-    if (width) {
-      result.push_back(*width);
+  for (std::size_t column = 0; column < parsed.size(); ++column) {
+    if (parsed[column]) {
+      result.push_back(*parsed[column]);
+    } else if (atMinimum[column]) {
+      result.push_back(minimumOf(column));
     } else {
       --sharing;
       result.push_back(sharing == 0 ? left : share);

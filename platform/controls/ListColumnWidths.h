@@ -8,6 +8,10 @@ namespace quillet {
 // The pixel widths of a list's columns, given as comma-separated numbers. Columns without a
 // number (past the end of the list, or an entry that is not one) share what the numbered
 // columns leave of `totalWidth` equally; the last of them takes the pixels left by rounding.
-std::vector<int> ColumnWidthsFor(std::string_view widths, int columnCount, int totalWidth);
+// A sharing column is never narrower than its entry in `minimums` (none: no minimum): it takes
+// what it needs first and the others share the rest, so that the widths may add up to more than
+// `totalWidth`.
+std::vector<int> ColumnWidthsFor(std::string_view widths, int columnCount, int totalWidth,
+                                 const std::vector<int>& minimums = {});
 
 }  // namespace quillet

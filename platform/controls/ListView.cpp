@@ -162,6 +162,7 @@ const DesktopListBox::View::ColumnFormat& DesktopListBox::View::Format(int colum
 void DesktopListBox::View::SetFormat(int column, const ColumnFormat& format) {
   CheckIndex(column, ColumnCount(), "Column");
   formats_[static_cast<std::size_t>(column)] = format;
+  if (sharingWidths_) ApplyColumnWidths();
   viewport()->update();
 }
 
@@ -203,6 +204,14 @@ void DesktopListBox::View::SelectRange(RowIndex first, RowIndex last) {
   owner_.SelectionChanged();
 }
 
+void DesktopListBox::View::SelectAll() {
+  anchor_ = 0;
+  selected_ = scroller_.Rows() - 1;
+  RowsChanged();
+  owner_.SelectionChanged();
+  announcer_->SelectionChanged();
+}
+
 void DesktopListBox::View::ScrollToRow(RowIndex row) {
   scroller_.SetTopRow(row);
   RowsChanged();
@@ -232,9 +241,20 @@ void DesktopListBox::View::PlaceHeader() {
   header_->setGeometry(area.left(), area.top() - height, area.width(), height);
 }
 
+std::vector<int> DesktopListBox::View::ColumnMinimums() const {
+  std::vector<int> minimums;
+  for (const ColumnFormat& format : formats_) {
+    // The text's room leaves out the inset, the offset and the grid line on the cell's edge.
+    minimums.push_back(format.widest.isEmpty() ? 0
+                                               : fontMetrics().horizontalAdvance(format.widest) +
+                                                     kTextInset + std::abs(format.offset) + 1);
+  }
+  return minimums;
+}
+
 void DesktopListBox::View::ApplyColumnWidths() {
-  const auto widths =
-      ColumnWidthsFor(design_.ColumnWidths.Bytes(), ColumnCount(), viewport()->width());
+  const auto widths = ColumnWidthsFor(design_.ColumnWidths.Bytes(), ColumnCount(),
+                                      viewport()->width(), ColumnMinimums());
   {
     // Only a border the user drags reports a resize.
     const QSignalBlocker quiet(header_);
@@ -315,6 +335,7 @@ void DesktopListBox::View::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
     UpdateRowHeight();
     PlaceHeader();
+    if (sharingWidths_) ApplyColumnWidths();
   }
 }
 
@@ -356,7 +377,8 @@ bool DesktopListBox::View::viewportEvent(QEvent* event) {
 void DesktopListBox::View::ShowTooltip(const QHelpEvent& event) {
   const RowIndex row = scroller_.RowAtY(event.pos().y());
   const int column = header_->logicalIndexAt(event.pos().x());
-  const QString tip = row < 0 || column < 0 ? QString() : ToQString(rows_->CellTooltip(row, column));
+  const QString tip =
+      row < 0 || column < 0 ? QString() : ToQString(rows_->CellTooltip(row, column));
   if (tip.isEmpty()) return QToolTip::hideText();
   QToolTip::showText(event.globalPos(), tip, viewport(), CellInViewport(row, column));
 }
@@ -445,9 +467,9 @@ void DesktopListBox::View::PaintCell(QPainter& painter, Graphics& graphics, RowI
   const std::size_t fit = CharactersThatFit(cell.width());
   const ColumnFormat& format = formats_[static_cast<std::size_t>(column)];
   const QFontMetrics metrics = painter.fontMetrics();
-  const QString text = Elided(
-      ToQString(rows_->CellText(row, column, fit).Middle(0, static_cast<std::int64_t>(fit))),
-      format.alignment, cell.width() - kTextInset - std::abs(format.offset), metrics);
+  const QString text =
+      Elided(ToQString(rows_->CellText(row, column, fit).Middle(0, static_cast<std::int64_t>(fit))),
+             format.alignment, cell.width() - kTextInset - std::abs(format.offset), metrics);
   const int x = TextX(format.alignment, cell, metrics, text) + format.offset;
   const int y = cell.top() + (cell.height() - metrics.height()) / 2 + metrics.ascent();
 

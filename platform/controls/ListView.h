@@ -30,6 +30,7 @@ class DesktopListBox::View final : public QAbstractScrollArea {
     Alignment alignment = Alignment::Default;
     int offset = 0;
     SortType sortType = SortType::Sortable;
+    QString widest;  // shown whole: the column is never shared narrower than this needs
   };
 
   explicit View(DesktopListBox& owner);
@@ -58,6 +59,7 @@ class DesktopListBox::View final : public QAbstractScrollArea {
   void SelectRow(RowIndex row);
   // Moves the selected row to `row`, the anchor staying where it is.
   void ExtendSelection(RowIndex row);
+  void SelectAll();
   // Selects the rows from `first` to `last` and shows them in the middle of the list.
   void SelectRange(RowIndex first, RowIndex last);
   RowIndex TopRow() const { return scroller_.TopRow(); }
@@ -88,6 +90,8 @@ class DesktopListBox::View final : public QAbstractScrollArea {
   void SetColumnCount(int count);
   void PlaceHeader();
   void ApplyColumnWidths();
+  // The width each column needs to show its widest text whole.
+  std::vector<int> ColumnMinimums() const;
   void UpdateRowHeight();
   void SyncScrollBars();
   void OnColumnResized();

@@ -17,7 +17,10 @@ HeldWindows& Held() {
 
 }  // namespace
 
+// Built whole by now, with its controls placed at the design size, the window can be made to fit
+// its screen: the controls follow their edges.
 void DesktopWindow::HoldWindow(std::unique_ptr<DesktopWindow> window) {
+  window->FitToScreen();
   HeldWindows& held = Held();
   held.insert(held.begin(), std::move(window));
 }

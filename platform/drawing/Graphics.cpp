@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
 
 #include "platform/drawing/QtColor.h"
 #include "platform/text/QtText.h"
@@ -28,6 +30,20 @@ void Graphics::DrawString(const Text& text, double x, double y, double wrapWidth
     painter_.drawText(QPointF(x, y), ToQString(text));
   }
   painter_.setFont(font);
+}
+
+void Graphics::DrawOutlinedString(const Text& text, double x, double y, Color outline) {
+  QPainterPath path;
+  path.addText(QPointF(x, y), painter_.font(), ToQString(text));
+  const double edge =
+      std::max(0.5, QFontMetricsF(painter_.font(), painter_.device()).height() / 24);
+  painter_.save();
+  painter_.setRenderHint(QPainter::Antialiasing);
+  // Stroked first and filled after, the edge shows only outside the glyphs.
+  painter_.strokePath(
+      path, QPen(ToQColor(outline), 2 * edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter_.fillPath(path, painter_.pen().color());
+  painter_.restore();
 }
 
 }  // namespace quillet

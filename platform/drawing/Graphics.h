@@ -19,6 +19,10 @@ class Graphics {
   // positive one wraps the text at that width. `condensed` draws in a condensed stretch of
   // the font.
   void DrawString(const Text& text, double x, double y, double wrapWidth, bool condensed);
+  // Draws `text` on one line as DrawString does, in the fore colour inside an edge of `outline`
+  // (half a pixel, wider in a large font): a light colour that would fade into a light or a
+  // highlighted background keeps its shape against either.
+  void DrawOutlinedString(const Text& text, double x, double y, Color outline);
 
  private:
   QPainter& painter_;

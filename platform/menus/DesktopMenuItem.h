@@ -21,7 +21,8 @@ class DesktopMenuItem {
   std::string Name;
   quillet::Text Text;
   // "Cmd+O" style: a modifier and a key joined by '+', or a key alone ("Del"); or the name of a
-  // key that each platform chooses: "Find", "FindNext", "FindPrevious". Empty: none.
+  // key that each platform chooses: "Find", "FindNext", "FindPrevious", "Refresh" (which always
+  // has Cmd+R among its keys). Empty: none.
   quillet::Text Shortcut;
   bool AutoEnabled = false;
   bool Visible = true;

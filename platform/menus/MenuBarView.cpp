@@ -12,16 +12,29 @@ namespace {
 
 // "Cmd" is the platform's command key: Qt's Ctrl, which Qt itself puts on Command on macOS. A
 // standard key's name brings every key the platform binds to it (F3 and Ctrl+G for FindNext on
-// some desktops).
+// some desktops). Refresh is F5 alone on some desktops, where users of every other program
+// reload with Ctrl+R as well.
 QList<QKeySequence> KeySequencesFor(const Text& shortcut) {
-  static const std::pair<const char*, QKeySequence::StandardKey> kStandard[] = {
-      {"Find", QKeySequence::Find},
-      {"FindNext", QKeySequence::FindNext},
-      {"FindPrevious", QKeySequence::FindPrevious},
+  struct Standard {
+    const char* name;
+    QKeySequence::StandardKey key;
+    const char* alsoPortable;  // nullptr: none
+  };
+  static const Standard kStandard[] = {
+      {"Find", QKeySequence::Find, nullptr},
+      {"FindNext", QKeySequence::FindNext, nullptr},
+      {"FindPrevious", QKeySequence::FindPrevious, nullptr},
+      {"Refresh", QKeySequence::Refresh, "Ctrl+R"},
   };
   QString portable = ToQString(shortcut);
-  for (const auto& [name, key] : kStandard) {
-    if (portable == name) return QKeySequence::keyBindings(key);
+  for (const Standard& standard : kStandard) {
+    if (portable != standard.name) continue;
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard.key);
+    if (standard.alsoPortable != nullptr) {
+      const QKeySequence also = QKeySequence::fromString(standard.alsoPortable);
+      if (!keys.contains(also)) keys.append(also);
+    }
+    return keys;
   }
   if (portable.compare("Del", Qt::CaseInsensitive) == 0) return {QKeySequence(Qt::Key_Delete)};
   portable.replace("Cmd+", "Ctrl+", Qt::CaseInsensitive);
@@ -30,9 +43,12 @@ QList<QKeySequence> KeySequencesFor(const Text& shortcut) {
 
 QAction::MenuRole RoleFor(DesktopMenuItem::Kind kind) {
   switch (kind) {
-    case DesktopMenuItem::Kind::Quit: return QAction::QuitRole;
-    case DesktopMenuItem::Kind::ApplicationMenu: return QAction::AboutRole;
-    case DesktopMenuItem::Kind::Plain: break;
+    case DesktopMenuItem::Kind::Quit:
+      return QAction::QuitRole;
+    case DesktopMenuItem::Kind::ApplicationMenu:
+      return QAction::AboutRole;
+    case DesktopMenuItem::Kind::Plain:
+      break;
   }
   return QAction::NoRole;
 }

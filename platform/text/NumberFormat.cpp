@@ -33,13 +33,16 @@ Text Format(std::int64_t value, const Text& pattern) {
                                                 : static_cast<std::uint64_t>(value));
   if (digits.size() < minimumDigits) digits.insert(0, minimumDigits - digits.size(), '0');
   if (shape.find(',') != std::string::npos) {
-    const std::string separator =
-        LocaleSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol, ",");
+    const std::string separator(DigitGroupSeparator().Bytes());
     for (auto i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3) {
       digits.insert(static_cast<std::size_t>(i), separator);
     }
   }
   return Text((value < 0 ? "-" : "") + digits);
+}
+
+Text DigitGroupSeparator() {
+  return Text(LocaleSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol, ","));
 }
 
 Text ByteSizeText(std::int64_t bytes) {

@@ -75,6 +75,8 @@ Text ToHex(std::uint64_t value, int minimumDigits = 0);
 // would lead, ',' for grouping by threes with the user's group separator. Other patterns
 // raise InvalidArgumentException.
 Text Format(std::int64_t value, const Text& pattern);
+// The separator Format groups digits with in the user's locale: "," in English.
+Text DigitGroupSeparator();
 // An amount of memory or data in the user's locale, in decimal units with one decimal: "14.2 GB".
 Text ByteSizeText(std::int64_t bytes);
 

@@ -1,5 +1,3 @@
-#include "app/App.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,6 +9,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "platform/app/Failures.h"
 #include "tests/support/TempFiles.h"
@@ -101,7 +100,9 @@ TEST_F(AppTest, TheOpenDialogAcceptsEveryFileAndCancellingOpensNothing) {
   EXPECT_EQ(filters_, (std::vector<std::string>{"", ""}));
   EXPECT_TRUE(ContentWindows().empty());
 
-  chosen_ = FolderItem(folder_.Write("chosen.bin", "\xFF\xFE" "a"));
+  chosen_ = FolderItem(folder_.Write("chosen.bin",
+                                     "\xFF\xFE"
+                                     "a"));
   EXPECT_TRUE(app_.HandleMenuCommand("FileOpen"));
   ASSERT_EQ(ContentWindows().size(), 1u);
   EXPECT_EQ(ContentWindows()[0]->TextEncodingPopupMenu().SelectedRowText().Bytes(), "UTF-16");
@@ -124,8 +125,7 @@ TEST_F(AppTest, EveryWindowShowsTheMenuBarAndItsCommandsReachTheirHandlers) {
   EXPECT_EQ(action("EditClear")->shortcut(), QKeySequence(Qt::Key_Delete));
   // Finding takes the platform's keys: F3 and Shift+F3 here, Cmd+G and Shift+Cmd+G on a Mac.
   EXPECT_EQ(action("EditFind")->shortcuts(), QKeySequence::keyBindings(QKeySequence::Find));
-  EXPECT_EQ(action("EditFindNext")->shortcuts(),
-            QKeySequence::keyBindings(QKeySequence::FindNext));
+  EXPECT_EQ(action("EditFindNext")->shortcuts(), QKeySequence::keyBindings(QKeySequence::FindNext));
   EXPECT_EQ(action("EditFindPrevious")->shortcuts(),
             QKeySequence::keyBindings(QKeySequence::FindPrevious));
   EXPECT_EQ(action("EditGoToPosition")->shortcut(), QKeySequence("Ctrl+L"));
@@ -151,9 +151,10 @@ TEST_F(AppTest, EditCopyIsEnabledWhileTheListHasARowSelected) {
   ASSERT_TRUE(action("EditCopy")->isEnabled());
   action("EditCopy")->trigger();
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "3\t195\tC3\té\tE9");
-  for (const char* other : {"EditUndo", "EditCut", "EditPaste", "EditClear", "EditSelectAll"}) {
+  for (const char* other : {"EditUndo", "EditCut", "EditPaste", "EditClear"}) {
     EXPECT_FALSE(action(other)->isEnabled()) << other;
   }
+  EXPECT_TRUE(action("EditSelectAll")->isEnabled());  // the list's own
   window.ContentList().SetSelectedRowIndex(-1);
   EXPECT_FALSE(action("EditCopy")->isEnabled());
   window.ContentList().SetSelectedRowIndex(0);

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QTest>
+#include <fstream>
+#include <functional>
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
@@ -87,7 +90,7 @@ TEST_F(FindKeysTest, CtrlFTypingEnterF3AndEscFindWithTheKeyboardAlone) {
   ASSERT_TRUE(window.FindField().HasFocus());
   Key(Qt::Key_Backtab);  // to what to look for
   ASSERT_TRUE(window.FindChoicePopupMenu().HasFocus());
-  for (int i = 0; i < 4; ++i) Key(Qt::Key_Down);
+  for (int i = 0; i < 5; ++i) Key(Qt::Key_Down);
   EXPECT_EQ(window.FindChoicePopupMenu().SelectedRowText().Bytes(), "Invalid");
   Key(Qt::Key_Return);
   WaitForSearch(window);
@@ -116,6 +119,7 @@ TEST_F(FindKeysTest, CtrlFTypingEnterF3AndEscFindWithTheKeyboardAlone) {
   Key(Qt::Key_F, Qt::ControlModifier);
   Key(Qt::Key_Backtab);
   Key(Qt::Key_Home);  // Text
+  Key(Qt::Key_Down);  // Text, match case
   Key(Qt::Key_Down);  // Hex bytes
   Key(Qt::Key_Tab);
   Type("e2 80 8b");
@@ -174,6 +178,49 @@ TEST_F(FindKeysTest, CtrlShiftEPicksAnyCharacterSetAndGivesTheKeysBack) {
   EXPECT_EQ(window.ContentList().CellTextAt(1, 3).Bytes(), "e");
   QApplication::setActiveWindow(window.Widget());
   EXPECT_TRUE(window.ContentList().HasFocus());
+}
+
+// Reload, by either of its keys or from the menu, reads the file again in the same character set
+// and place, and leaves the keys in the list; so does Reopen, pressed with Enter as with Space.
+TEST_F(FindKeysTest, ReloadKeepsTheSetAndThePlaceAndGivesTheKeysToTheList) {
+  const std::filesystem::path path = folder_.Write("sample.txt", Export());
+  ContentWindow& window = Opened(Export());
+  DesktopListBox& list = window.ContentList();
+  window.TextEncodingPopupMenu().SelectRowWithText("Windows Latin 1");
+  list.SetSelectedRowIndex(2000);
+  const auto reload = [&](const std::function<void()>& press, char written) {
+    const RowIndex top = list.TopRow();
+    folder_.Write("sample.txt", std::string(4000, written));
+    press();
+    for (int waited = 0; window.IsReading() && waited < 10'000; waited += 5) QTest::qWait(5);
+    EXPECT_EQ(list.CellTextAt(2000, 3).Bytes(), std::string(1, written));
+    EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "Windows Latin 1");
+    EXPECT_EQ(list.SelectedRowIndex(), 2000);
+    EXPECT_EQ(list.TopRow(), top);
+    EXPECT_TRUE(list.HasFocus());
+  };
+  reload([] { Key(Qt::Key_F5); }, 'a');
+  Key(Qt::Key_F, Qt::ControlModifier);  // the keys in the find bar go back to the list too
+  reload([] { Key(Qt::Key_R, Qt::ControlModifier); }, 'b');
+  QAction& menuItem = *window.Widget()->menuBar()->findChild<QAction*>("FileReload");
+  EXPECT_TRUE(menuItem.isEnabled());
+  reload([&] { menuItem.trigger(); }, 'c');
+
+  for (const Qt::Key press : {Qt::Key_Return, Qt::Key_Space}) {
+    SCOPED_TRACE(press == Qt::Key_Return ? "Enter" : "Space");
+    std::ofstream(path, std::ios::app) << "grown";
+    for (int waited = 0; !window.ChangeLabel().IsVisible() && waited < 10'000; waited += 5) {
+      QTest::qWait(5);
+    }
+    ASSERT_TRUE(window.ChangeLabel().IsVisible());
+    Key(Qt::Key_Tab);
+    ASSERT_TRUE(window.ReopenButton().HasFocus());
+    reload([press] { Key(press); }, 'd');
+    EXPECT_FALSE(window.ChangeLabel().IsVisible());
+    Key(Qt::Key_Down);
+    EXPECT_EQ(list.SelectedRowIndex(), 2001);
+    list.SetSelectedRowIndex(2000);
+  }
 }
 
 }  // namespace

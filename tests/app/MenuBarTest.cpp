@@ -1,10 +1,9 @@
-#include "app/MainMenuBar.h"
-
 #include <gtest/gtest.h>
 
 #include <QLocale>
 
 #include "app/App.h"
+#include "app/MainMenuBar.h"
 #include "platform/app/Localization.h"
 
 namespace quillet {
@@ -23,6 +22,7 @@ struct ExpectedItem {
 const ExpectedItem kMenus[] = {
     {"", "FileMenu", Kind::Plain, "&File", ""},
     {"FileMenu", "FileOpen", Kind::Plain, "&Open...", "Cmd+O"},
+    {"FileMenu", "FileReload", Kind::Plain, "&Reload", "Refresh"},
     {"FileMenu", "FileClose", Kind::Plain, "&Close...", "Cmd+W"},
     {"FileMenu", "FileQuit", Kind::Quit, "&Quit", "Cmd+Q"},
     {"", "EditMenu", Kind::Plain, "&Edit", ""},

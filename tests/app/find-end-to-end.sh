@@ -52,7 +52,7 @@ copied_after() {  # $1: the position copied before
 # asked until it has found something.
 found=
 for _ in $(seq 30); do
-  keys ctrl+f shift+Tab Home Down Down Down Down Return
+  keys ctrl+f shift+Tab Home Down Down Down Down Down Return
   sleep 1
   keys Escape
   keys ctrl+c

@@ -262,6 +262,11 @@ TEST(Dump, FailuresExitWithTheirStatusAndSayWhy) {
       {{file, "--summary", "--format", "sarif"}, 2, {"go with --check", usage}},
       {{file, "--all"}, 2, {"--all goes with --check", usage}},
       {{file, "--check=emoji"}, 2, {"'emoji'", usage}},
+      // A space where "=" was meant: the kinds are taken as a file's name, which is told.
+      {{"--check", "invalid,controls", file},
+       2,
+       {"quillet-dump: no such file 'invalid,controls' (did you mean "
+        "--check=invalid,controls?)\n"}},
       {{file, "--summary=yes"}, 2, {usage}},
       // What the user typed is shown escaped as names are: it cannot drive the terminal.
       {{file, "--charset=\x1B[2J\xE2\x80\xAE"}, 2, {"'\\x1B[2J\\u202E'", usage}},

@@ -1,9 +1,8 @@
-#include "content/rows/ContentRows.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "content/rows/ContentRows.h"
 #include "tests/content/ReferenceRows.h"
 
 namespace quillet {
@@ -52,30 +51,34 @@ TEST(ContentRows, CraftedCasesMatchThePlainLoop) {
   const std::vector<std::string> cases{
       "",
       "A",
-      "\xEF\xBB\xBF" "abc\xEF\xBB\xBF",  // UTF-8 mark at the start and later
-      "\xFF\xFE" "a\0b\0",                 // UTF-16 marks, both orders
+      "\xEF\xBB\xBF"
+      "abc\xEF\xBB\xBF",  // UTF-8 mark at the start and later
+      "\xFF\xFE"
+      "a\0b\0",  // UTF-16 marks, both orders
       std::string("\xFE\xFF\0a\0b", 6),
       "caf\xC3\xA9\xC3\xA9",
       "\xF0\x9F\x98\x80 smile",
-      "end\xC3",                           // truncated at the end
+      "end\xC3",  // truncated at the end
       "end\xF0\x9F\x98",
-      "\x80\x80\xBF",                      // stray continuation bytes
-      "\xC0\xC0\xC0\xC0\xC0",              // bytes that lead nothing
-      "\xC3\x41\x80\x80\x42",              // a lead byte before a letter
-      "A\x80" "B",                          // a stray byte before a letter
-      "caf\xE9\nok",                        // Latin-1 read as UTF-8
-      "\xC0\xAF\xE0\x80\xAF\xF0\x80\x80\xAF",  // overlong forms
-      "\xF8\x88\x80\x80\x80\xFC\x84\x80\x80\x80\x80",  // five- and six-byte forms
-      "\xF4\x90\x80\x80\xF5\x80",          // beyond U+10FFFF
+      "\x80\x80\xBF",          // stray continuation bytes
+      "\xC0\xC0\xC0\xC0\xC0",  // bytes that lead nothing
+      "\xC3\x41\x80\x80\x42",  // a lead byte before a letter
+      "A\x80"
+      "B",                                                 // a stray byte before a letter
+      "caf\xE9\nok",                                       // Latin-1 read as UTF-8
+      "\xC0\xAF\xE0\x80\xAF\xF0\x80\x80\xAF",              // overlong forms
+      "\xF8\x88\x80\x80\x80\xFC\x84\x80\x80\x80\x80",      // five- and six-byte forms
+      "\xF4\x90\x80\x80\xF5\x80",                          // beyond U+10FFFF
       "\xE2\x82\xE2\x82\xAC\xF0\x9F\x98\xF0\x9F\x98\x80",  // truncated, then whole
-      "\x93Q\x94\x89PNG\xD0" "a",            // Windows quotes, a PNG header, ELF code
-      "\xED\xA0\x80",                      // an encoded surrogate
-      std::string("\xD8\x3D\xDE\x00", 4),  // a surrogate pair, big-endian
-      std::string("\x3D\xD8\x00\xDE", 4),  // and low byte first
-      "\xD8\x3D\xDE",                      // high surrogate with three bytes left
-      "\xD8\x3D",                          // lone high surrogate at the end
-      "\xDC\x00\xDC\x00",                  // lone low surrogates
-      std::string("\xD8\x3D\x00\x41", 4),  // a high surrogate, then "A"
+      "\x93Q\x94\x89PNG\xD0"
+      "a",                                         // Windows quotes, a PNG header, ELF code
+      "\xED\xA0\x80",                              // an encoded surrogate
+      std::string("\xD8\x3D\xDE\x00", 4),          // a surrogate pair, big-endian
+      std::string("\x3D\xD8\x00\xDE", 4),          // and low byte first
+      "\xD8\x3D\xDE",                              // high surrogate with three bytes left
+      "\xD8\x3D",                                  // lone high surrogate at the end
+      "\xDC\x00\xDC\x00",                          // lone low surrogates
+      std::string("\xD8\x3D\x00\x41", 4),          // a high surrogate, then "A"
       std::string("\xD8\x3D\xD8\x3D\xDE\x00", 6),  // two high surrogates, then a low one
       "odd",
       "\t \r\n\x1B\x7F\x07\x08\xA0\xCA\x80\x81\x8D\x9D",
@@ -119,7 +122,8 @@ TEST(ContentRows, TagsOfABlockAreTheTagsOfItsRows) {
 }
 
 TEST(ContentRows, ShowsTheDocumentedExamples) {
-  const ContentRows utf8(Text::FromBytes("hello\xC3\xA9", nullptr), Encodings::UTF8(), kDefaultNames);
+  const ContentRows utf8(Text::FromBytes("hello\xC3\xA9", nullptr), Encodings::UTF8(),
+                         kDefaultNames);
   EXPECT_EQ(utf8.CellText(5, 0).Bytes(), "5");
   EXPECT_EQ(utf8.CellText(5, 1).Bytes(), "195");
   EXPECT_EQ(utf8.CellText(5, 2).Bytes(), "C3");
@@ -186,8 +190,9 @@ TEST(ContentRows, ASliceGivesTheRowsOfTheWholeFile) {
       for (std::int64_t base = 0; base < std::ssize(bytes); ++base) {
         for (std::int64_t size : {std::int64_t{7}, std::ssize(bytes) - base}) {
           const bool reachesEnd = base + size >= std::ssize(bytes);
-          const FileSlice slice{Text::FromBytes(std::string_view(bytes).substr(base, size), nullptr),
-                                base, reachesEnd, bytes.starts_with("\xFF\xFE")};
+          const FileSlice slice{
+              Text::FromBytes(std::string_view(bytes).substr(base, size), nullptr), base,
+              reachesEnd, bytes.starts_with("\xFF\xFE")};
           const ContentRows rows(slice, *encoding, kDefaultNames);
           for (RowIndex row = rows.FirstRow(); row < rows.Count(); ++row) {
             const CharacterSpan span = rows.CharacterAt(row);
@@ -210,9 +215,28 @@ TEST(ContentRows, TypedDigitsLeadToTheRowAtThatPosition) {
   const ContentRows rows(Text::FromBytes(std::string(3000, 'a'), nullptr), Encodings::UTF8(),
                          kDefaultNames);
   const std::pair<std::string_view, RowIndex> cases[] = {
-      {"0", 0},     {"7", 7},      {"2535", 2535},          {"2999", 2999}, {"3000", -1},
-      {"07", -1},   {"00", -1},    {"", -1},                {"-1", -1},     {"12a", -1},
-      {" 12", -1},  {"+12", -1},   {"99999999999999999999", -1},
+      {"0", 0},
+      {"7", 7},
+      {"2535", 2535},
+      {"2999", 2999},
+      {"3000", -1},
+      {"07", -1},
+      {"00", -1},
+      {"", -1},
+      {"-1", -1},
+      {"12a", -1},
+      {" 12", -1},
+      {"+12", -1},
+      {"99999999999999999999", -1},
+      {"0x9E7", 2535},
+      {"0X9e7", 2535},
+      {"0x", -1},
+      {"0xBB8", -1},
+      {"2,535", 2535},
+      {"2,53", -1},
+      {"2535,", -1},
+      {",535", -1},
+      {"0xFFFFFFFFFFFFFFFF", -1},
   };
   for (const auto& [typed, row] : cases) {
     EXPECT_EQ(rows.RowStartingWith(typed), row) << '"' << typed << '"';

@@ -339,10 +339,16 @@ TEST(FindTarget, ReadsHexAndCodePointsAsTyped) {
   for (const char* bad : {"", "c3a", "0x", "zz", "c3 a", "é"}) {
     EXPECT_EQ(BytesOfHex(bad), std::nullopt) << bad;
   }
-  EXPECT_EQ(CodePointOf("U+200B"), U'\u200B');
+  // Every form the program prints, or a language writes.
+  for (const char* form : {"U+200B", "u+200b", "200B", " 200b ", "0x200B", "0X200b", "\\u200B",
+                           "\\U0000200B", "U+0000200B"}) {
+    EXPECT_EQ(CodePointOf(form), U'\u200B') << form;
+  }
   EXPECT_EQ(CodePointOf("u+1f600"), U'\U0001F600');
   EXPECT_EQ(CodePointOf("U+10FFFF"), U'\U0010FFFF');
-  for (const char* bad : {"U+", "U+110000", "200B", "U+20 0B", "U+-1", "U+0000200B0"}) {
+  EXPECT_EQ(CodePointOf("0"), U'\0');
+  for (const char* bad : {"U+", "U+110000", "U+20 0B", "U+-1", "U+0000200B0", "0x", "\\u",
+                          "U+U+200B", "200G", "+200B", "\\x200B"}) {
     EXPECT_EQ(CodePointOf(bad), std::nullopt) << bad;
   }
 }

@@ -64,18 +64,21 @@ TEST(BlockDevice, OpensWithItsSizeAndIsNotTakenForChanged) {
   EXPECT_TRUE(testing::ProcessEventsUntil(
       [&] { return window.ContentList().CellTextAt(3146239, 3).Bytes() == "b"; },
       std::chrono::seconds(10)));
-  // Rows across the edge of two blocks are copied once both are read, not before.
+  // Rows across the edge of two blocks are copied once both are read, the window saying so
+  // meanwhile.
+  QApplication::clipboard()->setText("before");
   window.ContentList().SelectRange(kBlockEdge - 2, kBlockEdge + 1);
   EXPECT_TRUE(window.PerformEdit("EditCopy"));
-  EXPECT_EQ(session.Details(),
-            "Some of its rows have not been read; they can be copied once they show.");
+  const std::string copied =
+      "1048574\t98\t62\tb\t62\n1048575\t195\tC3\té\tE9\n1048576\t169\tA9\t\t⦙⦙\n"
+      "1048577\t98\t62\tb\t62";
+  if (QApplication::clipboard()->text().toStdString() != copied) {
+    EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "Copying once the rows are read…");
+  }
   EXPECT_TRUE(testing::ProcessEventsUntil(
-      [&] { return window.ContentList().CellTextAt(kBlockEdge, 1).Bytes() == "169"; },
+      [&] { return QApplication::clipboard()->text().toStdString() == copied; },
       std::chrono::seconds(10)));
-  EXPECT_TRUE(window.PerformEdit("EditCopy"));
-  EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
-            "1048574\t98\t62\tb\t62\n1048575\t195\tC3\té\tE9\n1048576\t169\tA9\t\t⦙⦙\n"
-            "1048577\t98\t62\tb\t62");
+  EXPECT_EQ(session.Details(), "");
   // The watch measures the device as it measured it at the opening.
   const auto waited = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
   testing::ProcessEventsUntil([&] { return std::chrono::steady_clock::now() > waited; },

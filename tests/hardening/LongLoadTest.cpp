@@ -3,7 +3,10 @@
 // the read and gives its memory back.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <chrono>
 #include <fstream>
@@ -11,6 +14,7 @@
 #include <regex>
 #include <thread>
 
+#include "content/search/FindJob.h"
 #include "tests/hardening/OpeningSession.h"
 #include "tests/hardening/ReadGate.h"
 #include "tests/support/ProcessStatus.h"
@@ -68,15 +72,21 @@ TEST(LongLoad, ShowsItsProgressAndEndsWhenTheWindowCloses) {
     EXPECT_EQ(list.CellTextAt(row.row, 0).Bytes(), row.position);
     EXPECT_EQ(list.CellTextAt(row.row, 1).Bytes(), row.decimal) << row.row;
   }
+  // Copy of a row not read yet says so, and a later Copy takes over.
   list.SetSelectedRowIndex(200 * kMiB);
-  EXPECT_FALSE(window.CanPerformEdit("EditCopy") && window.PerformEdit("EditCopy"))
+  QApplication::clipboard()->setText("before");
+  EXPECT_TRUE(window.PerformEdit("EditCopy"));
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "before")
       << "a row not read is copied";
+  EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "Copying once the rows are read…");
   const std::int64_t residentReading = ProcessStatusBytes("VmRSS");
   EXPECT_GT(residentReading, residentBefore + 100 * kMiB);
 
   // End: the last rows are read before the rest. The held read ends, the next is the end's,
-  // and the one after, back in order, is held again.
+  // and the one after, back in order, is held again. Copied before they are read, they are on
+  // the clipboard once they are.
   list.SetSelectedRowIndex(last);
+  EXPECT_TRUE(window.PerformEdit("EditCopy"));
   const auto asked = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
   ProcessEventsUntil([&] { return std::chrono::steady_clock::now() > asked; },
                      std::chrono::seconds(10));
@@ -84,6 +94,12 @@ TEST(LongLoad, ShowsItsProgressAndEndsWhenTheWindowCloses) {
   EXPECT_TRUE(ProcessEventsUntil([&] { return list.CellTextAt(last, 1).Bytes() == "0"; },
                                  std::chrono::seconds(10)));
   EXPECT_EQ(list.CellTextAt(200 * kMiB, 1).Bytes(), "…");
+  EXPECT_TRUE(ProcessEventsUntil(
+      [&] {
+        return QApplication::clipboard()->text().toStdString() == "268435455\t0\t00\t(null)\t00";
+      },
+      std::chrono::seconds(10)))
+      << QApplication::clipboard()->text().toStdString();
   EXPECT_EQ(window.SizeLabel().GetText().Bytes().substr(0, 10), "Reading…");
   EXPECT_TRUE(gate.WaitUntilHolding(std::chrono::seconds(30)));
 
@@ -106,6 +122,41 @@ TEST(LongLoad, ShowsItsProgressAndEndsWhenTheWindowCloses) {
   std::cout << "resident memory: " << residentBefore / kMiB << " MiB before, "
             << residentReading / kMiB << " MiB halfway through, " << residentAfter / kMiB
             << " MiB after the close\n";
+}
+
+// A find asked for while the file is read is not dropped: the bar says it waits, and the search
+// runs once the read ends; Esc gives it up.
+TEST(LongLoad, AFindAskedForDuringTheReadRunsOnceItEnds) {
+  TempFolder folder;
+  const auto path = folder.Path() / "export.csv";
+  std::ofstream(path).close();
+  std::filesystem::resize_file(path, 64 * kMiB);
+  std::fstream(path, std::ios::in | std::ios::out | std::ios::binary).seekp(60 * kMiB) << '\x80';
+  ReadGate gate(path, 2);
+  if (!gate.Available()) GTEST_SKIP() << "holding reads needs fanotify and CAP_SYS_ADMIN";
+  OpeningSession session;
+  session.StartOpening(path);
+  ContentWindow& window = session.Front();
+  ASSERT_TRUE(gate.WaitUntilHolding(std::chrono::seconds(30)));
+  ASSERT_TRUE(window.IsReading());
+
+  window.EditFind_Action();
+  window.FindChoicePopupMenu().SelectRowWithText("Invalid");
+  window.Find(FindDirection::kForward);
+  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "Finding once the file is read…");
+  EXPECT_TRUE(window.IsFinding());
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(window.FindField().Widget(), &escape);
+  EXPECT_TRUE(window.IsFindBarOpen());
+  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "Stopped");
+  window.Find(FindDirection::kForward);
+
+  gate.Release();
+  EXPECT_TRUE(ProcessEventsUntil([&] { return !window.IsReading() && !window.IsFinding(); },
+                                 std::chrono::seconds(30)));
+  EXPECT_EQ(window.ContentList().SelectionFirst(), 60 * kMiB);
+  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "Found at 62,914,560");
+  session.CloseAll();
 }
 
 }  // namespace

@@ -200,6 +200,26 @@ TEST(ListColumnWidthsTest, SharesWhatTheNumberedColumnsLeave) {
   }
 }
 
+// A column takes the width its widest text needs before the others share what is left; past
+// the list's width, the columns scroll sideways rather than cut it.
+TEST(ListColumnWidthsTest, AColumnNeverSharesBelowItsMinimum) {
+  struct Case {
+    const char* widths;
+    std::vector<int> minimums;
+    int total;
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {"", {50, 0, 0}, 300, {100, 100, 100}},   {"", {150, 0, 0}, 300, {150, 75, 75}},
+      {"", {150, 120, 0}, 300, {150, 120, 30}}, {"", {200, 200, 10}, 300, {200, 200, 10}},
+      {"50", {0, 200, 0}, 300, {50, 200, 50}},  {"", {90}, 120, {90, 15, 15}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << '"' << c.widths << "\" over " << c.total);
+    EXPECT_EQ(ColumnWidthsFor(c.widths, 3, c.total, c.minimums), c.expected);
+  }
+}
+
 // ---- The list on screen ----
 
 // Cells computed from the row number, and a log of what the list asked for.
@@ -551,7 +571,8 @@ TEST_F(ListBoxTest, ACutNumberShowsAnEllipsisWhereItIsCut) {
   list_.SetColumnAlignmentOffset(0, -20);
   list_.ScrollToRow(row);
   const auto cellPixels = [&](const QImage& image) {
-    const QRect cell(ColumnLeft(0), 0, Header().sectionSize(0), 1 + Viewport().fontMetrics().height());
+    const QRect cell(ColumnLeft(0), 0, Header().sectionSize(0),
+                     1 + Viewport().fontMetrics().height());
     return image.copy(cell);
   };
   const auto drawnAs = [&](const QString& text) {
@@ -586,7 +607,7 @@ TEST_F(ListBoxTest, ACutNumberShowsAnEllipsisWhereItIsCut) {
 TEST_F(ListBoxTest, ColumnsWiderThanTheListScrollSideways) {
   EXPECT_FALSE(Area().horizontalScrollBar()->isVisible());
   Header().resizeSection(0, 500);  // as a drag does
-  QApplication::processEvents();    // the scroll area shows its bars from the event loop
+  QApplication::processEvents();   // the scroll area shows its bars from the event loop
   QScrollBar& bar = *Area().horizontalScrollBar();
   EXPECT_TRUE(bar.isVisible());
   bar.setValue(bar.maximum());
@@ -677,7 +698,8 @@ TEST_F(ListBoxTest, TypingTellsWhereItLedAndSelectsNothingForNoRow) {
     QKeyEvent event(QEvent::KeyPress, Qt::Key_0 + (key[0] - '0'), Qt::NoModifier, key);
     QApplication::sendEvent(list_.Widget(), &event);
   }
-  EXPECT_EQ(told, (std::vector<std::pair<std::string, RowIndex>>{{"4", 4}, {"42", 42}, {"427", -1}}));
+  EXPECT_EQ(told,
+            (std::vector<std::pair<std::string, RowIndex>>{{"4", 4}, {"42", 42}, {"427", -1}}));
   EXPECT_EQ(list_.SelectedRowIndex(), -1);
 }
 

@@ -10,9 +10,11 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QScreen>
 #include <QThread>
 #include <QToolTip>
 #include <climits>
+#include <cmath>
 #include <fstream>
 #include <functional>
 
@@ -83,12 +85,31 @@ TEST_F(ContentWindowTest, ControlsFollowTheirEdgesAtEverySize) {
     EXPECT_EQ(RectOf(window.TextEncodingLabel()), (Rect{20, 15, width - 177, 20}));
     EXPECT_EQ(RectOf(window.TextEncodingPopupMenu()), (Rect{width - 145, 15, 125, 20}));
     EXPECT_EQ(RectOf(window.ContentList()), (Rect{0, 52, width, height - 72}));
-    EXPECT_EQ(RectOf(window.SizeLabel()), (Rect{20, height - 21, 130, 20}));
-    EXPECT_EQ(RectOf(window.CountsLabel()), (Rect{156, height - 21, width - 176, 20}));
+    // The size as wide as its text, the counts beside it up to the right margin.
+    const Rect size = RectOf(window.SizeLabel());
+    EXPECT_EQ(size, (Rect{20, height - 21, size.width, 20}));
+    EXPECT_GE(size.width, window.SizeLabel().TextWidth());
+    const Rect counts = RectOf(window.CountsLabel());
+    EXPECT_GT(counts.left, size.left + size.width);
+    EXPECT_EQ(counts.left + counts.width, width - 20);
+    EXPECT_GE(counts.top, height - 21);
+    EXPECT_LE(counts.top + counts.height, height - 1);
   }
   window.Resize(100, 100);
   EXPECT_EQ(window.Width(), 360);
   EXPECT_EQ(window.Height(), 200);
+}
+
+// However large the scaling makes the design size, a new window opens whole on its screen, with
+// room for a title bar, and its controls follow it.
+TEST_F(ContentWindowTest, ANewWindowFitsItsScreen) {
+  ContentWindow& window = Loaded("abc");
+  const QRect screen = window.Widget()->screen()->availableGeometry();
+  EXPECT_LE(window.Widget()->width(), screen.width());
+  EXPECT_LE(window.Widget()->height() + 32, screen.height());
+  EXPECT_LE(window.CountsLabel().Top() + window.CountsLabel().Height(), window.Height());
+  EXPECT_EQ(window.SizeLabel().Top(), window.Height() - 21);
+  EXPECT_EQ(window.ContentList().Top() + window.ContentList().Height(), window.Height() - 20);
 }
 
 TEST_F(ContentWindowTest, ANewWindowShowsItsDesignAndNoRows) {
@@ -162,16 +183,31 @@ TEST_F(ContentWindowTest, PickingACharacterSetRereadsTheSameBytes) {
   EXPECT_EQ(window.SizeLabel().GetText().Bytes(), "2 bytes");
 }
 
+// Only the message shows: the window is off the screen before it, and closed after it.
 TEST_F(ContentWindowTest, AFileThatCannotBeReadClosesItsWindow) {
   std::filesystem::create_directory(folder_.Path() / "a folder");
-  ContentWindow& window = NewWindow();
-  window.Initialize(FolderItem(folder_.Path() / "a folder"));
-  EXPECT_EQ(messages_, std::vector<std::string>{"Error accessing file."});
-  EXPECT_EQ(details_, std::vector<std::string>{"a folder — Is a directory"});
-  EXPECT_TRUE(window.IsClosed());
-  EXPECT_TRUE(window.data.IsEmpty());
-  DesktopWindow::DestroyClosedWindows();
-  EXPECT_TRUE(DesktopWindow::OpenWindows().empty());
+  std::vector<bool> windowShown;
+  const auto recording =
+      DesktopWindow::SetMessageBoxPresenter([&](const Text& message, const Text& detail) {
+        messages_.emplace_back(message.Bytes());
+        details_.emplace_back(detail.Bytes());
+        for (DesktopWindow* window : DesktopWindow::OpenWindows()) {
+          windowShown.push_back(window->IsVisible());
+        }
+      });
+  for (const char* name : {"a folder", "missing.txt"}) {
+    ContentWindow& window = NewWindow();
+    window.Initialize(FolderItem(folder_.Path() / name));
+    EXPECT_TRUE(window.IsClosed());
+    EXPECT_TRUE(window.data.IsEmpty());
+    DesktopWindow::DestroyClosedWindows();
+    EXPECT_TRUE(DesktopWindow::OpenWindows().empty());
+  }
+  DesktopWindow::SetMessageBoxPresenter(recording);
+  EXPECT_EQ(messages_, std::vector<std::string>(2, "Error accessing file."));
+  EXPECT_EQ(details_, (std::vector<std::string>{"a folder — Is a directory",
+                                                "missing.txt — No such file or directory"}));
+  EXPECT_EQ(windowShown, std::vector<bool>(2, false));
 }
 
 TEST_F(ContentWindowTest, ClosingOneWindowLeavesTheOtherIntact) {
@@ -263,7 +299,7 @@ TEST_F(ContentWindowTest, CopyPutsTheSelectedRowOnTheClipboardWithItsControlsEsc
     EXPECT_TRUE(window.PerformEdit("EditCopy"));
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.line);
   }
-  for (const char* other : {"EditUndo", "EditCut", "EditPaste", "EditClear", "EditSelectAll"}) {
+  for (const char* other : {"EditUndo", "EditCut", "EditPaste", "EditClear"}) {
     EXPECT_FALSE(window.CanPerformEdit(other)) << other;
   }
 }
@@ -304,6 +340,18 @@ TEST_F(ContentWindowTest, TypingAPositionSelectsItsRow) {
   Type(window, "7");  // no position is written 07
   EXPECT_EQ(list.SelectedRowIndex(), -1);
   EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "Go to 07: no such position");
+  // Hex and grouped digits too, as the window writes them; no verdict while digits may come.
+  for (const auto& [typed, row] : {std::pair{"0x7d0", 2000}, {"3,001", 3001}}) {
+    QThread::msleep(300);
+    for (const QChar c : QString(typed)) {
+      Press(window, c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_unknown, c);
+      if (c == 'x' || c == ',') {
+        EXPECT_EQ(window.CountsLabel().GetText().Bytes().find(':'), std::string::npos);
+      }
+    }
+    EXPECT_EQ(list.SelectedRowIndex(), row) << typed;
+    EXPECT_EQ(window.CountsLabel().GetText().Bytes(), std::string("Go to ") + typed);
+  }
   QApplication::setKeyboardInputInterval(interval);
   EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "UTF-8");
 }
@@ -366,6 +414,63 @@ int DarkestNeutral(const QImage& image, const DesktopListBox::Bounds& cell) {
   return darkest;
 }
 
+bool Holds(const QImage& image, const DesktopListBox::Bounds& cell, QRgb colour) {
+  for (int y = cell.top; y < cell.top + cell.height; ++y) {
+    for (int x = cell.left; x < cell.left + cell.width; ++x) {
+      if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
+    }
+  }
+  return false;
+}
+
+// WCAG's contrast ratio of two colours, from their relative luminance.
+double Contrast(QRgb a, QRgb b) {
+  const auto luminance = [](QRgb rgb) {
+    const auto linear = [](int channel) {
+      const double c = channel / 255.0;
+      return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The grey mark of a continuation row is edged so that it stands out of its row, selected or
+// not, at the list's own size and a large one: the painted colours have at least 3:1 against
+// the row's background, and the grey at least 3:1 against its edge.
+TEST_F(ContentWindowTest, TheContinuationMarkStandsOutOfItsRow) {
+  ContentWindow& window = Loaded("a\xC3\xA9\xC3\xA9");
+  DesktopListBox& list = window.ContentList();
+  list.SetFocus();
+  list.SetSelectedRowIndex(2);  // highlighted; row 4 is not
+  for (const int pixels : {0, 36}) {
+    if (pixels > 0) {
+      QFont large = list.Widget()->font();
+      large.setPixelSize(pixels);
+      list.Widget()->setFont(large);
+    }
+    const QImage image = list.Widget()->grab().toImage();
+    for (const RowIndex row : {2, 4}) {
+      SCOPED_TRACE(::testing::Message() << "row " << row << " at " << pixels << " px");
+      const DesktopListBox::Bounds cell = list.CellBounds(row, 4);
+      const QRgb background = image.pixel(cell.left + 2, cell.top + 2);
+      double most = 1;
+      for (int y = cell.top; y < cell.top + cell.height - 1; ++y) {
+        for (int x = cell.left; x < cell.left + cell.width - 1; ++x) {
+          most = std::max(most, Contrast(image.pixel(x, y), background));
+        }
+      }
+      EXPECT_GE(most, 3.0);
+      if (pixels > 0) {
+        EXPECT_TRUE(Holds(image, cell, 0x999999));
+        EXPECT_TRUE(Holds(image, cell, 0x333333));
+      }
+    }
+  }
+  EXPECT_GE(Contrast(0x999999, 0x333333), 3.0);
+}
+
 TEST_F(ContentWindowTest, CodePointsOfContinuationRowsAreGrey) {
   ContentWindow& window = Loaded("a\xC3\xA9 \xF0\x9F\x98\x80.");
   DesktopListBox& list = window.ContentList();
@@ -381,7 +486,8 @@ TEST_F(ContentWindowTest, CodePointsOfContinuationRowsAreGrey) {
       SCOPED_TRACE(std::string(entry) + " row " + std::to_string(row));
       for (int column = 0; column < 5; ++column) {
         const bool grey = column == 4 && list.RowTagAt(row);
-        EXPECT_EQ(DarkestNeutral(image, list.CellBounds(row, column)) == 0x99, grey)
+        const DesktopListBox::Bounds cell = list.CellBounds(row, column);
+        EXPECT_EQ(DarkestNeutral(image, cell) == 0x33 && Holds(image, cell, 0x999999), grey)
             << "column " << column;
       }
     }
@@ -491,6 +597,181 @@ TEST_F(ContentWindowTest, TheCharacterSetPopupIsNamedByItsLabel) {
   EXPECT_TRUE(labelled);
 }
 
+// Waits, as the event loop does, for what the window does in the background.
+void WaitUntil(const std::function<bool()>& done) {
+  for (int waited = 0; !done() && waited < 10'000; ++waited) {
+    QApplication::processEvents();
+    QThread::msleep(1);
+  }
+}
+
+bool Overlap(const DesktopControl& a, const DesktopControl& b) {
+  return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() &&
+         a.Top() < b.Top() + b.Height() && b.Top() < a.Top() + a.Height();
+}
+
+void WaitForCounts(ContentWindow& window) {
+  WaitUntil([&] { return !window.IsCounting(); });
+}
+
+void PressWith(ContentWindow& window, int key, Qt::KeyboardModifiers modifiers) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  QApplication::sendEvent(window.Widget()->focusWidget(), &press);
+}
+
+// A sparse file of `size` bytes, read where it is needed; false when the disk refuses one.
+bool MadeSparse(const std::filesystem::path& path, std::int64_t size) {
+  const int descriptor = ::open(path.c_str(), O_CREAT | O_WRONLY, 0600);
+  const bool made = descriptor >= 0 && ::ftruncate(descriptor, size) == 0;
+  if (descriptor >= 0) ::close(descriptor);
+  return made;
+}
+
+// How wide the dark pixels of a cell's text spread.
+int InkWidth(const QImage& image, const DesktopListBox::Bounds& cell) {
+  int left = cell.left + cell.width, right = cell.left - 1;
+  for (int y = cell.top; y < cell.top + cell.height - 1; ++y) {
+    for (int x = cell.left; x < cell.left + cell.width - 1; ++x) {
+      if (qGray(image.pixel(x, y)) < 128) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  return right - left + 1;
+}
+
+// The last positions of a 64 GiB file show all their digits (as painted, not cut to "…"), at the
+// design size and the smallest; the list scrolls sideways rather than cut them.
+TEST_F(ContentWindowTest, APositionShowsAllItsDigitsAtEverySize) {
+  const auto path = folder_.Path() / "disk.img";
+  const std::int64_t size = std::int64_t{64} << 30;
+  if (!MadeSparse(path, size)) GTEST_SKIP() << "the disk refused a sparse file of 64 GiB";
+  ContentWindow& window = NewWindow();
+  window.Initialize(FolderItem(path));
+  WaitUntil([&] { return !window.IsReading(); });
+  DesktopListBox& list = window.ContentList();
+  list.SetFocus();
+  for (const auto& [width, height] : {std::pair{534, 570}, {360, 200}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    window.Resize(width, height);
+    Press(window, Qt::Key_End);
+    const RowIndex shown = size - 2;  // unselected, black on white
+    ASSERT_EQ(list.CellTextAt(shown, 0).Bytes(), "68719476734");
+    const QFontMetrics metrics(list.Widget()->font());
+    const QImage image = list.Widget()->grab().toImage();
+    EXPECT_GE(InkWidth(image, list.CellBounds(shown, 0)),
+              metrics.horizontalAdvance("68719476734") - 3);
+  }
+}
+
+// The size and every count of a 64 GiB file read as needed are read in full under the list at
+// the design size; where the window is narrower, what does not fit is in the tooltip.
+TEST_F(ContentWindowTest, TheLineUnderTheListIsReadInFullOrInItsTooltip) {
+  const auto path = folder_.Path() / "disk.img";
+  const std::int64_t size = std::int64_t{64} << 30;
+  if (!MadeSparse(path, size)) GTEST_SKIP() << "the disk refused a sparse file of 64 GiB";
+  ContentWindow& window = NewWindow();
+  window.Initialize(FolderItem(path));
+  WaitUntil([&] { return !window.IsReading(); });
+  ASSERT_EQ(window.SizeLabel().GetText().Bytes(), "68,719,476,736 bytes");
+  std::vector<DesktopLinkLabel::Piece> counts = {{Text("Read as needed"), {}}};
+  for (const char* kind : {"invalid", "invisible", "controls", "non-ASCII", "byte-order marks"}) {
+    counts.push_back({Text("68,719,476,736 ") + Text(kind), "4"});
+  }
+  window.CountsLabel().SetPieces(counts, Text(" · "));
+  window.ArrangeStatusLine();
+  const auto tooltipOf = [](const DesktopControl& control) {
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), control.Widget()->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(control.Widget(), &help);
+    return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+  };
+  for (const auto& [width, height] : {std::pair{534, 570}, {360, 200}, {800, 600}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    window.Resize(width, height);
+    const bool designSize = width == 534;
+    EXPECT_FALSE(window.SizeLabel().IsTextCut());
+    if (designSize || width == 800) EXPECT_FALSE(window.CountsLabel().IsTextCut());
+    if (window.CountsLabel().IsTextCut()) {
+      EXPECT_EQ(tooltipOf(window.CountsLabel()), window.CountsLabel().GetText().Bytes());
+    }
+    EXPECT_FALSE(Overlap(window.ContentList(), window.CountsLabel()));
+    EXPECT_FALSE(Overlap(window.SizeLabel(), window.CountsLabel()));
+    EXPECT_LE(window.CountsLabel().Top() + window.CountsLabel().Height(), height);
+    EXPECT_GT(window.ContentList().Height(), 60);
+  }
+  // A status cut short by a narrow find bar is whole in its tooltip.
+  window.Resize(400, 300);
+  window.OpenFindBar();
+  window.FindChoicePopupMenu().SelectRowWithText("Position");
+  window.FindField().SetText("99999999999999");
+  window.Find(FindDirection::kForward);
+  ASSERT_TRUE(window.FindStatusLabel().IsTextCut());
+  EXPECT_EQ(tooltipOf(window.FindStatusLabel()), "The file has 68,719,476,736 bytes");
+}
+
+// End then Copy on a file read where it is needed: the last row goes on the clipboard at once
+// or once its block is in, the line under the list saying so meanwhile; never nothing.
+TEST_F(ContentWindowTest, CopyOfRowsNotReadYetCopiesThemOnceRead) {
+  const auto path = folder_.Path() / "disk.img";
+  const std::int64_t size = std::int64_t{64} << 30;
+  if (!MadeSparse(path, size)) GTEST_SKIP() << "the disk refused a sparse file of 64 GiB";
+  ContentWindow& window = NewWindow();
+  window.Initialize(FolderItem(path));
+  WaitUntil([&] { return !window.IsReading(); });
+  window.ContentList().SetFocus();
+  for (int key : {Qt::Key_End, Qt::Key_Home, Qt::Key_End}) {
+    QApplication::clipboard()->setText("before");
+    Press(window, key);
+    const RowIndex row = key == Qt::Key_End ? size - 1 : 0;
+    ASSERT_TRUE(window.CanPerformEdit("EditCopy"));
+    ASSERT_TRUE(window.PerformEdit("EditCopy"));
+    const std::string expected = std::to_string(row) + "\t0\t00\t(null)\t00";
+    if (QApplication::clipboard()->text().toStdString() != expected) {
+      EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "Copying once the rows are read…");
+      WaitUntil([&] { return QApplication::clipboard()->text().toStdString() == expected; });
+      EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "Copied");
+    }
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), expected);
+  }
+}
+
+// Select All selects every row, leaving the rows in sight; what is selected is told under the
+// list, in bytes and characters; Copy's limit holds for a selection made so.
+TEST_F(ContentWindowTest, SelectAllAndTheSizeOfTheSelection) {
+  ContentWindow& window = Loaded("a\xC3\xA9\xE2\x82\xAC\x80z");
+  WaitForCounts(window);
+  DesktopListBox& list = window.ContentList();
+  list.SetFocus();
+  const auto said = [&] { return std::string(window.CountsLabel().GetText().Bytes()); };
+  const std::string counts = said();
+  Press(window, Qt::Key_Home);
+  EXPECT_EQ(said(), counts);  // one row: nothing more to say
+  PressWith(window, Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(said(), counts + " · 2 bytes, 2 characters selected");
+  PressWith(window, Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(said(), counts + " · 3 bytes, 2 characters selected");
+  ASSERT_TRUE(window.PerformEdit("EditSelectAll"));
+  EXPECT_EQ(list.SelectionFirst(), 0);
+  EXPECT_EQ(list.SelectionLast(), 7);
+  EXPECT_EQ(said(), counts + " · 8 bytes, 5 characters selected");
+  window.TextEncodingPopupMenu().SelectRowWithText("Windows Latin 1");
+  WaitForCounts(window);
+  EXPECT_NE(said().find(" · 8 bytes, 8 characters selected"), std::string::npos) << said();
+  Press(window, Qt::Key_Up);
+  EXPECT_EQ(said().find("selected"), std::string::npos);
+
+  ContentWindow& large = Loaded(std::string((std::size_t{1} << 20) + 1, 'a'));
+  large.ContentList().SetFocus();
+  ASSERT_TRUE(large.PerformEdit("EditSelectAll"));
+  EXPECT_EQ(large.ContentList().TopRow(), 0);
+  EXPECT_NE(large.CountsLabel().GetText().Bytes().find("1,048,577 bytes selected"),
+            std::string::npos);
+  EXPECT_TRUE(large.PerformEdit("EditCopy"));
+  EXPECT_EQ(messages_, std::vector<std::string>{"The selection is too large to copy."});
+}
+
 // Rows past 2^31: the selected row and the rows in sight read as the list shows them.
 TEST_F(ContentWindowTest, AScreenReaderReadsTheRowsOfAFilePastTwoGibibytes) {
   const auto path = folder_.Path() / "sparse";
@@ -528,23 +809,6 @@ TEST_F(ContentWindowTest, AScreenReaderReadsTheRowsOfAFilePastTwoGibibytes) {
   const QList<QAccessibleInterface*> cells = table.selectedCells();
   ASSERT_EQ(cells.size(), 5);
   EXPECT_EQ(cells[0]->text(QAccessible::Name), "2147483650");
-}
-
-// Waits, as the event loop does, for what the window does in the background.
-void WaitUntil(const std::function<bool()>& done) {
-  for (int waited = 0; !done() && waited < 10'000; ++waited) {
-    QApplication::processEvents();
-    QThread::msleep(1);
-  }
-}
-
-void WaitForCounts(ContentWindow& window) {
-  WaitUntil([&] { return !window.IsCounting(); });
-}
-
-void PressWith(ContentWindow& window, int key, Qt::KeyboardModifiers modifiers) {
-  QKeyEvent press(QEvent::KeyPress, key, modifiers);
-  QApplication::sendEvent(window.Widget()->focusWidget(), &press);
 }
 
 // The notifications shown to assistive technology while this lives: the description of each,
@@ -686,7 +950,11 @@ TEST_F(ContentWindowTest, TheFieldIsReadAsTheChoiceSays) {
       {"UTF-8", "Hex bytes", "ef bb bf", 6, 8, "Found at 6, line 1:6"},
       {"UTF-8", "Hex bytes", "EF BG", -1, -1, "Not hex bytes"},
       {"UTF-8", "Code point", "U+FEFF", 6, 8, "Found at 6, line 1:6"},
-      {"UTF-8", "Code point", "200B", -1, -1, "Not a code point"},
+      {"UTF-8", "Code point", "FEFF", 6, 8, "Found at 6, line 1:6"},
+      {"UTF-8", "Code point", "0xfeff", 6, 8, "Found at 6, line 1:6"},
+      {"UTF-8", "Code point", "\\uFEFF", 6, 8, "Found at 6, line 1:6"},
+      {"UTF-8", "Code point", "U+0000FEFF", 6, 8, "Found at 6, line 1:6"},
+      {"UTF-8", "Code point", "U+FEFF0000", -1, -1, "Not a code point"},
       {"UTF-8", "Text", "", -1, -1, "Type what to find"},
       {"UTF-8", "Byte-order mark", "", 6, 8, "Found at 6, line 1:6"},
   };
@@ -705,6 +973,72 @@ TEST_F(ContentWindowTest, TheFieldIsReadAsTheChoiceSays) {
   window.TextEncodingPopupMenu().SelectRowWithText("UTF-16");
   window.FindChoicePopupMenu().SelectRowWithText("Text");
   EXPECT_EQ(window.FindField().Hint().Bytes(), "Text in UTF-16");
+  window.FindChoicePopupMenu().SelectRowWithText("Code point");
+  EXPECT_EQ(window.FindField().Hint().Bytes(), "U+200B, 200B or \\u200B");
+  window.FindChoicePopupMenu().SelectRowWithText("Position");
+  EXPECT_EQ(window.FindField().Hint().Bytes(), "2535, 2,535 or 0x9E7");
+}
+
+// Text is found whatever its case unless Match Case is chosen, in each character set, by Unicode's
+// case folding: beyond ASCII ("É", final "ς", the Kelvin sign) as in it.
+TEST_F(ContentWindowTest, TextIsFoundWhateverItsCaseUnlessMatchCaseIsChosen) {
+  struct Set {
+    const char* entry;
+    std::string file;  // "x José y" in that set
+    RowIndex at;       // of the "J"
+    RowCount length;   // of "José"
+    RowCount jos;      // of "Jos"
+  };
+  const Set sets[] = {
+      {"UTF-8", "x Jos\xC3\xA9 y", 2, 5, 3},
+      {"Windows Latin 1", "x Jos\xE9 y", 2, 4, 3},
+      {"IS0 Latin 1", "x Jos\xE9 y", 2, 4, 3},
+      {"MacRoman", "x Jos\x8E y", 2, 4, 3},
+      {"UTF-16", std::string("\xFE\xFF\0x\0 \0J\0o\0s\0\xE9\0 \0y", 16), 6, 8, 6},
+  };
+  struct Case {
+    const char* choice;
+    const char* typed;
+    bool found;
+  };
+  const Case cases[] = {
+      {"Text", "JOSÉ", true},
+      {"Text", "jos", true},
+      {"Text", "josé", true},
+      {"Text, match case", "JOSÉ", false},
+      {"Text, match case", "José", true},
+      {"Text, match case", "jos", false},
+  };
+  for (const Set& set : sets) {
+    ContentWindow& window = Loaded(set.file);
+    window.TextEncodingPopupMenu().SelectRowWithText(set.entry);
+    window.OpenFindBar();
+    EXPECT_EQ(window.FindChoicePopupMenu().SelectedRowText().Bytes(), "Text");  // by default
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.choice << " " << c.typed << " in " << set.entry);
+      window.FindChoicePopupMenu().SelectRowWithText(c.choice);
+      window.FindField().SetText(c.typed);
+      window.ContentList().SetSelectedRowIndex(-1);
+      window.Find(FindDirection::kForward);
+      WaitUntil([&] { return !window.IsFinding(); });
+      const RowCount length = std::string_view(c.typed) == "jos" ? set.jos : set.length;
+      EXPECT_EQ(window.ContentList().SelectionFirst(), c.found ? set.at : -1);
+      if (c.found) EXPECT_EQ(window.ContentList().SelectionLast(), set.at + length - 1);
+    }
+  }
+  // Beyond Latin: final and capital sigma fold alike, and so do "k" and the Kelvin sign.
+  ContentWindow& greek = Loaded("\xCE\xA3\xCE\x9F\xCE\xA6\xCE\x99\xCE\x91 \xE2\x84\xAA");
+  greek.OpenFindBar();
+  for (const auto& [typed, at] : {std::pair{"σοφιας", -1}, {"σοφια", 0}, {"ςοφια", 0}, {"k", 11}}) {
+    SCOPED_TRACE(typed);
+    greek.FindField().SetText(typed);
+    for (const FindDirection direction : {FindDirection::kForward, FindDirection::kBackward}) {
+      greek.ContentList().SetSelectedRowIndex(-1);
+      greek.Find(direction);
+      WaitUntil([&] { return !greek.IsFinding(); });
+      EXPECT_EQ(greek.ContentList().SelectionFirst(), at);
+    }
+  }
 }
 
 // Decimal or hex; a position past the end is refused in place, with the file's size.
@@ -721,7 +1055,10 @@ TEST_F(ContentWindowTest, GoToPositionTakesDecimalOrHexAndRefusesPastTheEnd) {
   };
   const Case cases[] = {
       {"2535", 2535, ""},
+      {"2,535", 2535, ""},  // as "Found at 2,535" shows it
       {"0x10", 16, ""},
+      {"25,35", 16, "Not a position"},
+      {"2,5350", 16, "Not a position"},
       {" 0X9e7 ", 2535, ""},
       {"3999", 3999, ""},
       {"4000", 3999, "The file has 4,000 bytes"},
@@ -789,7 +1126,7 @@ TEST_F(ContentWindowTest, CountsFollowTheCharacterSetAndLeadToTheFirstOfTheirKin
   window.TextEncodingPopupMenu().SelectRowWithText("UTF-8");
   WaitForCounts(window);
   window.ContentList().SetSelectedRowIndex(8);
-  window.CountsLabel().ClickLink("5");  // invisible
+  window.CountsLabel().ClickLink(std::to_string(RowOfFindChoice(FindChoice::kInvisible)));
   WaitUntil([&] { return !window.IsFinding(); });
   EXPECT_TRUE(window.IsFindBarOpen());
   EXPECT_EQ(window.FindChoicePopupMenu().SelectedRowText().Bytes(), "Invisible");
@@ -834,11 +1171,6 @@ TEST_F(ContentWindowTest, TabReachesEachCountAndEnterOrSpaceFollowsIt) {
   EXPECT_NE(QApplication::focusWidget(), counts);
   EXPECT_EQ(AccessibleOf(window.CountsLabel()).text(QAccessible::Name).toStdString(),
             "Characters of each kind");
-}
-
-bool Overlap(const DesktopControl& a, const DesktopControl& b) {
-  return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() &&
-         a.Top() < b.Top() + b.Height() && b.Top() < a.Top() + a.Height();
 }
 
 // The list, the change warning, the find bar and the size and counts share the bottom of the
