@@ -23,7 +23,8 @@ FileSlice FileSlice::Whole(Text data) {
 ContentRows::ContentRows(Text data, const TextEncoding& encoding, SpaceNames names)
     : ContentRows(FileSlice::Whole(std::move(data)), encoding, std::move(names)) {}
 
-ContentRows::ContentRows(FileSlice slice, const TextEncoding& encoding, SpaceNames names)
+ContentRows::ContentRows(FileSlice slice, const TextEncoding& encoding, SpaceNames names,
+                         std::optional<ReadingStart> start)
     : data_(std::move(slice.bytes)),
       bytes_(data_.ByteData()),
       base_(slice.base),
@@ -35,7 +36,13 @@ ContentRows::ContentRows(FileSlice slice, const TextEncoding& encoding, SpaceNam
       names_(names),
       // UTF-16 without a byte-order mark is read high byte first.
       bigEndian_(!slice.lowByteFirst),
-      markLabel_(ByteOrderMarkLabel(encoding, bigEndian_)) {}
+      markLabel_(ByteOrderMarkLabel(encoding, bigEndian_)) {
+  if (kind_ != TextEncoding::Kind::Converter) return;
+  converter_ = std::make_shared<const ConverterCharacters>(encoding, bytes_, base_, heldEnd_,
+                                                           slice.reachesEnd, std::move(start));
+  first_ = std::max(first_, converter_->KnownFrom());
+  end_ = std::max(first_, end_);
+}
 
 Text ContentRows::CellText(RowIndex row, int column, std::size_t /*maxCharacters*/) const {
   if (!Holds(row)) return {};
@@ -53,9 +60,16 @@ Text ContentRows::CellText(RowIndex row, int column, std::size_t /*maxCharacters
       AppendCharacterCell(row, cell);
       return Text(cell);
     }
-    case kCodePoint:
-      return Continues(row) ? Text(kContinuationMark)
-                            : Cell(text, WriteHex(SequenceAt(row).codePoint, text));
+    case kCodePoint: {
+      if (Continues(row)) return Text(kContinuationMark);
+      const DecodedSequence sequence = SequenceAt(row);
+      if (sequence.codePoint == kNoCodePoint) return {};
+      char* end = WriteHex(sequence.codePoint, text);
+      if (sequence.second == 0) return Cell(text, end);
+      std::string cell(text, end);
+      cell += ' ';
+      return Text(cell.append(text, WriteHex(sequence.second, text)));
+    }
     default:
       return {};
   }
@@ -92,6 +106,8 @@ Text ContentRows::CellTooltip(RowIndex row, int column) const {
   const CharacterSpan character = CharacterAt(row);
   if (character.length == 0) return {};
   const std::span bytes(BytesAt(character.first), static_cast<std::size_t>(character.length));
+  if (converter_ && character.invalid) return DescribeProblem(InvalidReason(row), bytes);
+  if (character.codePoint == kNoCodePoint) return DescribeShift(bytes);
   return character.invalid
              ? DescribeInvalidSequence(encoding_.InternetName(), bytes, InvalidReason(row))
              : DescribeCharacter(character.codePoint, bytes);
@@ -108,13 +124,20 @@ CharacterSpan ContentRows::CharacterStartingAt(RowIndex row) const {
 }
 
 std::string_view ContentRows::InvalidReason(RowIndex row) const {
-  return Holds(row) ? ReasonFor(SequenceAt(StartOf(row)).problem) : std::string_view();
+  return Holds(row) ? ReasonFor(SequenceAt(StartOf(row)).problem, encoding_.InternetName())
+                    : std::string_view();
 }
 
 char32_t ContentRows::AppendCharacterCell(RowIndex row, std::string& out) const {
-  const char32_t codePoint = SequenceAt(row).codePoint;
-  quillet::AppendCharacterCell(codePoint, row == 0 ? markLabel_ : std::string_view(), names_, out);
-  return codePoint;
+  const DecodedSequence sequence = SequenceAt(row);
+  if (sequence.codePoint == kNoCodePoint) {
+    AppendShiftLabel(std::span(BytesAt(row), static_cast<std::size_t>(sequence.length)), out);
+    return sequence.codePoint;
+  }
+  const std::string_view markLabel = row == 0 ? markLabel_ : std::string_view();
+  quillet::AppendCharacterCell(sequence.codePoint, markLabel, names_, out);
+  if (sequence.second != 0) quillet::AppendCharacterCell(sequence.second, {}, names_, out);
+  return sequence.codePoint;
 }
 
 std::uint64_t ContentRows::TagMask(RowIndex start, int count) const {
@@ -127,10 +150,50 @@ std::uint64_t ContentRows::TagMask(RowIndex start, int count) const {
 }
 
 RowIndex ContentRows::StartOf(RowIndex row) const {
+  if (converter_) {
+    const std::optional<BytePiece> piece = converter_->PieceAt(row);
+    return piece ? piece->position : row;
+  }
   // No character takes more than four bytes, and the bytes before a row tell whether it
   // continues one.
   while (Continues(row)) --row;
   return row;
+}
+
+bool ContentRows::ConverterContinues(RowIndex row) const {
+  const std::optional<BytePiece> piece = converter_->PieceAt(row);
+  return piece && piece->position != row;
+}
+
+DecodedSequence ContentRows::ConverterSequenceAt(RowIndex row) const {
+  const std::optional<BytePiece> piece = converter_->PieceAt(row);
+  if (!piece) return {1, kReplacementCharacter, IllFormed::kTruncated};
+  DecodedSequence sequence{piece->length, piece->codePoints[0], IllFormed::kNone,
+                           piece->codePoints[1]};
+  switch (piece->kind) {
+    case PieceKind::kCharacter:
+      break;
+    case PieceKind::kUnassigned:
+      sequence.problem = IllFormed::kUnassigned;
+      break;
+    case PieceKind::kIllegal:
+      sequence.problem = piece->length == 1 ? IllFormed::kIllegalByte : IllFormed::kIllegalSequence;
+      break;
+    case PieceKind::kIrregular:
+      sequence.problem = IllFormed::kIrregular;
+      break;
+    case PieceKind::kTruncated:
+      sequence.problem = IllFormed::kTruncated;
+      break;
+    case PieceKind::kBadEscape:
+      sequence.problem = IllFormed::kUnknownEscape;
+      break;
+    case PieceKind::kShift:
+      sequence.codePoint = kNoCodePoint;
+      break;
+  }
+  if (sequence.problem != IllFormed::kNone) sequence.codePoint = kReplacementCharacter;
+  return sequence;
 }
 
 DecodedSequence ContentRows::SequenceAt(RowIndex row) const {
@@ -142,10 +205,14 @@ DecodedSequence ContentRows::SequenceAt(RowIndex row) const {
     case TextEncoding::Kind::UTF16:
       return UTF16SequenceAt(p, end, bigEndian_);
     case TextEncoding::Kind::Converter:
+      return ConverterSequenceAt(row);
     case TextEncoding::Kind::SingleByte:
       break;
   }
-  return {1, encoding_.DecodeNext(p, end), IllFormed::kNone};
+  // A byte the set leaves without a character reads as U+FFFD; none of the popup's sets has one.
+  const char32_t codePoint = encoding_.DecodeNext(p, end);
+  return {1, codePoint,
+          codePoint == kReplacementCharacter ? IllFormed::kUnassigned : IllFormed::kNone};
 }
 
 }  // namespace quillet

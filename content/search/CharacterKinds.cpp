@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/rows/DecodedSequence.h"
 #include "platform/text/UnicodeCharacters.h"
 
 namespace quillet {
@@ -15,10 +16,10 @@ constexpr char32_t kLastCodePoint = 0x10FFFF;
 
 // Of a well-formed character, as the character database has it, but for the leading mark.
 CharacterKinds KindsFromDatabase(char32_t codePoint) {
-  return static_cast<CharacterKinds>(
-      (codePoint > 0x7F ? kNonAscii : 0) | (IsInvisibleCharacter(codePoint) ? kInvisible : 0) |
-      (IsControlCharacter(codePoint) ? kControl : 0) |
-      (codePoint == kByteOrderMarkCharacter ? kByteOrderMark : 0));
+  return static_cast<CharacterKinds>((codePoint > 0x7F ? kNonAscii : 0) |
+                                     (IsInvisibleCharacter(codePoint) ? kInvisible : 0) |
+                                     (IsControlCharacter(codePoint) ? kControl : 0) |
+                                     (codePoint == kByteOrderMarkCharacter ? kByteOrderMark : 0));
 }
 
 constexpr char32_t kBlockSize = 64;
@@ -53,15 +54,16 @@ const KindTables& Tables() {
 
 CharacterKinds KindsOf(char32_t codePoint, bool invalid, bool leading) {
   if (invalid) return kNonAscii | kInvalid;
+  if (codePoint == kNoCodePoint) return 0;
   const KindTables& tables = Tables();
   if (codePoint < kPlaneSize) {
     const CharacterKinds kinds = tables.firstPlane[codePoint];
     return leading ? static_cast<CharacterKinds>(kinds & ~kByteOrderMark) : kinds;
   }
   if (codePoint > kLastCodePoint) return kNonAscii;
-  const auto found = std::lower_bound(
-      tables.others.begin(), tables.others.end(), codePoint,
-      [](const auto& entry, char32_t value) { return entry.first < value; });
+  const auto found =
+      std::lower_bound(tables.others.begin(), tables.others.end(), codePoint,
+                       [](const auto& entry, char32_t value) { return entry.first < value; });
   if (found != tables.others.end() && found->first == codePoint) return found->second;
   return kNonAscii;
 }
@@ -74,8 +76,9 @@ bool AnyOfKindsIn(CharacterKinds kinds, char32_t first, char32_t last) {
     if ((wholeBlock ? tables.blocks[c / kBlockSize] : tables.firstPlane[c]) & kinds) return true;
     c += wholeBlock ? kBlockSize : 1;
   }
-  auto found = std::lower_bound(tables.others.begin(), tables.others.end(), first,
-                                [](const auto& entry, char32_t value) { return entry.first < value; });
+  auto found =
+      std::lower_bound(tables.others.begin(), tables.others.end(), first,
+                       [](const auto& entry, char32_t value) { return entry.first < value; });
   for (; found != tables.others.end() && found->first <= last; ++found) {
     if (found->second & kinds) return true;
   }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/Exceptions.h"
+#include "platform/text/ConverterPieces.h"
 
 namespace quillet {
 namespace {
@@ -150,6 +151,7 @@ void EncodeThroughConverter(UConverter& converter, char32_t codePoint, std::stri
 TextEncoding::TextEncoding(std::string internetName, const char* icuName)
     : internetName_(std::move(internetName)),
       kind_(Kind::SingleByte),
+      converterName_(icuName),
       toUnicode_(SingleByteTable(icuName)) {
   for (int byte = 255; byte >= 0; --byte) {
     fromUnicode_.emplace_back(toUnicode_[byte], static_cast<std::uint8_t>(byte));
@@ -157,10 +159,16 @@ TextEncoding::TextEncoding(std::string internetName, const char* icuName)
   // Stable, so where two bytes share a code point the lower byte is the one encoded.
   std::stable_sort(fromUnicode_.begin(), fromUnicode_.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
+  asciiBytesAreCharacters_ = true;
+  for (char32_t byte = 0; byte < 0x80; ++byte) {
+    asciiBytesAreCharacters_ = asciiBytesAreCharacters_ && toUnicode_[byte] == byte;
+  }
 }
 
 TextEncoding::TextEncoding(std::string internetName, Kind kind)
-    : internetName_(std::move(internetName)), kind_(kind) {}
+    : internetName_(std::move(internetName)),
+      kind_(kind),
+      asciiBytesAreCharacters_(kind == Kind::UTF8) {}
 
 TextEncoding TextEncoding::ThroughConverter(std::string internetName, std::string icuName,
                                             bool stateful) {
@@ -168,6 +176,15 @@ TextEncoding TextEncoding::ThroughConverter(std::string internetName, std::strin
   TextEncoding encoding(std::move(internetName), Kind::Converter);
   encoding.converterName_ = std::move(icuName);
   encoding.stateful_ = stateful;
+  if (stateful) return encoding;
+  encoding.pieceStarts_ = BytesThatStartAPiece(encoding);
+  // Every ASCII byte starts a piece and reads alone as itself.
+  bool ascii = true;
+  for (std::uint8_t byte = 0; byte < 0x80 && ascii; ++byte) {
+    const std::uint8_t* p = &byte;
+    ascii = encoding.pieceStarts_[byte] && encoding.DecodeNext(p, p + 1) == byte;
+  }
+  encoding.asciiBytesAreCharacters_ = ascii;
   return encoding;
 }
 

@@ -1,0 +1,152 @@
+#include "content/rows/ConverterCharacters.h"
+
+#include <algorithm>
+
+namespace quillet {
+namespace {
+
+// Bytes read past the position asked for, and kept before it, so that rows shown or gone
+// through in order mostly find their pieces read.
+constexpr std::int64_t kAhead = 64 << 10;
+constexpr std::int64_t kBehind = 16 << 10;
+// Between places kept with the converter's state, on reads that go a long way.
+constexpr std::int64_t kStartEvery = 1 << 20;
+
+std::atomic<std::uint64_t> nextId{1};
+
+}  // namespace
+
+struct ConverterCharacters::Window {
+  std::int64_t from = 0;  // the first byte of the first piece
+  std::int64_t to = 0;    // past the last byte of the last piece
+  std::vector<BytePiece> pieces;
+  std::vector<std::uint32_t> pieceOf;  // for each byte from `from`, its piece
+
+  bool Holds(std::int64_t position) const { return position >= from && position < to; }
+};
+
+ConverterCharacters::ConverterCharacters(const TextEncoding& encoding, const std::uint8_t* bytes,
+                                         std::int64_t base, std::int64_t heldEnd, bool reachesEnd,
+                                         std::optional<ReadingStart> start)
+    : encoding_(encoding),
+      bytes_(bytes),
+      base_(base),
+      heldEnd_(heldEnd),
+      reachesEnd_(reachesEnd),
+      knownFrom_(heldEnd),
+      id_(nextId++) {
+  if (!encoding.Stateful()) startsPiece_ = encoding.PieceStarts();
+  if (!start && base == 0) start = ReadingStart{0, std::make_shared<PieceReader>(encoding)};
+  if (start) {
+    knownFrom_ = start->position;
+    starts_.push_back(std::move(*start));
+  }
+  for (std::int64_t at = base; at < knownFrom_; ++at) {
+    if (startsPiece_[bytes[at - base]]) {
+      knownFrom_ = at;
+      break;
+    }
+  }
+}
+
+ConverterCharacters::~ConverterCharacters() = default;
+
+std::optional<BytePiece> ConverterCharacters::PieceAt(std::int64_t position) const {
+  const auto window = WindowFor(position);
+  if (!window->Holds(position)) return std::nullopt;
+  return window->pieces[window->pieceOf[position - window->from]];
+}
+
+std::optional<ReadingStart> ConverterCharacters::StartAt(std::int64_t position) const {
+  const std::optional<BytePiece> piece = PieceAt(position);
+  if (!piece) return std::nullopt;
+  const std::int64_t at = piece->position;
+  // Without state, any piece's start is a start afresh.
+  if (!encoding_.Stateful()) return ReadingStart{at, std::make_shared<PieceReader>(encoding_)};
+  const std::lock_guard lock(mutex_);
+  for (auto start = starts_.rbegin(); start != starts_.rend(); ++start) {
+    if (start->position == at) return *start;
+  }
+  // Read again from the place before, to stop at this piece with the state there.
+  std::optional<ReadingStart> before = StartBefore(at);
+  if (!before) return std::nullopt;
+  PieceReader reader(*before->reader);
+  std::vector<BytePiece> pieces;
+  reader.Read(bytes_ + (before->position - base_), bytes_ + (at - base_), before->position, false,
+              pieces);
+  if (!reader.Between()) return std::nullopt;
+  return ReadingStart{at, std::make_shared<const PieceReader>(reader)};
+}
+
+std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::WindowFor(
+    std::int64_t position) const {
+  // Each thread keeps the stretch it used last, so that going through rows takes no lock.
+  thread_local std::uint64_t lastId = 0;
+  thread_local std::shared_ptr<const Window> last;
+  if (lastId == id_ && last->Holds(position)) return last;
+  const std::lock_guard lock(mutex_);
+  if (window_ == nullptr || !window_->Holds(position)) window_ = Read(position);
+  lastId = id_;
+  last = window_;
+  return last;
+}
+
+// The last place to start reading at or before `position`: a kept one, or a byte that starts a
+// piece whatever is before it, whichever is later.
+std::optional<ReadingStart> ConverterCharacters::StartBefore(std::int64_t position) const {
+  const auto after = std::upper_bound(
+      starts_.begin(), starts_.end(), position,
+      [](std::int64_t at, const ReadingStart& start) { return at < start.position; });
+  const std::int64_t kept = after == starts_.begin() ? base_ - 1 : std::prev(after)->position;
+  for (std::int64_t at = position; !encoding_.Stateful() && at > kept && at >= base_; --at) {
+    if (startsPiece_[bytes_[at - base_]]) {
+      return ReadingStart{at, std::make_shared<const PieceReader>(encoding_)};
+    }
+  }
+  if (after == starts_.begin()) return std::nullopt;
+  return *std::prev(after);
+}
+
+std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
+    std::int64_t position) const {
+  std::optional<ReadingStart> start = StartBefore(position);
+  auto window = std::make_shared<Window>();
+  if (!start) return window;
+  PieceReader reader(*start->reader);
+  const std::int64_t end = std::min(heldEnd_, position + kAhead);
+  const bool last = reachesEnd_ && end == heldEnd_;
+  std::vector<BytePiece> pieces;
+  std::int64_t at = start->position;
+  // Long ways are read a stretch at a time, keeping the places between them.
+  while (end - at > kStartEvery && position - at > kBehind) {
+    const std::int64_t stop = std::min(at + kStartEvery, position - kBehind);
+    pieces.clear();
+    reader.Read(bytes_ + (at - base_), bytes_ + (stop - base_), at, false, pieces);
+    at = stop;
+    if (reader.Between()) {
+      const auto place =
+          std::upper_bound(starts_.begin(), starts_.end(), at,
+                           [](std::int64_t p, const ReadingStart& s) { return p < s.position; });
+      if (place == starts_.begin() || std::prev(place)->position != at) {
+        starts_.insert(place, ReadingStart{at, std::make_shared<const PieceReader>(reader)});
+      }
+    }
+  }
+  pieces.clear();
+  reader.Read(bytes_ + (at - base_), bytes_ + (end - base_), at, last, pieces);
+  const auto kept = std::find_if(pieces.begin(), pieces.end(), [&](const BytePiece& piece) {
+    return piece.position + piece.length > position - kBehind;
+  });
+  window->pieces.assign(kept, pieces.end());
+  if (window->pieces.empty()) return window;
+  window->from = window->pieces.front().position;
+  window->to = window->pieces.back().position + window->pieces.back().length;
+  window->pieceOf.resize(window->to - window->from);
+  for (std::uint32_t i = 0; i < window->pieces.size(); ++i) {
+    const BytePiece& piece = window->pieces[i];
+    std::fill_n(window->pieceOf.begin() + (piece.position - window->from), piece.length, i);
+  }
+  return window;
+}
+
+}  // namespace quillet

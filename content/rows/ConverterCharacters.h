@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "platform/text/ConverterPieces.h"
+
+namespace quillet {
+
+// A place where reading a set through its converter may start: a piece's first byte, and the
+// converter's state there (what escape sequences and shifts before it set).
+struct ReadingStart {
+  std::int64_t position = 0;
+  std::shared_ptr<const PieceReader> reader;
+};
+
+// How the bytes of a set read through its converter (multi-byte and stateful sets) group into
+// characters, computed when asked and kept only for a stretch around the last rows asked for.
+//
+// A byte's piece depends on the bytes before it, back to a place where reading is sure to start
+// at a piece: the start of the file, a place handed in, a byte that starts a piece whatever comes
+// before it (sets without state: see BytesThatStartAPiece), or a place passed on an earlier read
+// and kept with the converter's state. Rows before the first such place in the bytes are not
+// known. Safe to use from several threads.
+class ConverterCharacters {
+ public:
+  // The bytes [base, heldEnd) of a file at `bytes`, which must outlive this; `reachesEnd`: the
+  // file ends at heldEnd. `start`, when given, lies in the bytes.
+  ConverterCharacters(const TextEncoding& encoding, const std::uint8_t* bytes, std::int64_t base,
+                      std::int64_t heldEnd, bool reachesEnd, std::optional<ReadingStart> start);
+  ~ConverterCharacters();
+
+  // The first byte whose piece is known; heldEnd when none is.
+  std::int64_t KnownFrom() const { return knownFrom_; }
+  // The piece that holds byte `position`; none before KnownFrom(), or for the last bytes of
+  // bytes that end before the file does, when they may be the start of a piece cut there.
+  std::optional<BytePiece> PieceAt(std::int64_t position) const;
+  // Where reading may start for the piece that holds `position`, for bytes read after these.
+  std::optional<ReadingStart> StartAt(std::int64_t position) const;
+
+ private:
+  struct Window;
+  std::shared_ptr<const Window> WindowFor(std::int64_t position) const;
+  std::shared_ptr<const Window> Read(std::int64_t position) const;
+  std::optional<ReadingStart> StartBefore(std::int64_t position) const;
+
+  const TextEncoding& encoding_;
+  const std::uint8_t* bytes_;
+  std::int64_t base_;
+  std::int64_t heldEnd_;
+  bool reachesEnd_;
+  std::array<bool, 256> startsPiece_{};
+  std::int64_t knownFrom_;
+  std::uint64_t id_;
+  mutable std::mutex mutex_;
+  mutable std::shared_ptr<const Window> window_;
+  // Places passed on reads, in order, with the converter's state there.
+  mutable std::vector<ReadingStart> starts_;
+};
+
+}  // namespace quillet
