@@ -78,8 +78,8 @@ class ContentRows final : public ListRows {
   ContentRows(FileSlice slice, const TextEncoding& encoding, SpaceNames names)
       : ContentRows(std::move(slice), encoding, std::move(names), std::nullopt) {}
   // The same for slices read one after another in a set read through its converter: `start`
-  // (see ReadingStartAt) tells where reading may start in the slice, past which rows are known;
-  // without it, only the bytes that start a character whatever comes before them tell.
+  // (see ReadingStartBetween) tells where reading may start in the slice, past which rows are
+  // known; without it, only the bytes that start a character whatever comes before them tell.
   ContentRows(FileSlice slice, const TextEncoding& encoding, SpaceNames names,
               std::optional<ReadingStart> start);
 
@@ -114,10 +114,10 @@ class ContentRows final : public ListRows {
   // truncated sequence", "a high surrogate without a low surrogate", ...
   std::string_view InvalidReason(RowIndex row) const;
 
-  // In a set read through its converter, where reading may start for the bytes after row `row`'s
-  // character, for the slice after this one.
-  std::optional<ReadingStart> ReadingStartAt(RowIndex row) const {
-    return converter_ ? converter_->StartAt(row) : std::nullopt;
+  // In a set read through its converter, the last place in [from, to] where reading may start
+  // (see ConverterCharacters::StartBetween), for the slice after this one; none in other sets.
+  std::optional<ReadingStart> ReadingStartBetween(RowIndex from, RowIndex to) const {
+    return converter_ ? converter_->StartBetween(from, to) : std::nullopt;
   }
 
   const TextEncoding& Encoding() const { return encoding_; }

@@ -11,6 +11,7 @@ constexpr std::int64_t kAhead = 64 << 10;
 constexpr std::int64_t kBehind = 16 << 10;
 // Between places kept with the converter's state, on reads that go a long way.
 constexpr std::int64_t kStartEvery = 1 << 20;
+constexpr std::int64_t kSettling = 4 << 10;
 
 std::atomic<std::uint64_t> nextId{1};
 
@@ -57,22 +58,24 @@ std::optional<BytePiece> ConverterCharacters::PieceAt(std::int64_t position) con
   return window->pieces[window->pieceOf[position - window->from]];
 }
 
-std::optional<ReadingStart> ConverterCharacters::StartAt(std::int64_t position) const {
-  const std::optional<BytePiece> piece = PieceAt(position);
-  if (!piece) return std::nullopt;
-  const std::int64_t at = piece->position;
+std::optional<ReadingStart> ConverterCharacters::StartBetween(std::int64_t from,
+                                                              std::int64_t to) const {
+  const std::optional<BytePiece> before = to > from ? PieceAt(to - 1) : std::nullopt;
+  if (!before) return std::nullopt;
+  const std::int64_t at = before->position + before->length <= to
+                              ? before->position + before->length
+                              : before->position;
+  if (at < from) return std::nullopt;
   // Without state, any piece's start is a start afresh.
   if (!encoding_.Stateful()) return ReadingStart{at, std::make_shared<PieceReader>(encoding_)};
   const std::lock_guard lock(mutex_);
-  for (auto start = starts_.rbegin(); start != starts_.rend(); ++start) {
-    if (start->position == at) return *start;
-  }
+  const std::optional<ReadingStart> start = StartBefore(at);
+  if (!start) return std::nullopt;
+  if (start->position == at) return start;
   // Read again from the place before, to stop at this piece with the state there.
-  std::optional<ReadingStart> before = StartBefore(at);
-  if (!before) return std::nullopt;
-  PieceReader reader(*before->reader);
+  PieceReader reader(*start->reader);
   std::vector<BytePiece> pieces;
-  reader.Read(bytes_ + (before->position - base_), bytes_ + (at - base_), before->position, false,
+  reader.Read(bytes_ + (start->position - base_), bytes_ + (at - base_), start->position, false,
               pieces);
   if (!reader.Between()) return std::nullopt;
   return ReadingStart{at, std::make_shared<const PieceReader>(reader)};
@@ -103,6 +106,8 @@ std::optional<ReadingStart> ConverterCharacters::StartBefore(std::int64_t positi
       return ReadingStart{at, std::make_shared<const PieceReader>(encoding_)};
     }
   }
+  const bool recent = recent_ && recent_->position <= position && recent_->position > kept;
+  if (recent) return recent_;
   if (after == starts_.begin()) return std::nullopt;
   return *std::prev(after);
 }
@@ -119,7 +124,15 @@ std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
   std::int64_t at = start->position;
   // Long ways are read a stretch at a time, keeping the places between them.
   while (end - at > kStartEvery && position - at > kBehind) {
-    const std::int64_t stop = std::min(at + kStartEvery, position - kBehind);
+    std::int64_t stop = std::min(at + kStartEvery, position - kBehind);
+    // Stopped before a byte that starts a piece, where the set has them, the reader holds no
+    // character cut in two.
+    for (std::int64_t back = stop; back > stop - kSettling && back > at; --back) {
+      if (startsPiece_[bytes_[back - base_]]) {
+        stop = back;
+        break;
+      }
+    }
     pieces.clear();
     reader.Read(bytes_ + (at - base_), bytes_ + (stop - base_), at, false, pieces);
     at = stop;
@@ -134,6 +147,10 @@ std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
   }
   pieces.clear();
   reader.Read(bytes_ + (at - base_), bytes_ + (end - base_), at, last, pieces);
+  // Rows gone through in order read on from here.
+  if (!last && reader.Between()) {
+    recent_ = ReadingStart{end, std::make_shared<const PieceReader>(reader)};
+  }
   const auto kept = std::find_if(pieces.begin(), pieces.end(), [&](const BytePiece& piece) {
     return piece.position + piece.length > position - kBehind;
   });

@@ -40,8 +40,10 @@ class ConverterCharacters {
   // The piece that holds byte `position`; none before KnownFrom(), or for the last bytes of
   // bytes that end before the file does, when they may be the start of a piece cut there.
   std::optional<BytePiece> PieceAt(std::int64_t position) const;
-  // Where reading may start for the piece that holds `position`, for bytes read after these.
-  std::optional<ReadingStart> StartAt(std::int64_t position) const;
+  // The last place where reading may start in [from, to], for bytes read after these: `to`
+  // when a piece starts there, else the start of the piece holding it. None when that lies
+  // before `from`, or is not known.
+  std::optional<ReadingStart> StartBetween(std::int64_t from, std::int64_t to) const;
 
  private:
   struct Window;
@@ -59,8 +61,10 @@ class ConverterCharacters {
   std::uint64_t id_;
   mutable std::mutex mutex_;
   mutable std::shared_ptr<const Window> window_;
-  // Places passed on reads, in order, with the converter's state there.
+  // Places passed on reads, in order, with the converter's state there: one every so often on
+  // long reads, and where the last read stopped.
   mutable std::vector<ReadingStart> starts_;
+  mutable std::optional<ReadingStart> recent_;
 };
 
 }  // namespace quillet

@@ -15,11 +15,14 @@ namespace {
 
 // Bytes converted by one call, so that the buffers stay small whatever the run.
 constexpr std::ptrdiff_t kChunk = 16 << 10;
+// How far before its size a chunk may end to end between characters.
+constexpr int kChunkSettling = 64;
 
 // What the to-Unicode callback reported for the U+FFFD it wrote at output unit `unit`.
 struct Problem {
   std::ptrdiff_t unit;
   PieceKind kind;
+  std::int32_t length;  // of the bytes the converter could not read
 };
 
 PieceKind KindOf(UConverterCallbackReason reason, UErrorCode error) {
@@ -45,8 +48,10 @@ struct PieceReader::State {
   std::vector<int32_t> offsets;
   std::vector<Problem> problems;
   UChar* unitsStart = nullptr;  // of the call the callback reports for
+  std::array<bool, 256> startsPiece{};
 
-  explicit State(bool isStateful) : stateful(isStateful) {}
+  State(bool isStateful, const std::array<bool, 256>& starts)
+      : stateful(isStateful), startsPiece(starts) {}
   ~State() { ucnv_close(converter); }
 
   void Listen() {
@@ -55,11 +60,11 @@ struct PieceReader::State {
   }
 
   // Every piece that makes no character reads as one U+FFFD, whatever substitute the set has.
-  static void Report(const void* context, UConverterToUnicodeArgs* args, const char*, int32_t,
-                     UConverterCallbackReason reason, UErrorCode* error) {
+  static void Report(const void* context, UConverterToUnicodeArgs* args, const char*,
+                     int32_t length, UConverterCallbackReason reason, UErrorCode* error) {
     if (reason > UCNV_IRREGULAR) return;
     auto* state = static_cast<State*>(const_cast<void*>(context));
-    state->problems.push_back({args->target - state->unitsStart, KindOf(reason, *error)});
+    state->problems.push_back({args->target - state->unitsStart, KindOf(reason, *error), length});
     const UChar replacement = 0xFFFD;
     *error = U_ZERO_ERROR;
     ucnv_cbToUWriteUChars(args, &replacement, 1, 0, error);
@@ -92,13 +97,18 @@ struct PieceReader::State {
   // consumed bytes end at `end`.
   void AddPieces(std::int64_t position, std::ptrdiff_t count, std::int64_t end,
                  std::vector<BytePiece>& out) {
-    const std::int64_t held = next;
+    // Units from bytes held since the call before have no offset: they start where the pieces
+    // before them, whose lengths the callback told, end.
+    std::int64_t held = next;
     std::size_t problem = 0;
     std::size_t open = out.size();  // the piece whose end the next start tells
     for (std::ptrdiff_t i = 0; i < count;) {
       const std::int64_t start = offsets[i] < 0 ? held : position + offsets[i];
       char32_t codePoint = units[i];
       const std::ptrdiff_t unit = i++;
+      while (problem < problems.size() && problems[problem].unit < unit) ++problem;
+      const bool invalid = problem < problems.size() && problems[problem].unit == unit;
+      if (offsets[unit] < 0 && invalid) held += problems[problem].length;
       if (U16_IS_LEAD(codePoint) && i < count && U16_IS_TRAIL(units[i])) {
         codePoint = U16_GET_SUPPLEMENTARY(codePoint, units[i]);
         ++i;
@@ -112,8 +122,6 @@ struct PieceReader::State {
         next = start;
       }
       AddShifts(start, out);
-      while (problem < problems.size() && problems[problem].unit < unit) ++problem;
-      const bool invalid = problem < problems.size() && problems[problem].unit == unit;
       const PieceKind kind = invalid ? problems[problem].kind : PieceKind::kCharacter;
       open = out.size();
       out.push_back({start, 0, kind, {codePoint, 0}});
@@ -173,7 +181,7 @@ struct PieceReader::State {
 };
 
 PieceReader::PieceReader(const TextEncoding& encoding)
-    : state_(std::make_unique<State>(encoding.Stateful())) {
+    : state_(std::make_unique<State>(encoding.Stateful(), encoding.PieceStarts())) {
   UErrorCode status = U_ZERO_ERROR;
   state_->converter = ucnv_open(encoding.ConverterName().c_str(), &status);
   if (U_FAILURE(status)) {
@@ -185,7 +193,7 @@ PieceReader::PieceReader(const TextEncoding& encoding)
 PieceReader::~PieceReader() = default;
 
 PieceReader::PieceReader(const PieceReader& other)
-    : state_(std::make_unique<State>(other.state_->stateful)) {
+    : state_(std::make_unique<State>(other.state_->stateful, other.state_->startsPiece)) {
   UErrorCode status = U_ZERO_ERROR;
   state_->converter = ucnv_clone(other.state_->converter, &status);
   if (U_FAILURE(status)) throw RuntimeException("A character set's converter cannot be copied.");
@@ -202,6 +210,14 @@ void PieceReader::Read(const std::uint8_t* begin, const std::uint8_t* end, std::
   const std::uint8_t* chunk = begin;
   do {
     const std::uint8_t* chunkEnd = std::min(end, chunk + kChunk);
+    // Chunks end before a byte that starts a piece where the set has them, so that no
+    // character is cut between two calls.
+    for (int back = 0; chunkEnd < end && back < kChunkSettling; ++back) {
+      if (state.startsPiece[chunkEnd[-back]]) {
+        chunkEnd -= back;
+        break;
+      }
+    }
     const bool flush = last && chunkEnd == end;
     if (state.stateful) {
       state.ReadEach(chunk, chunkEnd, flush, out);
