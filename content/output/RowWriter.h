@@ -91,6 +91,7 @@ class RowWriter {
   char* WriteRowEnd(char32_t codePoint, char* out) const;
 
   const TextEncoding& encoding_;
+  bool stateful_;
   const CharacterNames& names_;
   const RowStyle& style_;
   std::size_t longestEscape_ = 1;

@@ -26,7 +26,9 @@ std::string DescribeProblem(std::string_view reason, std::span<const std::uint8_
 std::string DescribeShift(std::span<const std::uint8_t> bytes);
 
 // Appends what the character column shows for such bytes: "(escape ESC $ B)", "(shift out)",
-// "(shift in)", or the bytes that switch ("(shift ~{)").
+// "(shift in)", or the bytes that switch ("(shift ~{)"), kLongestShiftLabel bytes at most for
+// the at most four bytes of such a piece.
+inline constexpr std::size_t kLongestShiftLabel = 24;
 void AppendShiftLabel(std::span<const std::uint8_t> bytes, std::string& out);
 
 }  // namespace quillet

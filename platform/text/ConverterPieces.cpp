@@ -15,6 +15,8 @@ namespace {
 
 // Bytes converted by one call, so that the buffers stay small whatever the run.
 constexpr std::ptrdiff_t kChunk = 16 << 10;
+// The most bytes a piece of bytes that make no character takes, so that its label stays short.
+constexpr std::int64_t kLongestShift = 4;
 // How far before its size a chunk may end to end between characters.
 constexpr int kChunkSettling = 64;
 
@@ -87,7 +89,7 @@ struct PieceReader::State {
     };
     while (next < to) {
       std::int64_t end = next + 1;
-      while (end < to && !startsShift(end)) ++end;
+      while (end < to && end - next < kLongestShift && !startsShift(end)) ++end;
       out.push_back({next, static_cast<std::int32_t>(end - next), PieceKind::kShift, {0, 0}});
       next = end;
     }

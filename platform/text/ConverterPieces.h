@@ -18,7 +18,8 @@ enum class PieceKind : std::uint8_t {
   kTruncated,   // the start of a sequence cut short by the end of the bytes
   kBadEscape,   // an escape sequence the set does not know
   kShift,       // bytes that make no character but change how the next ones read: an
-                // escape sequence, SO or SI, a mode switch
+                // escape sequence, SO or SI, a mode switch; four bytes at most, longer runs
+                // come as several pieces
 };
 
 // Bytes that read as one piece, from `position` on.

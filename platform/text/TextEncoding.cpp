@@ -31,45 +31,32 @@ ConverterHandle OpenConverter(const char* icuName) {
   return converter;
 }
 
-// A converter is not safe to share between threads, and opening one costs far more than a
-// character: each thread keeps one per set.
-UConverter& ThreadConverter(const std::string& icuName) {
-  thread_local std::map<std::string, ConverterHandle, std::less<>> converters;
-  auto found = converters.find(icuName);
-  if (found == converters.end()) {
-    found = converters.emplace(icuName, OpenConverter(icuName.c_str())).first;
-  }
-  ucnv_reset(found->second.get());
-  return *found->second;
-}
-
-// The first character of [p, end) through a converter, with p past its bytes. The converter
-// starts from its initial state.
-char32_t DecodeThroughConverter(UConverter& converter, const std::uint8_t*& p,
+// The first character of [p, end) as rows show it, with p past its bytes, and past bytes before
+// it that make none (escape sequences, shifts). A reader is not safe to share between threads,
+// and opening one costs far more than a character: each thread keeps one per set.
+char32_t DecodeThroughConverter(const TextEncoding& encoding, const std::uint8_t*& p,
                                 const std::uint8_t* end) {
+  thread_local std::map<std::string, std::unique_ptr<PieceReader>, std::less<>> readers;
+  auto found = readers.find(encoding.ConverterName());
+  if (found == readers.end()) {
+    found =
+        readers.emplace(encoding.ConverterName(), std::make_unique<PieceReader>(encoding)).first;
+  }
+  PieceReader& reader = *found->second;
+  thread_local std::vector<BytePiece> pieces;
+  // No character takes more bytes than this, escape sequences before it included.
   constexpr std::ptrdiff_t kWindow = 16;
-  const char* source = reinterpret_cast<const char*>(p);
-  const char* sourceEnd = reinterpret_cast<const char*>(std::min(end, p + kWindow));
-  UChar target[kWindow * 2];
-  int32_t offsets[kWindow * 2];
-  UChar* targetEnd = target;
-  UErrorCode status = U_ZERO_ERROR;
-  ucnv_toUnicode(&converter, &targetEnd, target + kWindow * 2, &source, sourceEnd, offsets,
-                 sourceEnd == reinterpret_cast<const char*>(end), &status);
-  const std::ptrdiff_t units = targetEnd - target;
-  if (units == 0) {
-    p = reinterpret_cast<const std::uint8_t*>(sourceEnd);
-    return kReplacement;
+  const std::uint8_t* windowEnd = std::min(end, p + kWindow);
+  reader.Reset();
+  pieces.clear();
+  reader.Read(p, windowEnd, 0, windowEnd == end, pieces);
+  for (const BytePiece& piece : pieces) {
+    if (piece.kind == PieceKind::kShift) continue;
+    p += piece.position + piece.length;
+    return piece.kind == PieceKind::kCharacter ? piece.codePoints[0] : kReplacement;
   }
-  char32_t codePoint = target[0];
-  std::ptrdiff_t next = 1;
-  if (U16_IS_LEAD(target[0]) && units > 1 && U16_IS_TRAIL(target[1])) {
-    codePoint = U16_GET_SUPPLEMENTARY(target[0], target[1]);
-    next = 2;
-  }
-  while (next < units && offsets[next] == offsets[0]) ++next;
-  p += next < units ? offsets[next] : source - reinterpret_cast<const char*>(p);
-  return codePoint;
+  p = windowEnd;
+  return kReplacement;
 }
 
 // One ICU conversion per byte value, done once per set when the catalogue is first used.
@@ -134,6 +121,18 @@ void EncodeUTF16LowByteFirst(char32_t codePoint, std::string& out) {
   }
 }
 
+// A converter is not safe to share between threads, and opening one costs far more than a
+// character: each thread keeps one per set.
+UConverter& ThreadConverter(const std::string& icuName) {
+  thread_local std::map<std::string, ConverterHandle, std::less<>> converters;
+  auto found = converters.find(icuName);
+  if (found == converters.end()) {
+    found = converters.emplace(icuName, OpenConverter(icuName.c_str())).first;
+  }
+  ucnv_reset(found->second.get());
+  return *found->second;
+}
+
 // A code point the set cannot hold becomes the converter's substitute bytes.
 void EncodeThroughConverter(UConverter& converter, char32_t codePoint, std::string& out) {
   if (codePoint > 0x10FFFF || U_IS_SURROGATE(codePoint)) codePoint = kReplacement;
@@ -195,7 +194,7 @@ char32_t TextEncoding::DecodeNext(const std::uint8_t*& p, const std::uint8_t* en
     case Kind::UTF16:
       return DecodeUTF16LowByteFirst(p, end);
     case Kind::Converter:
-      return DecodeThroughConverter(ThreadConverter(converterName_), p, end);
+      return DecodeThroughConverter(*this, p, end);
     case Kind::SingleByte:
       break;
   }

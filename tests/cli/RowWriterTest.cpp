@@ -8,6 +8,8 @@
 
 #include "content/output/NamedRowWriter.h"
 #include "content/output/RowWriter.h"
+#include "platform/text/CharsetCatalogue.h"
+#include "tests/content/ConverterReference.h"
 
 namespace quillet {
 namespace {
@@ -169,6 +171,32 @@ TEST(RowWriter, WritesTheCellsOfTheRowSourceForLargeRandomData) {
   }
 }
 
+TEST(RowWriter, WritesTheCellsOfSetsReadThroughTheirConverter) {
+  // Real text with bad bytes, and random bytes, which make every kind of piece: characters,
+  // invalid pieces, escape sequences and shifts.
+  std::mt19937 random(11);
+  std::string noise(1 << 14, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+  for (const char* name :
+       {"Shift_JIS", "GB18030", "EUC-KR", "IBM037", "ISO-2022-JP", "ibm-930", "HZ"}) {
+    const TextEncoding& encoding = *CharsetCatalogue::Find(name);
+    for (const std::string& bytes : {testing::TextIn(encoding, random), noise}) {
+      const ContentRows rows(Text::FromBytes(bytes, nullptr), encoding, kNames);
+      const auto written = Parsed(Written(rows, 0, rows.Count(), 4096));
+      const auto cells = CellsOf(rows, 0, rows.Count());
+      ASSERT_EQ(written.size(), cells.size()) << name;
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        ASSERT_EQ(written[i].cells, cells[i].cells) << name << " row " << i;
+        ASSERT_EQ(written[i].continuation, cells[i].continuation) << name << " row " << i;
+      }
+      const RowIndex first = random() % rows.Count();
+      ASSERT_EQ(WrittenWithNames(rows, first, 500),
+                CellsOf(rows, first, std::min<RowIndex>(first + 500, rows.Count())))
+          << name << " with names from " << first;
+    }
+  }
+}
+
 TEST(RowWriter, CountsPositionsAcrossEveryNewDigit) {
   const ContentRows rows(Text::FromBytes(std::string(100'100, 'a'), nullptr),
                          Encodings::ISOLatin1(), kNames);
@@ -196,10 +224,10 @@ TEST(RowWriter, WritesSliceAfterSliceAsTheWholeFile) {
     for (std::int64_t base = 0; base < std::ssize(bytes);) {
       const std::int64_t size = 1 + random() % 700;
       const bool reachesEnd = base + size >= std::ssize(bytes);
-      const ContentRows rows(FileSlice{Text::FromBytes(std::string_view(bytes).substr(base, size),
-                                                       nullptr),
-                                       base, reachesEnd, true},
-                             *encoding, kNames);
+      const ContentRows rows(
+          FileSlice{Text::FromBytes(std::string_view(bytes).substr(base, size), nullptr), base,
+                    reachesEnd, true},
+          *encoding, kNames);
       writer.Write(rows, rows.FirstRow(), rows.Count() - rows.FirstRow(), out);
       if (reachesEnd) break;
       base = std::max(base, rows.Count() - ContentRows::kLookBack);
