@@ -44,6 +44,15 @@ ContentRows::ContentRows(FileSlice slice, const TextEncoding& encoding, SpaceNam
   end_ = std::max(first_, end_);
 }
 
+std::shared_ptr<const ContentRows> ContentRows::WhileArriving(ArrivedRun arrived) const {
+  auto rows = std::make_shared<ContentRows>(*this);
+  if (converter_) {
+    rows->converter_ = std::make_shared<const ConverterCharacters>(
+        encoding_, bytes_, base_, heldEnd_, end_ == heldEnd_, std::nullopt, std::move(arrived));
+  }
+  return rows;
+}
+
 Text ContentRows::CellText(RowIndex row, int column, std::size_t /*maxCharacters*/) const {
   if (!Holds(row)) return {};
   char text[kNumberCellMax];

@@ -120,6 +120,13 @@ class ContentRows final : public ListRows {
     return converter_ ? converter_->StartBetween(from, to) : std::nullopt;
   }
 
+  // The same rows of a file still being read: in a set read through its converter, they read
+  // only the bytes `arrived` tells have arrived (see Knows). The rows of other sets as they are.
+  std::shared_ptr<const ContentRows> WhileArriving(ArrivedRun arrived) const;
+  // Whether the character of `row` is known: in a set read through its converter, whether a
+  // place to start reading lies before it in the bytes there are, or have arrived.
+  bool Knows(RowIndex row) const { return !converter_ || converter_->PieceAt(row).has_value(); }
+
   const TextEncoding& Encoding() const { return encoding_; }
   const CharacterNames& Names() const { return names_; }
   // UTF-16 is read high byte first: the file has no FF FE mark.

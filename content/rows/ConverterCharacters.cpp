@@ -28,12 +28,13 @@ struct ConverterCharacters::Window {
 
 ConverterCharacters::ConverterCharacters(const TextEncoding& encoding, const std::uint8_t* bytes,
                                          std::int64_t base, std::int64_t heldEnd, bool reachesEnd,
-                                         std::optional<ReadingStart> start)
+                                         std::optional<ReadingStart> start, ArrivedRun arrived)
     : encoding_(encoding),
       bytes_(bytes),
       base_(base),
       heldEnd_(heldEnd),
       reachesEnd_(reachesEnd),
+      arrived_(std::move(arrived)),
       knownFrom_(heldEnd),
       id_(nextId++) {
   if (!encoding.Stateful()) startsPiece_ = encoding.PieceStarts();
@@ -42,7 +43,7 @@ ConverterCharacters::ConverterCharacters(const TextEncoding& encoding, const std
     knownFrom_ = start->position;
     starts_.push_back(std::move(*start));
   }
-  for (std::int64_t at = base; at < knownFrom_; ++at) {
+  for (std::int64_t at = base; at < knownFrom_ && !arrived_; ++at) {
     if (startsPiece_[bytes[at - base]]) {
       knownFrom_ = at;
       break;
@@ -69,7 +70,7 @@ std::optional<ReadingStart> ConverterCharacters::StartBetween(std::int64_t from,
   // Without state, any piece's start is a start afresh.
   if (!encoding_.Stateful()) return ReadingStart{at, std::make_shared<PieceReader>(encoding_)};
   const std::lock_guard lock(mutex_);
-  const std::optional<ReadingStart> start = StartBefore(at);
+  const std::optional<ReadingStart> start = StartBefore(at, base_);
   if (!start) return std::nullopt;
   if (start->position == at) return start;
   // Read again from the place before, to stop at this piece with the state there.
@@ -96,17 +97,20 @@ std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::WindowFo
 
 // The last place to start reading at or before `position`: a kept one, or a byte that starts a
 // piece whatever is before it, whichever is later.
-std::optional<ReadingStart> ConverterCharacters::StartBefore(std::int64_t position) const {
-  const auto after = std::upper_bound(
+std::optional<ReadingStart> ConverterCharacters::StartBefore(std::int64_t position,
+                                                             std::int64_t floor) const {
+  auto after = std::upper_bound(
       starts_.begin(), starts_.end(), position,
       [](std::int64_t at, const ReadingStart& start) { return at < start.position; });
-  const std::int64_t kept = after == starts_.begin() ? base_ - 1 : std::prev(after)->position;
-  for (std::int64_t at = position; !encoding_.Stateful() && at > kept && at >= base_; --at) {
+  if (after != starts_.begin() && std::prev(after)->position < floor) after = starts_.begin();
+  const std::int64_t kept = after == starts_.begin() ? floor - 1 : std::prev(after)->position;
+  for (std::int64_t at = position; !encoding_.Stateful() && at > kept; --at) {
     if (startsPiece_[bytes_[at - base_]]) {
       return ReadingStart{at, std::make_shared<const PieceReader>(encoding_)};
     }
   }
-  const bool recent = recent_ && recent_->position <= position && recent_->position > kept;
+  const bool recent = recent_ && recent_->position <= position && recent_->position > kept &&
+                      recent_->position >= floor;
   if (recent) return recent_;
   if (after == starts_.begin()) return std::nullopt;
   return *std::prev(after);
@@ -114,11 +118,15 @@ std::optional<ReadingStart> ConverterCharacters::StartBefore(std::int64_t positi
 
 std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
     std::int64_t position) const {
-  std::optional<ReadingStart> start = StartBefore(position);
+  // A file still being read is read as far as its bytes have arrived.
+  const auto [first, arrivedEnd] =
+      arrived_ ? arrived_(position) : std::pair<std::int64_t, std::int64_t>(base_, heldEnd_);
   auto window = std::make_shared<Window>();
+  if (position < first || position >= arrivedEnd) return window;
+  std::optional<ReadingStart> start = StartBefore(position, std::max(first, base_));
   if (!start) return window;
   PieceReader reader(*start->reader);
-  const std::int64_t end = std::min(heldEnd_, position + kAhead);
+  const std::int64_t end = std::min({heldEnd_, arrivedEnd, position + kAhead});
   const bool last = reachesEnd_ && end == heldEnd_;
   std::vector<BytePiece> pieces;
   std::int64_t at = start->position;

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -19,6 +20,10 @@ struct ReadingStart {
   std::shared_ptr<const PieceReader> reader;
 };
 
+// For a file still being read: the run of bytes in memory around `position`, [first, end),
+// empty when the byte at `position` has not arrived.
+using ArrivedRun = std::function<std::pair<std::int64_t, std::int64_t>(std::int64_t position)>;
+
 // How the bytes of a set read through its converter (multi-byte and stateful sets) group into
 // characters, computed when asked and kept only for a stretch around the last rows asked for.
 //
@@ -30,9 +35,12 @@ struct ReadingStart {
 class ConverterCharacters {
  public:
   // The bytes [base, heldEnd) of a file at `bytes`, which must outlive this; `reachesEnd`: the
-  // file ends at heldEnd. `start`, when given, lies in the bytes.
+  // file ends at heldEnd. `start`, when given, lies in the bytes. With `arrived`, only the
+  // bytes it tells have arrived are read, and a piece is known once the bytes from a place to
+  // start to its end have.
   ConverterCharacters(const TextEncoding& encoding, const std::uint8_t* bytes, std::int64_t base,
-                      std::int64_t heldEnd, bool reachesEnd, std::optional<ReadingStart> start);
+                      std::int64_t heldEnd, bool reachesEnd, std::optional<ReadingStart> start,
+                      ArrivedRun arrived = {});
   ~ConverterCharacters();
 
   // The first byte whose piece is known; heldEnd when none is.
@@ -49,13 +57,15 @@ class ConverterCharacters {
   struct Window;
   std::shared_ptr<const Window> WindowFor(std::int64_t position) const;
   std::shared_ptr<const Window> Read(std::int64_t position) const;
-  std::optional<ReadingStart> StartBefore(std::int64_t position) const;
+  // Not before `floor`.
+  std::optional<ReadingStart> StartBefore(std::int64_t position, std::int64_t floor) const;
 
   const TextEncoding& encoding_;
   const std::uint8_t* bytes_;
   std::int64_t base_;
   std::int64_t heldEnd_;
   bool reachesEnd_;
+  ArrivedRun arrived_;
   std::array<bool, 256> startsPiece_{};
   std::int64_t knownFrom_;
   std::uint64_t id_;
