@@ -37,6 +37,11 @@ class DemandRows final : public ListRows {
  private:
   // The block of `row`, asked for when it is not in the cache.
   std::shared_ptr<const BlockCache::Block> BlockOf(RowIndex row) const;
+  // The rows of `block`, going on from up to `chained` blocks before it.
+  using Block = BlockCache::Block;
+  std::shared_ptr<const ContentRows> RowsOfBlock(const std::shared_ptr<const Block>& block,
+                                                 int chained) const;
+  static constexpr int kChainedBlocks = 2;
 
   std::shared_ptr<BlockCache> cache_;
   const TextEncoding& encoding_;
@@ -46,6 +51,9 @@ class DemandRows final : public ListRows {
   struct Made {
     std::shared_ptr<const BlockCache::Block> block;
     std::shared_ptr<const ContentRows> rows;
+    // Whether the rows are all known, and else the block before they were made with.
+    bool whole;
+    std::shared_ptr<const BlockCache::Block> before;
   };
   mutable std::array<Made, 4> made_;
   mutable std::size_t next_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include "content/loading/DemandFile.h"
 #include "content/rows/RowSource.h"
@@ -23,6 +24,10 @@ class FileRowSource final : public RowSource {
   SpaceNames names_;
   ContentRows reading_;
   bool lowByteFirst_;
+  // In a set read through its converter: the last rows made, where the next go on from.
+  static constexpr std::int64_t kReadBefore = 64 << 10;
+  mutable std::mutex mutex_;
+  mutable std::shared_ptr<const ContentRows> last_;
 };
 
 }  // namespace quillet
