@@ -54,7 +54,7 @@ ConverterCharacters::ConverterCharacters(const TextEncoding& encoding, const std
 ConverterCharacters::~ConverterCharacters() = default;
 
 std::optional<BytePiece> ConverterCharacters::PieceAt(std::int64_t position) const {
-  const auto window = WindowFor(position);
+  const Window* window = WindowFor(position);
   if (!window->Holds(position)) return std::nullopt;
   return window->pieces[window->pieceOf[position - window->from]];
 }
@@ -82,17 +82,18 @@ std::optional<ReadingStart> ConverterCharacters::StartBetween(std::int64_t from,
   return ReadingStart{at, std::make_shared<const PieceReader>(reader)};
 }
 
-std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::WindowFor(
-    std::int64_t position) const {
-  // Each thread keeps the stretch it used last, so that going through rows takes no lock.
+// Valid until the thread asks again.
+const ConverterCharacters::Window* ConverterCharacters::WindowFor(std::int64_t position) const {
+  // Each thread keeps the stretch it used last, so that going through rows takes no lock and
+  // no count of owners.
   thread_local std::uint64_t lastId = 0;
   thread_local std::shared_ptr<const Window> last;
-  if (lastId == id_ && last->Holds(position)) return last;
+  if (lastId == id_ && last->Holds(position)) return last.get();
   const std::lock_guard lock(mutex_);
   if (window_ == nullptr || !window_->Holds(position)) window_ = Read(position);
   lastId = id_;
   last = window_;
-  return last;
+  return last.get();
 }
 
 // The last place to start reading at or before `position`: a kept one, or a byte that starts a

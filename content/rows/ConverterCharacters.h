@@ -55,7 +55,7 @@ class ConverterCharacters {
 
  private:
   struct Window;
-  std::shared_ptr<const Window> WindowFor(std::int64_t position) const;
+  const Window* WindowFor(std::int64_t position) const;
   std::shared_ptr<const Window> Read(std::int64_t position) const;
   // Not before `floor`.
   std::optional<ReadingStart> StartBefore(std::int64_t position, std::int64_t floor) const;

@@ -219,6 +219,26 @@ void TextEncoding::Encode(char32_t codePoint, std::string& out) const {
   out.push_back(static_cast<char>(mapped ? found->second : 0x1A));
 }
 
+std::string TextEncoding::EncodeText(std::string_view utf8) const {
+  if (kind_ != Kind::Converter) {
+    std::string bytes;
+    const auto* p = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    const auto* end = p + utf8.size();
+    while (p < end) Encode(DecodeUTF8(p, end), bytes);
+    return bytes;
+  }
+  const ConverterHandle from = OpenConverter("UTF-8");
+  UConverter& to = ThreadConverter(converterName_);
+  std::string bytes(utf8.size() * 4 + 16, '\0');
+  char* target = bytes.data();
+  const char* source = utf8.data();
+  UErrorCode status = U_ZERO_ERROR;
+  ucnv_convertEx(&to, from.get(), &target, bytes.data() + bytes.size(), &source,
+                 source + utf8.size(), nullptr, nullptr, nullptr, nullptr, true, true, &status);
+  bytes.resize(U_SUCCESS(status) ? target - bytes.data() : 0);
+  return bytes;
+}
+
 const TextEncoding& Encodings::ISOLatin1() {
   static const TextEncoding encoding("ISO-8859-1", "ISO-8859-1");
   return encoding;

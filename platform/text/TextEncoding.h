@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,9 @@ class TextEncoding {
   // Appends the bytes of `codePoint` in this set. A code point the set cannot hold becomes
   // the set's substitute: U+FFFD in the Unicode sets, 0x1A (SUB) in the single-byte ones.
   void Encode(char32_t codePoint, std::string& out) const;
+  // The bytes of UTF-8 `text` in this set, as one text: a set with state shifts only where the
+  // text needs it. Characters the set cannot hold become its substitute.
+  std::string EncodeText(std::string_view utf8) const;
 
  private:
   std::string internetName_;
