@@ -53,9 +53,8 @@ std::vector<Decoded> DecodedByICU(std::string_view bytes, const char* icuName) {
   auto found = converters.find(icuName);
   UErrorCode status = U_ZERO_ERROR;
   if (found == converters.end()) {
-    found = converters
-                .emplace(icuName, std::unique_ptr<UConverter, void (*)(UConverter*)>(
-                                      ucnv_open(icuName, &status), &ucnv_close))
+    found = converters.emplace(icuName, std::unique_ptr<UConverter, void (*)(UConverter*)>(
+                                            ucnv_open(icuName, &status), &ucnv_close))
                 .first;
     ucnv_setToUCallBack(found->second.get(), UCNV_TO_U_CALLBACK_SUBSTITUTE, nullptr, nullptr,
                         nullptr, &status);
@@ -147,11 +146,9 @@ std::string ExpectedCharacterCell(const TextEncoding& encoding, std::string_view
     }
   }
   static const std::map<char32_t, std::string> kNamed{
-      {0, "(null)"},      {7, "(bell)"},
-      {8, "(backspace)"}, {9, "(tab)"},
-      {10, "(lf)"},       {13, "(cr)"},
-      {27, "(esc)"},      {32, "(space)"},
-      {127, "(delete)"},  {160, "(non-breaking space)"}};
+      {0, "(null)"}, {7, "(bell)"},   {8, "(backspace)"}, {9, "(tab)"},    {10, "(lf)"},
+      {13, "(cr)"},  {27, "(esc)"},   {32, "(space)"},    {127, "(delete)"},
+      {160, "(non-breaking space)"}};
   const auto named = kNamed.find(character.codePoint);
   if (named != kNamed.end()) return named->second;
   const std::string shortName = ShortName(character.codePoint);
@@ -167,12 +164,14 @@ void CheckRows(const TextEncoding& encoding, std::string_view file, const Conten
     const auto byte = static_cast<std::uint8_t>(file[row]);
     Require(rows.CellText(row, 0).Bytes() == std::to_string(row), "column 0 is the position", row);
     Require(rows.CellText(row, 1).Bytes() == std::to_string(byte), "column 1 is the byte", row);
-    Require(rows.CellText(row, 2).Bytes() == UpperHex(byte, 2), "column 2 is the byte in hex", row);
+    Require(rows.CellText(row, 2).Bytes() == UpperHex(byte, 2), "column 2 is the byte in hex",
+            row);
     const bool starts = next < characters.size() && characters[next].start == row;
     Require(rows.Tag(row) == !starts, "a row continues a character where ICU starts none", row);
     if (!starts) {
       Require(rows.CellText(row, 3).IsEmpty(), "a continuation row has no character", row);
-      Require(rows.CellText(row, 4).Bytes() == kContinuationMark, "a continuation row's mark", row);
+      Require(rows.CellText(row, 4).Bytes() == kContinuationMark, "a continuation row's mark",
+              row);
       continue;
     }
     const Decoded& character = characters[next++];
@@ -218,7 +217,7 @@ void Unescape(std::string_view line, std::size_t& i, std::string& cell) {
     i += digits;
     return;
   }
-  static const std::map<char, char> kEscapes{{'t', '\t'}, {'n', '\n'},  {'r', '\r'}, {'b', '\b'},
+  static const std::map<char, char> kEscapes{{'t', '\t'}, {'n', '\n'}, {'r', '\r'}, {'b', '\b'},
                                              {'f', '\f'}, {'\\', '\\'}, {'"', '"'}};
   cell += kEscapes.at(escaped);
 }
