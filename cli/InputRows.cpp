@@ -22,8 +22,11 @@ std::optional<ContentRows> InputRows::Next() {
   std::optional<FileSlice> slice = reader_.Next();
   if (!slice) return std::nullopt;
   slice->lowByteFirst = lowByteFirst_;
-  std::optional<ContentRows> rows(std::in_place, std::move(*slice), encoding_, kDumpSpaceNames);
+  std::optional<ContentRows> rows(std::in_place, std::move(*slice), encoding_, kDumpSpaceNames,
+                                  std::move(start_));
   reader_.ServedTo(rows->Count());
+  // The next slice begins with this one's last look-back, and serves rows from its Count() on.
+  start_ = rows->ReadingStartBetween(rows->Count() - ContentRows::kLookBack, rows->Count());
   return rows;
 }
 

@@ -24,8 +24,13 @@ class InputRows {
   bool LowByteFirst() const { return lowByteFirst_; }
 
   // Moves on so that the next rows begin at row `position`, without reading the bytes before
-  // their look-back where the input can be moved through.
-  void SkipTo(std::int64_t position) { reader_.SkipTo(position, ContentRows::kLookBack); }
+  // their look-back where the input can be moved through. Sets read through their converter are
+  // read from the start, since a byte's character may depend on any byte before it.
+  void SkipTo(std::int64_t position) {
+    if (encoding_.GetKind() != TextEncoding::Kind::Converter) {
+      reader_.SkipTo(position, ContentRows::kLookBack);
+    }
+  }
   // The rows of the next slice, or none after the last; they are gone at the next call.
   std::optional<ContentRows> Next();
   // Whether the input had given all it had for now when the last rows were read.
@@ -35,6 +40,8 @@ class InputRows {
   SliceReader reader_;
   const TextEncoding& encoding_;
   bool lowByteFirst_;
+  // Where reading goes on in the next slice, in a set read through its converter.
+  std::optional<ReadingStart> start_;
 };
 
 }  // namespace quillet

@@ -22,6 +22,7 @@
 #include "content/output/RowWriter.h"
 #include "content/rows/CharacterAbbreviations.h"
 #include "content/rows/ContentRows.h"
+#include "platform/text/CharsetCatalogue.h"
 
 namespace quillet {
 namespace {
@@ -52,8 +53,9 @@ std::vector<Decoded> DecodedByICU(std::string_view bytes, const char* icuName) {
   auto found = converters.find(icuName);
   UErrorCode status = U_ZERO_ERROR;
   if (found == converters.end()) {
-    found = converters.emplace(icuName, std::unique_ptr<UConverter, void (*)(UConverter*)>(
-                                            ucnv_open(icuName, &status), &ucnv_close))
+    found = converters
+                .emplace(icuName, std::unique_ptr<UConverter, void (*)(UConverter*)>(
+                                      ucnv_open(icuName, &status), &ucnv_close))
                 .first;
     ucnv_setToUCallBack(found->second.get(), UCNV_TO_U_CALLBACK_SUBSTITUTE, nullptr, nullptr,
                         nullptr, &status);
@@ -145,9 +147,11 @@ std::string ExpectedCharacterCell(const TextEncoding& encoding, std::string_view
     }
   }
   static const std::map<char32_t, std::string> kNamed{
-      {0, "(null)"}, {7, "(bell)"},   {8, "(backspace)"}, {9, "(tab)"},    {10, "(lf)"},
-      {13, "(cr)"},  {27, "(esc)"},   {32, "(space)"},    {127, "(delete)"},
-      {160, "(non-breaking space)"}};
+      {0, "(null)"},      {7, "(bell)"},
+      {8, "(backspace)"}, {9, "(tab)"},
+      {10, "(lf)"},       {13, "(cr)"},
+      {27, "(esc)"},      {32, "(space)"},
+      {127, "(delete)"},  {160, "(non-breaking space)"}};
   const auto named = kNamed.find(character.codePoint);
   if (named != kNamed.end()) return named->second;
   const std::string shortName = ShortName(character.codePoint);
@@ -163,14 +167,12 @@ void CheckRows(const TextEncoding& encoding, std::string_view file, const Conten
     const auto byte = static_cast<std::uint8_t>(file[row]);
     Require(rows.CellText(row, 0).Bytes() == std::to_string(row), "column 0 is the position", row);
     Require(rows.CellText(row, 1).Bytes() == std::to_string(byte), "column 1 is the byte", row);
-    Require(rows.CellText(row, 2).Bytes() == UpperHex(byte, 2), "column 2 is the byte in hex",
-            row);
+    Require(rows.CellText(row, 2).Bytes() == UpperHex(byte, 2), "column 2 is the byte in hex", row);
     const bool starts = next < characters.size() && characters[next].start == row;
     Require(rows.Tag(row) == !starts, "a row continues a character where ICU starts none", row);
     if (!starts) {
       Require(rows.CellText(row, 3).IsEmpty(), "a continuation row has no character", row);
-      Require(rows.CellText(row, 4).Bytes() == kContinuationMark, "a continuation row's mark",
-              row);
+      Require(rows.CellText(row, 4).Bytes() == kContinuationMark, "a continuation row's mark", row);
       continue;
     }
     const Decoded& character = characters[next++];
@@ -216,7 +218,7 @@ void Unescape(std::string_view line, std::size_t& i, std::string& cell) {
     i += digits;
     return;
   }
-  static const std::map<char, char> kEscapes{{'t', '\t'}, {'n', '\n'}, {'r', '\r'}, {'b', '\b'},
+  static const std::map<char, char> kEscapes{{'t', '\t'}, {'n', '\n'},  {'r', '\r'}, {'b', '\b'},
                                              {'f', '\f'}, {'\\', '\\'}, {'"', '"'}};
   cell += kEscapes.at(escaped);
 }
@@ -322,12 +324,68 @@ void CheckDump(const TextEncoding& encoding, std::string_view file, std::size_t 
 }  // namespace
 }  // namespace quillet
 
+namespace quillet {
+namespace {
+
+// In a set read through its converter: every row against ICU's reading of the file one character
+// at a time from its start (ucnv_getNextUChar, stopping at each piece it cannot read). Each
+// character's rows end where ICU's character ends and show its code point, or U+FFFD and invalid
+// for a piece ICU cannot read; in a set with state the bytes before a character that make none
+// are shifts. Rows made afresh from a place in the file read the same.
+void CheckConverterRows(const TextEncoding& encoding, std::string_view file,
+                        const ContentRows& rows, std::size_t from) {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<UConverter, void (*)(UConverter*)> converter(
+      ucnv_open(encoding.ConverterName().c_str(), &status), &ucnv_close);
+  ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+  for (const char* source = file.data(); source < file.data() + file.size();) {
+    const RowIndex start = source - file.data();
+    status = U_ZERO_ERROR;
+    const UChar32 codePoint =
+        ucnv_getNextUChar(converter.get(), &source, file.data() + file.size(), &status);
+    if (status == U_INDEX_OUTOFBOUNDS_ERROR) break;
+    const RowIndex end = source - file.data();
+    if (end == start) continue;  // the second code point of a sequence
+    const CharacterSpan character = rows.CharacterAt(end - 1);
+    Require(character.first + character.length == end, "a character ends where ICU's does", end);
+    Require(character.invalid == U_FAILURE(status), "invalid where ICU stops", end - 1);
+    if (U_SUCCESS(status)) {
+      Require(character.codePoint == static_cast<char32_t>(codePoint), "ICU's code point", start);
+    }
+    for (RowIndex row = start; row < character.first; ++row) {
+      Require(encoding.Stateful() && rows.CharacterAt(row).codePoint == kNoCodePoint,
+              "only shifts before a character", row);
+    }
+  }
+  const ContentRows fresh(Text::FromBytes(file, nullptr), encoding, kNames);
+  const RowIndex row = static_cast<RowIndex>(from % (file.size() + 1));
+  if (row < fresh.Count()) {
+    const CharacterSpan a = fresh.CharacterAt(row);
+    const CharacterSpan b = rows.CharacterAt(row);
+    Require(a.first == b.first && a.length == b.length && a.codePoint == b.codePoint,
+            "rows read from anywhere as from the start", row);
+  }
+}
+
+}  // namespace
+}  // namespace quillet
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quillet;
   if (size < 2) return 0;
   static const TextEncoding* const kSets[] = {&Encodings::ISOLatin1(), &Encodings::MacRoman(),
                                               &Encodings::UTF8(), &Encodings::UTF16(),
                                               &Encodings::WindowsLatin1()};
+  // Past the five: sets read through their converter, multi-byte and with state.
+  static const char* const kConverterSets[] = {"Shift_JIS",   "GB18030", "Big5", "EUC-JP",
+                                               "ISO-2022-JP", "ibm-930", "HZ",   "EUC-KR"};
+  if (data[0] >= 5 * 16) {
+    const TextEncoding& encoding = *CharsetCatalogue::Find(kConverterSets[data[0] % 8]);
+    const std::string_view file(reinterpret_cast<const char*>(data) + 2, size - 2);
+    const ContentRows rows(Text::FromBytes(file, nullptr), encoding, kNames);
+    CheckConverterRows(encoding, file, rows, data[1]);
+    return 0;
+  }
   const TextEncoding& encoding = *kSets[data[0] % 5];
   // Slices large enough to serve a row past their look-back and look-ahead.
   const std::size_t sliceSize = 2 * ContentRows::kLookBack + 1 + data[1] % 64;

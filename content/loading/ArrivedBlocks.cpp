@@ -34,6 +34,13 @@ std::int64_t ArrivedBlocks::NextMissing(std::int64_t from) const {
   return length_;
 }
 
+std::pair<std::int64_t, std::int64_t> ArrivedBlocks::RunAround(std::int64_t position) const {
+  std::int64_t block = position / kBlock;
+  if (position < 0 || block >= blocks_ || !Has(block)) return {position, position};
+  while (block > 0 && Has(block - 1)) --block;
+  return {block * kBlock, NextMissing(position)};
+}
+
 std::int64_t ArrivedBlocks::MissingUntil(std::int64_t from, std::int64_t limit) const {
   std::int64_t block = from / kBlock;
   while (block < blocks_ && block * kBlock < limit && !Has(block)) ++block;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace quillet {
 
@@ -27,6 +28,9 @@ class ArrivedBlocks {
   std::int64_t NextMissing(std::int64_t from) const;
   // The end of the blocks from `from` on that have not arrived, `limit` at most.
   std::int64_t MissingUntil(std::int64_t from, std::int64_t limit) const;
+  // The bytes around `position` that have arrived without a gap: [first, end), empty when
+  // `position` has not arrived.
+  std::pair<std::int64_t, std::int64_t> RunAround(std::int64_t position) const;
 
  private:
   bool Has(std::int64_t block) const {

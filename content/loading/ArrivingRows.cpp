@@ -2,6 +2,12 @@
 
 namespace quillet {
 
+ArrivingRows::ArrivingRows(std::shared_ptr<const ContentRows> rows,
+                           std::shared_ptr<const ArrivedBlocks> arrived)
+    : rows_(rows->WhileArriving(
+          [arrived](std::int64_t position) { return arrived->RunAround(position); })),
+      arrived_(std::move(arrived)) {}
+
 Text ArrivingRows::CellText(RowIndex row, int column, std::size_t maxCharacters) const {
   if (Arrived(row) || column == ContentRows::kPosition) {
     return rows_->CellText(row, column, maxCharacters);

@@ -17,15 +17,15 @@ class ArrivingRows final : public ListRows {
 
   // `rows` are made over the whole file's memory, read or not.
   ArrivingRows(std::shared_ptr<const ContentRows> rows,
-               std::shared_ptr<const ArrivedBlocks> arrived)
-      : rows_(std::move(rows)), arrived_(std::move(arrived)) {}
+               std::shared_ptr<const ArrivedBlocks> arrived);
 
   // Whether the bytes that the rows from `first` to `last` show, and those that tell what they
   // show, have arrived.
   static bool Arrived(const ArrivedBlocks& arrived, RowIndex first, RowIndex last) {
     return arrived.Holds(first - ContentRows::kReach, last + ContentRows::kReach + 1);
   }
-  bool Arrived(RowIndex row) const { return Arrived(*arrived_, row, row); }
+  // In a set read through its converter, the bytes back to a place to start reading too.
+  bool Arrived(RowIndex row) const { return Arrived(*arrived_, row, row) && rows_->Knows(row); }
 
   RowCount Count() const override { return rows_->Count(); }
   Text CellText(RowIndex row, int column, std::size_t maxCharacters = kWholeCell) const override;

@@ -1,5 +1,7 @@
 #include "content/loading/DemandRows.h"
 
+#include <algorithm>
+
 #include "content/loading/ArrivingRows.h"
 
 namespace quillet {
@@ -17,10 +19,51 @@ std::shared_ptr<const BlockCache::Block> DemandRows::BlockOf(RowIndex row) const
 }
 
 std::shared_ptr<const ContentRows> DemandRows::RowsOf(RowIndex row) const {
-  const std::shared_ptr<const BlockCache::Block> block = BlockOf(row);
-  if (block == nullptr || block->bytes.IsEmpty() || block->changed) return nullptr;
-  // Around a bad sector, the bytes read between two that failed read as a file of their own:
-  // nothing is made up of what could not be read.
+  const std::shared_ptr<const Block> block = BlockOf(row);
+  const std::shared_ptr<const ContentRows> rows = block != nullptr && !block->unreadable.empty()
+                                                      ? RowsBetweenBadSectors(block, row)
+                                                      : RowsOfBlock(block, kChainedBlocks);
+  // A file that shrank since it was opened gave a block short of the row.
+  return rows != nullptr && row >= rows->FirstRow() && row < rows->Count() ? rows : nullptr;
+}
+
+std::shared_ptr<const ContentRows> DemandRows::RowsOfBlock(
+    const std::shared_ptr<const Block>& block, int chained) const {
+  if (block == nullptr || !block->failure.empty() || block->bytes.IsEmpty() || block->changed) {
+    return nullptr;
+  }
+  // In a set read through its converter, a block's rows go on from the rows of the block before
+  // where they are at hand, so that its first rows are known too.
+  const bool throughConverter = encoding_.GetKind() == TextEncoding::Kind::Converter;
+  const bool goesOn = throughConverter && block->base > 0 && chained > 0;
+  const auto blockBefore =
+      goesOn ? BlockOf(block->base + ContentRows::kReach - 1) : std::shared_ptr<const Block>();
+  for (const Made& made : made_) {
+    // Rows not all known are made again once the block before is in.
+    if (made.block == block && made.from == block->base &&
+        (made.whole || made.before == blockBefore)) {
+      return made.rows;
+    }
+  }
+  std::optional<ReadingStart> start;
+  if (blockBefore != nullptr) {
+    if (const auto before = RowsOfBlock(blockBefore, chained - 1)) {
+      start = before->ReadingStartBetween(block->base, block->base + ContentRows::kLookBack);
+    }
+  }
+  const bool whole = !throughConverter || block->base == 0 || start.has_value();
+  const std::int64_t end = block->base + block->bytes.ByteCount();
+  const FileSlice slice{block->bytes, block->base, end >= Count(), lowByteFirst_};
+  auto rows = std::make_shared<const ContentRows>(slice, encoding_, names_, std::move(start));
+  Keep({block, block->base, rows, whole, blockBefore});
+  return rows;
+}
+
+// Around a bad sector, the bytes read between two that failed read as a file of their own:
+// nothing is made up of what could not be read.
+std::shared_ptr<const ContentRows> DemandRows::RowsBetweenBadSectors(
+    const std::shared_ptr<const Block>& block, RowIndex row) const {
+  if (block->bytes.IsEmpty() || block->changed) return nullptr;
   std::int64_t from = block->base;
   std::int64_t to = block->base + block->bytes.ByteCount();
   const bool reachesEnd = to >= Count();
@@ -29,22 +72,22 @@ std::shared_ptr<const ContentRows> DemandRows::RowsOf(RowIndex row) const {
     if (badTo <= row) from = badTo;
     if (badFrom > row) to = std::min(to, badFrom);
   }
-  std::shared_ptr<const ContentRows> rows;
   for (const Made& made : made_) {
-    if (made.block == block && made.from == from) rows = made.rows;
+    if (made.block == block && made.from == from) return made.rows;
   }
-  if (rows == nullptr) {
-    // The zeros before a bad sector's end stand for nothing: they only tell that no character
-    // goes on across it.
-    const std::int64_t start = from == block->base ? from : from - ContentRows::kReach;
-    const FileSlice slice{block->bytes.Middle(start - block->base, to - start), start,
-                          reachesEnd || to < block->base + block->bytes.ByteCount(), lowByteFirst_};
-    rows = std::make_shared<const ContentRows>(slice, encoding_, names_);
-    made_[next_] = {block, from, rows};
-    next_ = (next_ + 1) % made_.size();
-  }
-  // A file that shrank since it was opened gave a block short of the row.
-  return row >= rows->FirstRow() && row < rows->Count() ? rows : nullptr;
+  // The zeros before a bad sector's end stand for nothing: they only tell that no character
+  // goes on across it.
+  const std::int64_t start = from == block->base ? from : from - ContentRows::kReach;
+  const FileSlice slice{block->bytes.Middle(start - block->base, to - start), start,
+                        reachesEnd || to < block->base + block->bytes.ByteCount(), lowByteFirst_};
+  auto rows = std::make_shared<const ContentRows>(slice, encoding_, names_);
+  Keep({block, from, rows, true, nullptr});
+  return rows;
+}
+
+void DemandRows::Keep(Made made) const {
+  made_[next_] = std::move(made);
+  next_ = (next_ + 1) % made_.size();
 }
 
 Text DemandRows::CellText(RowIndex row, int column, std::size_t maxCharacters) const {

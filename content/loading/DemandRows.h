@@ -41,19 +41,32 @@ class DemandRows final : public ListRows {
   std::shared_ptr<const ContentRows> RowsOf(RowIndex row) const;
 
  private:
+  using Block = BlockCache::Block;
+  // The rows of the blocks last shown: the list asks for every cell of a screen at once.
+  struct Made {
+    std::shared_ptr<const Block> block;
+    std::int64_t from;  // where the bytes read around a bad sector begin
+    std::shared_ptr<const ContentRows> rows;
+    // Whether the rows are all known, and else the block before they were made with.
+    bool whole;
+    std::shared_ptr<const Block> before;
+  };
+
   // The block of `row`, asked for when it is not in the cache.
-  std::shared_ptr<const BlockCache::Block> BlockOf(RowIndex row) const;
+  std::shared_ptr<const Block> BlockOf(RowIndex row) const;
+  // The rows of `block`, going on from up to `chained` blocks before it.
+  std::shared_ptr<const ContentRows> RowsOfBlock(const std::shared_ptr<const Block>& block,
+                                                 int chained) const;
+  static constexpr int kChainedBlocks = 2;
+  // The rows of `row` in a block with bytes that could not be read.
+  std::shared_ptr<const ContentRows> RowsBetweenBadSectors(
+      const std::shared_ptr<const Block>& block, RowIndex row) const;
+  void Keep(Made made) const;
 
   std::shared_ptr<BlockCache> cache_;
   const TextEncoding& encoding_;
   SpaceNames names_;
   bool lowByteFirst_;
-  // The rows of the blocks last shown: the list asks for every cell of a screen at once.
-  struct Made {
-    std::shared_ptr<const BlockCache::Block> block;
-    std::int64_t from;  // where the bytes read around a bad sector begin
-    std::shared_ptr<const ContentRows> rows;
-  };
   mutable std::array<Made, 4> made_;
   mutable std::size_t next_ = 0;
 };

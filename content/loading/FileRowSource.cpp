@@ -14,8 +14,19 @@ FileRowSource::FileRowSource(std::shared_ptr<const DemandFile> file, const TextE
       lowByteFirst_(lowByteFirst) {}
 
 std::shared_ptr<const ContentRows> FileRowSource::RowsFor(RowIndex from, RowIndex to) const {
-  const std::int64_t start = std::clamp<std::int64_t>(from - ContentRows::kReach, 0, Count());
+  std::int64_t start = std::clamp<std::int64_t>(from - ContentRows::kReach, 0, Count());
   const std::int64_t end = std::clamp<std::int64_t>(to + ContentRows::kReach, start, Count());
+  const bool throughConverter = reading_.Encoding().GetKind() == TextEncoding::Kind::Converter;
+  std::optional<ReadingStart> goOn;
+  if (throughConverter) {
+    // Stretches asked for one after another go on where the last stopped; others are read from
+    // a while before, where a byte that starts a character whatever comes before it is likely.
+    const std::lock_guard lock(mutex_);
+    if (last_ != nullptr && last_->FirstRow() <= start && start < last_->Count()) {
+      goOn = last_->ReadingStartBetween(start, start + ContentRows::kLookBack);
+    }
+    if (!goOn) start = std::max<std::int64_t>(start - kReadBefore, 0);
+  }
   ByteRanges unreadable;
   std::string failure;
   Text bytes = file_->ReadAround(start, end, unreadable, failure);
@@ -40,8 +51,14 @@ std::shared_ptr<const ContentRows> FileRowSource::RowsFor(RowIndex from, RowInde
   }
   // A file that shrank since it was opened ends where the read did.
   const bool reachesEnd = end == Count() || bytes.ByteCount() < end - start;
-  return std::make_shared<const ContentRows>(
-      FileSlice{std::move(bytes), start, reachesEnd, lowByteFirst_}, reading_.Encoding(), names_);
+  auto rows = std::make_shared<const ContentRows>(
+      FileSlice{std::move(bytes), start, reachesEnd, lowByteFirst_}, reading_.Encoding(), names_,
+      std::move(goOn));
+  if (throughConverter) {
+    const std::lock_guard lock(mutex_);
+    last_ = rows;
+  }
+  return rows;
 }
 
 ByteRanges FileRowSource::Unreadable(RowIndex from, RowIndex to) const {

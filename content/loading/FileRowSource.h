@@ -28,8 +28,11 @@ class FileRowSource final : public RowSource {
   SpaceNames names_;
   ContentRows reading_;
   bool lowByteFirst_;
+  // In a set read through its converter: the last rows made, where the next go on from.
+  static constexpr std::int64_t kReadBefore = 64 << 10;
   mutable std::mutex mutex_;       // a find and a count may read at once
   mutable ByteRanges unreadable_;  // in order
+  mutable std::shared_ptr<const ContentRows> last_;
 };
 
 }  // namespace quillet

@@ -52,8 +52,9 @@ void NamedRowWriter::Write(const ContentRows& rows, RowIndex first, RowCount cou
 
 std::string_view NamedRowWriter::RestOf(const ContentRows& rows, RowIndex row) {
   const CharacterSpan character = rows.CharacterStartingAt(row);
-  // The first row may show a byte-order mark's label, which no other row shows.
-  if (row == 0) {
+  // The first row may show a byte-order mark's label, which no other row shows; bytes that make
+  // no character show labels of their own.
+  if (row == 0 || character.codePoint == kNoCodePoint) {
     rest_.clear();
     WriteRest(rows, row, NameOf(rows, row, character), rest_);
     return rest_;
@@ -86,6 +87,7 @@ std::string_view NamedRowWriter::RestOf(const ContentRows& rows, RowIndex row) {
 std::string NamedRowWriter::NameOf(const ContentRows& rows, RowIndex row,
                                    const CharacterSpan& character) {
   if (character.invalid) return "invalid: " + std::string(rows.InvalidReason(row));
+  if (character.codePoint == kNoCodePoint) return "no character: changes how the next bytes read";
   const bool unpaired =
       OpensBidiRun(character.codePoint) && IsUnpairedBidi(rows, row).value_or(false);
   return UnicodeName(character.codePoint) + (unpaired ? kUnpairedName : "");
@@ -98,7 +100,8 @@ void NamedRowWriter::WriteRest(const ContentRows& rows, RowIndex row, std::strin
   const char32_t codePoint = rows.AppendCharacterCell(row, cell);
   AppendEscapedCell(cell, append, style_.escapes);
   char room[kNumberCellMax];
-  rest.append(style_.separators[3]).append(Written(room, WriteHex(codePoint, room)));
+  rest.append(style_.separators[3]);
+  if (codePoint != kNoCodePoint) rest.append(Written(room, WriteHex(codePoint, room)));
   rest.append(style_.nameSeparator);
   AppendEscapedCell(name, append, style_.escapes);
   rest.append(style_.rowEnd);

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <memory>
 
+#include "content/rows/CharacterDescription.h"
+
 namespace quillet {
 namespace {
 
@@ -104,6 +106,7 @@ struct RowWriter::Block {
 RowWriter::RowWriter(const TextEncoding& encoding, const CharacterNames& names,
                      const RowStyle& style)
     : encoding_(encoding),
+      stateful_(encoding.Stateful()),
       names_(names),
       style_(style),
       longestEscape_(std::max<std::size_t>(1, Longest(style.escapes))),
@@ -161,13 +164,14 @@ void RowWriter::WriteContinuedRest(std::uint8_t byte, OutputBuffer& out) const {
 }
 
 void RowWriter::MeasureRooms(std::size_t longestHead) {
-  const std::size_t longestCell =
-      std::max({kCharacterText, names_.LongestName(), ByteOrderMarkLabel(encoding_, true).size(),
-                ByteOrderMarkLabel(encoding_, false).size()});
+  // Two names: a sequence of some sets maps to two code points.
+  const std::size_t longestCell = std::max(
+      {kCharacterText, 2 * names_.LongestName(), kLongestShiftLabel,
+       ByteOrderMarkLabel(encoding_, true).size(), ByteOrderMarkLabel(encoding_, false).size()});
   const std::size_t continuedRest = longestHead + style_.separators[3].size() +
                                     kContinuationMark.size() + style_.continuedRowEnd.size();
-  tailRoom_ = std::max(continuedRest, longestHead + longestCell * longestEscape_ + kCopyBlock +
-                                          rowEndRoom_) +
+  tailRoom_ = std::max(continuedRest,
+                       longestHead + longestCell * longestEscape_ + kCopyBlock + rowEndRoom_) +
               kCopyBlock;
   keptEnd_ = kKeptCharacterText + codePointSeparator_.length + kCodePointText + rowEnd_.length;
   longestRow_ = style_.rowStart.size() + kNumberCellMax + tailRoom_ + 2 * kCopyBlock;
@@ -181,8 +185,7 @@ RowWriter::Piece RowWriter::Prepare(const std::function<void(OutputBuffer&)>& wr
   return {offset, texts_.size() - offset};
 }
 
-void RowWriter::Write(const ContentRows& rows, RowIndex first, RowCount count,
-                      OutputBuffer& out) {
+void RowWriter::Write(const ContentRows& rows, RowIndex first, RowCount count, OutputBuffer& out) {
   if (count <= 0 || first >= rows.Count()) return;
   const RowIndex end = first + std::min(count, rows.Count() - first);
   const RowIndex begin = std::max(first, rows.FirstRow());
@@ -230,6 +233,9 @@ void RowWriter::PrepareBlock(const ContentRows& rows, RowIndex start, int count,
   // byte-order mark.
   std::uint64_t longer = ~continued & continued >> 1 & LowBits(count);
   if (start == 0) longer |= 1;
+  // In a set with state, the same bytes read as other characters after a shift: every character
+  // is written from its row.
+  if (stateful_) longer = ~continued & LowBits(count);
   char* room = block.room.get();
   for (; longer != 0; longer &= longer - 1) {
     const int i = std::countr_zero(longer);
@@ -243,7 +249,8 @@ inline std::string_view RowWriter::WriteLongerRest(const ContentRows& rows, RowI
                                                    int length, char* room) {
   char* end = Copy(room, heads_[rows.ByteAt(row)]);
   const std::uint32_t bytes = BytesOf(rows, row, length);
-  const std::string_view kept = row == 0 ? std::string_view() : tails_->Find(bytes, length);
+  const bool keeps = row != 0 && !stateful_;
+  const std::string_view kept = keeps ? tails_->Find(bytes, length) : std::string_view();
   if (!kept.empty()) {
     end = Copy(end, kept);
   } else {
@@ -252,7 +259,7 @@ inline std::string_view RowWriter::WriteLongerRest(const ContentRows& rows, RowI
     char* rowEnd = end;
     end = WriteCharacterEnd(cell, codePoint, end);
     // The first row's end may be a byte-order mark's label, which no other row shows.
-    if (row != 0) tails_->Store(bytes, length, std::string_view(rowEnd, end - rowEnd));
+    if (keeps) tails_->Store(bytes, length, std::string_view(rowEnd, end - rowEnd));
   }
   return {room, static_cast<std::size_t>(end - room)};
 }
@@ -283,7 +290,10 @@ inline char* RowWriter::EscapeInto(std::string_view text, char* out) const {
 }
 
 inline char* RowWriter::WriteRowEnd(char32_t codePoint, char* out) const {
-  return Copy(WriteHex(codePoint, Copy(out, TextOf(codePointSeparator_))), TextOf(rowEnd_));
+  out = Copy(out, TextOf(codePointSeparator_));
+  // Bytes that make no character (an escape sequence, a shift) have no code point.
+  if (codePoint != kNoCodePoint) out = WriteHex(codePoint, out);
+  return Copy(out, TextOf(rowEnd_));
 }
 
 inline char* RowWriter::WriteCharacterEnd(std::string_view cell, char32_t codePoint,

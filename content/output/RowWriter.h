@@ -21,9 +21,9 @@ namespace quillet {
 struct RowStyle {
   std::string rowStart;
   std::array<std::string, ContentRows::kColumnCount - 1> separators;  // before columns 1 to 4
-  std::string rowEnd;                    // after a row that starts a character
-  std::string continuedRowEnd;           // after a row that continues one
-  std::string nameSeparator;             // before the name cell of NamedRowWriter's rows
+  std::string rowEnd;           // after a row that starts a character
+  std::string continuedRowEnd;  // after a row that continues one
+  std::string nameSeparator;    // before the name cell of NamedRowWriter's rows
   CellEscapes escapes;
 };
 
@@ -91,11 +91,12 @@ class RowWriter {
   char* WriteRowEnd(char32_t codePoint, char* out) const;
 
   const TextEncoding& encoding_;
+  bool stateful_;
   const CharacterNames& names_;
   const RowStyle& style_;
   std::size_t longestEscape_ = 1;
   std::size_t rowEndRoom_ = 0;
-  std::string texts_;               // every prepared text, one after the other
+  std::string texts_;                         // every prepared text, one after the other
   std::array<Piece, kEscapableEnd> escapes_;  // of the characters that do not stay as they are
   Piece codePointSeparator_;
   Piece rowEnd_;

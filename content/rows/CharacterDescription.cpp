@@ -53,4 +53,36 @@ std::string DescribeInvalidSequence(std::string_view encodingName,
   return text;
 }
 
+std::string DescribeProblem(std::string_view reason, std::span<const std::uint8_t> bytes) {
+  std::string text(reason);
+  text += ": ";
+  text += HexBytes(bytes);
+  return text;
+}
+
+std::string DescribeShift(std::span<const std::uint8_t> bytes) {
+  std::string text = "changes how the bytes after it read";
+  text += kSeparator;
+  text += HexBytes(bytes);
+  return text;
+}
+
+void AppendShiftLabel(std::span<const std::uint8_t> bytes, std::string& out) {
+  if (bytes.size() == 1 && bytes[0] == 0x0E) return void(out += "(shift out)");
+  if (bytes.size() == 1 && bytes[0] == 0x0F) return void(out += "(shift in)");
+  const bool escape = bytes[0] == 0x1B;
+  out += escape ? "(escape ESC" : "(shift ";
+  for (const std::uint8_t byte : bytes.subspan(escape ? 1 : 0)) {
+    // An escape sequence as standards write them, a byte at a time; other switches as typed.
+    if (escape) out += ' ';
+    if (byte > 0x20 && byte < 0x7F) {
+      out += static_cast<char>(byte);
+    } else {
+      char digits[kNumberCellMax];
+      out.append(digits, WriteHex(byte, digits));
+    }
+  }
+  out += ')';
+}
+
 }  // namespace quillet

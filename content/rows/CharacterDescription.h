@@ -17,4 +17,18 @@ std::string DescribeCharacter(char32_t codePoint, std::span<const std::uint8_t> 
 std::string DescribeInvalidSequence(std::string_view encodingName,
                                     std::span<const std::uint8_t> bytes, std::string_view reason);
 
+// Why bytes read through a set's converter form no character, with the converter's reason:
+// "unassigned in Shift_JIS: 85 40".
+std::string DescribeProblem(std::string_view reason, std::span<const std::uint8_t> bytes);
+
+// Bytes that make no character but change how the next ones read:
+// "changes how the bytes after it read · 1B 24 42".
+std::string DescribeShift(std::span<const std::uint8_t> bytes);
+
+// Appends what the character column shows for such bytes: "(escape ESC $ B)", "(shift out)",
+// "(shift in)", or the bytes that switch ("(shift ~{)"), kLongestShiftLabel bytes at most for
+// the at most four bytes of such a piece.
+inline constexpr std::size_t kLongestShiftLabel = 24;
+void AppendShiftLabel(std::span<const std::uint8_t> bytes, std::string& out);
+
 }  // namespace quillet

@@ -27,7 +27,8 @@ FileSlice FileSlice::Whole(Text data) {
 ContentRows::ContentRows(Text data, const TextEncoding& encoding, SpaceNames names)
     : ContentRows(FileSlice::Whole(std::move(data)), encoding, std::move(names)) {}
 
-ContentRows::ContentRows(FileSlice slice, const TextEncoding& encoding, SpaceNames names)
+ContentRows::ContentRows(FileSlice slice, const TextEncoding& encoding, SpaceNames names,
+                         std::optional<ReadingStart> start)
     : data_(std::move(slice.bytes)),
       bytes_(data_.ByteData()),
       base_(slice.base),
@@ -41,7 +42,24 @@ ContentRows::ContentRows(FileSlice slice, const TextEncoding& encoding, SpaceNam
       // UTF-16 without a byte-order mark is read high byte first.
       bigEndian_(!slice.lowByteFirst),
       markLabel_(ByteOrderMarkLabel(encoding, bigEndian_)) {
-  if (slice.settled && !slice.reachesEnd) end_ = std::max(end_, SettledEnd());
+  if (kind_ != TextEncoding::Kind::Converter) {
+    // Rows of a stream that has nothing more for now go out up to its last whole character.
+    if (slice.settled && !slice.reachesEnd) end_ = std::max(end_, SettledEnd());
+    return;
+  }
+  converter_ = std::make_shared<const ConverterCharacters>(encoding, bytes_, base_, heldEnd_,
+                                                           slice.reachesEnd, std::move(start));
+  first_ = std::max(first_, converter_->KnownFrom());
+  end_ = std::max(first_, end_);
+}
+
+std::shared_ptr<const ContentRows> ContentRows::WhileArriving(ArrivedRun arrived) const {
+  auto rows = std::make_shared<ContentRows>(*this);
+  if (converter_) {
+    rows->converter_ = std::make_shared<const ConverterCharacters>(
+        encoding_, bytes_, base_, heldEnd_, end_ == heldEnd_, std::nullopt, std::move(arrived));
+  }
+  return rows;
 }
 
 Text ContentRows::CellText(RowIndex row, int column, std::size_t /*maxCharacters*/) const {
@@ -60,9 +78,16 @@ Text ContentRows::CellText(RowIndex row, int column, std::size_t /*maxCharacters
       AppendCharacterCell(row, cell);
       return Text(cell);
     }
-    case kCodePoint:
-      return Continues(row) ? Text(kContinuationMark)
-                            : Cell(text, WriteHex(SequenceAt(row).codePoint, text));
+    case kCodePoint: {
+      if (Continues(row)) return Text(kContinuationMark);
+      const DecodedSequence sequence = SequenceAt(row);
+      if (sequence.codePoint == kNoCodePoint) return {};
+      char* end = WriteHex(sequence.codePoint, text);
+      if (sequence.second == 0) return Cell(text, end);
+      std::string cell(text, end);
+      cell += ' ';
+      return Text(cell.append(text, WriteHex(sequence.second, text)));
+    }
     default:
       return {};
   }
@@ -103,6 +128,8 @@ Text ContentRows::CellTooltip(RowIndex row, int column) const {
   const CharacterSpan character = CharacterAt(row);
   if (character.length == 0) return {};
   const std::span bytes(BytesAt(character.first), static_cast<std::size_t>(character.length));
+  if (converter_ && character.invalid) return DescribeProblem(InvalidReason(row), bytes);
+  if (character.codePoint == kNoCodePoint) return DescribeShift(bytes);
   if (character.invalid) {
     return DescribeInvalidSequence(encoding_.InternetName(), bytes, InvalidReason(row));
   }
@@ -124,13 +151,20 @@ CharacterSpan ContentRows::CharacterStartingAt(RowIndex row) const {
 }
 
 std::string_view ContentRows::InvalidReason(RowIndex row) const {
-  return Holds(row) ? ReasonFor(SequenceAt(StartOf(row)).problem) : std::string_view();
+  return Holds(row) ? ReasonFor(SequenceAt(StartOf(row)).problem, encoding_.InternetName())
+                    : std::string_view();
 }
 
 char32_t ContentRows::AppendCharacterCell(RowIndex row, std::string& out) const {
-  const char32_t codePoint = SequenceAt(row).codePoint;
-  quillet::AppendCharacterCell(codePoint, row == 0 ? markLabel_ : std::string_view(), names_, out);
-  return codePoint;
+  const DecodedSequence sequence = SequenceAt(row);
+  if (sequence.codePoint == kNoCodePoint) {
+    AppendShiftLabel(std::span(BytesAt(row), static_cast<std::size_t>(sequence.length)), out);
+    return sequence.codePoint;
+  }
+  const std::string_view markLabel = row == 0 ? markLabel_ : std::string_view();
+  quillet::AppendCharacterCell(sequence.codePoint, markLabel, names_, out);
+  if (sequence.second != 0) quillet::AppendCharacterCell(sequence.second, {}, names_, out);
+  return sequence.codePoint;
 }
 
 std::uint64_t ContentRows::TagMask(RowIndex start, int count) const {
@@ -143,6 +177,10 @@ std::uint64_t ContentRows::TagMask(RowIndex start, int count) const {
 }
 
 RowIndex ContentRows::StartOf(RowIndex row) const {
+  if (converter_) {
+    const std::optional<BytePiece> piece = converter_->PieceAt(row);
+    return piece ? piece->position : row;
+  }
   // No character takes more than four bytes, and the bytes before a row tell whether it
   // continues one.
   while (Continues(row)) --row;
@@ -161,6 +199,42 @@ RowIndex ContentRows::SettledEnd() const {
   return heldEnd_;
 }
 
+bool ContentRows::ConverterContinues(RowIndex row) const {
+  const std::optional<BytePiece> piece = converter_->PieceAt(row);
+  return piece && piece->position != row;
+}
+
+DecodedSequence ContentRows::ConverterSequenceAt(RowIndex row) const {
+  const std::optional<BytePiece> piece = converter_->PieceAt(row);
+  if (!piece) return {1, kReplacementCharacter, IllFormed::kTruncated};
+  DecodedSequence sequence{piece->length, piece->codePoints[0], IllFormed::kNone,
+                           piece->codePoints[1]};
+  switch (piece->kind) {
+    case PieceKind::kCharacter:
+      break;
+    case PieceKind::kUnassigned:
+      sequence.problem = IllFormed::kUnassigned;
+      break;
+    case PieceKind::kIllegal:
+      sequence.problem = piece->length == 1 ? IllFormed::kIllegalByte : IllFormed::kIllegalSequence;
+      break;
+    case PieceKind::kIrregular:
+      sequence.problem = IllFormed::kIrregular;
+      break;
+    case PieceKind::kTruncated:
+      sequence.problem = IllFormed::kTruncated;
+      break;
+    case PieceKind::kBadEscape:
+      sequence.problem = IllFormed::kUnknownEscape;
+      break;
+    case PieceKind::kShift:
+      sequence.codePoint = kNoCodePoint;
+      break;
+  }
+  if (sequence.problem != IllFormed::kNone) sequence.codePoint = kReplacementCharacter;
+  return sequence;
+}
+
 DecodedSequence ContentRows::SequenceAt(RowIndex row) const {
   const std::uint8_t* p = BytesAt(row);
   const std::uint8_t* end = bytes_ + (heldEnd_ - base_);
@@ -170,10 +244,14 @@ DecodedSequence ContentRows::SequenceAt(RowIndex row) const {
     case TextEncoding::Kind::UTF16:
       return UTF16SequenceAt(p, end, bigEndian_);
     case TextEncoding::Kind::Converter:
+      return ConverterSequenceAt(row);
     case TextEncoding::Kind::SingleByte:
       break;
   }
-  return {1, encoding_.DecodeNext(p, end), IllFormed::kNone};
+  // A byte the set leaves without a character reads as U+FFFD; none of the popup's sets has one.
+  const char32_t codePoint = encoding_.DecodeNext(p, end);
+  return {1, codePoint,
+          codePoint == kReplacementCharacter ? IllFormed::kUnassigned : IllFormed::kNone};
 }
 
 }  // namespace quillet

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 #include "content/rows/CellFormat.h"
+#include "content/rows/ConverterCharacters.h"
 #include "content/rows/DecodedSequence.h"
 #include "content/rows/UTF16Units.h"
 #include "content/rows/UTF8Sequences.h"
@@ -56,7 +59,11 @@ inline std::uint64_t LowBits(int count) {
 //
 // Bytes group into characters as decoders that follow the Unicode standard read them (see
 // UTF8Sequences.h and UTF16Units.h): every character is one code point of at most four bytes,
-// and an ill-formed byte never hides the byte after it.
+// and an ill-formed byte never hides the byte after it. Sets other than UTF-8, UTF-16 and the
+// single-byte ones group as their ICU converter reads them (see ConverterCharacters.h): a
+// character may map to two code points, and bytes that only change how the next ones read (an
+// escape sequence, a shift) are labelled as such. A slice's rows in such a set start where
+// reading may start, which may be past its look-back.
 class ContentRows final : public ListRows {
  public:
   enum Column { kPosition = 0, kDecimal, kHex, kCharacter, kCodePoint, kColumnCount };
@@ -73,7 +80,13 @@ class ContentRows final : public ListRows {
   ContentRows(Text data, const TextEncoding& encoding, SpaceNames names);
   // The rows of a slice: those whose look-back and look-ahead lie within it, from FirstRow() to
   // Count(). Other rows have no cells.
-  ContentRows(FileSlice slice, const TextEncoding& encoding, SpaceNames names);
+  ContentRows(FileSlice slice, const TextEncoding& encoding, SpaceNames names)
+      : ContentRows(std::move(slice), encoding, std::move(names), std::nullopt) {}
+  // The same for slices read one after another in a set read through its converter: `start`
+  // (see ReadingStartBetween) tells where reading may start in the slice, past which rows are
+  // known; without it, only the bytes that start a character whatever comes before them tell.
+  ContentRows(FileSlice slice, const TextEncoding& encoding, SpaceNames names,
+              std::optional<ReadingStart> start);
 
   RowIndex FirstRow() const { return first_; }
   RowCount Count() const override { return end_; }
@@ -106,6 +119,19 @@ class ContentRows final : public ListRows {
   // truncated sequence", "a high surrogate without a low surrogate", ...
   std::string_view InvalidReason(RowIndex row) const;
 
+  // In a set read through its converter, the last place in [from, to] where reading may start
+  // (see ConverterCharacters::StartBetween), for the slice after this one; none in other sets.
+  std::optional<ReadingStart> ReadingStartBetween(RowIndex from, RowIndex to) const {
+    return converter_ ? converter_->StartBetween(from, to) : std::nullopt;
+  }
+
+  // The same rows of a file still being read: in a set read through its converter, they read
+  // only the bytes `arrived` tells have arrived (see Knows). The rows of other sets as they are.
+  std::shared_ptr<const ContentRows> WhileArriving(ArrivedRun arrived) const;
+  // Whether the character of `row` is known: in a set read through its converter, whether a
+  // place to start reading lies before it in the bytes there are, or have arrived.
+  bool Knows(RowIndex row) const { return !converter_ || converter_->PieceAt(row).has_value(); }
+
   const TextEncoding& Encoding() const { return encoding_; }
   const CharacterNames& Names() const { return names_; }
   // UTF-16 is read high byte first: the file has no FF FE mark.
@@ -129,11 +155,14 @@ class ContentRows final : public ListRows {
       case TextEncoding::Kind::UTF16:
         return UTF16Continues(BytesAt(row), row, heldEnd_ - row, bigEndian_);
       case TextEncoding::Kind::Converter:
+        return ConverterContinues(row);
       case TextEncoding::Kind::SingleByte:
         break;
     }
     return false;
   }
+  bool ConverterContinues(RowIndex row) const;
+  DecodedSequence ConverterSequenceAt(RowIndex row) const;
   // The first row of the character of `row`.
   RowIndex StartOf(RowIndex row) const;
   // Where the rows of a settled slice end: at the start of a last character whose bytes more
@@ -152,6 +181,7 @@ class ContentRows final : public ListRows {
   bool reachesEnd_;
   const TextEncoding& encoding_;
   TextEncoding::Kind kind_;
+  std::shared_ptr<const ConverterCharacters> converter_;
   CharacterNames names_;
   bool bigEndian_;
   std::string_view markLabel_;

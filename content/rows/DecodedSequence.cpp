@@ -1,8 +1,28 @@
 #include "content/rows/DecodedSequence.h"
 
-namespace quillet {
+#include <map>
+#include <mutex>
+#include <string>
 
-std::string_view ReasonFor(IllFormed problem) {
+namespace quillet {
+namespace {
+
+// "unassigned in Shift_JIS": made once for each set and reason, and kept, so that callers may
+// hold on to it as they hold on to the fixed phrases.
+std::string_view ConverterReason(std::string_view phrase, std::string_view setName) {
+  static std::mutex mutex;
+  static std::map<std::string, std::string, std::less<>> made;
+  std::string reason(phrase);
+  reason += setName;
+  const std::lock_guard lock(mutex);
+  const auto found = made.find(reason);
+  if (found != made.end()) return found->second;
+  return made.emplace(reason, reason).first->second;
+}
+
+}  // namespace
+
+std::string_view ReasonFor(IllFormed problem, std::string_view setName) {
   switch (problem) {
     case IllFormed::kNone:
       return {};
@@ -24,6 +44,16 @@ std::string_view ReasonFor(IllFormed problem) {
       return "a low surrogate without a high surrogate";
     case IllFormed::kLoneFinalByte:
       return "a lone final byte";
+    case IllFormed::kUnassigned:
+      return ConverterReason("unassigned in ", setName);
+    case IllFormed::kIllegalByte:
+      return ConverterReason("a byte that cannot start a character in ", setName);
+    case IllFormed::kIllegalSequence:
+      return ConverterReason("an illegal sequence in ", setName);
+    case IllFormed::kIrregular:
+      return ConverterReason("an irregular sequence in ", setName);
+    case IllFormed::kUnknownEscape:
+      return ConverterReason("an escape sequence unknown in ", setName);
   }
   return {};
 }

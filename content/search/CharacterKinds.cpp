@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/guess/MojibakeSets.h"
+#include "content/rows/DecodedSequence.h"
 #include "platform/text/UnicodeCharacters.h"
 
 namespace quillet {
@@ -67,6 +68,7 @@ bool IsBidiControl(char32_t codePoint) {
 
 CharacterKinds KindsOf(char32_t codePoint, bool invalid, bool leading) {
   if (invalid) return kNonAscii | kInvalid;
+  if (codePoint == kNoCodePoint) return 0;
   const KindTables& tables = Tables();
   if (codePoint < kPlaneSize) {
     // The mark that starts a file tells its character set; it is not a character of the text.

@@ -153,8 +153,10 @@ void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, KindCount
   const RowIndex from = std::max(first, rows.FirstRow());
   const RowIndex to = std::min(end, rows.Count());
   if (from >= to) return;
-  const TextEncoding::Kind kind = rows.Encoding().GetKind();
-  if (kind == TextEncoding::Kind::UTF16) {
+  // Counting a byte at a time needs every byte below 80 to be a character, and every byte from
+  // 80 on but UTF-8 continuation bytes to start one.
+  const TextEncoding& encoding = rows.Encoding();
+  if (!encoding.AsciiBytesAreCharacters() || encoding.GetKind() == TextEncoding::Kind::Converter) {
     CountStarts(rows, from, to, kAllKinds, counts);
     return;
   }

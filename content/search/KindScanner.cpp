@@ -107,7 +107,7 @@ int TablesOfPairs(const std::array<bool, 256>& leads,
 KindScanner::KindScanner(const ContentRows& rows, CharacterKinds kinds, AsciiCharacters ascii)
     : rows_(rows),
       kinds_(kinds),
-      asciiBytesAreCharacters_(rows.Encoding().GetKind() != TextEncoding::Kind::UTF16),
+      asciiBytesAreCharacters_(rows.Encoding().AsciiBytesAreCharacters()),
       utf8_(rows.Encoding().GetKind() == TextEncoding::Kind::UTF8),
       mojibake_(utf8_ && (kinds & kMojibake)) {
   const bool asciiFound = ascii == AsciiCharacters::kFound;
@@ -118,7 +118,9 @@ KindScanner::KindScanner(const ContentRows& rows, CharacterKinds kinds, AsciiCha
         (!isAscii || (asciiFound && IsOfKinds(kinds, static_cast<char32_t>(byte), false)));
     anyAsciiChosen_ = anyAsciiChosen_ || (isAscii && candidate_[byte]);
   }
-  scans_ = kinds != 0 && asciiBytesAreCharacters_;
+  // The scan tables know UTF-8 and a byte a character; the rows of other sets tell.
+  scans_ = kinds != 0 && asciiBytesAreCharacters_ &&
+           rows.Encoding().GetKind() != TextEncoding::Kind::Converter;
   if (scans_) MakeScanTables();
 }
 

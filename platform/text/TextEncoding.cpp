@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/Exceptions.h"
+#include "platform/text/ConverterPieces.h"
 
 namespace quillet {
 namespace {
@@ -30,45 +31,32 @@ ConverterHandle OpenConverter(const char* icuName) {
   return converter;
 }
 
-// A converter is not safe to share between threads, and opening one costs far more than a
-// character: each thread keeps one per set.
-UConverter& ThreadConverter(const std::string& icuName) {
-  thread_local std::map<std::string, ConverterHandle, std::less<>> converters;
-  auto found = converters.find(icuName);
-  if (found == converters.end()) {
-    found = converters.emplace(icuName, OpenConverter(icuName.c_str())).first;
-  }
-  ucnv_reset(found->second.get());
-  return *found->second;
-}
-
-// The first character of [p, end) through a converter, with p past its bytes. The converter
-// starts from its initial state.
-char32_t DecodeThroughConverter(UConverter& converter, const std::uint8_t*& p,
+// The first character of [p, end) as rows show it, with p past its bytes, and past bytes before
+// it that make none (escape sequences, shifts). A reader is not safe to share between threads,
+// and opening one costs far more than a character: each thread keeps one per set.
+char32_t DecodeThroughConverter(const TextEncoding& encoding, const std::uint8_t*& p,
                                 const std::uint8_t* end) {
+  thread_local std::map<std::string, std::unique_ptr<PieceReader>, std::less<>> readers;
+  auto found = readers.find(encoding.ConverterName());
+  if (found == readers.end()) {
+    found =
+        readers.emplace(encoding.ConverterName(), std::make_unique<PieceReader>(encoding)).first;
+  }
+  PieceReader& reader = *found->second;
+  thread_local std::vector<BytePiece> pieces;
+  // No character takes more bytes than this, escape sequences before it included.
   constexpr std::ptrdiff_t kWindow = 16;
-  const char* source = reinterpret_cast<const char*>(p);
-  const char* sourceEnd = reinterpret_cast<const char*>(std::min(end, p + kWindow));
-  UChar target[kWindow * 2];
-  int32_t offsets[kWindow * 2];
-  UChar* targetEnd = target;
-  UErrorCode status = U_ZERO_ERROR;
-  ucnv_toUnicode(&converter, &targetEnd, target + kWindow * 2, &source, sourceEnd, offsets,
-                 sourceEnd == reinterpret_cast<const char*>(end), &status);
-  const std::ptrdiff_t units = targetEnd - target;
-  if (units == 0) {
-    p = reinterpret_cast<const std::uint8_t*>(sourceEnd);
-    return kReplacement;
+  const std::uint8_t* windowEnd = std::min(end, p + kWindow);
+  reader.Reset();
+  pieces.clear();
+  reader.Read(p, windowEnd, 0, windowEnd == end, pieces);
+  for (const BytePiece& piece : pieces) {
+    if (piece.kind == PieceKind::kShift) continue;
+    p += piece.position + piece.length;
+    return piece.kind == PieceKind::kCharacter ? piece.codePoints[0] : kReplacement;
   }
-  char32_t codePoint = target[0];
-  std::ptrdiff_t next = 1;
-  if (U16_IS_LEAD(target[0]) && units > 1 && U16_IS_TRAIL(target[1])) {
-    codePoint = U16_GET_SUPPLEMENTARY(target[0], target[1]);
-    next = 2;
-  }
-  while (next < units && offsets[next] == offsets[0]) ++next;
-  p += next < units ? offsets[next] : source - reinterpret_cast<const char*>(p);
-  return codePoint;
+  p = windowEnd;
+  return kReplacement;
 }
 
 // One ICU conversion per byte value, done once per set when the catalogue is first used.
@@ -133,6 +121,18 @@ void EncodeUTF16LowByteFirst(char32_t codePoint, std::string& out) {
   }
 }
 
+// A converter is not safe to share between threads, and opening one costs far more than a
+// character: each thread keeps one per set.
+UConverter& ThreadConverter(const std::string& icuName) {
+  thread_local std::map<std::string, ConverterHandle, std::less<>> converters;
+  auto found = converters.find(icuName);
+  if (found == converters.end()) {
+    found = converters.emplace(icuName, OpenConverter(icuName.c_str())).first;
+  }
+  ucnv_reset(found->second.get());
+  return *found->second;
+}
+
 // A code point the set cannot hold becomes the converter's substitute bytes.
 void EncodeThroughConverter(UConverter& converter, char32_t codePoint, std::string& out) {
   if (codePoint > 0x10FFFF || U_IS_SURROGATE(codePoint)) codePoint = kReplacement;
@@ -150,6 +150,7 @@ void EncodeThroughConverter(UConverter& converter, char32_t codePoint, std::stri
 TextEncoding::TextEncoding(std::string internetName, const char* icuName)
     : internetName_(std::move(internetName)),
       kind_(Kind::SingleByte),
+      converterName_(icuName),
       toUnicode_(SingleByteTable(icuName)) {
   for (int byte = 255; byte >= 0; --byte) {
     fromUnicode_.emplace_back(toUnicode_[byte], static_cast<std::uint8_t>(byte));
@@ -157,10 +158,16 @@ TextEncoding::TextEncoding(std::string internetName, const char* icuName)
   // Stable, so where two bytes share a code point the lower byte is the one encoded.
   std::stable_sort(fromUnicode_.begin(), fromUnicode_.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
+  asciiBytesAreCharacters_ = true;
+  for (char32_t byte = 0; byte < 0x80; ++byte) {
+    asciiBytesAreCharacters_ = asciiBytesAreCharacters_ && toUnicode_[byte] == byte;
+  }
 }
 
 TextEncoding::TextEncoding(std::string internetName, Kind kind)
-    : internetName_(std::move(internetName)), kind_(kind) {}
+    : internetName_(std::move(internetName)),
+      kind_(kind),
+      asciiBytesAreCharacters_(kind == Kind::UTF8) {}
 
 TextEncoding TextEncoding::ThroughConverter(std::string internetName, std::string icuName,
                                             bool stateful) {
@@ -168,6 +175,15 @@ TextEncoding TextEncoding::ThroughConverter(std::string internetName, std::strin
   TextEncoding encoding(std::move(internetName), Kind::Converter);
   encoding.converterName_ = std::move(icuName);
   encoding.stateful_ = stateful;
+  if (stateful) return encoding;
+  encoding.pieceStarts_ = BytesThatStartAPiece(encoding);
+  // Every ASCII byte starts a piece and reads alone as itself.
+  bool ascii = true;
+  for (std::uint8_t byte = 0; byte < 0x80 && ascii; ++byte) {
+    const std::uint8_t* p = &byte;
+    ascii = encoding.pieceStarts_[byte] && encoding.DecodeNext(p, p + 1) == byte;
+  }
+  encoding.asciiBytesAreCharacters_ = ascii;
   return encoding;
 }
 
@@ -178,7 +194,7 @@ char32_t TextEncoding::DecodeNext(const std::uint8_t*& p, const std::uint8_t* en
     case Kind::UTF16:
       return DecodeUTF16LowByteFirst(p, end);
     case Kind::Converter:
-      return DecodeThroughConverter(ThreadConverter(converterName_), p, end);
+      return DecodeThroughConverter(*this, p, end);
     case Kind::SingleByte:
       break;
   }
@@ -201,6 +217,26 @@ void TextEncoding::Encode(char32_t codePoint, std::string& out) const {
                        [](const auto& entry, char32_t value) { return entry.first < value; });
   const bool mapped = found != fromUnicode_.end() && found->first == codePoint;
   out.push_back(static_cast<char>(mapped ? found->second : 0x1A));
+}
+
+std::string TextEncoding::EncodeText(std::string_view utf8) const {
+  if (kind_ != Kind::Converter) {
+    std::string bytes;
+    const auto* p = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    const auto* end = p + utf8.size();
+    while (p < end) Encode(DecodeUTF8(p, end), bytes);
+    return bytes;
+  }
+  const ConverterHandle from = OpenConverter("UTF-8");
+  UConverter& to = ThreadConverter(converterName_);
+  std::string bytes(utf8.size() * 4 + 16, '\0');
+  char* target = bytes.data();
+  const char* source = utf8.data();
+  UErrorCode status = U_ZERO_ERROR;
+  ucnv_convertEx(&to, from.get(), &target, bytes.data() + bytes.size(), &source,
+                 source + utf8.size(), nullptr, nullptr, nullptr, nullptr, true, true, &status);
+  bytes.resize(U_SUCCESS(status) ? target - bytes.data() : 0);
+  return bytes;
 }
 
 const TextEncoding& Encodings::ISOLatin1() {

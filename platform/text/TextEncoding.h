@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,10 +36,17 @@ class TextEncoding {
 
   const std::string& InternetName() const { return internetName_; }
   Kind GetKind() const { return kind_; }
-  // The name of the set's ICU converter.
+  // The name of the set's ICU converter; empty for UTF-8 and UTF-16.
   const std::string& ConverterName() const { return converterName_; }
   // Escape sequences or shifts change how the bytes after them read.
   bool Stateful() const { return stateful_; }
+  // Whether every byte 00 to 7F is the ASCII character of its value wherever it stands: true
+  // for UTF-8, ASCII-based single-byte sets and EUC sets; false for UTF-16, EBCDIC, sets whose
+  // second bytes may be ASCII (Shift_JIS, Big5, GB18030) and sets with state.
+  bool AsciiBytesAreCharacters() const { return asciiBytesAreCharacters_; }
+  // For a set read through its converter without state: the bytes that start a character
+  // whatever comes before them (see BytesThatStartAPiece). None for the other sets.
+  const std::array<bool, 256>& PieceStarts() const { return pieceStarts_; }
 
   // Decodes the code point that starts at `p` and advances `p` past the bytes it took.
   // Requires p < end.
@@ -47,12 +55,17 @@ class TextEncoding {
   // Appends the bytes of `codePoint` in this set. A code point the set cannot hold becomes
   // the set's substitute: U+FFFD in the Unicode sets, 0x1A (SUB) in the single-byte ones.
   void Encode(char32_t codePoint, std::string& out) const;
+  // The bytes of UTF-8 `text` in this set, as one text: a set with state shifts only where the
+  // text needs it. Characters the set cannot hold become its substitute.
+  std::string EncodeText(std::string_view utf8) const;
 
  private:
   std::string internetName_;
   Kind kind_;
   std::string converterName_;
   bool stateful_ = false;
+  bool asciiBytesAreCharacters_ = false;
+  std::array<bool, 256> pieceStarts_{};
   std::array<char32_t, 256> toUnicode_{};
   std::vector<std::pair<char32_t, std::uint8_t>> fromUnicode_;  // sorted by code point
 };

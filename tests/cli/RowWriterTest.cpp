@@ -8,6 +8,8 @@
 
 #include "content/output/NamedRowWriter.h"
 #include "content/output/RowWriter.h"
+#include "platform/text/CharsetCatalogue.h"
+#include "tests/content/ConverterReference.h"
 
 namespace quillet {
 namespace {
@@ -166,6 +168,32 @@ TEST(RowWriter, WritesTheCellsOfTheRowSourceForLargeRandomData) {
     const ContentRows rows(Text::FromBytes(data, nullptr), *encoding, kNames);
     ASSERT_EQ(Parsed(Written(rows, 0, rows.Count(), 1 << 16)), CellsOf(rows, 0, rows.Count()))
         << encoding->InternetName() << ", " << data.size() << " bytes";
+  }
+}
+
+TEST(RowWriter, WritesTheCellsOfSetsReadThroughTheirConverter) {
+  // Real text with bad bytes, and random bytes, which make every kind of piece: characters,
+  // invalid pieces, escape sequences and shifts.
+  std::mt19937 random(11);
+  std::string noise(1 << 14, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+  for (const char* name :
+       {"Shift_JIS", "GB18030", "EUC-KR", "IBM037", "ISO-2022-JP", "ibm-930", "HZ"}) {
+    const TextEncoding& encoding = *CharsetCatalogue::Find(name);
+    for (const std::string& bytes : {testing::TextIn(encoding, random), noise}) {
+      const ContentRows rows(Text::FromBytes(bytes, nullptr), encoding, kNames);
+      const auto written = Parsed(Written(rows, 0, rows.Count(), 4096));
+      const auto cells = CellsOf(rows, 0, rows.Count());
+      ASSERT_EQ(written.size(), cells.size()) << name;
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        ASSERT_EQ(written[i].cells, cells[i].cells) << name << " row " << i;
+        ASSERT_EQ(written[i].continuation, cells[i].continuation) << name << " row " << i;
+      }
+      const RowIndex first = random() % rows.Count();
+      ASSERT_EQ(WrittenWithNames(rows, first, 500),
+                CellsOf(rows, first, std::min<RowIndex>(first + 500, rows.Count())))
+          << name << " with names from " << first;
+    }
   }
 }
 

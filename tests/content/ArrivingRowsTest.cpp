@@ -5,6 +5,8 @@
 #include <string>
 
 #include "content/loading/ArrivingRows.h"
+#include "platform/text/CharsetCatalogue.h"
+#include "tests/content/ConverterReference.h"
 
 namespace quillet {
 namespace {
@@ -80,6 +82,61 @@ TEST(ArrivingRows, ShowRowsOnlyFromBytesThatArrived) {
         EXPECT_EQ(rows.CellTooltip(row, 4).Bytes(), whole.CellTooltip(row, 4).Bytes());
       }
     }
+  }
+}
+
+}  // namespace
+}  // namespace quillet
+
+namespace quillet {
+namespace {
+
+// The same for sets read through their converter, where a row depends on the bytes back to a
+// place to start reading: a row shows what the whole file's rows show once the bytes from such
+// a place have arrived, and is pending before; never a guess from bytes not there yet.
+TEST(ArrivingRows, ShowRowsOfSetsReadThroughTheirConverterOnlyFromBytesThatArrived) {
+  std::mt19937 random(3);
+  for (const char* name : {"Shift_JIS", "ISO-2022-JP"}) {
+    const TextEncoding& encoding = *CharsetCatalogue::Find(name);
+    const std::string bytes = testing::TextIn(encoding, random, 4 * kBlock);
+    const auto size = static_cast<std::int64_t>(bytes.size());
+    const SpaceNames names{"space", "nbsp"};
+    const ContentRows whole(Text::FromBytes(bytes, nullptr), encoding, names);
+    std::shared_ptr<ByteBuffer> memory = ByteBuffer::Allocate(static_cast<std::size_t>(size));
+    // Lead bytes and escapes where nothing arrived yet, which would change the rows after them.
+    for (std::int64_t i = 0; i < size; ++i) memory->Data()[i] = i % 3 ? 0x81 : 0x1B;
+    auto arrived = std::make_shared<ArrivedBlocks>(size);
+    const ArrivingRows rows(
+        std::make_shared<const ContentRows>(Text::FromBuffer(memory, 0, size), encoding, names),
+        arrived);
+    const std::int64_t blocks = (size + kBlock - 1) / kBlock;
+    std::vector<std::int64_t> order(blocks);
+    for (std::int64_t i = 0; i < blocks; ++i) order[i] = (i * 3 + 2) % blocks;
+    for (const std::int64_t block : order) {
+      const std::int64_t from = block * kBlock;
+      const std::int64_t to = std::min(size, from + kBlock);
+      std::copy(bytes.begin() + from, bytes.begin() + to, memory->Data() + from);
+      arrived->Mark(from, to);
+      std::int64_t shown = 0;
+      for (std::int64_t row = 0; row < size; row += 1 + random() % 40) {
+        if (rows.CellText(row, ContentRows::kDecimal).Bytes() == ArrivingRows::kPending) continue;
+        ++shown;
+        ASSERT_TRUE(arrived->Holds(row, row + 1)) << name << " row " << row;
+        for (int column = 1; column < ContentRows::kColumnCount; ++column) {
+          ASSERT_EQ(rows.CellText(row, column).Bytes(), whole.CellText(row, column).Bytes())
+              << name << " row " << row;
+        }
+        ASSERT_EQ(rows.Tag(row), whole.Tag(row)) << name << " row " << row;
+      }
+      // Sets without state read from the first byte that starts a character whatever is before
+      // it, so a block shows as it arrives; sets with state wait for the bytes before.
+      if (!encoding.Stateful()) {
+        EXPECT_GT(shown, 0) << name;
+      }
+    }
+    // Once all arrived, all show.
+    EXPECT_EQ(rows.CellText(size - 1, ContentRows::kDecimal).Bytes(),
+              whole.CellText(size - 1, ContentRows::kDecimal).Bytes());
   }
 }
 

@@ -12,6 +12,8 @@
 #include "content/loading/FileRowSource.h"
 #include "content/search/CountJob.h"
 #include "content/search/FindJob.h"
+#include "platform/text/CharsetCatalogue.h"
+#include "tests/content/ConverterReference.h"
 #include "tests/support/TempFiles.h"
 
 namespace quillet {
@@ -201,6 +203,50 @@ TEST(BlockCache, TellsAFileThatChangesWhileNothingIsRead) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   EXPECT_TRUE(cache->File()->Changed());
+}
+
+}  // namespace
+}  // namespace quillet
+
+namespace quillet {
+namespace {
+
+// In a set read through its converter, the rows of a block go on from those of the block before,
+// and a job's stretches from the stretch before: at the edges of blocks and of stretches the
+// rows are those of the whole file, or pending while the block before is read.
+TEST(DemandReading, SetsReadThroughTheirConverterReadAcrossBlocksAsTheWholeFile) {
+  const TempFolder folder;
+  std::mt19937 random(5);
+  for (const char* name : {"Shift_JIS", "ISO-2022-JP"}) {
+    const TextEncoding& encoding = *CharsetCatalogue::Find(name);
+    const std::string bytes = testing::TextIn(encoding, random, 3 * kBlock + 1000);
+    const auto path = folder.Write("text", bytes);
+    const ContentRows whole(Text::FromBytes(bytes, nullptr), encoding, kNames);
+    const auto cache = CacheOf(path, 8 * kBlock);
+    const DemandRows rows(cache, encoding, kNames, false);
+    for (std::int64_t block = 0; block * kBlock < std::ssize(bytes); ++block) {
+      ASSERT_NE(WaitForBlock(*cache, block * kBlock), nullptr);
+      // In order, as a reader scrolling down goes: each block goes on from the one before.
+      for (std::int64_t row = std::max<std::int64_t>(block * kBlock - 30, 0);
+           row < std::min<std::int64_t>(block * kBlock + 30, std::ssize(bytes)); ++row) {
+        for (int column = 1; column < ContentRows::kColumnCount; ++column) {
+          ASSERT_EQ(rows.CellText(row, column).Bytes(), whole.CellText(row, column).Bytes())
+              << name << " row " << row;
+        }
+      }
+    }
+    const FileRowSource source(OpenOnDemand(path), encoding, kNames, false);
+    for (std::int64_t at = 0; at < std::ssize(bytes); at += 100'000) {
+      const auto stretch = source.RowsFor(at, at + 100'000);
+      ASSERT_LE(stretch->FirstRow(), at) << name;
+      for (std::int64_t row = at; row < std::min<std::int64_t>(at + 100'000, stretch->Count());
+           row += 1 + random() % 7) {
+        ASSERT_EQ(stretch->Tag(row), whole.Tag(row)) << name << " row " << row;
+        ASSERT_EQ(stretch->CharacterAt(row).codePoint, whole.CharacterAt(row).codePoint)
+            << name << " row " << row;
+      }
+    }
+  }
 }
 
 }  // namespace

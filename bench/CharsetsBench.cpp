@@ -1,0 +1,88 @@
+// Sets read through their converter: rows written, kinds counted, and the first screen and End,
+// over the multilingual sample converted to each set.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "bench/Samples.h"
+#include "cli/OutputFormats.h"
+#include "content/output/RowWriter.h"
+#include "content/rows/ContentRows.h"
+#include "content/search/KindCounts.h"
+#include "platform/text/CharsetCatalogue.h"
+
+namespace quillet {
+namespace {
+
+const SpaceNames kNames{"space", "non-breaking space"};
+const char* const kSets[] = {"Shift_JIS",    "GB18030", "Big5",       "EUC-KR",
+                             "windows-1251", "IBM037",  "ISO-2022-JP"};
+
+const TextEncoding& SetNumber(std::int64_t number) {
+  return *CharsetCatalogue::Find(kSets[number]);
+}
+
+// 64 MiB of the sample in the set, made once per set.
+const Text& SampleIn(std::int64_t number) {
+  static std::map<std::int64_t, Text> made;
+  auto found = made.find(number);
+  if (found == made.end()) {
+    const std::string utf8 = bench::MultilingualText(std::size_t{64} << 20);
+    found =
+        made.emplace(number, Text::FromBytes(SetNumber(number).EncodeText(utf8), nullptr)).first;
+  }
+  return found->second;
+}
+
+// As quillet-dump writes TSV; bytes per second are input bytes.
+void BM_WriteRowsInSet(benchmark::State& state) {
+  const Text& text = SampleIn(state.range(0));
+  const TextEncoding& encoding = SetNumber(state.range(0));
+  const ContentRows rows(text, encoding, kNames);
+  RowWriter writer(encoding, rows.Names(), StyleOf(DumpFormat::kTsv));
+  OutputBuffer out(std::size_t{1} << 20, [](std::string_view) {});
+  for (auto _ : state) {
+    writer.Write(rows, 0, rows.Count(), out);
+    out.Flush();
+  }
+  state.SetBytesProcessed(state.iterations() * text.ByteCount());
+  state.SetLabel(encoding.InternetName());
+}
+BENCHMARK(BM_WriteRowsInSet)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+// Every kind counted, as the window's counts and --check do.
+void BM_CountKindsInSet(benchmark::State& state) {
+  const Text& text = SampleIn(state.range(0));
+  const TextEncoding& encoding = SetNumber(state.range(0));
+  for (auto _ : state) {
+    const ContentRows rows(text, encoding, kNames);
+    KindCounts counts;
+    CountKinds(rows, 0, rows.Count(), counts);
+    benchmark::DoNotOptimize(counts);
+  }
+  state.SetBytesProcessed(state.iterations() * text.ByteCount());
+  state.SetLabel(encoding.InternetName());
+}
+BENCHMARK(BM_CountKindsInSet)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+// The rows a screen shows at the start and at the end, in rows made afresh as on opening.
+void BM_FirstScreenAndEndInSet(benchmark::State& state) {
+  const Text& text = SampleIn(state.range(0));
+  const TextEncoding& encoding = SetNumber(state.range(0));
+  for (auto _ : state) {
+    const ContentRows rows(text, encoding, kNames);
+    for (const RowIndex top : {RowIndex{0}, rows.Count() - 50}) {
+      for (RowIndex row = top; row < top + 50; ++row) {
+        benchmark::DoNotOptimize(rows.CellText(row, ContentRows::kCharacter));
+        benchmark::DoNotOptimize(rows.CellText(row, ContentRows::kCodePoint));
+      }
+    }
+  }
+  state.SetLabel(encoding.InternetName() + ", 64 MiB");
+}
+BENCHMARK(BM_FirstScreenAndEndInSet)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "platform/text/ConverterPieces.h"
+
+namespace quillet {
+
+// A place where reading a set through its converter may start: a piece's first byte, and the
+// converter's state there (what escape sequences and shifts before it set).
+struct ReadingStart {
+  std::int64_t position = 0;
+  std::shared_ptr<const PieceReader> reader;
+};
+
+// For a file still being read: the run of bytes in memory around `position`, [first, end),
+// empty when the byte at `position` has not arrived.
+using ArrivedRun = std::function<std::pair<std::int64_t, std::int64_t>(std::int64_t position)>;
+
+// How the bytes of a set read through its converter (multi-byte and stateful sets) group into
+// characters, computed when asked and kept only for a stretch around the last rows asked for.
+//
+// A byte's piece depends on the bytes before it, back to a place where reading is sure to start
+// at a piece: the start of the file, a place handed in, a byte that starts a piece whatever comes
+// before it (sets without state: see BytesThatStartAPiece), or a place passed on an earlier read
+// and kept with the converter's state. Rows before the first such place in the bytes are not
+// known. Safe to use from several threads.
+class ConverterCharacters {
+ public:
+  // The bytes [base, heldEnd) of a file at `bytes`, which must outlive this; `reachesEnd`: the
+  // file ends at heldEnd. `start`, when given, lies in the bytes. With `arrived`, only the
+  // bytes it tells have arrived are read, and a piece is known once the bytes from a place to
+  // start to its end have.
+  ConverterCharacters(const TextEncoding& encoding, const std::uint8_t* bytes, std::int64_t base,
+                      std::int64_t heldEnd, bool reachesEnd, std::optional<ReadingStart> start,
+                      ArrivedRun arrived = {});
+  ~ConverterCharacters();
+
+  // The first byte whose piece is known; heldEnd when none is.
+  std::int64_t KnownFrom() const { return knownFrom_; }
+  // The piece that holds byte `position`; none before KnownFrom(), or for the last bytes of
+  // bytes that end before the file does, when they may be the start of a piece cut there.
+  std::optional<BytePiece> PieceAt(std::int64_t position) const;
+  // The last place where reading may start in [from, to], for bytes read after these: `to`
+  // when a piece starts there, else the start of the piece holding it. None when that lies
+  // before `from`, or is not known.
+  std::optional<ReadingStart> StartBetween(std::int64_t from, std::int64_t to) const;
+
+ private:
+  struct Window;
+  const Window* WindowFor(std::int64_t position) const;
+  std::shared_ptr<const Window> Read(std::int64_t position) const;
+  // Not before `floor`.
+  std::optional<ReadingStart> StartBefore(std::int64_t position, std::int64_t floor) const;
+
+  const TextEncoding& encoding_;
+  const std::uint8_t* bytes_;
+  std::int64_t base_;
+  std::int64_t heldEnd_;
+  bool reachesEnd_;
+  ArrivedRun arrived_;
+  std::array<bool, 256> startsPiece_{};
+  std::int64_t knownFrom_;
+  std::uint64_t id_;
+  mutable std::mutex mutex_;
+  mutable std::shared_ptr<const Window> window_;
+  // Places passed on reads, in order, with the converter's state there: one every so often on
+  // long reads, and where the last read stopped.
+  mutable std::vector<ReadingStart> starts_;
+  mutable std::optional<ReadingStart> recent_;
+};
+
+}  // namespace quillet

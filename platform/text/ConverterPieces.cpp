@@ -1,0 +1,310 @@
+#include "platform/text/ConverterPieces.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
+#include <unicode/utf16.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "platform/Exceptions.h"
+
+namespace quillet {
+namespace {
+
+// Bytes converted by one call, so that the buffers stay small whatever the run.
+constexpr std::ptrdiff_t kChunk = 16 << 10;
+// The most bytes a piece of bytes that make no character takes, so that its label stays short.
+constexpr std::int64_t kLongestShift = 4;
+// How far before its size a chunk may end to end between characters.
+constexpr int kChunkSettling = 64;
+
+// What the to-Unicode callback reported for the U+FFFD it wrote at output unit `unit`.
+struct Problem {
+  std::ptrdiff_t unit;
+  PieceKind kind;
+  std::int32_t length;  // of the bytes the converter could not read
+};
+
+PieceKind KindOf(UConverterCallbackReason reason, UErrorCode error) {
+  if (reason == UCNV_UNASSIGNED) return PieceKind::kUnassigned;
+  if (reason == UCNV_IRREGULAR) return PieceKind::kIrregular;
+  if (error == U_TRUNCATED_CHAR_FOUND) return PieceKind::kTruncated;
+  if (error == U_ILLEGAL_ESCAPE_SEQUENCE || error == U_UNSUPPORTED_ESCAPE_SEQUENCE) {
+    return PieceKind::kBadEscape;
+  }
+  return PieceKind::kIllegal;
+}
+
+bool StartsShift(std::uint8_t byte) { return byte == 0x1B || byte == 0x0E || byte == 0x0F; }
+
+}  // namespace
+
+struct PieceReader::State {
+  UConverter* converter = nullptr;
+  bool stateful = false;
+  // Where the next piece starts: the first byte not in a piece yet.
+  std::int64_t next = 0;
+  std::vector<UChar> units;
+  std::vector<int32_t> offsets;
+  std::vector<Problem> problems;
+  UChar* unitsStart = nullptr;  // of the call the callback reports for
+  std::array<bool, 256> startsPiece{};
+
+  State(bool isStateful, const std::array<bool, 256>& starts)
+      : stateful(isStateful), startsPiece(starts) {}
+  ~State() { ucnv_close(converter); }
+
+  void Listen() {
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setToUCallBack(converter, &State::Report, this, nullptr, nullptr, &status);
+  }
+
+  // Every piece that makes no character reads as one U+FFFD, whatever substitute the set has.
+  static void Report(const void* context, UConverterToUnicodeArgs* args, const char*,
+                     int32_t length, UConverterCallbackReason reason, UErrorCode* error) {
+    if (reason > UCNV_IRREGULAR) return;
+    auto* state = static_cast<State*>(const_cast<void*>(context));
+    state->problems.push_back({args->target - state->unitsStart, KindOf(reason, *error), length});
+    const UChar replacement = 0xFFFD;
+    *error = U_ZERO_ERROR;
+    ucnv_cbToUWriteUChars(args, &replacement, 1, 0, error);
+  }
+
+  std::int64_t Pending() const {
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t pending = ucnv_toUCountPending(converter, &status);
+    return U_SUCCESS(status) ? pending : 0;
+  }
+
+  // The bytes of the read in progress, at `readPosition` in the file.
+  const std::uint8_t* readBytes = nullptr;
+  std::int64_t readPosition = 0;
+
+  // Bytes [next, to) that made no character: one shift piece per escape sequence or shift.
+  void AddShifts(std::int64_t to, std::vector<BytePiece>& out) {
+    const auto startsShift = [this](std::int64_t at) {
+      return at >= readPosition && StartsShift(readBytes[at - readPosition]);
+    };
+    while (next < to) {
+      std::int64_t end = next + 1;
+      while (end < to && end - next < kLongestShift && !startsShift(end)) ++end;
+      out.push_back({next, static_cast<std::int32_t>(end - next), PieceKind::kShift, {0, 0}});
+      next = end;
+    }
+  }
+
+  // Appends the pieces of units [0, count) of a call over the bytes from `position`, whose
+  // consumed bytes end at `end`.
+  void AddPieces(std::int64_t position, std::ptrdiff_t count, std::int64_t end,
+                 std::vector<BytePiece>& out) {
+    // Units from bytes held since the call before have no offset: they start where the pieces
+    // before them, whose lengths the callback told, end.
+    std::int64_t held = next;
+    std::size_t problem = 0;
+    std::size_t open = out.size();  // the piece whose end the next start tells
+    for (std::ptrdiff_t i = 0; i < count;) {
+      const std::int64_t start = offsets[i] < 0 ? held : position + offsets[i];
+      char32_t codePoint = units[i];
+      const std::ptrdiff_t unit = i++;
+      while (problem < problems.size() && problems[problem].unit < unit) ++problem;
+      const bool invalid = problem < problems.size() && problems[problem].unit == unit;
+      if (offsets[unit] < 0 && invalid) held += problems[problem].length;
+      if (U16_IS_LEAD(codePoint) && i < count && U16_IS_TRAIL(units[i])) {
+        codePoint = U16_GET_SUPPLEMENTARY(codePoint, units[i]);
+        ++i;
+      }
+      if (open < out.size() && start == out[open].position) {
+        if (out[open].codePoints[1] == 0) out[open].codePoints[1] = codePoint;
+        continue;
+      }
+      if (open < out.size()) {
+        out[open].length = static_cast<std::int32_t>(start - out[open].position);
+        next = start;
+      }
+      AddShifts(start, out);
+      const PieceKind kind = invalid ? problems[problem].kind : PieceKind::kCharacter;
+      open = out.size();
+      out.push_back({start, 0, kind, {codePoint, 0}});
+    }
+    if (open < out.size()) {
+      out[open].length = static_cast<std::int32_t>(end - out[open].position);
+      next = end;
+    }
+    problems.clear();
+  }
+
+  // One call over [source, sourceEnd), at most `room` units out from unit `first` on; returns
+  // where the bytes consumed end, and the units out so far in `count`.
+  const std::uint8_t* Convert(const std::uint8_t* source, const std::uint8_t* sourceEnd,
+                              std::ptrdiff_t first, std::ptrdiff_t room, bool flush,
+                              std::ptrdiff_t& count) {
+    units.resize(std::max<std::size_t>(units.size(), first + room));
+    offsets.resize(units.size());
+    unitsStart = units.data();
+    UChar* target = unitsStart + first;
+    const char* from = reinterpret_cast<const char*>(source);
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_toUnicode(converter, &target, target + room, &from,
+                   reinterpret_cast<const char*>(sourceEnd), offsets.data() + first, flush,
+                   &status);
+    count = target - unitsStart;
+    return reinterpret_cast<const std::uint8_t*>(from);
+  }
+
+  // A character of these sets ends where the next starts: one call reads the chunk whole.
+  void ReadWhole(const std::uint8_t* chunk, const std::uint8_t* chunkEnd, bool flush,
+                 std::vector<BytePiece>& out) {
+    std::ptrdiff_t count = 0;
+    Convert(chunk, chunkEnd, 0, 2 * (chunkEnd - chunk) + 16, flush, count);
+    const std::int64_t chunkPosition = readPosition + (chunk - readBytes);
+    AddPieces(chunkPosition, count, readPosition + (chunkEnd - readBytes) - Pending(), out);
+  }
+
+  // Bytes between characters may make none (escape sequences, shifts): a call for each
+  // character tells where its bytes end, for the converter stops reading once its output is full.
+  void ReadEach(const std::uint8_t* chunk, const std::uint8_t* chunkEnd, bool flush,
+                std::vector<BytePiece>& out) {
+    const std::uint8_t* source = chunk;
+    for (std::ptrdiff_t count = 1; count > 0;) {
+      const std::int64_t callPosition = readPosition + (source - readBytes);
+      const std::uint8_t* after = Convert(source, chunkEnd, 0, 1, flush, count);
+      if (count == 1 && U16_IS_LEAD(units[0])) {
+        // The low surrogate waits in the converter.
+        after = Convert(after, chunkEnd, 1, 1, flush, count);
+        offsets[1] = offsets[0];
+      }
+      AddPieces(callPosition, count, readPosition + (after - readBytes) - Pending(), out);
+      source = after;
+    }
+    AddShifts(readPosition + (chunkEnd - readBytes) - Pending(), out);
+  }
+};
+
+PieceReader::PieceReader(const TextEncoding& encoding)
+    : state_(std::make_unique<State>(encoding.Stateful(), encoding.PieceStarts())) {
+  UErrorCode status = U_ZERO_ERROR;
+  state_->converter = ucnv_open(encoding.ConverterName().c_str(), &status);
+  if (U_FAILURE(status)) {
+    throw RuntimeException("The character set " + encoding.InternetName() + " is not available.");
+  }
+  state_->Listen();
+}
+
+PieceReader::~PieceReader() = default;
+
+PieceReader::PieceReader(const PieceReader& other)
+    : state_(std::make_unique<State>(other.state_->stateful, other.state_->startsPiece)) {
+  UErrorCode status = U_ZERO_ERROR;
+  state_->converter = ucnv_clone(other.state_->converter, &status);
+  if (U_FAILURE(status)) throw RuntimeException("A character set's converter cannot be copied.");
+  state_->next = other.state_->next;
+  state_->Listen();
+}
+
+void PieceReader::Read(const std::uint8_t* begin, const std::uint8_t* end, std::int64_t position,
+                       bool last, std::vector<BytePiece>& out) {
+  State& state = *state_;
+  if (state.Pending() == 0) state.next = position;
+  state.readBytes = begin;
+  state.readPosition = position;
+  const std::uint8_t* chunk = begin;
+  do {
+    const std::uint8_t* chunkEnd = std::min(end, chunk + kChunk);
+    // Chunks end before a byte that starts a piece where the set has them, so that no
+    // character is cut between two calls.
+    for (int back = 0; chunkEnd < end && back < kChunkSettling; ++back) {
+      if (state.startsPiece[chunkEnd[-back]]) {
+        chunkEnd -= back;
+        break;
+      }
+    }
+    const bool flush = last && chunkEnd == end;
+    if (state.stateful) {
+      state.ReadEach(chunk, chunkEnd, flush, out);
+    } else {
+      state.ReadWhole(chunk, chunkEnd, flush, out);
+    }
+    chunk = chunkEnd;
+  } while (chunk < end);
+}
+
+bool PieceReader::Between() const { return state_->Pending() == 0; }
+
+void PieceReader::Reset() {
+  ucnv_resetToUnicode(state_->converter);
+  state_->problems.clear();
+  state_->next = 0;
+}
+
+namespace {
+
+// What one unfinished sequence does with each byte after it.
+class Probe {
+ public:
+  explicit Probe(const TextEncoding& encoding) : reader_(encoding) {}
+
+  // For each byte: whether a piece starts at it (first 256), whether the converter still holds
+  // every byte read (last 256).
+  std::vector<bool> Behaviour(const std::string& prefix) {
+    std::vector<bool> behaviour(512);
+    for (int byte = 0; byte < 256; ++byte) {
+      const std::string bytes = prefix + static_cast<char>(byte);
+      behaviour[byte] = PieceAt(bytes, prefix.size());
+      behaviour[256 + byte] = Held(bytes);
+    }
+    return behaviour;
+  }
+
+  bool Held(const std::string& bytes) { return Read(bytes, false).empty(); }
+
+ private:
+  bool PieceAt(const std::string& bytes, std::size_t position) {
+    const auto& pieces = Read(bytes, true);
+    return std::any_of(pieces.begin(), pieces.end(), [position](const BytePiece& piece) {
+      return piece.position == static_cast<std::int64_t>(position);
+    });
+  }
+
+  const std::vector<BytePiece>& Read(const std::string& bytes, bool last) {
+    reader_.Reset();
+    pieces_.clear();
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    reader_.Read(data, data + bytes.size(), 0, last, pieces_);
+    return pieces_;
+  }
+
+  PieceReader reader_;
+  std::vector<BytePiece> pieces_;
+};
+
+}  // namespace
+
+std::array<bool, 256> BytesThatStartAPiece(const TextEncoding& encoding) {
+  std::array<bool, 256> starts;
+  starts.fill(true);
+  Probe probe(encoding);
+  std::vector<std::string> unfinished;
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string lead(1, static_cast<char>(byte));
+    if (probe.Held(lead)) unfinished.push_back(lead);
+  }
+  // Sequences cut at the same place in the same way behave alike (the converter is a machine of
+  // a few states): one of each behaviour leads on to the longer ones.
+  for (int depth = 1; depth < 4 && !unfinished.empty(); ++depth) {
+    std::map<std::vector<bool>, std::string> behaviours;
+    for (const std::string& prefix : unfinished)
+      behaviours.emplace(probe.Behaviour(prefix), prefix);
+    unfinished.clear();
+    for (const auto& [behaviour, prefix] : behaviours) {
+      for (int byte = 0; byte < 256; ++byte) {
+        if (!behaviour[byte]) starts[byte] = false;
+        if (behaviour[256 + byte]) unfinished.push_back(prefix + static_cast<char>(byte));
+      }
+    }
+  }
+  return starts;
+}
+
+}  // namespace quillet

@@ -1,0 +1,119 @@
+#include "tests/content/ConverterReference.h"
+
+#include <gtest/gtest.h>
+#include <unicode/ucnv.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace quillet::testing {
+namespace {
+
+struct ConverterCloser {
+  void operator()(UConverter* converter) const { ucnv_close(converter); }
+};
+using Converter = std::unique_ptr<UConverter, ConverterCloser>;
+
+Converter Open(const TextEncoding& encoding) {
+  UErrorCode status = U_ZERO_ERROR;
+  Converter converter(ucnv_open(encoding.ConverterName().c_str(), &status));
+  EXPECT_TRUE(U_SUCCESS(status)) << encoding.InternetName();
+  return converter;
+}
+
+}  // namespace
+
+std::vector<Span> ReadOneByOne(const std::string& bytes, const TextEncoding& encoding) {
+  const Converter converter = Open(encoding);
+  UErrorCode status = U_ZERO_ERROR;
+  ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+  std::vector<Span> spans;
+  const char* begin = bytes.data();
+  const char* end = begin + bytes.size();
+  for (const char* source = begin; source < end;) {
+    const char* before = source;
+    status = U_ZERO_ERROR;
+    const UChar32 codePoint = ucnv_getNextUChar(converter.get(), &source, end, &status);
+    const std::int64_t from = before - begin;
+    const std::int64_t to = source - begin;
+    if (status == U_INDEX_OUTOFBOUNDS_ERROR) break;  // only bytes that make no character left
+    if (U_FAILURE(status)) {
+      spans.push_back({from, to, 0xFFFD, 0, true});
+      continue;
+    }
+    if (to == from && !spans.empty()) {
+      spans.back().second = static_cast<char32_t>(codePoint);  // a second code point
+      continue;
+    }
+    spans.push_back({from, to, static_cast<char32_t>(codePoint), 0, false});
+  }
+  return spans;
+}
+
+void ExpectRowsAsRead(const ContentRows& rows, const std::vector<Span>& spans,
+                      const std::string& where) {
+  for (const Span& span : spans) {
+    if (span.to <= rows.FirstRow() || span.from >= rows.Count()) continue;
+    const std::int64_t from = std::max(span.from, rows.FirstRow());
+    // The span's last row held: past the last held row, a character still has its bytes.
+    const std::int64_t lastHeld = std::min(span.to, rows.Count()) - 1;
+    const CharacterSpan last = rows.CharacterAt(lastHeld);
+    if (last.codePoint == kNoCodePoint && lastHeld < span.to - 1) continue;
+    ASSERT_EQ(last.first + last.length, span.to) << where << " span at " << span.from;
+    EXPECT_EQ(last.codePoint, span.codePoint) << where << " span at " << span.from;
+    EXPECT_EQ(last.invalid, span.invalid) << where << " span at " << span.from;
+    const bool shiftsBefore = rows.Encoding().Stateful();
+    if (!shiftsBefore) {
+      EXPECT_EQ(last.first, span.from) << where << " span at " << span.from;
+    }
+    if (span.second != 0) {
+      char second[16];
+      std::snprintf(second, sizeof second, " %04X", static_cast<unsigned>(span.second));
+      EXPECT_TRUE(rows.CellText(last.first, ContentRows::kCodePoint).ToUTF8().ends_with(second))
+          << where << " span at " << span.from;
+    }
+    for (std::int64_t row = from; row < span.to && row < rows.Count(); ++row) {
+      const CharacterSpan character = rows.CharacterAt(row);
+      ASSERT_EQ(rows.Tag(row), character.first != row) << where << " row " << row;
+      if (character.first == last.first) continue;
+      // Bytes before the character in its span: escape sequences and shifts alone.
+      ASSERT_TRUE(shiftsBefore) << where << " row " << row;
+      EXPECT_EQ(character.codePoint, kNoCodePoint) << where << " row " << row;
+      EXPECT_FALSE(character.invalid) << where << " row " << row;
+    }
+  }
+}
+
+namespace {
+
+std::string Fixture() {
+  std::ifstream file(QUILLET_TEST_FIXTURES "/tutor-excerpts.txt", std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+std::string TextIn(const TextEncoding& encoding, std::mt19937& random, std::size_t size) {
+  std::string utf8 = Fixture();
+  while (utf8.size() < size) utf8 += utf8;
+  const Converter converter = Open(encoding);
+  UErrorCode status = U_ZERO_ERROR;
+  std::string bytes(utf8.size() * 4 + 64, '\0');
+  const Converter utf8Converter(ucnv_open("UTF-8", &status));
+  char* target = bytes.data();
+  const char* source = utf8.data();
+  ucnv_convertEx(converter.get(), utf8Converter.get(), &target, bytes.data() + bytes.size(),
+                 &source, source + utf8.size(), nullptr, nullptr, nullptr, nullptr, true, true,
+                 &status);
+  EXPECT_TRUE(U_SUCCESS(status)) << encoding.InternetName() << ' ' << u_errorName(status);
+  bytes.resize(target - bytes.data());
+  for (std::size_t at = random() % 300; at < bytes.size(); at += 1 + random() % 600) {
+    bytes[at] = static_cast<char>(random() % 256);
+  }
+  return bytes;
+}
+
+}  // namespace quillet::testing

@@ -1,0 +1,88 @@
+// The rows of sets read through their converter (multi-byte, stateful, EBCDIC...) against ICU's
+// reading of the file one character at a time from its start, over real text with invalid bytes
+// planted in it.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "content/rows/ContentRows.h"
+#include "platform/text/CharsetCatalogue.h"
+#include "tests/content/ConverterReference.h"
+
+namespace quillet {
+namespace {
+
+using testing::ExpectRowsAsRead;
+using testing::ReadOneByOne;
+using testing::Span;
+using testing::TextIn;
+
+const char* const kSets[] = {"Shift_JIS",    "GB18030", "Big5",       "EUC-KR", "EUC-JP",
+                             "windows-1251", "KOI8-R",  "IBM037",     "GBK",    "ISO-2022-JP",
+                             "ibm-930",      "HZ",      "ISO-2022-KR"};
+
+TEST(ConverterRows, ReadAsTheConverterReadsOneCharacterAtATime) {
+  std::mt19937 random(24);
+  for (const char* name : kSets) {
+    const TextEncoding& encoding = *CharsetCatalogue::Find(name);
+    const std::string bytes = TextIn(encoding, random);
+    const std::vector<Span> spans = ReadOneByOne(bytes, encoding);
+    const ContentRows rows(Text::FromBytes(bytes, nullptr), encoding, SpaceNames{});
+    ExpectRowsAsRead(rows, spans, name);
+    // From random places, as End and Go to start, with rows made afresh each time.
+    for (int i = 0; i < 20; ++i) {
+      const ContentRows fresh(Text::FromBytes(bytes, nullptr), encoding, SpaceNames{});
+      const std::int64_t row = random() % bytes.size();
+      const CharacterSpan character = fresh.CharacterAt(row);
+      const CharacterSpan expected = rows.CharacterAt(row);
+      EXPECT_EQ(character.first, expected.first) << name << " row " << row;
+      EXPECT_EQ(character.length, expected.length) << name << " row " << row;
+      EXPECT_EQ(character.codePoint, expected.codePoint) << name << " row " << row;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quillet
+
+namespace quillet {
+namespace {
+
+// What a user reads in the character and code-point cells and the tooltip of each kind of piece.
+TEST(ConverterRows, NameWhatEachPieceIsInTheCellsAndTheTooltip) {
+  struct Case {
+    const char* set;
+    std::string_view bytes;
+    RowIndex row;
+    const char* character;
+    const char* codePoint;
+    const char* tooltip;
+  };
+  const Case cases[] = {
+      {"Shift_JIS", "\x82\xA0\x85\x40", 2, "\xEF\xBF\xBD", "FFFD",
+       "unassigned in Shift_JIS: 85 40"},
+      {"Shift_JIS", "\x82\xA0\x85\x40", 0, "\xE3\x81\x82", "3042", nullptr},
+      {"GB18030", "A\xFF", 1, "\xEF\xBF\xBD", "FFFD",
+       "a byte that cannot start a character in GB18030: FF"},
+      {"GB18030", "A\x81\x30", 1, "\xEF\xBF\xBD", "FFFD", "a truncated sequence: 81 30"},
+      {"ISO-2022-JP", "\x1B$B\x30\x42", 0, "(escape ESC $ B)", "",
+       "changes how the bytes after it read \xC2\xB7 1B 24 42"},
+      {"ISO-2022-JP", "\x1B$B\x30\x42", 3, "\xE5\xAE\x89", "5B89", nullptr},
+      {"ibm-930", "\x0E\x45\x41\x0F\xC1", 0, "(shift out)", "", nullptr},
+      {"ibm-930", "\x0E\x45\x41\x0F\xC1", 3, "(shift in)", "", nullptr},
+      {"ibm-930", "\x0E\x45\x41\x0F\xC1", 4, "A", "41", nullptr},
+      {"HZ", "~{\x30\x42~}", 0, "(shift ~{)", "", nullptr},
+  };
+  for (const Case& c : cases) {
+    const ContentRows rows(Text::FromBytes(c.bytes, nullptr), *CharsetCatalogue::Find(c.set),
+                           SpaceNames{"space", "nbsp"});
+    EXPECT_EQ(rows.CellText(c.row, ContentRows::kCharacter).ToUTF8(), c.character) << c.set;
+    EXPECT_EQ(rows.CellText(c.row, ContentRows::kCodePoint).ToUTF8(), c.codePoint) << c.set;
+    if (c.tooltip != nullptr) {
+      EXPECT_EQ(rows.CellTooltip(c.row, ContentRows::kCharacter).ToUTF8(), c.tooltip) << c.set;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quillet

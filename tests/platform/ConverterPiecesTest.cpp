@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/text/CharsetCatalogue.h"
+#include "platform/text/ConverterPieces.h"
+
+namespace quillet {
+namespace {
+
+using namespace std::string_view_literals;
+
+// "0+2 3042 · 2+2 unassigned · ...": each piece's position, length, kind and code points.
+std::string PiecesOf(std::string_view set, std::string_view bytes) {
+  PieceReader reader(*CharsetCatalogue::Find(set));
+  std::vector<BytePiece> pieces;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  reader.Read(data, data + bytes.size(), 0, true, pieces);
+  static const char* const kKinds[] = {"",          "unassigned", "illegal", "irregular",
+                                       "truncated", "bad escape", "shift"};
+  std::ostringstream text;
+  for (const BytePiece& piece : pieces) {
+    if (text.tellp() > 0) text << " · ";
+    text << piece.position << '+' << piece.length << ' ' << kKinds[int(piece.kind)];
+    if (piece.kind == PieceKind::kCharacter) {
+      text << std::hex << std::uppercase << unsigned(piece.codePoints[0]) << std::dec;
+    }
+  }
+  return text.str();
+}
+
+TEST(ConverterPieces, GroupBytesAsTheConverterReadsThem) {
+  struct Case {
+    std::string_view set, bytes, pieces;
+  };
+  const Case cases[] = {
+      {"Shift_JIS", "\x82\xA0\x85\x40\x41\x81\x20\x82",
+       "0+2 3042 · 2+2 unassigned · 4+1 41 · 5+1 illegal · 6+1 20 · 7+1 truncated"},
+      {"GB18030", "\xFF\x41\x81\x30\x81\x30\x81\x30\x41",
+       "0+1 illegal · 1+1 41 · 2+4 80 · 6+1 illegal · 7+1 30 · 8+1 41"},
+      {"EUC-JP", "\x8F\xA1\xA1\xA4\xA2\x8E\x41",
+       "0+3 unassigned · 3+2 3042 · 5+1 illegal · 6+1 41"},
+      {"ISO-2022-JP", "\x1B$B\x30\x42\x1B(BA\x1B$Q",
+       "0+3 shift · 3+2 5B89 · 5+3 shift · 8+1 41 · 9+1 bad escape · 10+1 24 · 11+1 51"},
+      {"ibm-930", "\x0E\x45\x41\x0F\xC1\x0E",
+       "0+1 shift · 1+2 4E00 · 3+1 shift · 4+1 41 · 5+1 shift"},
+      {"HZ", "A~{\x30\x42~}B", "0+1 41 · 1+2 shift · 3+2 5965 · 5+2 shift · 7+1 42"},
+      {"GB18030", "\x90\x30\x81\x30\x95\x32\x82\x36", "0+4 10000 · 4+4 20000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PiecesOf(c.set, c.bytes), c.pieces) << c.set;
+}
+
+// The ranges of bytes no sequence takes after its first byte, as the sets' definitions give them.
+TEST(ConverterPieces, FindsTheBytesThatAlwaysStartAPiece) {
+  struct Case {
+    std::string_view set;
+    int below;  // every byte below starts a piece, and this one does not
+  };
+  const Case cases[] = {{"Shift_JIS", 0x40}, {"Big5", 0x40}, {"GB18030", 0x30}, {"GBK", 0x40}};
+  for (const Case& c : cases) {
+    const auto starts = BytesThatStartAPiece(*CharsetCatalogue::Find(c.set));
+    for (int byte = 0; byte < c.below; ++byte) EXPECT_TRUE(starts[byte]) << c.set << ' ' << byte;
+    EXPECT_FALSE(starts[c.below]) << c.set;
+  }
+  const auto eucJP = BytesThatStartAPiece(*CharsetCatalogue::Find("EUC-JP"));
+  for (int byte = 0; byte < 0x80; ++byte) EXPECT_TRUE(eucJP[byte]) << byte;
+  EXPECT_FALSE(eucJP[0xA1]);
+}
+
+}  // namespace
+}  // namespace quillet
