@@ -97,6 +97,13 @@ Text ContentRows::CellTooltip(RowIndex row, int column) const {
              : DescribeCharacter(character.codePoint, bytes);
 }
 
+Text ContentRows::SpokenCellText(RowIndex row, int column) const {
+  if (column != kCodePoint || !Holds(row) || !Continues(row)) return CellText(row, column);
+  const CharacterSpan character = CharacterAt(row);
+  return Text(DescribeContinuation(row - character.first + 1, character.length,
+                                   character.codePoint, character.invalid));
+}
+
 CharacterSpan ContentRows::CharacterAt(RowIndex row) const {
   if (!Holds(row)) return {row, 0, 0, false};
   return CharacterStartingAt(StartOf(row));

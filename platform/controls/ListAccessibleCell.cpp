@@ -39,7 +39,7 @@ QString ListAccessibleCell::text(QAccessible::Text type) const {
   const ListRows& rows = view_->Rows();
   switch (type) {
     case QAccessible::Name:
-      return Guarded([&] { return ToQString(rows.CellText(row_, column_)); }, QString());
+      return Guarded([&] { return ToQString(rows.SpokenCellText(row_, column_)); }, QString());
     case QAccessible::Description:
       return Guarded([&] { return ToQString(rows.CellTooltip(row_, column_)); }, QString());
     default:

@@ -48,7 +48,7 @@ ListAnnouncer::Sight ListAnnouncer::SightOf(const ListRows& rows) const {
   sight.rows = std::min(view_.RowsInSight(), sight.total - sight.top);
   for (RowIndex row = sight.top; row < sight.top + sight.rows; ++row) {
     for (int column = 0; column < view_.ColumnCount(); ++column) {
-      sight.names.push_back(ToQString(rows.CellText(row, column)));
+      sight.names.push_back(ToQString(rows.SpokenCellText(row, column)));
       sight.descriptions.push_back(ToQString(rows.CellTooltip(row, column)));
     }
   }
