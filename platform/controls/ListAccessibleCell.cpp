@@ -77,7 +77,7 @@ void* ListAccessibleCell::interface_cast(QAccessible::InterfaceType type) {
 }
 
 bool ListAccessibleCell::isSelected() const {
-  return view_ != nullptr && row_ == view_->SelectedRow();
+  return view_ != nullptr && row_ == view_->FocusRow();
 }
 
 QList<QAccessibleInterface*> ListAccessibleCell::columnHeaderCells() const {

@@ -58,7 +58,7 @@ ListAnnouncer::Sight ListAnnouncer::SightOf(const ListRows& rows) const {
 void ListAnnouncer::Announce() {
   const std::optional<Sight> before = std::exchange(before_, std::nullopt);
   const bool focusIn = std::exchange(focusPending_, false);
-  const RowIndex selected = view_.SelectedRow();
+  const RowIndex selected = view_.FocusRow();
   const RowIndex previous = std::exchange(announcedSelection_, selected);
   if (!AccessibleEventsListened()) return;
   ListAccessibleTable* table = ListAccessibleTable::Of(view_);

@@ -171,13 +171,13 @@ void DesktopListBox::View::SetRows(std::shared_ptr<const ListRows> rows) {
   scroller_.SetRowCount(rows_->Count());
   RowsChanged();
   // What Copy copies comes from the rows, even where the selection stays.
-  if (SelectionLast() >= scroller_.Rows()) selected_ = anchor_ = -1;
+  if (SelectionLast() >= scroller_.Rows()) selected_ = anchor_ = focusRow_ = -1;
   owner_.SelectionChanged();
 }
 
 void DesktopListBox::View::SelectRow(RowIndex row) {
   const bool changed = row != selected_ || row != anchor_;
-  selected_ = anchor_ = row;
+  selected_ = anchor_ = focusRow_ = row;
   if (row >= 0) scroller_.ShowRow(row);
   RowsChanged();
   if (changed) {
@@ -189,18 +189,22 @@ void DesktopListBox::View::SelectRow(RowIndex row) {
 void DesktopListBox::View::ExtendSelection(RowIndex row) {
   if (anchor_ < 0 || row < 0) return SelectRow(row);
   const bool changed = row != selected_;
-  selected_ = row;
+  selected_ = focusRow_ = row;
   scroller_.ShowRow(row);
   RowsChanged();
-  if (changed) owner_.SelectionChanged();
+  if (changed) {
+    owner_.SelectionChanged();
+    announcer_->SelectionChanged();
+  }
 }
 
 void DesktopListBox::View::SelectRange(RowIndex first, RowIndex last) {
-  anchor_ = first;
+  anchor_ = focusRow_ = first;
   selected_ = last;
   scroller_.CenterRows(first, last - first + 1);
   RowsChanged();
   owner_.SelectionChanged();
+  announcer_->SelectionChanged();
 }
 
 void DesktopListBox::View::ScrollToRow(RowIndex row) {

@@ -60,6 +60,9 @@ class DesktopListBox::View final : public QAbstractScrollArea {
   void ExtendSelection(RowIndex row);
   // Selects the rows from `first` to `last` and shows them in the middle of the list.
   void SelectRange(RowIndex first, RowIndex last);
+  // The row whose cell assistive technology is told has the focus: the row the keys moved to,
+  // or the first of rows selected at once (a match), which a screen reader then reads.
+  RowIndex FocusRow() const { return focusRow_; }
   RowIndex TopRow() const { return scroller_.TopRow(); }
   void ScrollToRow(RowIndex row);
   // Rows at least partly in sight from the top row on.
@@ -112,6 +115,7 @@ class DesktopListBox::View final : public QAbstractScrollArea {
   ListScroller scroller_;
   RowIndex selected_ = -1;
   RowIndex anchor_ = -1;
+  RowIndex focusRow_ = -1;
   std::vector<ColumnFormat> formats_;
   PaintCellTextHandler paintCellText_;
   ListDesign design_;

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QThread>
 #include <QToolTip>
+#include <algorithm>
 #include <climits>
 #include <fstream>
 
@@ -481,14 +482,38 @@ TEST_F(ContentWindowTest, AScreenReaderReadsTheCharacterOfTheSelectedRow) {
   EXPECT_EQ(RowAsRead(table, 6), (std::vector<std::string>{"6", "195", "C3", "√", "221A"}));
 }
 
-TEST_F(ContentWindowTest, TheCharacterSetPopupIsNamedByItsLabel) {
-  ContentWindow& window = NewWindow();
+// A screen reader looks for a closed popup's value in its text; each new choice made by the keys
+// moves the focus to the chosen row, which it then reads.
+TEST_F(ContentWindowTest, ThePopupsSayTheirNamesAndTheirChoices) {
+  ContentWindow& window = Loaded("abc");
+  QAccessibleInterface& popup = AccessibleOf(window.TextEncodingPopupMenu());
   bool labelled = false;
-  for (const auto& [other, relation] :
-       AccessibleOf(window.TextEncodingPopupMenu()).relations(QAccessible::Label)) {
+  for (const auto& [other, relation] : popup.relations(QAccessible::Label)) {
     labelled = labelled || other->text(QAccessible::Name) == "Character Set:";
   }
   EXPECT_TRUE(labelled);
+  EXPECT_EQ(popup.text(QAccessible::Name), "Character Set:");
+  EXPECT_EQ(popup.text(QAccessible::Value), "UTF-8");
+  ASSERT_NE(popup.textInterface(), nullptr);
+  EXPECT_EQ(popup.textInterface()->text(0, popup.textInterface()->characterCount()), "UTF-8");
+  EXPECT_EQ(AccessibleOf(window.FindChoicePopupMenu()).text(QAccessible::Name), "Find what");
+
+  AnnouncedEvents announced;
+  Press(window, Qt::Key_Tab);
+  ASSERT_TRUE(window.TextEncodingPopupMenu().HasFocus());
+  announced.Take();
+  Press(window, Qt::Key_Down);
+  const auto events = announced.Take();
+  const bool told = std::any_of(events.begin(), events.end(), [](const auto& event) {
+    return event.type == QAccessible::Focus && event.name == "UTF-16";
+  });
+  EXPECT_TRUE(told);
+  EXPECT_EQ(popup.text(QAccessible::Value), "UTF-16");
+  // A choice the program makes while the keys are elsewhere moves no focus.
+  window.ContentList().SetFocus();
+  announced.Take();
+  window.TextEncodingPopupMenu().SelectRowWithText("MacRoman");
+  for (const auto& event : announced.Take()) EXPECT_NE(event.type, QAccessible::Focus);
 }
 
 // Rows past 2^31: the selected row and the rows in sight read as the list shows them.
@@ -624,8 +649,8 @@ TEST_F(ContentWindowTest, EnterInTheFindBarFindsTheNextAndShiftEnterThePrevious)
   const Step steps[] = {
       {Qt::NoModifier, 1000, 1000, "Found at 1,000"},
       {Qt::NoModifier, 3000, 3000, "Found at 3,000"},
-      {Qt::NoModifier, 1000, 1000, "Wrapped to the start"},
-      {Qt::ShiftModifier, 3000, 3000, "Wrapped to the end"},
+      {Qt::NoModifier, 1000, 1000, "Found at 1,000, wrapped to the start"},
+      {Qt::ShiftModifier, 3000, 3000, "Found at 3,000, wrapped to the end"},
       {Qt::ShiftModifier, 1000, 1000, "Found at 1,000"},
   };
   for (const Step& step : steps) {
@@ -639,6 +664,13 @@ TEST_F(ContentWindowTest, EnterInTheFindBarFindsTheNextAndShiftEnterThePrevious)
     const RowIndex middle = list.TopRow() + (list.Height() / list.CellBounds(list.TopRow(), 0).height) / 2;
     EXPECT_NEAR(static_cast<double>(step.first), static_cast<double>(middle), 2);
   }
+
+  // The bar opening again tells nothing until a search has something to tell: not the last
+  // status, nor an empty notification.
+  window.CloseFindBar();
+  window.EditFind_Action();
+  EXPECT_NE(AccessibleOf(window.FindStatusLabel()).role(), QAccessible::Notification);
+  EXPECT_EQ(notified.Take(), std::vector<std::string>{});
 
   window.FindChoicePopupMenu().SelectRowWithText("Code point");
   EXPECT_FALSE(window.FindField().ReadOnly());
@@ -708,14 +740,14 @@ TEST_F(ContentWindowTest, GoToPositionTakesDecimalOrHexAndRefusesPastTheEnd) {
     const char* status;
   };
   const Case cases[] = {
-      {"2535", 2535, ""},
-      {"0x10", 16, ""},
-      {" 0X9e7 ", 2535, ""},
-      {"3999", 3999, ""},
+      {"2535", 2535, "Moved to 2,535"},
+      {"0x10", 16, "Moved to 16"},
+      {" 0X9e7 ", 2535, "Moved to 2,535"},
+      {"3999", 3999, "Moved to 3,999"},
       {"4000", 3999, "The file has 4,000 bytes"},
       {"99999999999999999999", 3999, "Not a position"},
       {"-1", 3999, "Not a position"},
-      {"0", 0, ""},
+      {"0", 0, "Moved to 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -791,6 +823,7 @@ TEST_F(ContentWindowTest, TabReachesEachCountAndEnterOrSpaceFollowsIt) {
   ContentWindow& window = Loaded("ab\x80\xE2\x80\x8B\x01\xC3\xA9\n");
   WaitForCounts(window);
   QWidget* counts = window.CountsLabel().Widget();
+  AnnouncedEvents announced;
   struct Step {
     const char* focused;
     int follow;  // the key that follows it, or none
@@ -807,8 +840,19 @@ TEST_F(ContentWindowTest, TabReachesEachCountAndEnterOrSpaceFollowsIt) {
     SCOPED_TRACE(step.focused);
     Press(window, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), counts);
-    EXPECT_EQ(AccessibleOf(window.CountsLabel()).text(QAccessible::Name).toStdString(),
-              step.focused);
+    // Each count is an object of its own: a screen reader takes the focus on the same object
+    // as already told.
+    const auto events = announced.Take();
+    const auto focus = std::find_if(events.rbegin(), events.rend(), [](const auto& event) {
+      return event.type == QAccessible::Focus;
+    });
+    ASSERT_NE(focus, events.rend());
+    EXPECT_EQ(focus->name, step.focused);
+    QAccessibleInterface* link = AccessibleOf(window.CountsLabel()).focusChild();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    EXPECT_EQ(link->text(QAccessible::Name).toStdString(), step.focused);
+    EXPECT_EQ(AccessibleOf(window.CountsLabel()).indexOfChild(link), &step - steps);
     if (step.follow == 0) continue;
     Press(window, step.follow);
     WaitUntil([&] { return !window.IsFinding(); });
@@ -819,6 +863,7 @@ TEST_F(ContentWindowTest, TabReachesEachCountAndEnterOrSpaceFollowsIt) {
             "1 invalid · 2 invisible · 2 controls · 3 non-ASCII");
   Press(window, Qt::Key_Tab);
   EXPECT_NE(QApplication::focusWidget(), counts);
+  EXPECT_EQ(AccessibleOf(window.CountsLabel()).focusChild(), nullptr);
   EXPECT_EQ(AccessibleOf(window.CountsLabel()).text(QAccessible::Name).toStdString(),
             "Characters of each kind");
 }

@@ -1,0 +1,142 @@
+"""What Orca itself says as a blind user goes through a Quillet window by keys alone: a row that
+continues a character says what it continues; Tab reaches each count under the list, each read
+with its number and kind, then the character-set popup, read with its label and its value, and
+each new choice in it; F3 from the list reads the row it found; the find bar's status is said
+once, with where it found after wrapping; Go to reads as "Go to position" and says where it went;
+Enter on a count finds once. What Orca says comes from its debug log, which orca-launcher.py
+writes line by line. Run by orca.sh, which provides the display, the buses and speech.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+# A word, "é" in UTF-8 (rows 6 and 7), a continuation byte without a lead byte (row 8), a newline.
+CONTENT = b"abcdef\xc3\xa9\x80\n"
+NAME = "word list.txt"
+ROW_3 = ["3.", "100.", "64.", "d."]
+ROW_6 = ["6.", "195.", "C3.", "é.", "E9."]
+
+# (keys, said in this order, said exactly once, never said). "type" keys are typed as text.
+STEPS = [
+    (["Down"] * 8, ["7.", "169.", "A9.", "continuation byte 2 of 2 of U+00E9."], [], ["⦙⦙"]),
+    (["Tab"], ["1 invalid link."], [], []),
+    (["Tab"], ["1 control link."], [], []),
+    (["Tab"], ["2 non-ASCII link."], [], []),
+    (["Tab"], ["Character Set: combo box.", "UTF-8."], [], []),
+    (["Down"], ["UTF-16."], [], []),
+    (["Up"], ["UTF-8."], [], []),
+    (["Tab"], ["table with 10 rows 5 columns", "7."], [], []),
+    (["ctrl+f"], ["Text in UTF-8 text."], [], ["notification Find status."]),
+    (["type", "d"], ["d "], [], []),
+    (["Return"], ["Found at 3, wrapped to the start."], ["Found at 3, wrapped to the start."], []),
+    (["Escape"], ROW_3, [], []),
+    (["Home"], ["0.", "97."], [], []),
+    (["F3"], ROW_3, ["Found at 3."], ["notification."]),
+    (["F3"], ["Found at 3, wrapped to the start."], ["Found at 3, wrapped to the start."], []),
+    (["ctrl+l"], ["Go to position text."], [], ["notification Find status."]),
+    (["type", "6"], ["6 "], [], []),
+    (["Return"], ["Moved to 6."], ["Moved to 6."], []),
+    (["Escape"], ROW_6, [], []),
+    (["Tab"], ["1 invalid link."], [], []),
+    (["Return"], ["Found at 8."], ["Found at 8."], []),
+]
+
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*\{")
+program, work = sys.argv[1], sys.argv[2]
+log = os.path.join(work, "orca.log")
+
+
+def spoken():
+    """Everything Orca has said so far, an utterance a line."""
+    try:
+        with open(log, encoding="utf-8", errors="replace") as lines:
+            return [found.group(1) for found in map(SPOKEN.search, lines) if found]
+    except FileNotFoundError:
+        return []
+
+
+def said_in_order(said, expected):
+    rest = iter(said)
+    return all(any(phrase == utterance for utterance in rest) for phrase in expected)
+
+
+def wait_for(condition, seconds):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if condition():
+            return True
+        time.sleep(0.1)
+    return condition()
+
+
+def quiet(seconds=1.0, longest=15):
+    """Waits until Orca has said nothing new for `seconds`, so that a repeat would be heard."""
+    end = time.monotonic() + longest
+    count, since = len(spoken()), time.monotonic()
+    while time.monotonic() < end and time.monotonic() - since < seconds:
+        time.sleep(0.1)
+        if len(spoken()) != count:
+            count, since = len(spoken()), time.monotonic()
+
+
+def press(keys):
+    if keys[0] == "type":
+        command = ["type", "--delay", "80", keys[1]]
+    else:
+        command = ["key", "--delay", "80"] + keys
+    subprocess.run(["xdotool"] + command, check=True)
+
+
+def run_steps():
+    failures = []
+    for keys, in_order, once, never in STEPS:
+        mark = len(spoken())
+        press(keys)
+        # Generous: the machine may be busy, and Orca answers every key before the program sees it.
+        wait_for(lambda: said_in_order(spoken()[mark:], in_order), 30)
+        if once or never:
+            quiet()
+        said = spoken()[mark:]
+        what = f"after {' '.join(keys)}, Orca said {said}"
+        if not said_in_order(said, in_order):
+            failures.append(f"{what}, not {in_order}")
+        failures += [f"{what}: {phrase!r} not once" for phrase in once if said.count(phrase) != 1]
+        failures += [f"{what}: {phrase!r}" for phrase in never if phrase in said]
+    return failures
+
+
+def main():
+    path = os.path.join(work, NAME)
+    with open(path, "wb") as file:
+        file.write(CONTENT)
+    with open(os.path.join(work, "orca.out"), "w") as out:
+        orca = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__),
+                                 "orca-launcher.py"), log, os.path.join(work, "orca")],
+                                stdout=out, stderr=subprocess.STDOUT)
+    quillet = None
+    try:
+        if not wait_for(lambda: "Screen reader on." in spoken() or orca.poll() is not None, 120) \
+                or orca.poll() is not None:
+            with open(os.path.join(work, "orca.out")) as out:
+                print(f"skipped: Orca did not start: {out.read()[-2000:]}")
+            return 77
+        quillet = subprocess.Popen([program, path])
+        # The list has the keys once the window shows: Orca reads the table as it takes them.
+        if not wait_for(lambda: said_in_order(spoken(), [f"{NAME} frame.", "table with 10 rows 5 "
+                                                        "columns."]), 60):
+            print(f"Orca never read the window; it said {spoken()}")
+            return 1
+        failures = run_steps()
+    finally:
+        for process in (quillet, orca):
+            if process is not None:
+                process.terminate()
+                process.wait(10)
+    for failure in failures:
+        print(failure)
+    return 1 if failures else 0
+
+
+sys.exit(main())
