@@ -3,7 +3,7 @@ continues a character says what it continues; Tab reaches each count under the l
 with its number and kind, then the character-set popup, read with its label and its value, and
 each new choice in it; F3 from the list reads the row it found; the find bar's status is said
 once, with where it found after wrapping; Go to reads as "Go to position" and says where it went;
-Enter on a count finds once. What Orca says comes from its debug log, which orca-launcher.py
+Enter on a count finds once; a file that cannot be opened is told once. What Orca says comes from its debug log, which orca-launcher.py
 writes line by line. Run by orca.sh, which provides the display, the buses and speech.
 """
 import os
@@ -107,6 +107,23 @@ def run_steps():
     return failures
 
 
+def missing_file_alert():
+    """A file that cannot be opened is told by an alert, its detail read once."""
+    mark = len(spoken())
+    missing = subprocess.Popen([program, os.path.join(work, "gone.txt")])
+    try:
+        wait_for(lambda: "alert Error accessing file." in spoken()[mark:], 30)
+        quiet()
+        said = spoken()[mark:]
+        detail = "gone.txt — No such file or directory."
+        if said.count("alert Error accessing file.") != 1 or said.count(detail) != 1:
+            return [f"for a missing file, Orca said {said}"]
+        return []
+    finally:
+        missing.terminate()
+        missing.wait(10)
+
+
 def main():
     path = os.path.join(work, NAME)
     with open(path, "wb") as file:
@@ -128,7 +145,7 @@ def main():
                                                         "columns."]), 60):
             print(f"Orca never read the window; it said {spoken()}")
             return 1
-        failures = run_steps()
+        failures = run_steps() + missing_file_alert()
     finally:
         for process in (quillet, orca):
             if process is not None:
