@@ -98,10 +98,15 @@ Text ContentRows::CellTooltip(RowIndex row, int column) const {
 }
 
 Text ContentRows::SpokenCellText(RowIndex row, int column) const {
-  if (column != kCodePoint || !Holds(row) || !Continues(row)) return CellText(row, column);
-  const CharacterSpan character = CharacterAt(row);
-  return Text(DescribeContinuation(row - character.first + 1, character.length,
-                                   character.codePoint, character.invalid));
+  if (column == kCodePoint && Holds(row) && Continues(row)) {
+    const CharacterSpan character = CharacterAt(row);
+    return Text(DescribeContinuation(row - character.first + 1, character.length,
+                                     character.codePoint, character.invalid));
+  }
+  const Text shown = CellText(row, column);
+  if (column == kHex) return Text(SpelledHex("hex", shown.Bytes()));
+  if (column == kCodePoint) return Text(SpelledHex("code point", shown.Bytes()));
+  return shown;
 }
 
 CharacterSpan ContentRows::CharacterAt(RowIndex row) const {

@@ -41,7 +41,11 @@ QString ListAccessibleCell::text(QAccessible::Text type) const {
     case QAccessible::Name:
       return Guarded([&] { return ToQString(rows.SpokenCellText(row_, column_)); }, QString());
     case QAccessible::Description:
-      return Guarded([&] { return ToQString(rows.CellTooltip(row_, column_)); }, QString());
+      // The eye tells a tooltip's parts apart by their middle dots, which speech would name
+      // each time: a comma makes the pause between them.
+      return Guarded(
+          [&] { return ToQString(rows.CellTooltip(row_, column_)).replace(" · ", ", "); },
+          QString());
     default:
       return {};
   }

@@ -27,7 +27,7 @@ ListAnnouncer::ListAnnouncer(DesktopListBox::View& view) : view_(view) {
 
 void ListAnnouncer::SelectionChanged() { Schedule(); }
 
-void ListAnnouncer::FocusIn() {
+void ListAnnouncer::FocusMoved() {
   focusPending_ = true;
   Schedule();
 }

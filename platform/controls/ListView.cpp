@@ -328,10 +328,37 @@ void DesktopListBox::View::keyPressEvent(QKeyEvent* event) {
     ExtendSelection(scroller_.StepSelection(selected_, *step));
   } else if (step) {
     SelectRow(scroller_.StepSelection(selected_, *step));
-  } else if (!SelectTyped(*event)) {
+  } else if (!MoveFocusedCell(*event) && !SelectTyped(*event)) {
     return QAbstractScrollArea::keyPressEvent(event);
   }
   event->accept();
+}
+
+// The selection stays the row: a screen reader reads the row's cells one by one, with their
+// headings, as the focus moves among them.
+bool DesktopListBox::View::MoveFocusedCell(const QKeyEvent& event) {
+  const int key = event.key();
+  if ((key != Qt::Key_Left && key != Qt::Key_Right) ||
+      (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || selected_ < 0 ||
+      ColumnCount() == 0) {
+    return false;
+  }
+  const int step = key == Qt::Key_Right ? 1 : -1;
+  focusedCellColumn_ = std::clamp(focusedCellColumn_ + step, 0, ColumnCount() - 1);
+  ShowColumn(focusedCellColumn_);
+  announcer_->FocusMoved();
+  return true;
+}
+
+void DesktopListBox::View::ShowColumn(int column) {
+  QScrollBar& bar = *horizontalScrollBar();
+  const int left = header_->sectionPosition(column);
+  const int right = left + header_->sectionSize(column);
+  if (left < bar.value()) {
+    bar.setValue(left);
+  } else if (right > bar.value() + viewport()->width()) {
+    bar.setValue(std::min(left, right - viewport()->width()));
+  }
 }
 
 bool DesktopListBox::View::SelectTyped(const QKeyEvent& event) {
@@ -368,7 +395,7 @@ void DesktopListBox::View::ShowTooltip(const QHelpEvent& event) {
 void DesktopListBox::View::focusInEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusInEvent(event);
   viewport()->update();
-  announcer_->FocusIn();
+  announcer_->FocusMoved();
 }
 
 void DesktopListBox::View::focusOutEvent(QFocusEvent* event) {

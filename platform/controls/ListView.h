@@ -100,6 +100,9 @@ class DesktopListBox::View final : public QAbstractScrollArea {
   // Type-to-select: a key that types text adds it to the text typed so far (or, after a pause,
   // starts it anew) and selects the row it leads to. False for a key that types nothing.
   bool SelectTyped(const QKeyEvent& event);
+  // Left and Right move the focused cell within the selected row; false for other keys.
+  bool MoveFocusedCell(const QKeyEvent& event);
+  void ShowColumn(int column);
   void ShowTooltip(const QHelpEvent& event);
 
   QRect CellInViewport(RowIndex row, int column) const;

@@ -17,8 +17,8 @@ from gi.repository import GLib
 HEADINGS = ["Position", "Decimal", "Hex", "Character", "Codepoint (hex)"]
 # Row 6 of the file: the first byte of "é".
 SELECTED_ROW = 6
-ROW_CELLS = ["6", "195", "C3", "é", "E9"]
-DESCRIPTION = "U+00E9 LATIN SMALL LETTER E WITH ACUTE · lowercase letter · C3 A9"
+ROW_CELLS = ["6", "195", "hex C 3", "é", "code point E 9"]
+DESCRIPTION = "U+00E9 LATIN SMALL LETTER E WITH ACUTE, lowercase letter, C3 A9"
 
 # The counts under the list that lead somewhere, in the order Tab reaches them.
 COUNTS = ["1 control", "1 non-ASCII"]

@@ -1,5 +1,6 @@
 """What Orca itself says as a blind user goes through a Quillet window by keys alone: a row that
-continues a character says what it continues; Tab reaches each count under the list, each read
+continues a character says what it continues, hex reads digit by digit, Left and Right read a
+cell with its column's heading; Tab reaches each count under the list, each read
 with its number and kind, then the character-set popup, read with its label and its value, and
 each new choice in it; F3 from the list reads the row it found; the find bar's status is said
 once, with where it found after wrapping; Go to reads as "Go to position" and says where it went;
@@ -15,12 +16,16 @@ import time
 # A word, "é" in UTF-8 (rows 6 and 7), a continuation byte without a lead byte (row 8), a newline.
 CONTENT = b"abcdef\xc3\xa9\x80\n"
 NAME = "word list.txt"
-ROW_3 = ["3.", "100.", "64.", "d."]
-ROW_6 = ["6.", "195.", "C3.", "é.", "E9."]
+ROW_3 = ["3.", "100.", "hex 6 4.", "d."]
+ROW_6 = ["6.", "195.", "hex C 3.", "é.", "code point E 9."]
 
 # (keys, said in this order, said exactly once, never said). "type" keys are typed as text.
 STEPS = [
-    (["Down"] * 8, ["7.", "169.", "A9.", "continuation byte 2 of 2 of U+00E9."], [], ["⦙⦙"]),
+    (["Down"] * 8, ["7.", "169.", "hex A 9.", "continuation byte 2 of 2 of U+00E9.",
+                    "U+00E9 LATIN SMALL LETTER E WITH ACUTE, lowercase letter, C3 A9."], [], ["⦙⦙"]),
+    (["Left"], ["Hex column header hex A 9."], [], []),
+    (["Right"], ["Character column header."], [], []),
+    (["Right"], ["Codepoint (hex) column header continuation byte 2 of 2 of U+00E9."], [], []),
     (["Tab"], ["1 invalid link."], [], []),
     (["Tab"], ["1 control link."], [], []),
     (["Tab"], ["2 non-ASCII link."], [], []),
@@ -89,6 +94,15 @@ def press(keys):
     subprocess.run(["xdotool"] + command, check=True)
 
 
+def stop(process):
+    process.terminate()
+    try:
+        process.wait(30)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 def run_steps():
     failures = []
     for keys, in_order, once, never in STEPS:
@@ -120,8 +134,7 @@ def missing_file_alert():
             return [f"for a missing file, Orca said {said}"]
         return []
     finally:
-        missing.terminate()
-        missing.wait(10)
+        stop(missing)
 
 
 def main():
@@ -149,8 +162,7 @@ def main():
     finally:
         for process in (quillet, orca):
             if process is not None:
-                process.terminate()
-                process.wait(10)
+                stop(process)
     for failure in failures:
         print(failure)
     return 1 if failures else 0

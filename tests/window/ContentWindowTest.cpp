@@ -463,10 +463,11 @@ TEST_F(ContentWindowTest, AScreenReaderReadsTheCharacterOfTheSelectedRow) {
   EXPECT_EQ(events[0].type, QAccessible::Focus);
   EXPECT_EQ(events[0].name, "é");
   EXPECT_EQ(events[0].description,
-            "U+00E9 LATIN SMALL LETTER E WITH ACUTE · lowercase letter · C3 A9");
-  EXPECT_EQ(RowAsRead(table, 6), (std::vector<std::string>{"6", "195", "C3", "é", "E9"}));
+            "U+00E9 LATIN SMALL LETTER E WITH ACUTE, lowercase letter, C3 A9");
+  EXPECT_EQ(RowAsRead(table, 6),
+            (std::vector<std::string>{"6", "195", "hex C 3", "é", "code point E 9"}));
   EXPECT_EQ(table.cellAt(7, 4)->text(QAccessible::Description).toStdString(),
-            "U+00E9 LATIN SMALL LETTER E WITH ACUTE · lowercase letter · C3 A9");  // continues it
+            "U+00E9 LATIN SMALL LETTER E WITH ACUTE, lowercase letter, C3 A9");  // continues it
 
   // Another character set tells of the cells in sight that read otherwise, and of no other.
   window.TextEncodingPopupMenu().SelectRowWithText("MacRoman");
@@ -476,10 +477,12 @@ TEST_F(ContentWindowTest, AScreenReaderReadsTheCharacterOfTheSelectedRow) {
     if (event.type == QAccessible::NameChanged) changed.push_back(event.name);
     if (event.type == QAccessible::DescriptionChanged) described.push_back(event.description);
   }
-  EXPECT_EQ(changed, (std::vector<std::string>{"√", "221A", "©", "A9"}));
+  EXPECT_EQ(changed,
+            (std::vector<std::string>{"√", "code point 2 2 1 A", "©", "code point A 9"}));
   EXPECT_EQ(described.size(), 4u);
-  EXPECT_EQ(described.front(), "U+221A SQUARE ROOT · math symbol · C3");
-  EXPECT_EQ(RowAsRead(table, 6), (std::vector<std::string>{"6", "195", "C3", "√", "221A"}));
+  EXPECT_EQ(described.front(), "U+221A SQUARE ROOT, math symbol, C3");
+  EXPECT_EQ(RowAsRead(table, 6),
+            (std::vector<std::string>{"6", "195", "hex C 3", "√", "code point 2 2 1 A"}));
 }
 
 // A screen reader looks for a closed popup's value in its text; each new choice made by the keys
@@ -538,13 +541,16 @@ TEST_F(ContentWindowTest, AScreenReaderReadsTheRowsOfAFilePastTwoGibibytes) {
   ASSERT_EQ(table.selectedRows().size(), 1);
   const int selected = table.selectedRows()[0];
   EXPECT_EQ(RowAsRead(table, selected),
-            (std::vector<std::string>{"2147483650", "195", "C3", "�", "FFFD"}));
-  EXPECT_EQ(table.cellAt(selected, 3)->text(QAccessible::Description).toStdString().rfind(
-                "invalid UTF-8 sequence: C3", 0),
+            (std::vector<std::string>{"2147483650", "195", "hex C 3", "�", "code point F F F D"}));
+  EXPECT_EQ(table.cellAt(selected, 3)
+                ->text(QAccessible::Description)
+                .toStdString()
+                .rfind("invalid UTF-8 sequence: C3", 0),
             0u);
   const RowIndex top = window.ContentList().TopRow();
-  EXPECT_EQ(RowAsRead(table, selected - static_cast<int>(size - 1 - top)),
-            (std::vector<std::string>{std::to_string(top), "0", "00", "(null)", "00"}));
+  EXPECT_EQ(
+      RowAsRead(table, selected - static_cast<int>(size - 1 - top)),
+      (std::vector<std::string>{std::to_string(top), "0", "hex 0 0", "(null)", "code point 0 0"}));
 
   window.ContentList().ScrollToRow(0);
   EXPECT_EQ(RowAsRead(table, 0)[0], "0");
