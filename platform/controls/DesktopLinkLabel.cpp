@@ -144,11 +144,8 @@ QRect LinkAccessible::rect() const {
 }
 
 QAccessible::State LinkAccessible::state() const {
+  if (const auto gone = StateIfGone()) return *gone;
   QAccessible::State state;
-  if (!isValid()) {
-    state.invalid = true;
-    return state;
-  }
   state.focusable = true;
   state.linked = true;
   state.focused = line_->FocusedLink() == index_;

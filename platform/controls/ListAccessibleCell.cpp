@@ -57,11 +57,8 @@ QRect ListAccessibleCell::rect() const {
 }
 
 QAccessible::State ListAccessibleCell::state() const {
+  if (const auto gone = StateIfGone()) return *gone;
   QAccessible::State state;
-  if (!isValid()) {
-    state.invalid = true;
-    return state;
-  }
   state.selectable = true;
   state.focusable = true;
   state.selected = isSelected();

@@ -35,11 +35,8 @@ class PopupRow final : public ListAccessibleLeaf {
   }
   QAccessible::Role role() const override { return QAccessible::MenuItem; }
   QAccessible::State state() const override {
+    if (const auto gone = StateIfGone()) return *gone;
     QAccessible::State state;
-    if (!isValid()) {
-      state.invalid = true;
-      return state;
-    }
     state.selectable = true;
     state.focusable = true;
     state.selected = row_ == box_->currentIndex();

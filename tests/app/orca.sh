@@ -7,29 +7,13 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-launcher=/usr/libexec/at-spi-bus-launcher
-
+check="Orca check"
 missing=()
-command -v Xvfb >/dev/null || missing+=(xvfb)
-command -v xdotool >/dev/null || missing+=(xdotool)
 command -v openbox >/dev/null || missing+=(openbox)
-command -v dbus-run-session >/dev/null || missing+=(dbus)
 command -v gdbus >/dev/null || missing+=(libglib2.0-bin)
 command -v speech-dispatcher >/dev/null || missing+=(speech-dispatcher)
-[ -x "$launcher" ] || missing+=(at-spi2-core)
-/usr/bin/python3 -c 'import orca.orca_platform, pyatspi' 2>/dev/null || missing+=(orca)
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "skipped: the Orca check needs ${missing[*]} (tools/setup installs them)"
-  exit 77
-fi
-
-if [ -z "${QUILLET_IN_TEST_SESSION:-}" ]; then
-  exec env QUILLET_IN_TEST_SESSION=1 dbus-run-session -- "$0" "$@"
-fi
-
-work=$(mktemp -d)
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+/usr/bin/python3 -c 'import orca.orca_platform' 2>/dev/null || missing+=(orca)
+source "$here/accessibility-session.sh"
 
 # Orca, speech-dispatcher and their settings live in the check's own folders, so that nothing of
 # the user's (or of a check running beside this one) is read or changed.
@@ -42,14 +26,10 @@ AudioOutputMethod "libao"
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 CONF
+# The accessibility bus reads its settings where Orca writes them: it starts after the folders
+# are set.
+start_display_and_bus
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-
-"$launcher" --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
 # Orca that has to turn accessibility on itself hears no keys: it is on before Orca starts.
 enabled=
 for _ in $(seq 300); do
