@@ -64,6 +64,8 @@ void DesktopPopupMenu::SetSelectionChanged(SelectionChangedHandler handler) {
   selectionChanged_ = std::move(handler);
 }
 
+void DesktopPopupMenu::Tell(const Text& notice) { PopupAccessible::Tell(Box(), ToQString(notice)); }
+
 QComboBox& DesktopPopupMenu::Box() const { return static_cast<QComboBox&>(*Widget()); }
 
 // Raises OutOfBoundsException unless `lowest` <= row < RowCount().

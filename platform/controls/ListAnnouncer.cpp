@@ -81,18 +81,23 @@ void ListAnnouncer::AnnounceChangedCells(ListAccessibleTable& table, const Sight
   const int columns = view_.ColumnCount();
   const RowIndex from = std::max(before.top, now.top);
   const RowIndex to = std::min(before.top + before.rows, now.top + now.rows);
+  RowCount changedRows = 0;
   for (RowIndex row = from; row < to; ++row) {
+    bool changed = false;
     for (int column = 0; column < columns; ++column) {
       const auto was = static_cast<std::size_t>((row - before.top) * columns + column);
       const auto is = static_cast<std::size_t>((row - now.top) * columns + column);
       if (before.names[was] != now.names[is]) {
         Send(table.Cell(row, column), QAccessible::NameChanged);
+        changed = true;
       }
       if (before.descriptions[was] != now.descriptions[is]) {
         Send(table.Cell(row, column), QAccessible::DescriptionChanged);
       }
     }
+    if (changed) ++changedRows;
   }
+  view_.TellRowsReadOtherwise(changedRows);
 }
 
 // The cell that stands for the selected row takes the focus while the list has it, so that a

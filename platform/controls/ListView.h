@@ -67,6 +67,10 @@ class DesktopListBox::View final : public QAbstractScrollArea {
   void ScrollToRow(RowIndex row);
   // Rows at least partly in sight from the top row on.
   quillet::RowCount RowsInSight() const { return scroller_.PaintedRows(); }
+  // Passes on to the list's handler how many rows in sight read otherwise.
+  void TellRowsReadOtherwise(quillet::RowCount rows) const {
+    if (owner_.rowsReadOtherwise_) owner_.rowsReadOtherwise_(rows);
+  }
   int FocusedCellColumn() const { return focusedCellColumn_; }
   void SetFocusedCellColumn(int column) { focusedCellColumn_ = column; }
 

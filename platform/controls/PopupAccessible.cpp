@@ -49,12 +49,40 @@ class PopupRow final : public ListAccessibleLeaf {
   int row_;
 };
 
+// What the popup tells, as a notification: screen readers say it as it shows.
+class PopupNotice final : public ListAccessibleLeaf {
+ public:
+  explicit PopupNotice(QComboBox& box) : box_(&box) {}
+
+  void Set(const QString& notice) { notice_ = notice; }
+  bool isValid() const override { return box_ != nullptr; }
+  QWindow* window() const override {
+    return box_ == nullptr ? nullptr : box_->window()->windowHandle();
+  }
+  QAccessibleInterface* parent() const override {
+    return box_ == nullptr ? nullptr : QAccessible::queryAccessibleInterface(box_);
+  }
+  QString text(QAccessible::Text type) const override {
+    return type == QAccessible::Description ? notice_ : QString();
+  }
+  QRect rect() const override {
+    return box_ == nullptr ? QRect() : QRect(box_->mapToGlobal(QPoint(0, 0)), box_->size());
+  }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override { return {}; }
+
+ private:
+  QPointer<QComboBox> box_;
+  QString notice_;
+};
+
 }  // namespace
 
 PopupAccessible::PopupAccessible(QComboBox& box) : QAccessibleWidget(&box, QAccessible::ComboBox) {}
 
 PopupAccessible::~PopupAccessible() {
   for (const QAccessible::Id id : rows_) QAccessible::deleteAccessibleInterface(id);
+  if (notice_ != 0) QAccessible::deleteAccessibleInterface(notice_);
 }
 
 void PopupAccessible::Install(QComboBox& box) {
@@ -70,6 +98,19 @@ void PopupAccessible::ChoiceChanged(QComboBox& box) {
   if (row == nullptr) return;
   QAccessibleEvent focus(row, QAccessible::Focus);
   DeliverAccessibleEvent(focus);
+}
+
+void PopupAccessible::Tell(QComboBox& box, const QString& notice) {
+  if (!AccessibleEventsListened()) return;
+  auto* popup = dynamic_cast<PopupAccessible*>(QAccessible::queryAccessibleInterface(&box));
+  if (popup == nullptr) return;
+  if (popup->notice_ == 0) {
+    popup->notice_ = QAccessible::registerAccessibleInterface(new PopupNotice(box));
+  }
+  auto* shown = static_cast<PopupNotice*>(QAccessible::accessibleInterface(popup->notice_));
+  shown->Set(notice);
+  QAccessibleEvent show(shown, QAccessible::ObjectShow);
+  DeliverAccessibleEvent(show);
 }
 
 QComboBox& PopupAccessible::Box() const { return static_cast<QComboBox&>(*widget()); }

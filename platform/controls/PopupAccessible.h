@@ -20,6 +20,8 @@ class PopupAccessible final : public QAccessibleWidget, public QAccessibleTextIn
   static void Install(QComboBox& box);
   // Tells assistive technology of a new choice.
   static void ChoiceChanged(QComboBox& box);
+  // Has a screen reader say `notice` at once, as a notification of the popup's.
+  static void Tell(QComboBox& box, const QString& notice);
 
   void* interface_cast(QAccessible::InterfaceType type) override;
   QAccessible::Role role() const override { return QAccessible::ComboBox; }
@@ -48,6 +50,7 @@ class PopupAccessible final : public QAccessibleWidget, public QAccessibleTextIn
   QString Chosen() const;
 
   mutable std::vector<QAccessible::Id> rows_;
+  QAccessible::Id notice_ = 0;  // once something was told
 };
 
 }  // namespace quillet

@@ -1,11 +1,12 @@
 """What Orca itself says as a blind user goes through a Quillet window by keys alone: a row that
 continues a character says what it continues, hex reads digit by digit, Left and Right read a
-cell with its column's heading; Tab reaches each count under the list, each read
-with its number and kind, then the character-set popup, read with its label and its value, and
-each new choice in it; F3 from the list reads the row it found; the find bar's status is said
-once, with where it found after wrapping; Go to reads as "Go to position" and says where it went;
-Enter on a count finds once; a file that cannot be opened is told once. What Orca says comes from its debug log, which orca-launcher.py
-writes line by line. Run by orca.sh, which provides the display, the buses and speech.
+cell with its column's heading; Tab reaches each count under the list, each read with its number
+and kind, then the character-set popup, read with its label and its value, and each new choice
+in it with how many rows in view it changed; F3 from the list reads the row it found; the find
+bar's status is said once, with where it found after wrapping; Go to reads as "Go to position"
+and says where it went; Enter on a count finds once; a file that cannot be opened is told once.
+What Orca says comes from its debug log, which orca-launcher.py writes line by line. Run by
+orca.sh, which provides the display, the buses and speech.
 """
 import os
 import re
@@ -30,8 +31,8 @@ STEPS = [
     (["Tab"], ["1 control link."], [], []),
     (["Tab"], ["2 non-ASCII link."], [], []),
     (["Tab"], ["Character Set: combo box.", "UTF-8."], [], []),
-    (["Down"], ["UTF-16."], [], []),
-    (["Up"], ["UTF-8."], [], []),
+    (["Down"], ["UTF-16.", "10 rows in view changed."], [], []),
+    (["Up"], ["UTF-8.", "10 rows in view changed."], [], []),
     (["Tab"], ["table with 10 rows 5 columns", "7."], [], []),
     (["ctrl+f"], ["Text in UTF-8 text."], [], ["notification Find status."]),
     (["type", "d"], ["d "], [], []),
@@ -153,10 +154,16 @@ def main():
                 print(f"skipped: Orca did not start: {out.read()[-2000:]}")
             return 77
         quillet = subprocess.Popen([program, path])
+        # As a desktop does for a new window, however busy the window manager was as it mapped.
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(quillet.pid),
+                        "--name", NAME, "windowactivate", "--sync"], check=True, timeout=60,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # The list has the keys once the window shows: Orca reads the table as it takes them.
         if not wait_for(lambda: said_in_order(spoken(), [f"{NAME} frame.", "table with 10 rows 5 "
                                                         "columns."]), 60):
-            print(f"Orca never read the window; it said {spoken()}")
+            print(f"Orca never read the window; it said {spoken()}; its log ends:")
+            with open(log, encoding="utf-8", errors="replace") as lines:
+                print("".join(lines.readlines()[-60:]))
             return 1
         failures = run_steps() + missing_file_alert()
     finally:

@@ -11,6 +11,7 @@ check="Orca check"
 missing=()
 command -v openbox >/dev/null || missing+=(openbox)
 command -v gdbus >/dev/null || missing+=(libglib2.0-bin)
+command -v xprop >/dev/null || missing+=(x11-utils)
 command -v speech-dispatcher >/dev/null || missing+=(speech-dispatcher)
 /usr/bin/python3 -c 'import orca.orca_platform' 2>/dev/null || missing+=(orca)
 source "$here/accessibility-session.sh"
@@ -43,8 +44,13 @@ for _ in $(seq 300); do
 done
 [ -n "$enabled" ] || { echo "skipped: the accessibility bus did not start"; exit 77; }
 
-# Without a window manager no window is active, and Orca follows nothing.
+# Without a window manager no window is active, and Orca follows nothing. It manages the screen
+# once it names itself on the root window.
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
+for _ in $(seq 300); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
 
 /usr/bin/python3 "$here/orca-reads.py" "$program" "$work"

@@ -486,7 +486,7 @@ TEST_F(ContentWindowTest, AScreenReaderReadsTheCharacterOfTheSelectedRow) {
 }
 
 // A screen reader looks for a closed popup's value in its text; each new choice made by the keys
-// moves the focus to the chosen row, which it then reads.
+// moves the focus to the chosen row, which it then reads, and then hears what changed in view.
 TEST_F(ContentWindowTest, ThePopupsSayTheirNamesAndTheirChoices) {
   ContentWindow& window = Loaded("abc");
   QAccessibleInterface& popup = AccessibleOf(window.TextEncodingPopupMenu());
@@ -507,10 +507,14 @@ TEST_F(ContentWindowTest, ThePopupsSayTheirNamesAndTheirChoices) {
   announced.Take();
   Press(window, Qt::Key_Down);
   const auto events = announced.Take();
-  const bool told = std::any_of(events.begin(), events.end(), [](const auto& event) {
-    return event.type == QAccessible::Focus && event.name == "UTF-16";
-  });
-  EXPECT_TRUE(told);
+  const auto told = [&events](QAccessible::Event type, const std::string& text) {
+    return std::any_of(events.begin(), events.end(), [&](const auto& event) {
+      return event.type == type && (event.name == text || event.description == text);
+    });
+  };
+  EXPECT_TRUE(told(QAccessible::Focus, "UTF-16"));
+  // "ab" reads as one character in UTF-16, and "c" as a lone byte.
+  EXPECT_TRUE(told(QAccessible::ObjectShow, "3 rows in view changed"));
   EXPECT_EQ(popup.text(QAccessible::Value), "UTF-16");
   // A choice the program makes while the keys are elsewhere moves no focus.
   window.ContentList().SetFocus();
