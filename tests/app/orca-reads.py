@@ -14,6 +14,8 @@ import subprocess
 import sys
 import time
 
+import pyatspi
+
 # A word, "é" in UTF-8 (rows 6 and 7), a continuation byte without a lead byte (row 8), a newline.
 CONTENT = b"abcdef\xc3\xa9\x80\n"
 NAME = "word list.txt"
@@ -87,6 +89,11 @@ def quiet(seconds=1.0, longest=15):
             count, since = len(spoken()), time.monotonic()
 
 
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *arguments], check=True, timeout=60, capture_output=True,
+                          text=True).stdout
+
+
 def press(keys):
     if keys[0] == "type":
         command = ["type", "--delay", "80", keys[1]]
@@ -138,33 +145,46 @@ def missing_file_alert():
         stop(missing)
 
 
+def on_accessibility_bus(pid):
+    """Whether the program of `pid` has joined the accessibility bus with its window."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    return any(app is not None and app.get_process_id() == pid and app.childCount > 0
+               for app in desktop)
+
+
 def main():
     path = os.path.join(work, NAME)
     with open(path, "wb") as file:
         file.write(CONTENT)
-    with open(os.path.join(work, "orca.out"), "w") as out:
-        orca = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__),
-                                 "orca-launcher.py"), log, os.path.join(work, "orca")],
-                                stdout=out, stderr=subprocess.STDOUT)
-    quillet = None
+    # The program starts first: a Qt program that starts beside a busy Orca may miss which events
+    # Orca listens to, and then tells it nothing. Orca, started after, finds the active window
+    # and reads what has the focus, as it does for the desktop it starts on.
+    quillet = subprocess.Popen([program, path])
+    orca = None
     try:
+        window = xdotool("search", "--sync", "--onlyvisible", "--pid", str(quillet.pid), "--name",
+                         NAME).split()[0]
+        xdotool("windowactivate", "--sync", window)
+        if not wait_for(lambda: on_accessibility_bus(quillet.pid), 60):
+            print("the program never joined the accessibility bus")
+            return 1
+        with open(os.path.join(work, "orca.out"), "w") as out:
+            orca = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__),
+                                     "orca-launcher.py"), log, os.path.join(work, "orca")],
+                                    stdout=out, stderr=subprocess.STDOUT)
         if not wait_for(lambda: "Screen reader on." in spoken() or orca.poll() is not None, 120) \
                 or orca.poll() is not None:
             with open(os.path.join(work, "orca.out")) as out:
                 print(f"skipped: Orca did not start: {out.read()[-2000:]}")
             return 77
-        quillet = subprocess.Popen([program, path])
-        # As a desktop does for a new window, however busy the window manager was as it mapped.
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(quillet.pid),
-                        "--name", NAME, "windowactivate", "--sync"], check=True, timeout=60,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # The list has the keys once the window shows: Orca reads the table as it takes them.
-        if not wait_for(lambda: said_in_order(spoken(), [f"{NAME} frame.", "table with 10 rows 5 "
-                                                        "columns."]), 60):
+        # The list has the keys: Orca reads the table.
+        if not wait_for(lambda: any(said.startswith("table with 10 rows 5 columns")
+                                    for said in spoken()), 60):
             print(f"Orca never read the window; it said {spoken()}; its log ends:")
             with open(log, encoding="utf-8", errors="replace") as lines:
                 print("".join(lines.readlines()[-60:]))
             return 1
+        quiet()
         failures = run_steps() + missing_file_alert()
     finally:
         for process in (quillet, orca):
