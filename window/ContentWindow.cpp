@@ -70,6 +70,14 @@ void ContentWindow::CreateControls0() {
       [this](DesktopListBox&, const Text& typed, RowIndex row) { ContentList_Typed(typed, row); });
   ContentList().SetCopy([this](RowIndex first, RowIndex last) { CopyRows(first, last); });
   ContentList().SetSelectionChanged([this] { ContentList_SelectionChanged(); });
+  // A screen reader on the popup hears how much of what the list shows another set changed.
+  ContentList().SetRowsReadOtherwise([this](RowCount rows) {
+    if (!TextEncodingPopupMenu().HasFocus()) return;
+    const Text counted = rows == 0   ? Text("no rows")
+                         : rows == 1 ? Text("1 row")
+                                     : Format(rows, "#,###") + Text(" rows");
+    TextEncodingPopupMenu().Tell(counted + Text(" in view changed"));
+  });
 
   AddControl("CountsLabel", std::make_unique<DesktopLinkLabel>());
   CountsLabel().ApplyDesign(design::CountsLabel());

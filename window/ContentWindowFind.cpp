@@ -106,7 +106,8 @@ void ContentWindow::FindChoiceChanged() {
   FindField().SetReadOnly(!IsTyped(choice));
   FindField().SetHint(hint);
   FindField().SetTooltip(hint);  // for a hint cut short, as a long character set's name makes it
-  FindField().SetAccessibleName(hint);
+  // The hint says how to type a position, not what the field is for.
+  FindField().SetAccessibleName(choice == FindChoice::kPosition ? Text("Go to position") : hint);
   SayInFindBar(Text());
 }
 
@@ -157,6 +158,8 @@ void ContentWindow::CloseFindBar() {
   StopFinding();
   if (!IsFindBarOpen()) return;
   for (const char* name : kFindBarControls) ControlAs<DesktopControl>(name).SetVisible(false);
+  // What the last search led to would be told again as the bar opens, before the next is known.
+  SayInFindBar(Text());
   DesktopListBox& list = ContentList();
   list.MoveTo(list.Left(), list.Top(), list.Width(), list.Height() + design::FindBarRoom());
   MoveChangeWarningBy(design::FindBarRoom());
@@ -220,12 +223,12 @@ void ContentWindow::ShowFound(FindDirection direction) {
   if (!outcome.failure.empty()) return SayInFindBar(Text(outcome.failure));
   if (!outcome.match) return SayInFindBar("Not found");
   ContentList().SelectRange(outcome.match->first, outcome.match->first + outcome.match->count - 1);
-  if (!outcome.wrapped) {
-    return SayInFindBar(Text("Found at ") + Format(outcome.match->first, "#,###") + Text(", ") +
-                        PlaceOf(outcome.match->first));
-  }
-  SayInFindBar(direction == FindDirection::kForward ? "Wrapped to the start"
-                                                    : "Wrapped to the end");
+  // Where it found is said also after wrapping: a screen reader's user hears no selection move.
+  const Text found = Text("Found at ") + Format(outcome.match->first, "#,###") + Text(", ") +
+                     PlaceOf(outcome.match->first);
+  if (!outcome.wrapped) return SayInFindBar(found);
+  SayInFindBar(found + (direction == FindDirection::kForward ? Text(", wrapped to the start")
+                                                             : Text(", wrapped to the end")));
 }
 
 void ContentWindow::StopFinding() {

@@ -15,7 +15,7 @@ void ContentWindow::GoToTypedPosition() {
   }
   const auto row = static_cast<RowIndex>(*position);
   ContentList().SelectRange(row, row);
-  SayInFindBar(Text());
+  SayInFindBar(Text("Moved to ") + Format(row, "#,###"));
 }
 
 void ContentWindow::ContentList_Typed(const Text& typed, RowIndex row) {

@@ -23,4 +23,8 @@ Text ArrivingRows::CellTooltip(RowIndex row, int column) const {
   return Arrived(row) ? rows_->CellTooltip(row, column) : Text();
 }
 
+Text ArrivingRows::SpokenCellText(RowIndex row, int column) const {
+  return Arrived(row) ? rows_->SpokenCellText(row, column) : CellText(row, column);
+}
+
 }  // namespace quillet

@@ -35,6 +35,7 @@ class ArrivingRows final : public ListRows {
     return rows_->RowStartingWith(typed);
   }
   Text CellTooltip(RowIndex row, int column) const override;
+  Text SpokenCellText(RowIndex row, int column) const override;
 
  private:
   std::shared_ptr<const ContentRows> rows_;

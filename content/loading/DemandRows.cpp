@@ -118,4 +118,9 @@ Text DemandRows::CellTooltip(RowIndex row, int column) const {
   return block != nullptr ? Text(block->failure) : Text();
 }
 
+Text DemandRows::SpokenCellText(RowIndex row, int column) const {
+  if (const auto rows = RowsOf(row)) return rows->SpokenCellText(row, column);
+  return CellText(row, column);
+}
+
 }  // namespace quillet

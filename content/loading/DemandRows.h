@@ -35,6 +35,7 @@ class DemandRows final : public ListRows {
     return ContentRows::RowStartingWith(typed, 0, Count());
   }
   Text CellTooltip(RowIndex row, int column) const override;
+  Text SpokenCellText(RowIndex row, int column) const override;
 
   // The rows of the block that holds `row`, with all they need around them; null while the
   // block is read, or when it could not be.

@@ -30,6 +30,22 @@ std::string CodePointName(char32_t codePoint) {
 
 }  // namespace
 
+std::string SpelledHex(std::string_view what, std::string_view digits) {
+  if (digits.empty()) return {};
+  std::string spelled(what);
+  for (const char digit : digits) {
+    spelled += ' ';
+    spelled += digit;
+  }
+  return spelled;
+}
+
+std::string DescribeContinuation(std::int64_t byte, std::int64_t length, char32_t codePoint,
+                                 bool invalid) {
+  return "continuation byte " + std::to_string(byte) + " of " + std::to_string(length) + " of " +
+         (invalid ? std::string("an invalid sequence") : CodePointName(codePoint));
+}
+
 std::string DescribeCharacter(char32_t codePoint, std::span<const std::uint8_t> bytes) {
   std::string text = CodePointName(codePoint);
   text += ' ';

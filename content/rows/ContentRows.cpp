@@ -140,6 +140,18 @@ Text ContentRows::CellTooltip(RowIndex row, int column) const {
          (mojibake.Found() ? "\n" + ExplainMojibake(mojibake) : std::string());
 }
 
+Text ContentRows::SpokenCellText(RowIndex row, int column) const {
+  if (column == kCodePoint && Holds(row) && Continues(row)) {
+    const CharacterSpan character = CharacterAt(row);
+    return Text(DescribeContinuation(row - character.first + 1, character.length,
+                                     character.codePoint, character.invalid));
+  }
+  const Text shown = CellText(row, column);
+  if (column == kHex) return Text(SpelledHex("hex", shown.Bytes()));
+  if (column == kCodePoint) return Text(SpelledHex("code point", shown.Bytes()));
+  return shown;
+}
+
 CharacterSpan ContentRows::CharacterAt(RowIndex row) const {
   if (!Holds(row)) return {row, 0, 0, false};
   return CharacterStartingAt(StartOf(row));

@@ -107,6 +107,9 @@ class ContentRows final : public ListRows {
   // Over the character and code-point cells, what the character of the row is (see
   // CharacterDescription.h); nothing over the others.
   Text CellTooltip(RowIndex row, int column) const override;
+  // A continuation row's code point cell says which byte of which character the row is; hex
+  // digits are spelled ("hex 6 8"), as speech would read them as a number.
+  Text SpokenCellText(RowIndex row, int column) const override;
 
   // Tag for `count` rows from `start` at once, at most 64: bit i for row start + i.
   std::uint64_t TagMask(RowIndex start, int count) const;

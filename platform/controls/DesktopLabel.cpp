@@ -31,9 +31,13 @@ constexpr const char* kAnnounced = "quilletAnnounced";
 
 // Screen readers speak a notification, its name and its description, as it shows; Orca does
 // not speak a changed description while the object is not focused (and Qt 6.4 sends the object
-// in place of the new description, so that not even the focused one would be spoken).
+// in place of the new description, so that not even the focused one would be spoken). Without a
+// text the label is a plain label, so that showing it (a find bar opening) says nothing.
 QAccessibleInterface* AnnouncedLabels(const QString& className, QObject* object) {
-  if (className != "QLabel" || !object->property(kAnnounced).toBool()) return nullptr;
+  if (className != "QLabel" || !object->property(kAnnounced).toBool() ||
+      static_cast<QLabel*>(object)->text().isEmpty()) {
+    return nullptr;
+  }
   return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
 }
 
@@ -66,6 +70,15 @@ class FittingLabel : public QLabel {
   }
 };
 
+// An interface made for the label gives way to the one the factory makes for it now; assistive
+// technology meets it as a new object, with its new role.
+void RemakeInterface(QLabel& label) {
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&label);
+      made != nullptr && (made->role() == QAccessible::Notification) == label.text().isEmpty()) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
+}
+
 std::unique_ptr<QLabel> PlainLabel() {
   auto label = std::make_unique<FittingLabel>();
   // Text from a file may hold '<': it is never read as markup.
@@ -97,6 +110,7 @@ bool DesktopLabel::IsTextCut() const { return static_cast<FittingLabel&>(Label()
 
 void DesktopLabel::SetText(const Text& text) {
   Label().setText(ToQString(text));
+  if (announced_) RemakeInterface(Label());
   if (announced_ && Label().accessibleDescription() != Label().text()) {
     Label().setAccessibleDescription(Label().text());
     if (Label().isVisible() && !Label().text().isEmpty()) {
@@ -135,11 +149,7 @@ void DesktopLabel::SetAnnounced() {
   (void)installed;
   announced_ = true;
   Label().setProperty(kAnnounced, true);
-  // An interface made for the label before it was announced gives way to the factory's.
-  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&Label());
-      made != nullptr && made->role() != QAccessible::Notification) {
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-  }
+  RemakeInterface(Label());
   Label().setAccessibleDescription(Label().text());
 }
 

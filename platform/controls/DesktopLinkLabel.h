@@ -23,7 +23,7 @@ class DesktopLinkLabel : public DesktopControl {
 
   DesktopLinkLabel();
   void ApplyDesign(const ControlDesign& design) { DesktopControl::ApplyDesign(design); }
-  // The line's name for assistive technology; a link with the focus is named by its text.
+  // The line's name for assistive technology, which reads each link as its own object.
   void SetAccessibleName(const Text& name);
 
   // The pieces, shown one after the other with `separator` between them.

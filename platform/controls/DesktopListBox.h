@@ -102,6 +102,13 @@ class DesktopListBox : public DesktopControl {
   using TypedHandler = std::function<void(DesktopListBox&, const Text& typed, RowIndex row)>;
   void SetTyped(TypedHandler handler) { typed_ = std::move(handler); }
 
+  // Raised once the same rows read another way (another character set) are told to assistive
+  // technology, with how many rows in sight now read otherwise.
+  using RowsReadOtherwiseHandler = std::function<void(quillet::RowCount rowsInSight)>;
+  void SetRowsReadOtherwise(RowsReadOtherwiseHandler handler) {
+    rowsReadOtherwise_ = std::move(handler);
+  }
+
   // Copies the selection instead of the list, given its first and last rows; it answers for
   // rows not read yet too.
   using CopyHandler = std::function<void(RowIndex first, RowIndex last)>;
@@ -125,7 +132,7 @@ class DesktopListBox : public DesktopControl {
   Bounds CellBounds(RowIndex row, int column) const;
 
  private:
-  friend class View;  // tells of a new selection and of typing
+  friend class View;  // tells of a new selection, of typing and of rows read otherwise
   void SelectionChanged() const {
     EditStateChanged();
     if (selectionChanged_) selectionChanged_();
@@ -138,6 +145,7 @@ class DesktopListBox : public DesktopControl {
 
   View* view_;  // owned by the widget
   TypedHandler typed_;
+  RowsReadOtherwiseHandler rowsReadOtherwise_;
   CopyHandler copy_;
   std::function<void()> selectionChanged_;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/app/Failures.h"
+#include "platform/controls/PopupAccessible.h"
 #include "platform/text/QtText.h"
 
 namespace quillet {
@@ -14,6 +15,7 @@ DesktopPopupMenu::DesktopPopupMenu() : DesktopControl(std::make_unique<QComboBox
   // A popup is no keyboard target unless the user tabs to it: neither a click nor a new
   // window gives it the keys, which would change its choice with the arrow and paging keys.
   Box().setFocusPolicy(Qt::TabFocus);
+  PopupAccessible::Install(Box());
   QObject::connect(&Box(), &QComboBox::currentIndexChanged, &Box(),
                    [this] { Guarded([this] { SelectionChanged(); }); });
 }
@@ -73,6 +75,8 @@ void DesktopPopupMenu::SetSelectionChanged(SelectionChangedHandler handler) {
   selectionChanged_ = std::move(handler);
 }
 
+void DesktopPopupMenu::Tell(const Text& notice) { PopupAccessible::Tell(Box(), ToQString(notice)); }
+
 QComboBox& DesktopPopupMenu::Box() const { return static_cast<QComboBox&>(*Widget()); }
 
 // Raises OutOfBoundsException unless `lowest` <= row < RowCount().
@@ -83,6 +87,7 @@ void DesktopPopupMenu::CheckRow(std::int64_t row, std::int64_t lowest) const {
 }
 
 void DesktopPopupMenu::SelectionChanged() {
+  PopupAccessible::ChoiceChanged(Box());
   if (!selectionChanged_) return;
   DesktopMenuItem item;
   item.Text = SelectedRowText();

@@ -38,6 +38,8 @@ class DesktopPopupMenu : public DesktopControl {
   void SetPlaceholder(const Text& placeholder);
 
   void SetSelectionChanged(SelectionChangedHandler handler);
+  // Has a screen reader say `notice` at once, such as what a new choice changed.
+  void Tell(const Text& notice);
 
  private:
   QComboBox& Box() const;

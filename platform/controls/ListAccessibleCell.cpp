@@ -39,9 +39,13 @@ QString ListAccessibleCell::text(QAccessible::Text type) const {
   const ListRows& rows = view_->Rows();
   switch (type) {
     case QAccessible::Name:
-      return Guarded([&] { return ToQString(rows.CellText(row_, column_)); }, QString());
+      return Guarded([&] { return ToQString(rows.SpokenCellText(row_, column_)); }, QString());
     case QAccessible::Description:
-      return Guarded([&] { return ToQString(rows.CellTooltip(row_, column_)); }, QString());
+      // The eye tells a tooltip's parts apart by their middle dots, which speech would name
+      // each time: a comma makes the pause between them.
+      return Guarded(
+          [&] { return ToQString(rows.CellTooltip(row_, column_)).replace(" · ", ", "); },
+          QString());
     default:
       return {};
   }
@@ -53,11 +57,8 @@ QRect ListAccessibleCell::rect() const {
 }
 
 QAccessible::State ListAccessibleCell::state() const {
+  if (const auto gone = StateIfGone()) return *gone;
   QAccessible::State state;
-  if (!isValid()) {
-    state.invalid = true;
-    return state;
-  }
   state.selectable = true;
   state.focusable = true;
   state.selected = isSelected();
@@ -77,7 +78,7 @@ void* ListAccessibleCell::interface_cast(QAccessible::InterfaceType type) {
 }
 
 bool ListAccessibleCell::isSelected() const {
-  return view_ != nullptr && row_ == view_->SelectedRow();
+  return view_ != nullptr && row_ == view_->FocusRow();
 }
 
 QList<QAccessibleInterface*> ListAccessibleCell::columnHeaderCells() const {

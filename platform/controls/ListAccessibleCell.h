@@ -2,6 +2,7 @@
 
 #include <QAccessibleInterface>
 #include <QPointer>
+#include <optional>
 
 #include "platform/controls/ListView.h"
 
@@ -19,6 +20,15 @@ class ListAccessibleLeaf : public QAccessibleInterface {
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   void setText(QAccessible::Text, const QString&) override {}
+
+ protected:
+  // What a part no more there answers: invalid, and nothing else; nullopt while it is there.
+  std::optional<QAccessible::State> StateIfGone() const {
+    if (isValid()) return std::nullopt;
+    QAccessible::State gone;
+    gone.invalid = true;
+    return gone;
+  }
 };
 
 // A cell of a list as assistive technology reads it: its name is the cell's text, its

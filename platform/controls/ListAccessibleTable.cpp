@@ -40,7 +40,7 @@ DesktopListBox::View& ListAccessibleTable::View() const {
 const AccessibleRowWindow& ListAccessibleTable::Window() const {
   const DesktopListBox::View& view = View();
   window_.Follow(view.Rows().Count(), view.ColumnCount(), view.TopRow(), view.RowsInSight(),
-                 view.SelectedRow());
+                 view.FocusRow());
   return window_;
 }
 
@@ -70,7 +70,7 @@ QAccessibleInterface* ListAccessibleTable::HeaderCell(int column) const {
 bool ListAccessibleTable::KeepsCell(RowIndex row) const {
   const DesktopListBox::View& view = View();
   if (row >= view.Rows().Count()) return false;
-  return row == view.SelectedRow() ||
+  return row == view.FocusRow() ||
          (row >= view.TopRow() && row < view.TopRow() + view.RowsInSight());
 }
 
@@ -140,7 +140,7 @@ int ListAccessibleTable::selectedCellCount() const { return selectedRowCount() *
 // The selected row's cells, wherever it lies: inside the window or not.
 QList<QAccessibleInterface*> ListAccessibleTable::selectedCells() const {
   QList<QAccessibleInterface*> cells;
-  const RowIndex selected = View().SelectedRow();
+  const RowIndex selected = View().FocusRow();
   if (selected < 0) return cells;
   for (int column = 0; column < columnCount(); ++column) {
     if (QAccessibleInterface* cell = Cell(selected, column)) cells.append(cell);
@@ -154,7 +154,7 @@ QString ListAccessibleTable::columnDescription(int column) const {
 }
 
 int ListAccessibleTable::selectedRowCount() const {
-  const RowIndex selected = View().SelectedRow();
+  const RowIndex selected = View().FocusRow();
   return selected >= 0 && selected < View().Rows().Count() ? 1 : 0;
 }
 
@@ -163,12 +163,12 @@ int ListAccessibleTable::columnCount() const { return View().ColumnCount(); }
 int ListAccessibleTable::rowCount() const { return Window().Size(); }
 
 QList<int> ListAccessibleTable::selectedRows() const {
-  const int row = selectedRowCount() == 0 ? -1 : WindowIndexOf(View().SelectedRow());
+  const int row = selectedRowCount() == 0 ? -1 : WindowIndexOf(View().FocusRow());
   return row < 0 ? QList<int>() : QList<int>{row};
 }
 
 bool ListAccessibleTable::isRowSelected(int row) const {
-  const RowIndex selected = View().SelectedRow();
+  const RowIndex selected = View().FocusRow();
   return selected >= 0 && Window().RowAt(row) == selected;
 }
 

@@ -27,7 +27,7 @@ ListAnnouncer::ListAnnouncer(DesktopListBox::View& view) : view_(view) {
 
 void ListAnnouncer::SelectionChanged() { Schedule(); }
 
-void ListAnnouncer::FocusIn() {
+void ListAnnouncer::FocusMoved() {
   focusPending_ = true;
   Schedule();
 }
@@ -48,7 +48,7 @@ ListAnnouncer::Sight ListAnnouncer::SightOf(const ListRows& rows) const {
   sight.rows = std::min(view_.RowsInSight(), sight.total - sight.top);
   for (RowIndex row = sight.top; row < sight.top + sight.rows; ++row) {
     for (int column = 0; column < view_.ColumnCount(); ++column) {
-      sight.names.push_back(ToQString(rows.CellText(row, column)));
+      sight.names.push_back(ToQString(rows.SpokenCellText(row, column)));
       sight.descriptions.push_back(ToQString(rows.CellTooltip(row, column)));
     }
   }
@@ -58,7 +58,7 @@ ListAnnouncer::Sight ListAnnouncer::SightOf(const ListRows& rows) const {
 void ListAnnouncer::Announce() {
   const std::optional<Sight> before = std::exchange(before_, std::nullopt);
   const bool focusIn = std::exchange(focusPending_, false);
-  const RowIndex selected = view_.SelectedRow();
+  const RowIndex selected = view_.FocusRow();
   const RowIndex previous = std::exchange(announcedSelection_, selected);
   if (!AccessibleEventsListened()) return;
   ListAccessibleTable* table = ListAccessibleTable::Of(view_);
@@ -81,18 +81,23 @@ void ListAnnouncer::AnnounceChangedCells(ListAccessibleTable& table, const Sight
   const int columns = view_.ColumnCount();
   const RowIndex from = std::max(before.top, now.top);
   const RowIndex to = std::min(before.top + before.rows, now.top + now.rows);
+  RowCount changedRows = 0;
   for (RowIndex row = from; row < to; ++row) {
+    bool changed = false;
     for (int column = 0; column < columns; ++column) {
       const auto was = static_cast<std::size_t>((row - before.top) * columns + column);
       const auto is = static_cast<std::size_t>((row - now.top) * columns + column);
       if (before.names[was] != now.names[is]) {
         Send(table.Cell(row, column), QAccessible::NameChanged);
+        changed = true;
       }
       if (before.descriptions[was] != now.descriptions[is]) {
         Send(table.Cell(row, column), QAccessible::DescriptionChanged);
       }
     }
+    if (changed) ++changedRows;
   }
+  view_.TellRowsReadOtherwise(changedRows);
 }
 
 // The cell that stands for the selected row takes the focus while the list has it, so that a

@@ -21,7 +21,8 @@ class ListAnnouncer {
   explicit ListAnnouncer(DesktopListBox::View& view);
 
   void SelectionChanged();
-  void FocusIn();
+  // The list took the keys, or the focus moved to another cell of the selected row.
+  void FocusMoved();
   // Called before the rows give way to others, with the rows still shown.
   void RowsReplacing(const ListRows& before);
 

@@ -32,6 +32,9 @@ class ListRows {
   virtual RowIndex RowStartingWith(std::string_view) const { return -1; }
   // What a tooltip over the cell says; empty for none.
   virtual Text CellTooltip(RowIndex, int) const { return {}; }
+  // What assistive technology reads of the cell: its text, unless the text shows something in a
+  // way that speech would skip or misread.
+  virtual Text SpokenCellText(RowIndex row, int column) const { return CellText(row, column); }
 };
 
 // No rows: what a list shows before it is given any.

@@ -172,13 +172,13 @@ void DesktopListBox::View::SetRows(std::shared_ptr<const ListRows> rows) {
   scroller_.SetRowCount(rows_->Count());
   RowsChanged();
   // What Copy copies comes from the rows, even where the selection stays.
-  if (SelectionLast() >= scroller_.Rows()) selected_ = anchor_ = -1;
+  if (SelectionLast() >= scroller_.Rows()) selected_ = anchor_ = focusRow_ = -1;
   owner_.SelectionChanged();
 }
 
 void DesktopListBox::View::SelectRow(RowIndex row) {
   const bool changed = row != selected_ || row != anchor_;
-  selected_ = anchor_ = row;
+  selected_ = anchor_ = focusRow_ = row;
   if (row >= 0) scroller_.ShowRow(row);
   RowsChanged();
   if (changed) {
@@ -190,18 +190,22 @@ void DesktopListBox::View::SelectRow(RowIndex row) {
 void DesktopListBox::View::ExtendSelection(RowIndex row) {
   if (anchor_ < 0 || row < 0) return SelectRow(row);
   const bool changed = row != selected_;
-  selected_ = row;
+  selected_ = focusRow_ = row;
   scroller_.ShowRow(row);
   RowsChanged();
-  if (changed) owner_.SelectionChanged();
+  if (changed) {
+    owner_.SelectionChanged();
+    announcer_->SelectionChanged();
+  }
 }
 
 void DesktopListBox::View::SelectRange(RowIndex first, RowIndex last) {
-  anchor_ = first;
+  anchor_ = focusRow_ = first;
   selected_ = last;
   scroller_.CenterRows(first, last - first + 1);
   RowsChanged();
   owner_.SelectionChanged();
+  announcer_->SelectionChanged();
 }
 
 void DesktopListBox::View::SelectAll() {
@@ -345,10 +349,37 @@ void DesktopListBox::View::keyPressEvent(QKeyEvent* event) {
     ExtendSelection(scroller_.StepSelection(selected_, *step));
   } else if (step) {
     SelectRow(scroller_.StepSelection(selected_, *step));
-  } else if (!SelectTyped(*event)) {
+  } else if (!MoveFocusedCell(*event) && !SelectTyped(*event)) {
     return QAbstractScrollArea::keyPressEvent(event);
   }
   event->accept();
+}
+
+// The selection stays the row: a screen reader reads the row's cells one by one, with their
+// headings, as the focus moves among them.
+bool DesktopListBox::View::MoveFocusedCell(const QKeyEvent& event) {
+  const int key = event.key();
+  if ((key != Qt::Key_Left && key != Qt::Key_Right) ||
+      (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || selected_ < 0 ||
+      ColumnCount() == 0) {
+    return false;
+  }
+  const int step = key == Qt::Key_Right ? 1 : -1;
+  focusedCellColumn_ = std::clamp(focusedCellColumn_ + step, 0, ColumnCount() - 1);
+  ShowColumn(focusedCellColumn_);
+  announcer_->FocusMoved();
+  return true;
+}
+
+void DesktopListBox::View::ShowColumn(int column) {
+  QScrollBar& bar = *horizontalScrollBar();
+  const int left = header_->sectionPosition(column);
+  const int right = left + header_->sectionSize(column);
+  if (left < bar.value()) {
+    bar.setValue(left);
+  } else if (right > bar.value() + viewport()->width()) {
+    bar.setValue(std::min(left, right - viewport()->width()));
+  }
 }
 
 bool DesktopListBox::View::SelectTyped(const QKeyEvent& event) {
@@ -386,7 +417,7 @@ void DesktopListBox::View::ShowTooltip(const QHelpEvent& event) {
 void DesktopListBox::View::focusInEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusInEvent(event);
   viewport()->update();
-  announcer_->FocusIn();
+  announcer_->FocusMoved();
 }
 
 void DesktopListBox::View::focusOutEvent(QFocusEvent* event) {

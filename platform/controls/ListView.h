@@ -62,10 +62,17 @@ class DesktopListBox::View final : public QAbstractScrollArea {
   void SelectAll();
   // Selects the rows from `first` to `last` and shows them in the middle of the list.
   void SelectRange(RowIndex first, RowIndex last);
+  // The row whose cell assistive technology is told has the focus: the row the keys moved to,
+  // or the first of rows selected at once (a match), which a screen reader then reads.
+  RowIndex FocusRow() const { return focusRow_; }
   RowIndex TopRow() const { return scroller_.TopRow(); }
   void ScrollToRow(RowIndex row);
   // Rows at least partly in sight from the top row on.
   quillet::RowCount RowsInSight() const { return scroller_.PaintedRows(); }
+  // Passes on to the list's handler how many rows in sight read otherwise.
+  void TellRowsReadOtherwise(quillet::RowCount rows) const {
+    if (owner_.rowsReadOtherwise_) owner_.rowsReadOtherwise_(rows);
+  }
   int FocusedCellColumn() const { return focusedCellColumn_; }
   void SetFocusedCellColumn(int column) { focusedCellColumn_ = column; }
 
@@ -101,6 +108,9 @@ class DesktopListBox::View final : public QAbstractScrollArea {
   // Type-to-select: a key that types text adds it to the text typed so far (or, after a pause,
   // starts it anew) and selects the row it leads to. False for a key that types nothing.
   bool SelectTyped(const QKeyEvent& event);
+  // Left and Right move the focused cell within the selected row; false for other keys.
+  bool MoveFocusedCell(const QKeyEvent& event);
+  void ShowColumn(int column);
   void ShowTooltip(const QHelpEvent& event);
 
   QRect CellInViewport(RowIndex row, int column) const;
@@ -116,6 +126,7 @@ class DesktopListBox::View final : public QAbstractScrollArea {
   ListScroller scroller_;
   RowIndex selected_ = -1;
   RowIndex anchor_ = -1;
+  RowIndex focusRow_ = -1;
   std::vector<ColumnFormat> formats_;
   PaintCellTextHandler paintCellText_;
   ListDesign design_;

@@ -17,8 +17,8 @@ void ShowMessageBox(const Text& message, const Text& detail) {
   if (auto* label = box.findChild<QLabel*>("qt_msgbox_informativelabel")) {
     label->setTextFormat(Qt::PlainText);
   }
-  // A screen reader names the box by its message; the detail is its description.
-  box.setAccessibleDescription(ToQString(detail));
+  // A screen reader names the box by its message and reads the detail's label with it: a
+  // description would have the detail read twice.
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }

@@ -2,7 +2,7 @@
 its file, with the columns' headings, a row per byte and the file's size as its description; the
 keys move the selection, and the focus follows to the selected row's character cell, whose text
 is the character and whose description tells what it is. Tab reaches each count under the list,
-then the character-set popup, named by its label; Ctrl+O the open dialog; Ctrl+F the find bar,
+each a link of its own, then the character-set popup, named by its label; Ctrl+O the open dialog; Ctrl+F the find bar,
 whose status is a notification shown anew after each search. Run by accessibility.sh, which
 provides the display and the buses.
 """
@@ -17,13 +17,14 @@ from gi.repository import GLib
 HEADINGS = ["Position", "Decimal", "Hex", "Character", "Codepoint (hex)"]
 # Row 6 of the file: the first byte of "é".
 SELECTED_ROW = 6
-ROW_CELLS = ["6", "195", "C3", "é", "E9"]
-DESCRIPTION = "U+00E9 LATIN SMALL LETTER E WITH ACUTE · lowercase letter · C3 A9"
+ROW_CELLS = ["6", "195", "hex C 3", "é", "code point E 9"]
+DESCRIPTION = "U+00E9 LATIN SMALL LETTER E WITH ACUTE, lowercase letter, C3 A9"
 
 # The counts under the list that lead somewhere, in the order Tab reaches them.
 COUNTS = ["1 non-ASCII"]
 # Keys pressed in the find bar with "def" typed and row 6 selected, and what the bar then says.
-FIND_STEPS = [(["Return"], "Wrapped to the start"), (["ctrl+a", "e", "Return"], "Found at 4, line 1:5"),
+FIND_STEPS = [(["Return"], "Found at 3, line 1:4, wrapped to the start"),
+              (["ctrl+a", "e", "Return"], "Found at 4, line 1:5"),
               (["ctrl+a", "z", "Return"], "Not found")]
 
 program, path = sys.argv[1], sys.argv[2]
@@ -133,8 +134,10 @@ def check_counts_and_popup():
     for count in COUNTS:
         link = press(["Tab"], f"count {count!r}", lambda o, count=count: o.name == count)
         if link is not None:
-            check(link.description == " · ".join(["0 invalid"] + COUNTS),
-                  f"the counts' description is {link.description!r}")
+            check(link.getRole() == pyatspi.ROLE_LINK, f"the count is a {link.getRoleName()}")
+            line = link.parent
+            check(line.description == " · ".join(["0 invalid"] + COUNTS),
+                  f"the counts' description is {line.description!r}")
     popup = press(["Tab"], "combo box", lambda o: o.getRole() == pyatspi.ROLE_COMBO_BOX)
     if popup is not None:
         check(labels_of(popup) == ["Character Set:"], f"the popup's labels: {labels_of(popup)}")

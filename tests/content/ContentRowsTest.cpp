@@ -268,6 +268,37 @@ TEST(ContentRows, TooltipsTellTheCharacterOfTheRow) {
   }
 }
 
+// Speech says nothing of the "⦙⦙" a continuation row shows, and reads hex digits as a number.
+TEST(ContentRows, SpeechHearsWhatTheCellsShow) {
+  struct Case {
+    std::string_view bytes;
+    const TextEncoding& encoding;
+    RowIndex row;
+    int column;
+    const char* spoken;
+  };
+  using namespace std::string_view_literals;
+  constexpr int kCode = ContentRows::kCodePoint;
+  const Case cases[] = {
+      {"\xC3\xA9", Encodings::UTF8(), 1, kCode, "continuation byte 2 of 2 of U+00E9"},
+      {"\xF0\x9F\x98\x80", Encodings::UTF8(), 2, kCode, "continuation byte 3 of 4 of U+1F600"},
+      {"\xD8\x3D\xDE\x00"sv, Encodings::UTF16(), 3, kCode, "continuation byte 4 of 4 of U+1F600"},
+      {"\xE2\x82"
+       "A",
+       Encodings::UTF8(), 1, kCode, "continuation byte 2 of 2 of an invalid sequence"},
+      {"\xC3\xA9", Encodings::UTF8(), 0, kCode, "code point E 9"},
+      {"\x80", Encodings::WindowsLatin1(), 0, kCode, "code point 2 0 A C"},
+      {"\xC3\xA9", Encodings::UTF8(), 1, ContentRows::kHex, "hex A 9"},
+      {"h", Encodings::UTF8(), 0, ContentRows::kHex, "hex 6 8"},
+      {"h", Encodings::UTF8(), 0, ContentRows::kDecimal, "104"},
+      {"h", Encodings::UTF8(), 0, ContentRows::kCharacter, "h"},
+  };
+  for (const Case& c : cases) {
+    const ContentRows rows(Text::FromBytes(c.bytes, nullptr), c.encoding, kDefaultNames);
+    EXPECT_EQ(rows.SpokenCellText(c.row, c.column).Bytes(), c.spoken) << c.row << " of " << c.bytes;
+  }
+}
+
 TEST(ContentRows, ALocalizedSpaceNameIsShown) {
   const ContentRows rows(Text::FromBytes(" \xA0", nullptr), Encodings::ISOLatin1(),
                          {"espace", "espace insécable"});

@@ -278,6 +278,31 @@ TEST_F(ListAccessibilityTest, MovingTheSelectionFocusesTheNewRowsCell) {
   EXPECT_EQ(back.front(), (Recorded{QAccessible::Focus, "#0"}));
 }
 
+// Left and Right move the focus among the selected row's cells, the whole row staying selected;
+// rows selected at once (a match) give the focus to their first, which a screen reader reads.
+TEST_F(ListAccessibilityTest, TheFocusMovesAmongTheCellsAndToTheFirstRowOfAMatch) {
+  list_.SetFocusedCellColumn(1);
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Down);
+  Settle();
+  const std::vector<Recorded> first{{QAccessible::Focus, "1"}, {QAccessible::Selection, "1"}};
+  const std::vector<Recorded> second{{QAccessible::Focus, "#1"}, {QAccessible::Selection, "#1"}};
+  for (const auto& [key, told] : {std::pair{Qt::Key_Left, first},
+                                  {Qt::Key_Left, first},
+                                  {Qt::Key_Right, second},
+                                  {Qt::Key_Right, second}}) {
+    Press(key);
+    EXPECT_EQ(Announced(), told);
+    EXPECT_EQ(list_.SelectedRowIndex(), 1);
+  }
+
+  list_.SelectRange(20, 22);
+  EXPECT_EQ(Announced(), (std::vector<Recorded>{{QAccessible::SelectionRemove, "#1"},
+                                                {QAccessible::Focus, "#6"},
+                                                {QAccessible::Selection, "#6"}}));
+  EXPECT_TRUE(Cells().cellAt(static_cast<int>(20 - WindowFirst()), 1)->state().focused);
+}
+
 // As a window reads its bytes again: the rows removed, others given, the selection put back.
 TEST_F(ListAccessibilityTest, RowsReadOtherwiseAnnounceTheCellsInSightThatChanged) {
   list_.SetSelectedRowIndex(2);

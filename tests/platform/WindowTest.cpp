@@ -413,6 +413,7 @@ TEST(MessageBoxTest, ShowsTheDetailUnderTheMessageAsPlainText) {
 TEST(MessageBoxTest, IsNamedByItsMessageAndClosedByTheKeyboard) {
   QString name;
   QString description;
+  QString detail;  // as the labels in the box say it
   QAccessible::Role role = QAccessible::NoRole;
   QTimer::singleShot(0, [&] {
     QWidget* box = QApplication::activeModalWidget();
@@ -420,6 +421,10 @@ TEST(MessageBoxTest, IsNamedByItsMessageAndClosedByTheKeyboard) {
     QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(box);
     name = shown->text(QAccessible::Name);
     description = shown->text(QAccessible::Description);
+    for (int child = 0; child < shown->childCount(); ++child) {
+      const QString text = shown->child(child)->text(QAccessible::Name);
+      if (text.contains("big.iso")) detail += text;
+    }
     role = shown->role();
     QWidget* focus = QApplication::focusWidget();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -432,7 +437,9 @@ TEST(MessageBoxTest, IsNamedByItsMessageAndClosedByTheKeyboard) {
   DesktopWindow::MessageBox("Error accessing file.", "big.iso — Permission denied");
   EXPECT_FALSE(deadline.hasExpired()) << "Return did not close the box";
   EXPECT_EQ(name.toStdString(), "Error accessing file.");
-  EXPECT_EQ(description.toStdString(), "big.iso — Permission denied");
+  // A screen reader reads the box's labels with it: the detail once, not again as a description.
+  EXPECT_EQ(detail.toStdString(), "big.iso — Permission denied");
+  EXPECT_EQ(description.toStdString(), "");
   EXPECT_TRUE(role == QAccessible::Dialog || role == QAccessible::AlertMessage) << role;
 }
 

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QToolTip>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <fstream>
@@ -568,10 +569,11 @@ TEST_F(ContentWindowTest, AScreenReaderReadsTheCharacterOfTheSelectedRow) {
   EXPECT_EQ(events[0].type, QAccessible::Focus);
   EXPECT_EQ(events[0].name, "é");
   EXPECT_EQ(events[0].description,
-            "U+00E9 LATIN SMALL LETTER E WITH ACUTE · lowercase letter · C3 A9");
-  EXPECT_EQ(RowAsRead(table, 6), (std::vector<std::string>{"6", "195", "C3", "é", "E9"}));
+            "U+00E9 LATIN SMALL LETTER E WITH ACUTE, lowercase letter, C3 A9");
+  EXPECT_EQ(RowAsRead(table, 6),
+            (std::vector<std::string>{"6", "195", "hex C 3", "é", "code point E 9"}));
   EXPECT_EQ(table.cellAt(7, 4)->text(QAccessible::Description).toStdString(),
-            "U+00E9 LATIN SMALL LETTER E WITH ACUTE · lowercase letter · C3 A9");  // continues it
+            "U+00E9 LATIN SMALL LETTER E WITH ACUTE, lowercase letter, C3 A9");  // continues it
 
   // Another character set tells of the cells in sight that read otherwise, and of no other.
   window.TextEncodingPopupMenu().SelectRowWithText("MacRoman");
@@ -581,20 +583,49 @@ TEST_F(ContentWindowTest, AScreenReaderReadsTheCharacterOfTheSelectedRow) {
     if (event.type == QAccessible::NameChanged) changed.push_back(event.name);
     if (event.type == QAccessible::DescriptionChanged) described.push_back(event.description);
   }
-  EXPECT_EQ(changed, (std::vector<std::string>{"√", "221A", "©", "A9"}));
+  EXPECT_EQ(changed, (std::vector<std::string>{"√", "code point 2 2 1 A", "©", "code point A 9"}));
   EXPECT_EQ(described.size(), 4u);
-  EXPECT_EQ(described.front(), "U+221A SQUARE ROOT · math symbol · C3");
-  EXPECT_EQ(RowAsRead(table, 6), (std::vector<std::string>{"6", "195", "C3", "√", "221A"}));
+  EXPECT_EQ(described.front(), "U+221A SQUARE ROOT, math symbol, C3");
+  EXPECT_EQ(RowAsRead(table, 6),
+            (std::vector<std::string>{"6", "195", "hex C 3", "√", "code point 2 2 1 A"}));
 }
 
-TEST_F(ContentWindowTest, TheCharacterSetPopupIsNamedByItsLabel) {
-  ContentWindow& window = NewWindow();
+// A screen reader looks for a closed popup's value in its text; each new choice made by the keys
+// moves the focus to the chosen row, which it then reads, and then hears what changed in view.
+TEST_F(ContentWindowTest, ThePopupsSayTheirNamesAndTheirChoices) {
+  ContentWindow& window = Loaded("abc");
+  QAccessibleInterface& popup = AccessibleOf(window.TextEncodingPopupMenu());
   bool labelled = false;
-  for (const auto& [other, relation] :
-       AccessibleOf(window.TextEncodingPopupMenu()).relations(QAccessible::Label)) {
+  for (const auto& [other, relation] : popup.relations(QAccessible::Label)) {
     labelled = labelled || other->text(QAccessible::Name) == "Character Set:";
   }
   EXPECT_TRUE(labelled);
+  EXPECT_EQ(popup.text(QAccessible::Name), "Character Set:");
+  EXPECT_EQ(popup.text(QAccessible::Value), "UTF-8");
+  ASSERT_NE(popup.textInterface(), nullptr);
+  EXPECT_EQ(popup.textInterface()->text(0, popup.textInterface()->characterCount()), "UTF-8");
+  EXPECT_EQ(AccessibleOf(window.FindChoicePopupMenu()).text(QAccessible::Name), "Find what");
+
+  AnnouncedEvents announced;
+  Press(window, Qt::Key_Tab);
+  ASSERT_TRUE(window.TextEncodingPopupMenu().HasFocus());
+  announced.Take();
+  Press(window, Qt::Key_Down);
+  const auto events = announced.Take();
+  const auto told = [&events](QAccessible::Event type, const std::string& text) {
+    return std::any_of(events.begin(), events.end(), [&](const auto& event) {
+      return event.type == type && (event.name == text || event.description == text);
+    });
+  };
+  EXPECT_TRUE(told(QAccessible::Focus, "UTF-16"));
+  // "ab" reads as one character in UTF-16, and "c" as a lone byte.
+  EXPECT_TRUE(told(QAccessible::ObjectShow, "3 rows in view changed"));
+  EXPECT_EQ(popup.text(QAccessible::Value), "UTF-16");
+  // A choice the program makes while the keys are elsewhere moves no focus.
+  window.ContentList().SetFocus();
+  announced.Take();
+  window.TextEncodingPopupMenu().SelectRowWithText("MacRoman");
+  for (const auto& event : announced.Take()) EXPECT_NE(event.type, QAccessible::Focus);
 }
 
 // Waits, as the event loop does, for what the window does in the background.
@@ -794,15 +825,16 @@ TEST_F(ContentWindowTest, AScreenReaderReadsTheRowsOfAFilePastTwoGibibytes) {
   ASSERT_EQ(table.selectedRows().size(), 1);
   const int selected = table.selectedRows()[0];
   EXPECT_EQ(RowAsRead(table, selected),
-            (std::vector<std::string>{"2147483650", "195", "C3", "�", "FFFD"}));
+            (std::vector<std::string>{"2147483650", "195", "hex C 3", "�", "code point F F F D"}));
   EXPECT_EQ(table.cellAt(selected, 3)
                 ->text(QAccessible::Description)
                 .toStdString()
                 .rfind("invalid UTF-8 sequence: C3", 0),
             0u);
   const RowIndex top = window.ContentList().TopRow();
-  EXPECT_EQ(RowAsRead(table, selected - static_cast<int>(size - 1 - top)),
-            (std::vector<std::string>{std::to_string(top), "0", "00", "(null)", "00"}));
+  EXPECT_EQ(
+      RowAsRead(table, selected - static_cast<int>(size - 1 - top)),
+      (std::vector<std::string>{std::to_string(top), "0", "hex 0 0", "(null)", "code point 0 0"}));
 
   window.ContentList().ScrollToRow(0);
   EXPECT_EQ(RowAsRead(table, 0)[0], "0");
@@ -899,8 +931,10 @@ TEST_F(ContentWindowTest, EnterInTheFindBarFindsTheNextAndShiftEnterThePrevious)
   const Step steps[] = {
       {Qt::NoModifier, 1000, 1000, "Found at 1,000, " + PlaceIn(bytes, 1000)},
       {Qt::NoModifier, 3000, 3000, "Found at 3,000, " + PlaceIn(bytes, 3000)},
-      {Qt::NoModifier, 1000, 1000, "Wrapped to the start"},
-      {Qt::ShiftModifier, 3000, 3000, "Wrapped to the end"},
+      {Qt::NoModifier, 1000, 1000,
+       "Found at 1,000, " + PlaceIn(bytes, 1000) + ", wrapped to the start"},
+      {Qt::ShiftModifier, 3000, 3000,
+       "Found at 3,000, " + PlaceIn(bytes, 3000) + ", wrapped to the end"},
       {Qt::ShiftModifier, 1000, 1000, "Found at 1,000, " + PlaceIn(bytes, 1000)},
   };
   for (const Step& step : steps) {
@@ -915,6 +949,13 @@ TEST_F(ContentWindowTest, EnterInTheFindBarFindsTheNextAndShiftEnterThePrevious)
         list.TopRow() + (list.Height() / list.CellBounds(list.TopRow(), 0).height) / 2;
     EXPECT_NEAR(static_cast<double>(step.first), static_cast<double>(middle), 2);
   }
+
+  // The bar opening again tells nothing until a search has something to tell: not the last
+  // status, nor an empty notification.
+  window.CloseFindBar();
+  window.EditFind_Action();
+  EXPECT_NE(AccessibleOf(window.FindStatusLabel()).role(), QAccessible::Notification);
+  EXPECT_EQ(notified.Take(), std::vector<std::string>{});
 
   window.FindChoicePopupMenu().SelectRowWithText("Code point");
   EXPECT_FALSE(window.FindField().ReadOnly());
@@ -1054,17 +1095,17 @@ TEST_F(ContentWindowTest, GoToPositionTakesDecimalOrHexAndRefusesPastTheEnd) {
     const char* status;
   };
   const Case cases[] = {
-      {"2535", 2535, ""},
-      {"2,535", 2535, ""},  // as "Found at 2,535" shows it
-      {"0x10", 16, ""},
+      {"2535", 2535, "Moved to 2,535"},
+      {"2,535", 2535, "Moved to 2,535"},  // as "Found at 2,535" shows it
+      {"0x10", 16, "Moved to 16"},
       {"25,35", 16, "Not a position"},
       {"2,5350", 16, "Not a position"},
-      {" 0X9e7 ", 2535, ""},
-      {"3999", 3999, ""},
+      {" 0X9e7 ", 2535, "Moved to 2,535"},
+      {"3999", 3999, "Moved to 3,999"},
       {"4000", 3999, "The file has 4,000 bytes"},
       {"99999999999999999999", 3999, "Not a position"},
       {"-1", 3999, "Not a position"},
-      {"0", 0, ""},
+      {"0", 0, "Moved to 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -1141,6 +1182,7 @@ TEST_F(ContentWindowTest, TabReachesEachCountAndEnterOrSpaceFollowsIt) {
   ContentWindow& window = Loaded("ab\x80\xE2\x80\x8B\x01\xC3\xA9\n");
   WaitForCounts(window);
   QWidget* counts = window.CountsLabel().Widget();
+  AnnouncedEvents announced;
   struct Step {
     const char* focused;
     int follow;  // the key that follows it, or none
@@ -1157,8 +1199,19 @@ TEST_F(ContentWindowTest, TabReachesEachCountAndEnterOrSpaceFollowsIt) {
     SCOPED_TRACE(step.focused);
     Press(window, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), counts);
-    EXPECT_EQ(AccessibleOf(window.CountsLabel()).text(QAccessible::Name).toStdString(),
-              step.focused);
+    // Each count is an object of its own: a screen reader takes the focus on the same object
+    // as already told.
+    const auto events = announced.Take();
+    const auto focus = std::find_if(events.rbegin(), events.rend(), [](const auto& event) {
+      return event.type == QAccessible::Focus;
+    });
+    ASSERT_NE(focus, events.rend());
+    EXPECT_EQ(focus->name, step.focused);
+    QAccessibleInterface* link = AccessibleOf(window.CountsLabel()).focusChild();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    EXPECT_EQ(link->text(QAccessible::Name).toStdString(), step.focused);
+    EXPECT_EQ(AccessibleOf(window.CountsLabel()).indexOfChild(link), &step - steps);
     if (step.follow == 0) continue;
     Press(window, step.follow);
     WaitUntil([&] { return !window.IsFinding(); });
@@ -1169,6 +1222,7 @@ TEST_F(ContentWindowTest, TabReachesEachCountAndEnterOrSpaceFollowsIt) {
             "1 invalid · 2 invisible · 1 control · 3 non-ASCII");
   Press(window, Qt::Key_Tab);
   EXPECT_NE(QApplication::focusWidget(), counts);
+  EXPECT_EQ(AccessibleOf(window.CountsLabel()).focusChild(), nullptr);
   EXPECT_EQ(AccessibleOf(window.CountsLabel()).text(QAccessible::Name).toStdString(),
             "Characters of each kind");
 }
