@@ -4,12 +4,14 @@
 
 #include <csignal>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "cli/CheckReports.h"
 #include "cli/DumpOptions.h"
 #include "cli/DumpRows.h"
 #include "cli/FileSummary.h"
+#include "cli/InputRows.h"
 #include "cli/KindCheck.h"
 #include "cli/SarifLog.h"
 #include "cli/StandardOutput.h"
@@ -96,8 +98,10 @@ int DumpAll(const DumpOptions& options, const std::vector<Input>& inputs, Output
 int CheckAll(const DumpOptions& options, const std::vector<Input>& inputs, OutputBuffer& out) {
   bool found = false;
   SarifLog sarif;
+  // One buffer for every input: a check of many small files maps no memory for each.
+  const std::shared_ptr<ByteBuffer> buffer = InputRows::SliceBuffer();
   const bool allRead = ForEachInput(inputs, out, [&](ByteSource& source, const Input& input) {
-    const CheckedInput checked = CheckInput(source, options);
+    const CheckedInput checked = CheckInput(source, options, buffer);
     if (checked.findings.empty()) return;
     found = true;
     if (options.format == DumpFormat::kSarif) {
