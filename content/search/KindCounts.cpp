@@ -7,6 +7,7 @@
 #include "content/guess/MojibakeRows.h"
 #include "content/search/ByteLanes.h"
 #include "content/search/ChosenRows.h"
+#include "content/search/IllFormedUTF8.h"
 
 namespace quillet {
 namespace {
@@ -116,6 +117,25 @@ bool CountByteChunk(const ContentRows& rows, RowIndex row, std::size_t size,
   return anyByte >= 0x80;
 }
 
+// The ill-formed sequences of UTF-8 that start in [from, to), 64 bytes at a time, each invalid
+// and, where it is a continuation byte (below C0), also the non-ASCII character that
+// CountByteChunk does not count.
+void CountIllFormed(const ContentRows& rows, RowIndex from, RowIndex to, KindCounts& counts) {
+  const RowIndex lowest = rows.FirstRow() == 0 ? 0 : rows.FirstRow() - ContentRows::kLookBack;
+  IllFormedUTF8 blocks(rows.BytesAt(lowest), rows.BytesAt(from), rows.BytesAt(to),
+                       rows.BytesAt(rows.BytesEnd()));
+  while (blocks.More()) {
+    const RowIndex at = from + static_cast<RowIndex>(blocks.Offset());
+    const IllFormedBlock block = blocks.Next();
+    if (block.starts != 0) {
+      counts.invalid.Add(at + std::countr_zero(block.starts), std::popcount(block.starts));
+    }
+    if (block.strays != 0) {
+      counts.nonAscii.Add(at + std::countr_zero(block.strays), std::popcount(block.strays));
+    }
+  }
+}
+
 // UTF-8 or a single-byte set: ASCII characters and the bytes that start non-ASCII ones are
 // counted a chunk at a time, and the few characters of other kinds found by ChosenRows, which
 // passes over valid text whose lead bytes and the bytes after them start none.
@@ -133,6 +153,17 @@ void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, KindCou
   // Other characters start with a byte from 80 on (a sequence that ASCII cuts short starts
   // before the range).
   if (!anyHigh) return;
+  if (utf8) {
+    // Ill-formed bytes are counted without stopping at each (in data of every byte, such as
+    // compressed or random bytes, they are one character in three), the rest found past them.
+    CountIllFormed(rows, from, to, counts);
+    constexpr CharacterKinds kRare = kInvisible | kControl | kBidi | kMojibake;
+    ChosenRows rare(rows, kRare, from, to, AsciiCharacters::kPassedOver);
+    for (RowRun run = rare.Next(); run.count > 0 && run.first < to; run = rare.Next()) {
+      CountStarts(rows, run.first, std::min(run.first + run.count, to), kRare, counts);
+    }
+    return;
+  }
   ChosenRows rare(rows, kInvalid | kInvisible | kControl | kMojibake, from, to,
                   AsciiCharacters::kPassedOver);
   for (RowRun run = rare.Next(); run.count > 0 && run.first < to; run = rare.Next()) {

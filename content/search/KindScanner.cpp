@@ -210,8 +210,9 @@ RowIndex KindScanner::SkipForward(RowIndex from, RowIndex limit) const {
     const ScanStop stop = ScanForward(bytes + offset, size, before + offset, tables_.classes);
     const RowIndex step = start + static_cast<RowIndex>(offset + stop.offset);
     if (stop.illFormed != 0 || !stop.Any()) {
-      // Ill-formed bytes, or the last bytes, too few for a step: the rows look at them.
-      return std::clamp(step - ahead, from, limit);
+      // Ill-formed bytes, or the last bytes, too few for a step: the rows look at them, and at
+      // the character before them, which may start a mojibake run that goes on in them.
+      return std::clamp(step - ahead - (mojibake_ ? kLookBackToRun : 0), from, limit);
     }
     // Bit k for the byte at step - 1 + k.
     for (std::uint64_t left = std::uint64_t{stop.classes} << 1 | stop.pairs; left != 0;

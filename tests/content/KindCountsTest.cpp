@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "content/guess/MojibakeRows.h"
 #include "content/search/CharacterKinds.h"
 #include "content/search/KindCounts.h"
 #include "platform/text/UnicodeCharacters.h"
@@ -31,6 +32,7 @@ void ExpectEqual(const KindCounts& counts, const KindCounts& expected, const std
   EXPECT_EQ(counts.nonAscii, expected.nonAscii) << "non-ASCII, " << what;
   EXPECT_EQ(counts.byteOrderMarks, expected.byteOrderMarks) << "byte-order marks, " << what;
   EXPECT_EQ(counts.bidi, expected.bidi) << "bidi, " << what;
+  EXPECT_EQ(counts.mojibake, expected.mojibake) << "mojibake, " << what;
 }
 
 bool IsLayoutControl(char32_t c) { return c == U'\t' || c == U'\n' || c == U'\r'; }
@@ -63,6 +65,17 @@ KindCounts CountedOneByOne(const std::string& bytes, const TextEncoding& encodin
     }
     if (!row.invalid && row.codePoint == 0xFEFF && i > 0) count(counts.byteOrderMarks);
     if (!row.invalid && IsBidiFromTheList(row.codePoint)) count(counts.bidi);
+  }
+  // A mojibake run is told by the characters around it: each start that MojibakeAtRow takes
+  // for the first of one.
+  if (encoding.GetKind() == TextEncoding::Kind::UTF8) {
+    const ContentRows whole(Text::FromBytes(bytes, nullptr), encoding, kNames);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const auto at = static_cast<RowIndex>(i);
+      if (rows[i].tag || rows[i].invalid || !MojibakeAtRow(whole, at).Found()) continue;
+      if (!counts.mojibake.first) counts.mojibake.first = at;
+      ++counts.mojibake.characters;
+    }
   }
   return counts;
 }
@@ -155,9 +168,10 @@ std::string MultilingualMix(std::mt19937& random, std::size_t size) {
       "\U000E007F",       "\u061C", "\u202E",   "\u2066",       "\u2069",       "\u200F",
       "\u3000",           "\x01",   "\x7F",     "\x1B",         "\x80",         "\xBF",
       "\xC0\xAF",         "\xC2",   "\xE2\x80", "\xE2\x80\x41", "\xED\xA0\x80", "\xF0\x9F\x98",
-      "\xF4\x90\x80\x80", "\xFF",   "\xFE\xFF", "\xEF\xBB",
+      "\xF4\x90\x80\x80", "\xFF",   "\xFE\xFF", "\xEF\xBB",     "Ã©tÃ© ",       "â€™s ",
+      "Ã¼ber ",
   };
-  constexpr std::size_t kEdges[] = {16, 64, 255 * 16};
+  constexpr std::size_t kEdges[] = {16, 32, 64, 255 * 16};
   std::string bytes;
   while (bytes.size() < size) {
     if (random() % 8 != 0) {
@@ -179,6 +193,22 @@ TEST(KindCounts, OfMultilingualTextWithRareCharactersAreThoseOfAPlainLoop) {
     std::string bytes = MultilingualMix(random, 1 + random() % 20000);
     if (round % 3 == 0) bytes.insert(0, "\xEF\xBB\xBF");
     ExpectCountsOfThePlainLoop(bytes, random, "mix " + std::to_string(round));
+  }
+}
+
+// Bytes of every value, as in compressed data or a disk image: an ill-formed sequence every few
+// bytes, now and then a character of every kind, and (as `valid` grows) stretches of text.
+TEST(KindCounts, OfBytesOfEveryValueAreThoseOfAPlainLoop) {
+  std::mt19937 random(4099);
+  for (int round = 0; round < 24; ++round) {
+    std::string bytes = MultilingualMix(random, random() % 3000);
+    const std::size_t size = 1 + random() % 9000;
+    const unsigned valid = round % 4;  // in four: how often a stretch of text comes in
+    while (bytes.size() < size) {
+      if (random() % 64 < valid) bytes += MultilingualMix(random, random() % 300);
+      bytes += static_cast<char>(random());
+    }
+    ExpectCountsOfThePlainLoop(bytes, random, "every value " + std::to_string(round));
   }
 }
 
