@@ -117,10 +117,11 @@ bool CountByteChunk(const ContentRows& rows, RowIndex row, std::size_t size,
   return anyByte >= 0x80;
 }
 
-// The ill-formed sequences of UTF-8 that start in [from, to), 64 bytes at a time, each invalid
-// and, where it is a continuation byte (below C0), also the non-ASCII character that
-// CountByteChunk does not count.
-void CountIllFormed(const ContentRows& rows, RowIndex from, RowIndex to, KindCounts& counts) {
+// The ill-formed sequences of UTF-8 that start in [from, to), 64 bytes at a time, each in
+// `invalid` and, where it is a continuation byte (below C0), in `strays` when given: the
+// non-ASCII characters that CountByteChunk does not count.
+void CountIllFormed(const ContentRows& rows, RowIndex from, RowIndex to, KindTally& invalid,
+                    KindTally* strays) {
   const RowIndex lowest = rows.FirstRow() == 0 ? 0 : rows.FirstRow() - ContentRows::kLookBack;
   IllFormedUTF8 blocks(rows.BytesAt(lowest), rows.BytesAt(from), rows.BytesAt(to),
                        rows.BytesAt(rows.BytesEnd()));
@@ -128,10 +129,10 @@ void CountIllFormed(const ContentRows& rows, RowIndex from, RowIndex to, KindCou
     const RowIndex at = from + static_cast<RowIndex>(blocks.Offset());
     const IllFormedBlock block = blocks.Next();
     if (block.starts != 0) {
-      counts.invalid.Add(at + std::countr_zero(block.starts), std::popcount(block.starts));
+      invalid.Add(at + std::countr_zero(block.starts), std::popcount(block.starts));
     }
-    if (block.strays != 0) {
-      counts.nonAscii.Add(at + std::countr_zero(block.strays), std::popcount(block.strays));
+    if (strays != nullptr && block.strays != 0) {
+      strays->Add(at + std::countr_zero(block.strays), std::popcount(block.strays));
     }
   }
 }
@@ -156,7 +157,7 @@ void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, KindCou
   if (utf8) {
     // Ill-formed bytes are counted without stopping at each (in data of every byte, such as
     // compressed or random bytes, they are one character in three), the rest found past them.
-    CountIllFormed(rows, from, to, counts);
+    CountIllFormed(rows, from, to, counts.invalid, &counts.nonAscii);
     constexpr CharacterKinds kRare = kInvisible | kControl | kBidi | kMojibake;
     ChosenRows rare(rows, kRare, from, to, AsciiCharacters::kPassedOver);
     for (RowRun run = rare.Next(); run.count > 0 && run.first < to; run = rare.Next()) {
@@ -198,9 +199,18 @@ void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, Character
   const RowIndex from = std::max(first, rows.FirstRow());
   const RowIndex to = std::min(end, rows.Count());
   if (from >= to) return;
-  ChosenRows chosen(rows, kinds, from, to);
+  CharacterKinds found = kinds;
+  // In UTF-8, ill-formed bytes are counted apart where the search does not stop at every
+  // non-ASCII character anyway: in random or binary data it would stop at every other byte.
+  if (rows.Encoding().GetKind() == TextEncoding::Kind::UTF8 && (kinds & kInvalid) &&
+      !(kinds & kNonAscii)) {
+    CountIllFormed(rows, from, to, counts.invalid, nullptr);
+    found &= static_cast<CharacterKinds>(~kInvalid);
+    if (found == 0) return;
+  }
+  ChosenRows chosen(rows, found, from, to);
   for (RowRun run = chosen.Next(); run.count > 0 && run.first < to; run = chosen.Next()) {
-    CountStarts(rows, run.first, std::min(run.first + run.count, to), kinds, counts);
+    CountStarts(rows, run.first, std::min(run.first + run.count, to), found, counts);
   }
 }
 

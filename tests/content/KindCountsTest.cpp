@@ -197,17 +197,21 @@ TEST(KindCounts, OfMultilingualTextWithRareCharactersAreThoseOfAPlainLoop) {
 }
 
 // Bytes of every value, as in compressed data or a disk image: an ill-formed sequence every few
-// bytes, now and then a character of every kind, and (as `valid` grows) stretches of text.
+// bytes, now and then a character of every kind, and (the more, the higher `text` up to 63)
+// stretches of text.
+std::string EveryValue(std::mt19937& random, std::size_t size, unsigned text) {
+  std::string bytes = MultilingualMix(random, random() % 3000);
+  while (bytes.size() < size) {
+    if (random() % 64 < text) bytes += MultilingualMix(random, random() % 300);
+    bytes += static_cast<char>(random());
+  }
+  return bytes;
+}
+
 TEST(KindCounts, OfBytesOfEveryValueAreThoseOfAPlainLoop) {
   std::mt19937 random(4099);
   for (int round = 0; round < 24; ++round) {
-    std::string bytes = MultilingualMix(random, random() % 3000);
-    const std::size_t size = 1 + random() % 9000;
-    const unsigned valid = round % 4;  // in four: how often a stretch of text comes in
-    while (bytes.size() < size) {
-      if (random() % 64 < valid) bytes += MultilingualMix(random, random() % 300);
-      bytes += static_cast<char>(random());
-    }
+    const std::string bytes = EveryValue(random, 1 + random() % 9000, round % 4);
     ExpectCountsOfThePlainLoop(bytes, random, "every value " + std::to_string(round));
   }
 }
@@ -221,13 +225,16 @@ KindCounts Only(const KindCounts& counts, CharacterKinds kinds) {
   if (kinds & kControl) only.controls = counts.controls;
   if (kinds & kNonAscii) only.nonAscii = counts.nonAscii;
   if (kinds & kBidi) only.bidi = counts.bidi;
+  if (kinds & kMojibake) only.mojibake = counts.mojibake;
   return only;
 }
 
 TEST(KindCounts, OfSomeKindsAreTheirTalliesAlone) {
   std::mt19937 random(2013);
   for (int round = 0; round < 20; ++round) {
-    const std::string bytes = RandomBytes(random, 1 + random() % 12000);
+    const std::size_t size = 1 + random() % 12000;
+    const std::string bytes =
+        round % 2 ? EveryValue(random, size, round % 4) : RandomBytes(random, size);
     for (const TextEncoding* encoding : kAllEncodings) {
       const KindCounts all = CountedOneByOne(bytes, *encoding);
       const ContentRows rows(Text::FromBytes(bytes, nullptr), *encoding, kNames);
