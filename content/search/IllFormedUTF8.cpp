@@ -1,6 +1,7 @@
 #include "content/search/IllFormedUTF8.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -14,67 +15,44 @@ constexpr std::size_t kBlock = 64;
 
 using Classes = IllFormedUTF8::Classes;
 
-// Bits i set where byte i is at least some value, or equals it, for 64 bytes.
-struct RawMasks {
-  std::uint64_t from80, fromC0, fromC2, fromE0, fromF0, fromF5, fromA0, from90;
-  std::uint64_t e0, ed, f0, f4;
-};
+// Bit planes of 64 bytes: bit i of planes[k] is bit k of byte i.
+using Planes = std::array<std::uint64_t, 8>;
 
 #if defined(__x86_64__)
-// SSE2, which every x86-64 processor has.
-RawMasks MasksOf(const std::uint8_t* p) {
-  RawMasks masks{};
-  for (std::size_t i = 0; i < kBlock; i += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    const auto atLeast = [&](int value) {
-      const __m128i bound = _mm_set1_epi8(static_cast<char>(value));
-      return static_cast<std::uint64_t>(static_cast<std::uint16_t>(
-                 _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(bytes, bound), bytes))))
-             << i;
-    };
-    const auto equal = [&](int value) {
-      return static_cast<std::uint64_t>(static_cast<std::uint16_t>(
-                 _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(value))))))
-             << i;
-    };
-    masks.from80 |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(bytes)))
-                    << i;
-    masks.fromC0 |= atLeast(0xC0);
-    masks.fromC2 |= atLeast(0xC2);
-    masks.fromE0 |= atLeast(0xE0);
-    masks.fromF0 |= atLeast(0xF0);
-    masks.fromF5 |= atLeast(0xF5);
-    masks.fromA0 |= atLeast(0xA0);
-    masks.from90 |= atLeast(0x90);
-    masks.e0 |= equal(0xE0);
-    masks.ed |= equal(0xED);
-    masks.f0 |= equal(0xF0);
-    masks.f4 |= equal(0xF4);
+// SSE2, which every x86-64 processor has: the high bit of each byte, doubled seven times.
+Planes PlanesOf(const std::uint8_t* p) {
+  __m128i bytes[4];
+  for (int k = 0; k < 4; ++k)
+    bytes[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+  Planes planes;
+#pragma GCC unroll 8
+  for (int bit = 7; bit >= 0; --bit) {
+    std::uint64_t plane = 0;
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; ++k) {
+      plane |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(bytes[k]))} << (16 * k);
+      bytes[k] = _mm_add_epi8(bytes[k], bytes[k]);
+    }
+    planes[bit] = plane;
   }
-  return masks;
+  return planes;
 }
 #else
-RawMasks MasksOf(const std::uint8_t* p) {
-  RawMasks masks{};
+Planes PlanesOf(const std::uint8_t* p) {
+  Planes planes{};
   for (std::size_t i = 0; i < kBlock; ++i) {
-    const std::uint8_t b = p[i];
-    const std::uint64_t bit = std::uint64_t{1} << i;
-    masks.from80 |= b >= 0x80 ? bit : 0;
-    masks.fromC0 |= b >= 0xC0 ? bit : 0;
-    masks.fromC2 |= b >= 0xC2 ? bit : 0;
-    masks.fromE0 |= b >= 0xE0 ? bit : 0;
-    masks.fromF0 |= b >= 0xF0 ? bit : 0;
-    masks.fromF5 |= b >= 0xF5 ? bit : 0;
-    masks.fromA0 |= b >= 0xA0 ? bit : 0;
-    masks.from90 |= b >= 0x90 ? bit : 0;
-    masks.e0 |= b == 0xE0 ? bit : 0;
-    masks.ed |= b == 0xED ? bit : 0;
-    masks.f0 |= b == 0xF0 ? bit : 0;
-    masks.f4 |= b == 0xF4 ? bit : 0;
+    for (int bit = 0; bit < 8; ++bit) planes[bit] |= std::uint64_t{(p[i] >> bit) & 1u} << i;
   }
-  return masks;
+  return planes;
 }
 #endif
+
+// Bit i set where byte i is `value`.
+inline std::uint64_t Equal(const Planes& planes, int value) {
+  std::uint64_t equal = ~std::uint64_t{0};
+  for (int bit = 0; bit < 8; ++bit) equal &= (value >> bit & 1) ? planes[bit] : ~planes[bit];
+  return equal;
+}
 
 // The mask of the bytes `k` places before each of `current`'s, `earlier` being the 64 before.
 std::uint64_t Back(std::uint64_t current, std::uint64_t earlier, int k) {
@@ -100,19 +78,26 @@ std::uint64_t FitsSecond(const Classes& classes, const Classes& earlier) {
 }
 
 // All but fitsSecond, which takes the bytes before.
-Classes ClassesOf(const RawMasks& m) {
+inline Classes ClassesOf(const Planes& bits) {
   Classes classes;
-  classes.continuation = m.from80 & ~m.fromC0;
-  classes.lead2 = m.fromC2 & ~m.fromE0;
-  classes.lead3 = m.fromE0 & ~m.fromF0;
-  classes.lead4 = m.fromF0 & ~m.fromF5;
-  classes.alone = (m.fromC0 & ~m.fromC2) | m.fromF5;
-  classes.e0 = m.e0;
-  classes.ed = m.ed;
-  classes.f0 = m.f0;
-  classes.f4 = m.f4;
-  classes.fromA0 = m.fromA0;
-  classes.from90 = m.from90;
+  const std::uint64_t fromC0 = bits[7] & bits[6];
+  const std::uint64_t fromE0 = fromC0 & bits[5];
+  const std::uint64_t fromF0 = fromE0 & bits[4];
+  // C0 and C1; F5 to F7 and F8 to FF.
+  const std::uint64_t c0c1 = fromC0 & ~bits[5] & ~bits[4] & ~bits[3] & ~bits[2] & ~bits[1];
+  const std::uint64_t fromF5 = fromF0 & (bits[3] | (bits[2] & (bits[1] | bits[0])));
+  classes.continuation = bits[7] & ~bits[6];
+  classes.lead2 = fromC0 & ~bits[5] & ~c0c1;
+  classes.lead3 = fromE0 & ~bits[4];
+  classes.lead4 = fromF0 & ~fromF5;
+  classes.alone = c0c1 | fromF5;
+  classes.e0 = Equal(bits, 0xE0);
+  classes.ed = Equal(bits, 0xED);
+  classes.f0 = Equal(bits, 0xF0);
+  classes.f4 = Equal(bits, 0xF4);
+  // Of a continuation byte: A0 to BF, and 90 to BF.
+  classes.fromA0 = bits[5];
+  classes.from90 = bits[5] | bits[4];
   return classes;
 }
 
@@ -132,12 +117,12 @@ IllFormedUTF8::IllFormedUTF8(const std::uint8_t* lowest, const std::uint8_t* beg
 
 Classes IllFormedUTF8::ClassesAt(const std::uint8_t* p) const {
   // Bytes outside [lowest, highest) read as zeros; they end every sequence.
-  if (p >= lowest_ && p + kBlock <= highest_) return ClassesOf(MasksOf(p));
+  if (p >= lowest_ && p + kBlock <= highest_) return ClassesOf(PlanesOf(p));
   alignas(16) std::uint8_t copy[kBlock] = {};
   const std::uint8_t* from = std::max(p, lowest_);
   const std::uint8_t* to = std::min(p + kBlock, highest_);
   if (from < to) std::memcpy(copy + (from - p), from, static_cast<std::size_t>(to - from));
-  return ClassesOf(MasksOf(copy));
+  return ClassesOf(PlanesOf(copy));
 }
 
 IllFormedBlock IllFormedUTF8::Next() {
