@@ -5,7 +5,7 @@
 #include <cstring>
 
 #if defined(__x86_64__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace quillet {
@@ -19,12 +19,17 @@ using Classes = IllFormedUTF8::Classes;
 using Planes = std::array<std::uint64_t, 8>;
 
 #if defined(__x86_64__)
-// SSE2, which every x86-64 processor has: the high bit of each byte, doubled seven times.
-Planes PlanesOf(const std::uint8_t* p) {
+// The high bit of each byte, doubled seven times; none of ASCII, most of most text, is set.
+// SSE2, which every x86-64 processor has, or AVX2, which takes twice the bytes at once.
+Planes Sse2PlanesOf(const std::uint8_t* p) {
   __m128i bytes[4];
-  for (int k = 0; k < 4; ++k)
+  for (int k = 0; k < 4; ++k) {
     bytes[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-  Planes planes;
+  }
+  Planes planes{};
+  const __m128i any =
+      _mm_or_si128(_mm_or_si128(bytes[0], bytes[1]), _mm_or_si128(bytes[2], bytes[3]));
+  if (_mm_movemask_epi8(any) == 0) return planes;
 #pragma GCC unroll 8
   for (int bit = 7; bit >= 0; --bit) {
     std::uint64_t plane = 0;
@@ -36,6 +41,26 @@ Planes PlanesOf(const std::uint8_t* p) {
     planes[bit] = plane;
   }
   return planes;
+}
+
+__attribute__((target("avx2"))) Planes Avx2PlanesOf(const std::uint8_t* p) {
+  __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+  Planes planes{};
+  if (_mm256_movemask_epi8(_mm256_or_si256(low, high)) == 0) return planes;
+#pragma GCC unroll 8
+  for (int bit = 7; bit >= 0; --bit) {
+    planes[bit] = std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(low))} |
+                  std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(high))} << 32;
+    low = _mm256_add_epi8(low, low);
+    high = _mm256_add_epi8(high, high);
+  }
+  return planes;
+}
+
+Planes PlanesOf(const std::uint8_t* p) {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2 ? Avx2PlanesOf(p) : Sse2PlanesOf(p);
 }
 #else
 Planes PlanesOf(const std::uint8_t* p) {

@@ -137,6 +137,25 @@ void CountIllFormed(const ContentRows& rows, RowIndex from, RowIndex to, KindTal
   }
 }
 
+// Counts [from, to) a piece at a time, each with `sparse` or `dense`: text, where ill-formed
+// bytes are rare, is searched quicker past them than their count is made 64 bytes at a time, but
+// in data of every byte value (compressed or random bytes) one character in three is ill-formed,
+// and the search would stop at each. A piece with many is taken as a sign of the next.
+template <class Sparse, class Dense>
+void ByDensityOfIllFormed(RowIndex from, RowIndex to, const KindTally& invalid, Sparse sparse,
+                          Dense dense) {
+  constexpr RowCount kPiece = RowCount{1} << 16;
+  constexpr std::uint64_t kMany = kPiece / 256;
+  bool many = false;
+  for (RowIndex at = from; at < to;) {
+    const RowIndex end = std::min<RowIndex>(to, at + kPiece);
+    const std::uint64_t before = invalid.characters;
+    many ? dense(at, end) : sparse(at, end);
+    many = invalid.characters - before > kMany;
+    at = end;
+  }
+}
+
 // UTF-8 or a single-byte set: ASCII characters and the bytes that start non-ASCII ones are
 // counted a chunk at a time, and the few characters of other kinds found by ChosenRows, which
 // passes over valid text whose lead bytes and the bytes after them start none.
@@ -154,23 +173,25 @@ void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, KindCou
   // Other characters start with a byte from 80 on (a sequence that ASCII cuts short starts
   // before the range).
   if (!anyHigh) return;
-  if (utf8) {
-    // Ill-formed bytes are counted without stopping at each (in data of every byte, such as
-    // compressed or random bytes, they are one character in three), the rest found past them.
-    CountIllFormed(rows, from, to, counts.invalid, &counts.nonAscii);
-    constexpr CharacterKinds kRare = kInvisible | kControl | kBidi | kMojibake;
-    ChosenRows rare(rows, kRare, from, to, AsciiCharacters::kPassedOver);
-    for (RowRun run = rare.Next(); run.count > 0 && run.first < to; run = rare.Next()) {
-      CountStarts(rows, run.first, std::min(run.first + run.count, to), kRare, counts);
+  const auto searched = [&](RowIndex at, RowIndex end) {
+    ChosenRows rare(rows, kInvalid | kInvisible | kControl | kMojibake, at, end,
+                    AsciiCharacters::kPassedOver);
+    for (RowRun run = rare.Next(); run.count > 0 && run.first < end; run = rare.Next()) {
+      CountStarts(rows, run.first, std::min(run.first + run.count, end), kAllKinds, counts,
+                  nonAsciiLead);
     }
-    return;
-  }
-  ChosenRows rare(rows, kInvalid | kInvisible | kControl | kMojibake, from, to,
-                  AsciiCharacters::kPassedOver);
-  for (RowRun run = rare.Next(); run.count > 0 && run.first < to; run = rare.Next()) {
-    CountStarts(rows, run.first, std::min(run.first + run.count, to), kAllKinds, counts,
-                nonAsciiLead);
-  }
+  };
+  if (!utf8) return searched(from, to);
+  // Ill-formed bytes counted without stopping at each, the other characters found past them.
+  const auto counted = [&](RowIndex at, RowIndex end) {
+    CountIllFormed(rows, at, end, counts.invalid, &counts.nonAscii);
+    constexpr CharacterKinds kRare = kInvisible | kControl | kBidi | kMojibake;
+    ChosenRows rare(rows, kRare, at, end, AsciiCharacters::kPassedOver);
+    for (RowRun run = rare.Next(); run.count > 0 && run.first < end; run = rare.Next()) {
+      CountStarts(rows, run.first, std::min(run.first + run.count, end), kRare, counts);
+    }
+  };
+  ByDensityOfIllFormed(from, to, counts.invalid, searched, counted);
 }
 
 }  // namespace
@@ -199,19 +220,25 @@ void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, Character
   const RowIndex from = std::max(first, rows.FirstRow());
   const RowIndex to = std::min(end, rows.Count());
   if (from >= to) return;
-  CharacterKinds found = kinds;
-  // In UTF-8, ill-formed bytes are counted apart where the search does not stop at every
-  // non-ASCII character anyway: in random or binary data it would stop at every other byte.
-  if (rows.Encoding().GetKind() == TextEncoding::Kind::UTF8 && (kinds & kInvalid) &&
-      !(kinds & kNonAscii)) {
-    CountIllFormed(rows, from, to, counts.invalid, nullptr);
-    found &= static_cast<CharacterKinds>(~kInvalid);
+  const auto searched = [&](CharacterKinds found, RowIndex at, RowIndex end) {
     if (found == 0) return;
+    ChosenRows chosen(rows, found, at, end);
+    for (RowRun run = chosen.Next(); run.count > 0 && run.first < end; run = chosen.Next()) {
+      CountStarts(rows, run.first, std::min(run.first + run.count, end), found, counts);
+    }
+  };
+  // In UTF-8, ill-formed bytes may be counted apart where the search does not stop at every
+  // non-ASCII character anyway.
+  if (rows.Encoding().GetKind() != TextEncoding::Kind::UTF8 || !(kinds & kInvalid) ||
+      (kinds & kNonAscii)) {
+    return searched(kinds, from, to);
   }
-  ChosenRows chosen(rows, found, from, to);
-  for (RowRun run = chosen.Next(); run.count > 0 && run.first < to; run = chosen.Next()) {
-    CountStarts(rows, run.first, std::min(run.first + run.count, to), found, counts);
-  }
+  ByDensityOfIllFormed(
+      from, to, counts.invalid, [&](RowIndex at, RowIndex end) { searched(kinds, at, end); },
+      [&](RowIndex at, RowIndex end) {
+        CountIllFormed(rows, at, end, counts.invalid, nullptr);
+        searched(kinds & static_cast<CharacterKinds>(~kInvalid), at, end);
+      });
 }
 
 }  // namespace quillet
