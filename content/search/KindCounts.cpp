@@ -140,19 +140,20 @@ void CountIllFormed(const ContentRows& rows, RowIndex from, RowIndex to, KindTal
 // Counts [from, to) a piece at a time, each with `sparse` or `dense`: text, where ill-formed
 // bytes are rare, is searched quicker past them than their count is made 64 bytes at a time, but
 // in data of every byte value (compressed or random bytes) one character in three is ill-formed,
-// and the search would stop at each. A piece with many is taken as a sign of the next.
+// and the search would stop at each. A piece with many is taken as a sign of the next; the first
+// is short, so that a wrong guess costs little.
 template <class Sparse, class Dense>
 void ByDensityOfIllFormed(RowIndex from, RowIndex to, const KindTally& invalid, Sparse sparse,
                           Dense dense) {
-  constexpr RowCount kPiece = RowCount{1} << 16;
-  constexpr std::uint64_t kMany = kPiece / 256;
+  RowCount piece = RowCount{1} << 12;
   bool many = false;
   for (RowIndex at = from; at < to;) {
-    const RowIndex end = std::min<RowIndex>(to, at + kPiece);
+    const RowIndex end = std::min<RowIndex>(to, at + piece);
     const std::uint64_t before = invalid.characters;
     many ? dense(at, end) : sparse(at, end);
-    many = invalid.characters - before > kMany;
+    many = invalid.characters - before > static_cast<std::uint64_t>(end - at) / 256;
     at = end;
+    piece = RowCount{1} << 16;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "content/guess/MojibakeRows.h"
 #include "content/search/CharacterKinds.h"
+#include "content/search/IllFormedUTF8.h"
 #include "content/search/KindCounts.h"
 #include "platform/text/UnicodeCharacters.h"
 #include "tests/content/ReferenceRows.h"
@@ -213,6 +214,46 @@ TEST(KindCounts, OfBytesOfEveryValueAreThoseOfAPlainLoop) {
   for (int round = 0; round < 24; ++round) {
     const std::string bytes = EveryValue(random, 1 + random() % 9000, round % 4);
     ExpectCountsOfThePlainLoop(bytes, random, "every value " + std::to_string(round));
+  }
+}
+
+// The blocks of ill-formed UTF-8 mark where the reference decoder starts an invalid character,
+// read from any byte of a lane to any end (the bytes around the range read as well), so that
+// every sequence meets every edge of 16, 32 and 64 bytes.
+TEST(KindCounts, IllFormedBlocksAreTheInvalidCharactersOfThePlainLoop) {
+  // Each lead byte with the bytes on either side of the edges of what may follow it.
+  static const char* const kEdges[] = {
+      "\xC1\xBF",         "\xC2\x80",         "\xDF\xBF",         "\xE0\x9F\x80",
+      "\xE0\xA0\x80",     "\xED\x9F\xBF",     "\xED\xA0\x80",     "\xEF\xBF\xBF",
+      "\xF0\x8F\xBF",     "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF", "\xF4\x90\x80\x80",
+      "\xF5\x80\x80\x80", "\xE1\x80",         "\xF1\x80\x80",
+  };
+  std::mt19937 random(8191);
+  for (int round = 0; round < 16; ++round) {
+    std::string bytes = EveryValue(random, 200 + random() % 2000, round % 4);
+    for (std::size_t i = random() % 8; i < bytes.size(); i += random() % 8) {
+      const std::string edge = kEdges[random() % std::size(kEdges)];
+      bytes.replace(i, std::min(edge.size(), bytes.size() - i), edge, 0, bytes.size() - i);
+    }
+    const auto rows = testing::ReferenceRowsFor(bytes, Encodings::UTF8());
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    for (std::size_t begin = 0; begin < 70; ++begin) {
+      const std::size_t end = bytes.size() - random() % 70;
+      IllFormedUTF8 blocks(data, data + begin, data + end, data + bytes.size());
+      std::string found, expected;
+      while (blocks.More()) {
+        const std::size_t at = begin + blocks.Offset();
+        const IllFormedBlock block = blocks.Next();
+        for (std::size_t i = 0; i < 64 && at + i < end; ++i) {
+          found += (block.starts >> i & 1) ? (block.strays >> i & 1 ? 's' : 'x') : '.';
+        }
+      }
+      for (std::size_t i = begin; i < end; ++i) {
+        const bool stray = static_cast<std::uint8_t>(bytes[i]) < 0xC0;
+        expected += rows[i].tag || !rows[i].invalid ? '.' : stray ? 's' : 'x';
+      }
+      ASSERT_EQ(found, expected) << "round " << round << " from " << begin << " to " << end;
+    }
   }
 }
 
