@@ -29,11 +29,14 @@ std::string AsciiExport(std::size_t size) {
 const Text& SampleNumber(std::int64_t number) {
   static const Text kText = Text::FromBytes(bench::MultilingualText(kInput), nullptr);
   static const Text kExport = Text::FromBytes(AsciiExport(kInput), nullptr);
-  return number == 0 ? kText : kExport;
+  static const Text kRandom = Text::FromBytes(bench::RandomBytes(kInput), nullptr);
+  return number == 0 ? kText : number == 1 ? kExport : kRandom;
 }
 
 const char* LabelOf(std::int64_t sample) {
-  return sample == 0 ? "UTF-8, multilingual text" : "UTF-8, ASCII export";
+  return sample == 0   ? "UTF-8, multilingual text"
+         : sample == 1 ? "UTF-8, ASCII export"
+                       : "UTF-8, random bytes";
 }
 
 // Every kind at once, as --summary counts them; bytes per second are input bytes.
@@ -47,7 +50,7 @@ void BM_CountKinds(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kInput));
   state.SetLabel(LabelOf(state.range(0)));
 }
-BENCHMARK(BM_CountKinds)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountKinds)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Invalid characters alone, as --check counts them.
 void BM_CountInvalid(benchmark::State& state) {
@@ -60,7 +63,7 @@ void BM_CountInvalid(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kInput));
   state.SetLabel(LabelOf(state.range(0)));
 }
-BENCHMARK(BM_CountInvalid)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountInvalid)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Mojibake alone, as --check=mojibake counts it.
 void BM_CountMojibake(benchmark::State& state) {
@@ -73,7 +76,7 @@ void BM_CountMojibake(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kInput));
   state.SetLabel(LabelOf(state.range(0)));
 }
-BENCHMARK(BM_CountMojibake)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountMojibake)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_CountLineEnds(benchmark::State& state) {
   const Text& text = SampleNumber(state.range(0));

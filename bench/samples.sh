@@ -30,3 +30,18 @@ TEXT
 ascii_export() {
   head -c "$1" <(yes '2024-05-01,ACME Corp,Order 1234567,Widget blue size M,12.50,EUR,shipped') >"$2"
 }
+
+# random_bytes BYTES FILE: bytes of every value in no order, as compressed data or a disk image
+# hold: in UTF-8, an ill-formed sequence every few bytes. The same bytes every time.
+random_bytes() {
+  python3 -c '
+import random, sys
+random.seed(11)
+left = int(sys.argv[1])
+with open(sys.argv[2], "wb") as out:
+    while left > 0:
+        size = min(left, 1 << 24)
+        out.write(random.randbytes(size))
+        left -= size
+' "$1" "$2"
+}

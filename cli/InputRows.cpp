@@ -1,5 +1,7 @@
 #include "cli/InputRows.h"
 
+#include <utility>
+
 #include "content/rows/EncodingChoice.h"
 
 namespace quillet {
@@ -13,8 +15,16 @@ constexpr std::size_t kSliceBytes = std::size_t{1} << 20;
 
 const SpaceNames kDumpSpaceNames{"space", "non-breaking space"};
 
+std::shared_ptr<ByteBuffer> InputRows::SliceBuffer() {
+  return SliceReader::SliceBuffer(kSliceBytes);
+}
+
 InputRows::InputRows(ByteSource& source, const DumpOptions& options)
-    : reader_(source, kSliceBytes),
+    : InputRows(source, options, SliceBuffer()) {}
+
+InputRows::InputRows(ByteSource& source, const DumpOptions& options,
+                     std::shared_ptr<ByteBuffer> buffer)
+    : reader_(source, std::move(buffer)),
       encoding_(options.encoding ? *options.encoding : SuggestedEncoding(reader_.Start())),
       lowByteFirst_(options.lowByteFirst.value_or(reader_.Start().Bytes() == "\xFF\xFE")) {}
 

@@ -19,6 +19,10 @@ class InputRows {
  public:
   // Reads the first bytes of `source`, which must outlive this.
   InputRows(ByteSource& source, const DumpOptions& options);
+  // The same, reading into `buffer` (from SliceBuffer), which the next input may reuse once
+  // this and its rows are gone.
+  InputRows(ByteSource& source, const DumpOptions& options, std::shared_ptr<ByteBuffer> buffer);
+  static std::shared_ptr<ByteBuffer> SliceBuffer();
 
   const TextEncoding& Encoding() const { return encoding_; }
   bool LowByteFirst() const { return lowByteFirst_; }

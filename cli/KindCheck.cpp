@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "cli/CharsetGuess.h"
 #include "cli/InputRows.h"
@@ -105,8 +106,9 @@ CheckedInput EveryOne(InputRows& input, const DumpOptions& options) {
 
 }  // namespace
 
-CheckedInput CheckInput(ByteSource& source, const DumpOptions& options) {
-  InputRows input(source, options);
+CheckedInput CheckInput(ByteSource& source, const DumpOptions& options,
+                        std::shared_ptr<ByteBuffer> buffer) {
+  InputRows input(source, options, std::move(buffer));
   return options.all ? EveryOne(input, options) : FirstOfEachKind(input, options);
 }
 

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "cli/CharsetGuess.h"
@@ -110,8 +111,10 @@ int DumpAll(const DumpOptions& options, const std::vector<Input>& inputs, Output
 int CheckAll(const DumpOptions& options, const std::vector<Input>& inputs, OutputBuffer& out) {
   bool found = false;
   SarifLog sarif;
+  // One buffer for every input: a check of many small files maps no memory for each.
+  const std::shared_ptr<ByteBuffer> buffer = InputRows::SliceBuffer();
   const bool allRead = ForEachInput(inputs, out, [&](ByteSource& source, const Input& input) {
-    const CheckedInput checked = CheckInput(source, options);
+    const CheckedInput checked = CheckInput(source, options, buffer);
     if (checked.findings.empty()) return;
     found = true;
     if (options.format == DumpFormat::kSarif) {

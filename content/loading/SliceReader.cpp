@@ -24,8 +24,15 @@ std::shared_ptr<ByteBuffer> Allocate(std::size_t bytes) {
 
 }  // namespace
 
+std::shared_ptr<ByteBuffer> SliceReader::SliceBuffer(std::size_t sliceBytes) {
+  return Allocate(std::max(sliceBytes, 2 * kCarried));
+}
+
 SliceReader::SliceReader(ByteSource& source, std::size_t sliceBytes)
-    : source_(source), buffer_(Allocate(std::max(sliceBytes, 2 * kCarried))) {
+    : SliceReader(source, SliceBuffer(sliceBytes)) {}
+
+SliceReader::SliceReader(ByteSource& source, std::shared_ptr<ByteBuffer> buffer)
+    : source_(source), buffer_(std::move(buffer)) {
   while (held_ < 2 && !ended_) {
     const std::size_t got = source_.Read(buffer_->Data() + held_, 2 - held_);
     ended_ = got == 0;

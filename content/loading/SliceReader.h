@@ -20,6 +20,12 @@ class SliceReader {
  public:
   // Reads the first bytes.
   SliceReader(ByteSource& source, std::size_t sliceBytes);
+  // The same in `buffer`, slices of its size (at least twice what a slice carries over): a
+  // caller that reads many small sources in turn gives each the same buffer, once the rows of
+  // the last are gone.
+  SliceReader(ByteSource& source, std::shared_ptr<ByteBuffer> buffer);
+  // A buffer for slices of `sliceBytes`.
+  static std::shared_ptr<ByteBuffer> SliceBuffer(std::size_t sliceBytes);
 
   // The first two bytes of the source, or fewer when it has fewer.
   const Text& Start() const { return start_; }

@@ -86,6 +86,9 @@ CharacterKinds KindsOf(char32_t codePoint, bool invalid, bool leading) {
 bool AnyOfKindsIn(CharacterKinds kinds, char32_t first, char32_t last) {
   if ((kinds & kNonAscii) && last > 0x7F) return true;
   if ((kinds & kMojibake) && AnyMayContinueMojibake(first, last)) return true;
+  // Invalid characters are no code points: without the database's kinds, none is here (and its
+  // tables, which take a while to make, are not needed for a check of invalid bytes alone).
+  if ((kinds & (kInvisible | kControl | kByteOrderMark | kBidi)) == 0) return false;
   const KindTables& tables = Tables();
   for (char32_t c = first; c <= last && c < kPlaneSize;) {
     const bool wholeBlock = c % kBlockSize == 0 && last - c >= kBlockSize - 1;

@@ -7,6 +7,7 @@
 #include "content/guess/MojibakeRows.h"
 #include "content/search/ByteLanes.h"
 #include "content/search/ChosenRows.h"
+#include "content/search/IllFormedUTF8.h"
 
 namespace quillet {
 namespace {
@@ -116,6 +117,46 @@ bool CountByteChunk(const ContentRows& rows, RowIndex row, std::size_t size,
   return anyByte >= 0x80;
 }
 
+// The ill-formed sequences of UTF-8 that start in [from, to), 64 bytes at a time, each in
+// `invalid` and, where it is a continuation byte (below C0), in `strays` when given: the
+// non-ASCII characters that CountByteChunk does not count.
+void CountIllFormed(const ContentRows& rows, RowIndex from, RowIndex to, KindTally& invalid,
+                    KindTally* strays) {
+  const RowIndex lowest = rows.FirstRow() == 0 ? 0 : rows.FirstRow() - ContentRows::kLookBack;
+  IllFormedUTF8 blocks(rows.BytesAt(lowest), rows.BytesAt(from), rows.BytesAt(to),
+                       rows.BytesAt(rows.BytesEnd()));
+  while (blocks.More()) {
+    const RowIndex at = from + static_cast<RowIndex>(blocks.Offset());
+    const IllFormedBlock block = blocks.Next();
+    if (block.starts != 0) {
+      invalid.Add(at + std::countr_zero(block.starts), std::popcount(block.starts));
+    }
+    if (strays != nullptr && block.strays != 0) {
+      strays->Add(at + std::countr_zero(block.strays), std::popcount(block.strays));
+    }
+  }
+}
+
+// Counts [from, to) a piece at a time, each with `sparse` or `dense`: text, where ill-formed
+// bytes are rare, is searched quicker past them than their count is made 64 bytes at a time, but
+// in data of every byte value (compressed or random bytes) one character in three is ill-formed,
+// and the search would stop at each. A piece with many is taken as a sign of the next; the first
+// is short, so that a wrong guess costs little.
+template <class Sparse, class Dense>
+void ByDensityOfIllFormed(RowIndex from, RowIndex to, const KindTally& invalid, Sparse sparse,
+                          Dense dense) {
+  RowCount piece = RowCount{1} << 12;
+  bool many = false;
+  for (RowIndex at = from; at < to;) {
+    const RowIndex end = std::min<RowIndex>(to, at + piece);
+    const std::uint64_t before = invalid.characters;
+    many ? dense(at, end) : sparse(at, end);
+    many = invalid.characters - before > static_cast<std::uint64_t>(end - at) / 256;
+    at = end;
+    piece = RowCount{1} << 16;
+  }
+}
+
 // UTF-8 or a single-byte set: ASCII characters and the bytes that start non-ASCII ones are
 // counted a chunk at a time, and the few characters of other kinds found by ChosenRows, which
 // passes over valid text whose lead bytes and the bytes after them start none.
@@ -133,12 +174,25 @@ void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, KindCou
   // Other characters start with a byte from 80 on (a sequence that ASCII cuts short starts
   // before the range).
   if (!anyHigh) return;
-  ChosenRows rare(rows, kInvalid | kInvisible | kControl | kMojibake, from, to,
-                  AsciiCharacters::kPassedOver);
-  for (RowRun run = rare.Next(); run.count > 0 && run.first < to; run = rare.Next()) {
-    CountStarts(rows, run.first, std::min(run.first + run.count, to), kAllKinds, counts,
-                nonAsciiLead);
-  }
+  const auto searched = [&](RowIndex at, RowIndex end) {
+    ChosenRows rare(rows, kInvalid | kInvisible | kControl | kMojibake, at, end,
+                    AsciiCharacters::kPassedOver);
+    for (RowRun run = rare.Next(); run.count > 0 && run.first < end; run = rare.Next()) {
+      CountStarts(rows, run.first, std::min(run.first + run.count, end), kAllKinds, counts,
+                  nonAsciiLead);
+    }
+  };
+  if (!utf8) return searched(from, to);
+  // Ill-formed bytes counted without stopping at each, the other characters found past them.
+  const auto counted = [&](RowIndex at, RowIndex end) {
+    CountIllFormed(rows, at, end, counts.invalid, &counts.nonAscii);
+    constexpr CharacterKinds kRare = kInvisible | kControl | kBidi | kMojibake;
+    ChosenRows rare(rows, kRare, at, end, AsciiCharacters::kPassedOver);
+    for (RowRun run = rare.Next(); run.count > 0 && run.first < end; run = rare.Next()) {
+      CountStarts(rows, run.first, std::min(run.first + run.count, end), kRare, counts);
+    }
+  };
+  ByDensityOfIllFormed(from, to, counts.invalid, searched, counted);
 }
 
 }  // namespace
@@ -169,10 +223,25 @@ void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, Character
   const RowIndex from = std::max(first, rows.FirstRow());
   const RowIndex to = std::min(end, rows.Count());
   if (from >= to) return;
-  ChosenRows chosen(rows, kinds, from, to);
-  for (RowRun run = chosen.Next(); run.count > 0 && run.first < to; run = chosen.Next()) {
-    CountStarts(rows, run.first, std::min(run.first + run.count, to), kinds, counts);
+  const auto searched = [&](CharacterKinds found, RowIndex at, RowIndex end) {
+    if (found == 0) return;
+    ChosenRows chosen(rows, found, at, end);
+    for (RowRun run = chosen.Next(); run.count > 0 && run.first < end; run = chosen.Next()) {
+      CountStarts(rows, run.first, std::min(run.first + run.count, end), found, counts);
+    }
+  };
+  // In UTF-8, ill-formed bytes may be counted apart where the search does not stop at every
+  // non-ASCII character anyway.
+  if (rows.Encoding().GetKind() != TextEncoding::Kind::UTF8 || !(kinds & kInvalid) ||
+      (kinds & kNonAscii)) {
+    return searched(kinds, from, to);
   }
+  ByDensityOfIllFormed(
+      from, to, counts.invalid, [&](RowIndex at, RowIndex end) { searched(kinds, at, end); },
+      [&](RowIndex at, RowIndex end) {
+        CountIllFormed(rows, at, end, counts.invalid, nullptr);
+        searched(kinds & static_cast<CharacterKinds>(~kInvalid), at, end);
+      });
 }
 
 }  // namespace quillet

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
 
 #include "content/guess/MojibakeRows.h"
 #include "content/guess/MojibakeSets.h"
@@ -109,54 +113,72 @@ KindScanner::KindScanner(const ContentRows& rows, CharacterKinds kinds, AsciiCha
       kinds_(kinds),
       asciiBytesAreCharacters_(rows.Encoding().AsciiBytesAreCharacters()),
       utf8_(rows.Encoding().GetKind() == TextEncoding::Kind::UTF8),
-      mojibake_(utf8_ && (kinds & kMojibake)) {
+      mojibake_(utf8_ && (kinds & kMojibake)),
+      tables_(SharedTables(rows.Encoding(), kinds, asciiBytesAreCharacters_, ascii)) {}
+
+const KindScanner::Tables& KindScanner::SharedTables(const TextEncoding& encoding,
+                                                     CharacterKinds kinds,
+                                                     bool asciiBytesAreCharacters,
+                                                     AsciiCharacters ascii) {
+  // A few kinds and sets at most in a run of the program: the tables are kept for good.
+  static std::mutex guard;
+  static std::map<std::string, std::unique_ptr<const Tables>> made;
+  const std::string key = encoding.InternetName() + '\0' + static_cast<char>(kinds) +
+                          static_cast<char>(ascii) + static_cast<char>(asciiBytesAreCharacters);
+  const std::lock_guard lock(guard);
+  std::unique_ptr<const Tables>& tables = made[key];
+  if (tables) return *tables;
+  auto making = std::make_unique<Tables>();
   const bool asciiFound = ascii == AsciiCharacters::kFound;
   for (int byte = 0; byte < 256; ++byte) {
-    const bool isAscii = byte < 0x80 && asciiBytesAreCharacters_;
-    candidate_[byte] =
+    const bool isAscii = byte < 0x80 && asciiBytesAreCharacters;
+    making->candidate[byte] =
         kinds != 0 &&
         (!isAscii || (asciiFound && IsOfKinds(kinds, static_cast<char32_t>(byte), false)));
-    anyAsciiChosen_ = anyAsciiChosen_ || (isAscii && candidate_[byte]);
+    making->anyAsciiChosen = making->anyAsciiChosen || (isAscii && making->candidate[byte]);
   }
   // The scan tables know UTF-8 and a byte a character; the rows of other sets tell.
-  scans_ = kinds != 0 && asciiBytesAreCharacters_ &&
-           rows.Encoding().GetKind() != TextEncoding::Kind::Converter;
-  if (scans_) MakeScanTables();
+  making->scans =
+      kinds != 0 && asciiBytesAreCharacters && encoding.GetKind() != TextEncoding::Kind::Converter;
+  if (making->scans) MakeScanTables(encoding, kinds, *making);
+  tables = std::move(making);
+  return *tables;
 }
 
-void KindScanner::MakeScanTables() {
-  if (!utf8_) {
+void KindScanner::MakeScanTables(const TextEncoding& encoding, CharacterKinds kinds, Tables& made) {
+  if (encoding.GetKind() != TextEncoding::Kind::UTF8) {
     // A single-byte set: the bytes of the chosen characters, a byte each.
-    const TextEncoding& encoding = rows_.Encoding();
     for (int byte = 0; byte < 256; ++byte) {
       const auto b = static_cast<std::uint8_t>(byte);
       const std::uint8_t* p = &b;
-      stopsScan_[byte] =
-          candidate_[byte] && IsOfKinds(kinds_, encoding.DecodeNext(p, &b + 1), false);
+      made.stopsScan[byte] =
+          made.candidate[byte] && IsOfKinds(kinds, encoding.DecodeNext(p, &b + 1), false);
     }
-    TablesOfBytes(stopsScan_, classes_.high, classes_.low);
+    TablesOfBytes(made.stopsScan, made.classes.high, made.classes.low);
     return;
   }
   // Every byte from 80 on is non-ASCII, ill-formed ones included; other ill-formed bytes are
   // found by the UTF-8 check, and other characters by their lead byte and the byte after it.
-  const bool allHigh = kinds_ & kNonAscii;
-  classes_.utf8 = (kinds_ & kInvalid) && !allHigh;
+  const bool allHigh = kinds & kNonAscii;
+  made.classes.utf8 = (kinds & kInvalid) && !allHigh;
   std::array<bool, 256> single{};
-  for (int byte = 0; byte < 256; ++byte) single[byte] = byte < 0x80 ? candidate_[byte] : allHigh;
-  TablesOfBytes(single, classes_.high, classes_.low);
-  stopsScan_ = single;
+  for (int byte = 0; byte < 256; ++byte) {
+    single[byte] = byte < 0x80 ? made.candidate[byte] : allHigh;
+  }
+  TablesOfBytes(single, made.classes.high, made.classes.low);
+  made.stopsScan = single;
   if (allHigh) return;
   std::array<std::array<bool, 256>, 256> nextOf{};  // by lead byte
   for (int lead = 0xC2; lead <= 0xF4; ++lead) {
     for (int second = kUTF8Leads[lead].secondLow; second <= kUTF8Leads[lead].secondHigh; ++second) {
       const auto [first, last] = CodePointsStartingWith(lead, second);
-      if (!AnyOfKindsIn(kinds_, first, last)) continue;
-      leadPairs_.set(lead << 8 | second);
-      stopsScan_[lead] = true;
+      if (!AnyOfKindsIn(kinds, first, last)) continue;
+      made.leadPairs.set(lead << 8 | second);
+      made.stopsScan[lead] = true;
       nextOf[lead][second] = true;
     }
   }
-  classes_.pairTables = TablesOfPairs(stopsScan_, nextOf, classes_);
+  made.classes.pairTables = TablesOfPairs(made.stopsScan, nextOf, made.classes);
 }
 
 std::uint64_t KindScanner::StartsIn(RowIndex start, int count) const {
@@ -166,7 +188,7 @@ std::uint64_t KindScanner::StartsIn(RowIndex start, int count) const {
   const std::uint64_t starts = ~rows_.TagMask(start, count) & LowBits(count);
   // Where the scan passes over ill-formed bytes of no chosen kind, the bytes it stops at are the
   // only ones that may start a chosen character.
-  const bool stopsTell = scans_ && !(kinds_ & kInvalid);
+  const bool stopsTell = tables_.scans && !(kinds_ & kInvalid);
   for (std::uint64_t left = starts & candidates; left != 0; left &= left - 1) {
     const int i = std::countr_zero(left);
     // A mojibake run starts a character before the one the scan stops at: it is asked of its
@@ -186,9 +208,9 @@ std::uint64_t KindScanner::StartsIn(RowIndex start, int count) const {
 // on its second byte: the scan looks a byte further on.
 RowIndex KindScanner::SkipForward(RowIndex from, RowIndex limit) const {
   if (kinds_ == 0) return limit;
-  if (!scans_ || from >= limit) return from;
-  const RowIndex lag = classes_.utf8 ? 3 : 0;
-  const RowIndex ahead = std::max<RowIndex>(lag, classes_.pairTables > 0 ? 1 : 0);
+  if (!tables_.scans || from >= limit) return from;
+  const RowIndex lag = tables_.classes.utf8 ? 3 : 0;
+  const RowIndex ahead = std::max<RowIndex>(lag, tables_.classes.pairTables > 0 ? 1 : 0);
   const RowIndex start =
       from - std::min<RowIndex>(lag, static_cast<RowIndex>(ReadableBefore(from)));
   const RowIndex end = std::min(limit + ahead, rows_.BytesEnd());
@@ -196,11 +218,12 @@ RowIndex KindScanner::SkipForward(RowIndex from, RowIndex limit) const {
   const std::size_t before = ReadableBefore(start);
   for (std::size_t offset = 0;;) {
     const auto size = static_cast<std::size_t>(end - start) - offset;
-    const ScanStop stop = ScanForward(bytes + offset, size, before + offset, classes_);
+    const ScanStop stop = ScanForward(bytes + offset, size, before + offset, tables_.classes);
     const RowIndex step = start + static_cast<RowIndex>(offset + stop.offset);
     if (stop.illFormed != 0 || !stop.Any()) {
-      // Ill-formed bytes, or the last bytes, too few for a step: the rows look at them.
-      return std::clamp(step - ahead, from, limit);
+      // Ill-formed bytes, or the last bytes, too few for a step: the rows look at them, and at
+      // the character before them, which may start a mojibake run that goes on in them.
+      return std::clamp(step - ahead - (mojibake_ ? kLookBackToRun : 0), from, limit);
     }
     // Bit k for the byte at step - 1 + k.
     for (std::uint64_t left = std::uint64_t{stop.classes} << 1 | stop.pairs; left != 0;
@@ -217,15 +240,15 @@ RowIndex KindScanner::SkipForward(RowIndex from, RowIndex limit) const {
 
 RowIndex KindScanner::SkipBackward(RowIndex from, RowIndex limit) const {
   if (kinds_ == 0) return limit;
-  const RowIndex lag = classes_.utf8 ? 3 : 0;
+  const RowIndex lag = tables_.classes.utf8 ? 3 : 0;
   // A sequence cut short by the end of the bytes is not seen by the UTF-8 check.
-  if (!scans_ || from <= limit || from + lag > rows_.BytesEnd()) return from;
-  const RowIndex top =
-      std::min(from + std::max<RowIndex>(lag, classes_.pairTables > 0 ? 1 : 0), rows_.BytesEnd());
+  if (!tables_.scans || from <= limit || from + lag > rows_.BytesEnd()) return from;
+  const RowIndex top = std::min(
+      from + std::max<RowIndex>(lag, tables_.classes.pairTables > 0 ? 1 : 0), rows_.BytesEnd());
   const std::uint8_t* bytes = rows_.BytesAt(limit);
   const std::size_t before = ReadableBefore(limit);
   for (auto size = static_cast<std::size_t>(top - limit);;) {
-    const ScanStop stop = ScanBackward(bytes, size, before, classes_);
+    const ScanStop stop = ScanBackward(bytes, size, before, tables_.classes);
     const RowIndex step = limit + static_cast<RowIndex>(stop.offset);
     if (stop.illFormed != 0) return std::min(from, step + kStep + lag);
     if (!stop.Any()) return std::min(from, step + lag);
@@ -241,9 +264,10 @@ RowIndex KindScanner::SkipBackward(RowIndex from, RowIndex limit) const {
 
 bool KindScanner::StopsAt(RowIndex row) const {
   const std::uint8_t byte = rows_.ByteAt(row);
-  if (!stopsScan_[byte]) return false;
+  if (!tables_.stopsScan[byte]) return false;
   if (!utf8_ || byte < 0xC0 || (kinds_ & kNonAscii)) return true;
-  if (row + 1 < rows_.BytesEnd() && !leadPairs_[byte << 8 | rows_.ByteAt(row + 1)]) return false;
+  if (row + 1 < rows_.BytesEnd() && !tables_.leadPairs[byte << 8 | rows_.ByteAt(row + 1)])
+    return false;
   // The whole character, but for ill-formed bytes, which are the UTF-8 check's.
   const DecodedSequence sequence =
       UTF8SequenceAt(rows_.BytesAt(row), rows_.BytesAt(rows_.BytesEnd()));
@@ -285,7 +309,7 @@ RowCount KindScanner::ChosenLength(RowIndex row) const {
 
 std::uint64_t KindScanner::Candidates(RowIndex start, int count) const {
   const std::uint8_t* bytes = rows_.BytesAt(start);
-  if (!anyAsciiChosen_ && asciiBytesAreCharacters_) {
+  if (!tables_.anyAsciiChosen && asciiBytesAreCharacters_) {
     // Eight bytes at a time: a block without a byte from 80 on has no candidate.
     std::uint64_t high = 0;
     int i = 0;
@@ -297,7 +321,7 @@ std::uint64_t KindScanner::Candidates(RowIndex start, int count) const {
     if ((high & 0x8080808080808080) == 0) return 0;
   }
   std::uint64_t candidates = 0;
-  for (int i = 0; i < count; ++i) candidates |= std::uint64_t{candidate_[bytes[i]]} << i;
+  for (int i = 0; i < count; ++i) candidates |= std::uint64_t{tables_.candidate[bytes[i]]} << i;
   return candidates;
 }
 

@@ -47,7 +47,20 @@ class KindScanner {
   bool ChoosesRuns() const { return mojibake_; }
 
  private:
-  void MakeScanTables();
+  // What a scan needs that depends on the kinds and the character set alone: made once for each,
+  // and shared by every scanner after (a check of many small files makes one for each file).
+  struct Tables {
+    std::array<bool, 256> candidate{};  // by byte
+    bool anyAsciiChosen = false;
+    bool scans = false;  // whether the rows are scanned a stretch at a time
+    ByteClasses classes;
+    std::array<bool, 256> stopsScan{};  // by byte: what classes tell, exactly
+    // By a UTF-8 lead byte and the byte after it: whether they may start a chosen character.
+    std::bitset<256 * 256> leadPairs;
+  };
+  static const Tables& SharedTables(const TextEncoding& encoding, CharacterKinds kinds,
+                                    bool asciiBytesAreCharacters, AsciiCharacters ascii);
+  static void MakeScanTables(const TextEncoding& encoding, CharacterKinds kinds, Tables& made);
   // Bit i set where the byte of row `start + i` does not rule out a chosen character.
   std::uint64_t Candidates(RowIndex start, int count) const;
   // Whether the byte at `row`, of a class the scan stops at, may start a chosen character.
@@ -64,15 +77,8 @@ class KindScanner {
   // and a byte from 80 on starts no ASCII character.
   bool asciiBytesAreCharacters_;
   bool utf8_;
-  bool mojibake_;                      // chosen, in UTF-8
-  std::array<bool, 256> candidate_{};  // by byte
-  bool anyAsciiChosen_ = false;
-
-  bool scans_ = false;  // whether the rows are scanned a stretch at a time
-  ByteClasses classes_;
-  std::array<bool, 256> stopsScan_{};  // by byte: what classes_ tell, exactly
-  // By a UTF-8 lead byte and the byte after it: whether they may start a chosen character.
-  std::bitset<256 * 256> leadPairs_;
+  bool mojibake_;  // chosen, in UTF-8
+  const Tables& tables_;
 };
 
 }  // namespace quillet

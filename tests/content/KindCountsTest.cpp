@@ -5,7 +5,9 @@
 #include <random>
 #include <string>
 
+#include "content/guess/MojibakeRows.h"
 #include "content/search/CharacterKinds.h"
+#include "content/search/IllFormedUTF8.h"
 #include "content/search/KindCounts.h"
 #include "platform/text/UnicodeCharacters.h"
 #include "tests/content/ReferenceRows.h"
@@ -31,6 +33,7 @@ void ExpectEqual(const KindCounts& counts, const KindCounts& expected, const std
   EXPECT_EQ(counts.nonAscii, expected.nonAscii) << "non-ASCII, " << what;
   EXPECT_EQ(counts.byteOrderMarks, expected.byteOrderMarks) << "byte-order marks, " << what;
   EXPECT_EQ(counts.bidi, expected.bidi) << "bidi, " << what;
+  EXPECT_EQ(counts.mojibake, expected.mojibake) << "mojibake, " << what;
 }
 
 bool IsLayoutControl(char32_t c) { return c == U'\t' || c == U'\n' || c == U'\r'; }
@@ -63,6 +66,17 @@ KindCounts CountedOneByOne(const std::string& bytes, const TextEncoding& encodin
     }
     if (!row.invalid && row.codePoint == 0xFEFF && i > 0) count(counts.byteOrderMarks);
     if (!row.invalid && IsBidiFromTheList(row.codePoint)) count(counts.bidi);
+  }
+  // A mojibake run is told by the characters around it: each start that MojibakeAtRow takes
+  // for the first of one.
+  if (encoding.GetKind() == TextEncoding::Kind::UTF8) {
+    const ContentRows whole(Text::FromBytes(bytes, nullptr), encoding, kNames);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const auto at = static_cast<RowIndex>(i);
+      if (rows[i].tag || rows[i].invalid || !MojibakeAtRow(whole, at).Found()) continue;
+      if (!counts.mojibake.first) counts.mojibake.first = at;
+      ++counts.mojibake.characters;
+    }
   }
   return counts;
 }
@@ -155,9 +169,10 @@ std::string MultilingualMix(std::mt19937& random, std::size_t size) {
       "\U000E007F",       "\u061C", "\u202E",   "\u2066",       "\u2069",       "\u200F",
       "\u3000",           "\x01",   "\x7F",     "\x1B",         "\x80",         "\xBF",
       "\xC0\xAF",         "\xC2",   "\xE2\x80", "\xE2\x80\x41", "\xED\xA0\x80", "\xF0\x9F\x98",
-      "\xF4\x90\x80\x80", "\xFF",   "\xFE\xFF", "\xEF\xBB",
+      "\xF4\x90\x80\x80", "\xFF",   "\xFE\xFF", "\xEF\xBB",     "Ã©tÃ© ",       "â€™s ",
+      "Ã¼ber ",
   };
-  constexpr std::size_t kEdges[] = {16, 64, 255 * 16};
+  constexpr std::size_t kEdges[] = {16, 32, 64, 255 * 16};
   std::string bytes;
   while (bytes.size() < size) {
     if (random() % 8 != 0) {
@@ -182,6 +197,66 @@ TEST(KindCounts, OfMultilingualTextWithRareCharactersAreThoseOfAPlainLoop) {
   }
 }
 
+// Bytes of every value, as in compressed data or a disk image: an ill-formed sequence every few
+// bytes, now and then a character of every kind, and (the more, the higher `text` up to 63)
+// stretches of text.
+std::string EveryValue(std::mt19937& random, std::size_t size, unsigned text) {
+  std::string bytes = MultilingualMix(random, random() % 3000);
+  while (bytes.size() < size) {
+    if (random() % 64 < text) bytes += MultilingualMix(random, random() % 300);
+    bytes += static_cast<char>(random());
+  }
+  return bytes;
+}
+
+TEST(KindCounts, OfBytesOfEveryValueAreThoseOfAPlainLoop) {
+  std::mt19937 random(4099);
+  for (int round = 0; round < 24; ++round) {
+    const std::string bytes = EveryValue(random, 1 + random() % 9000, round % 4);
+    ExpectCountsOfThePlainLoop(bytes, random, "every value " + std::to_string(round));
+  }
+}
+
+// The blocks of ill-formed UTF-8 mark where the reference decoder starts an invalid character,
+// read from any byte of a lane to any end (the bytes around the range read as well), so that
+// every sequence meets every edge of 16, 32 and 64 bytes.
+TEST(KindCounts, IllFormedBlocksAreTheInvalidCharactersOfThePlainLoop) {
+  // Each lead byte with the bytes on either side of the edges of what may follow it.
+  static const char* const kEdges[] = {
+      "\xC1\xBF",         "\xC2\x80",         "\xDF\xBF",         "\xE0\x9F\x80",
+      "\xE0\xA0\x80",     "\xED\x9F\xBF",     "\xED\xA0\x80",     "\xEF\xBF\xBF",
+      "\xF0\x8F\xBF",     "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF", "\xF4\x90\x80\x80",
+      "\xF5\x80\x80\x80", "\xE1\x80",         "\xF1\x80\x80",
+  };
+  std::mt19937 random(8191);
+  for (int round = 0; round < 16; ++round) {
+    std::string bytes = EveryValue(random, 200 + random() % 2000, round % 4);
+    for (std::size_t i = random() % 8; i < bytes.size(); i += random() % 8) {
+      const std::string edge = kEdges[random() % std::size(kEdges)];
+      bytes.replace(i, std::min(edge.size(), bytes.size() - i), edge, 0, bytes.size() - i);
+    }
+    const auto rows = testing::ReferenceRowsFor(bytes, Encodings::UTF8());
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    for (std::size_t begin = 0; begin < 70; ++begin) {
+      const std::size_t end = bytes.size() - random() % 70;
+      IllFormedUTF8 blocks(data, data + begin, data + end, data + bytes.size());
+      std::string found, expected;
+      while (blocks.More()) {
+        const std::size_t at = begin + blocks.Offset();
+        const IllFormedBlock block = blocks.Next();
+        for (std::size_t i = 0; i < 64 && at + i < end; ++i) {
+          found += (block.starts >> i & 1) ? (block.strays >> i & 1 ? 's' : 'x') : '.';
+        }
+      }
+      for (std::size_t i = begin; i < end; ++i) {
+        const bool stray = static_cast<std::uint8_t>(bytes[i]) < 0xC0;
+        expected += rows[i].tag || !rows[i].invalid ? '.' : stray ? 's' : 'x';
+      }
+      ASSERT_EQ(found, expected) << "round " << round << " from " << begin << " to " << end;
+    }
+  }
+}
+
 // The tallies of `kinds`, byte-order marks with invisible ones; the others empty.
 KindCounts Only(const KindCounts& counts, CharacterKinds kinds) {
   KindCounts only;
@@ -191,13 +266,16 @@ KindCounts Only(const KindCounts& counts, CharacterKinds kinds) {
   if (kinds & kControl) only.controls = counts.controls;
   if (kinds & kNonAscii) only.nonAscii = counts.nonAscii;
   if (kinds & kBidi) only.bidi = counts.bidi;
+  if (kinds & kMojibake) only.mojibake = counts.mojibake;
   return only;
 }
 
 TEST(KindCounts, OfSomeKindsAreTheirTalliesAlone) {
   std::mt19937 random(2013);
   for (int round = 0; round < 20; ++round) {
-    const std::string bytes = RandomBytes(random, 1 + random() % 12000);
+    const std::size_t size = 1 + random() % 12000;
+    const std::string bytes =
+        round % 2 ? EveryValue(random, size, round % 4) : RandomBytes(random, size);
     for (const TextEncoding* encoding : kAllEncodings) {
       const KindCounts all = CountedOneByOne(bytes, *encoding);
       const ContentRows rows(Text::FromBytes(bytes, nullptr), *encoding, kNames);
