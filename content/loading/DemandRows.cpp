@@ -97,9 +97,11 @@ Text DemandRows::CellText(RowIndex row, int column, std::size_t maxCharacters) c
   if (column != ContentRows::kDecimal) return {};
   const auto block = BlockOf(row);
   if (block == nullptr) return Text(ArrivingRows::kPending);
+  if (!block->failure.empty()) return Text(kUnreadable);
   const bool past = row >= block->base + block->bytes.ByteCount();
   if (block->changed && !past) return Text(kChanged);
-  return Text(!block->failure.empty() ? kUnreadable : kGone);
+  // Rows of a set read through its converter wait for the block before theirs.
+  return Text(past ? kGone : ArrivingRows::kPending);
 }
 
 bool DemandRows::Tag(RowIndex row) const {

@@ -107,7 +107,7 @@ TEST_F(FindKeysTest, CtrlFTypingEnterF3AndEscFindWithTheKeyboardAlone) {
     WaitForSearch(window);
     EXPECT_EQ(selected(), (Run{expected, expected}));
   }
-  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "Found at 500, wrapped to the start");
+  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "Found at 500, line 1:501, wrapped to the start");
   EXPECT_TRUE(list.HasFocus());
   QTest::keySequence(QApplication::focusWidget(), previous);
   WaitForSearch(window);
@@ -129,7 +129,7 @@ TEST_F(FindKeysTest, CtrlFTypingEnterF3AndEscFindWithTheKeyboardAlone) {
   Key(Qt::Key_Return, Qt::ShiftModifier);
   WaitForSearch(window);
   EXPECT_EQ(selected(), (Run{2200, 2202}));
-  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "Found at 2,200, wrapped to the end");
+  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "Found at 2,200, line 1:2201, wrapped to the end");
   Key(Qt::Key_A, Qt::ControlModifier);
   Type("ff ff");
   Key(Qt::Key_Return);

@@ -581,11 +581,13 @@ TEST(DumpCharsets, OnlyAndCheckFindNonAsciiCharactersInMultiByteAndEbcdicSets) {
     std::string file;
     const char* charset;
     const char* position;
-  } cases[] = {{japanese, "SJIS", "2"}, {ebcdic, "ibm037", "1"}};
+    const char* column;
+  } cases[] = {{japanese, "SJIS", "2", "3"}, {ebcdic, "ibm037", "1", "2"}};
   for (const auto& c : cases) {
     const auto check = RunDump({"--check=non-ascii", "--charset", c.charset, c.file});
     EXPECT_EQ(check.status, 1) << c.charset << ": " << check.err;
-    EXPECT_TRUE(check.out.starts_with(c.file + ": 1 non-ascii, first at " + c.position + " ("))
+    EXPECT_TRUE(check.out.starts_with(c.file + ":1:" + c.column + ": 1 non-ASCII, first at byte " +
+                                      c.position + " ("))
         << check.out;
     const auto only = RunDump({"--only", "non-ascii", "--charset", c.charset, c.file});
     ASSERT_EQ(only.status, 0) << only.err;

@@ -155,7 +155,7 @@ TEST(LongLoad, AFindAskedForDuringTheReadRunsOnceItEnds) {
   EXPECT_TRUE(ProcessEventsUntil([&] { return !window.IsReading() && !window.IsFinding(); },
                                  std::chrono::seconds(30)));
   EXPECT_EQ(window.ContentList().SelectionFirst(), 60 * kMiB);
-  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "Found at 62,914,560");
+  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "Found at 62,914,560, line 1:62914561");
   session.CloseAll();
 }
 

@@ -1411,7 +1411,7 @@ TEST_F(ContentWindowTest, AnOtherSetKeepsThePlaceCountsAgainAndFindsInIt) {
   ContentWindow& window = Loaded(bytes);
   DesktopListBox& list = window.ContentList();
   WaitForCounts(window);
-  EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "4 invalid · 400 controls · 4 non-ASCII");
+  EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "4 invalid · 4 non-ASCII");
   list.SetSelectedRowIndex(2535);
   list.ScrollToRow(2500);
 
@@ -1421,7 +1421,7 @@ TEST_F(ContentWindowTest, AnOtherSetKeepsThePlaceCountsAgainAndFindsInIt) {
   EXPECT_EQ(list.TopRow(), 2500);
   EXPECT_EQ(list.SelectedRowIndex(), 2535);
   WaitForCounts(window);
-  EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "0 invalid · 400 controls · 4 non-ASCII");
+  EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "0 invalid · 4 non-ASCII");
 
   window.EditFind_Action();
   window.FindChoicePopupMenu().SelectRowWithText("Text");
@@ -1456,11 +1456,12 @@ TEST_F(ContentWindowTest, ALikelySetIsHintedAndTheKeyboardSwitchesToItAndBack) {
   EXPECT_NE(evidence.find("no invalid characters; reads \xC3\xA9"), std::string::npos);
 
   QWidget* line = window.CountsLabel().Widget();
-  for (int tab = 0; tab < 4 && AccessibleOf(window.CountsLabel())
-                                       .text(QAccessible::Name)
-                                       .toStdString()
-                                       .find("Looks like") == std::string::npos;
-       ++tab) {
+  // Each link of the line is an object of its own, which has the focus.
+  const auto focusedLink = [&] {
+    QAccessibleInterface* link = AccessibleOf(window.CountsLabel()).focusChild();
+    return link != nullptr ? link->text(QAccessible::Name).toStdString() : std::string();
+  };
+  for (int tab = 0; tab < 4 && focusedLink().find("Looks like") == std::string::npos; ++tab) {
     Press(window, Qt::Key_Tab);
   }
   ASSERT_EQ(QApplication::focusWidget(), line);
@@ -1482,7 +1483,7 @@ TEST_F(ContentWindowTest, MojibakeIsCountedFoundAndExplained) {
       "a\n");
   WaitForCounts(window);
   EXPECT_EQ(window.CountsLabel().GetText().Bytes(),
-            "0 invalid · 1 invisible · 1 control · 4 non-ASCII · 2 mojibake");
+            "0 invalid · 1 invisible · 4 non-ASCII · 2 mojibake");
   window.CountsLabel().ClickLink(std::to_string(RowOfFindChoice(FindChoice::kMojibake)));
   WaitUntil([&] { return !window.IsFinding(); });
   EXPECT_EQ(window.FindChoicePopupMenu().SelectedRowText().Bytes(), "Mojibake");
