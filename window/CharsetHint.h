@@ -11,22 +11,23 @@
 namespace quillet {
 
 // What the window suggests when the set it reads with shows invalid characters and another set
-// reads the bytes cleanly: the popup entry to switch to, the line under the list ("Looks like
-// Windows Latin 1: no invalid characters there") and the evidence for its tooltip, the
-// candidates ranked with what each makes of the file.
+// reads the bytes cleanly: the set to switch to, the line under the list ("Looks like Windows
+// Latin 1: no invalid characters there") and the evidence for its tooltip, the candidates ranked
+// with what each makes of the file.
 struct CharsetHint {
-  Text entry;
+  const TextEncoding* encoding;
   Text text;
   Text evidence;
 };
 
 // None on a file without invalid characters, where the guess is the set read now or there is no
-// guess (too little to tell by), or where the likely set has no entry in the popup.
+// guess (too little to tell by).
 std::optional<CharsetHint> HintFor(const KindCounts& counts,
                                    const std::vector<LikelyCharset>& likely,
                                    const TextEncoding& current);
 
-// The popup entry of the set a standard name ("windows-1252") names, if the popup has one.
-std::optional<Text> EntryForCharset(const std::string& name);
+// A set as the window names it: its popup entry ("Windows Latin 1"), or the name the converters
+// give it ("KOI8-R").
+Text ShownName(const TextEncoding& encoding);
 
 }  // namespace quillet

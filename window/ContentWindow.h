@@ -231,9 +231,9 @@ class ContentWindow : public DesktopWindow {
   std::shared_ptr<const LineIndex> lines_;  // with them: where each row's line is
   std::int64_t unreadable_ = 0;             // bytes the counts left out: they could not be read
   std::vector<LikelyCharset> likely_;  // the sets the bytes are likely in, found with the counts
-  std::optional<Text> hintedFrom_;     // the popup's entry before the hint switched it
-  std::uint64_t countings_ = 0;        // as searches_, for the countings
-  std::uint64_t messages_ = 0;         // counts the messages shown in place of the counts
+  const TextEncoding* hintedFrom_ = nullptr;  // the set read before the hint switched it
+  std::uint64_t countings_ = 0;               // as searches_, for the countings
+  std::uint64_t messages_ = 0;                // counts the messages shown in place of the counts
   bool messageShown_ = false;
   std::uint64_t copies_ = 0;  // counts the copies, a later one taking over one that waits
   Text selectionSize_;        // "8 bytes, 3 characters selected"; empty for one row or none

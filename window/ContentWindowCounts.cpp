@@ -96,7 +96,7 @@ void ContentWindow::ShowCounts() {
       pieces.push_back({hint->text, kHintLink});
       evidence = hint->evidence;
     } else if (hintedFrom_) {
-      pieces.push_back({Text("Back to ") + *hintedFrom_, kBackLink});
+      pieces.push_back({Text("Back to ") + ShownName(*hintedFrom_), kBackLink});
     }
   }
   CountsLabel().SetTooltip(evidence);
@@ -108,12 +108,10 @@ void ContentWindow::FollowCountsLink(const std::string& link) {
     return FindFirstOfKind(FindChoiceAt(std::stoll(link)));
   const TextEncoding* current = EncodingFromWindow();
   const auto hint = counts_ && current ? HintFor(*counts_, likely_, *current) : std::nullopt;
-  const std::optional<Text> target =
-      link == kHintLink && hint ? std::optional(hint->entry) : hintedFrom_;
-  if (!target) return;
-  hintedFrom_ =
-      link == kHintLink ? std::optional(TextEncodingPopupMenu().SelectedRowText()) : std::nullopt;
-  TextEncodingPopupMenu().SelectRowWithText(*target);
+  const TextEncoding* target = link == kHintLink && hint ? hint->encoding : hintedFrom_;
+  if (target == nullptr) return;
+  hintedFrom_ = link == kHintLink ? current : nullptr;
+  UseCharacterSet(*target);
 }
 
 void ContentWindow::ShowMessageUnderList(const Text& message, bool lasting) {

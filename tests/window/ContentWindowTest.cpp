@@ -1477,6 +1477,33 @@ TEST_F(ContentWindowTest, ALikelySetIsHintedAndTheKeyboardSwitchesToItAndBack) {
   EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "UTF-8");
 }
 
+// A likely set beyond the popup's entries is hinted by its name, and the hint reads the file in it
+// as Other Character Set does.
+TEST_F(ContentWindowTest, ALikelySetBeyondThePopupIsHintedAndReadByTheHint) {
+  const TextEncoding& shiftJis = *CharsetCatalogue::Find("Shift_JIS");
+  std::string japanese;
+  for (int i = 0; i < 4; ++i) {
+    japanese += shiftJis.EncodeText("これは日本語の文章です。文字はシフトJISで書かれています。\n");
+  }
+  ContentWindow& window = Loaded(japanese);
+  WaitForCounts(window);
+  const std::string counts(window.CountsLabel().GetText().Bytes());
+  EXPECT_NE(counts.find(" · Looks like Shift_JIS: no invalid characters there"), std::string::npos)
+      << counts;
+
+  window.CountsLabel().ClickLink("hint");
+  WaitForCounts(window);
+  EXPECT_EQ(window.EncodingFromWindow(), &shiftJis);
+  EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowIndex(), -1);
+  EXPECT_EQ(window.TextEncodingPopupMenu().Placeholder().Bytes(), "Shift_JIS");
+  EXPECT_TRUE(window.CountsLabel().GetText().Bytes().starts_with("0 invalid"));
+  EXPECT_TRUE(window.CountsLabel().GetText().Bytes().ends_with(" · Back to UTF-8"));
+
+  window.CountsLabel().ClickLink("back");
+  WaitForCounts(window);
+  EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "UTF-8");
+}
+
 TEST_F(ContentWindowTest, MojibakeIsCountedFoundAndExplained) {
   ContentWindow& window = Loaded(
       "Jos\xC3\x83\xC2\xA9 Mar\xC3\x83\xC2\xAD"
