@@ -131,8 +131,10 @@ std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
   const bool last = reachesEnd_ && end == heldEnd_;
   std::vector<BytePiece> pieces;
   std::int64_t at = start->position;
-  // Long ways are read a stretch at a time, keeping the places between them.
-  while (end - at > kStartEvery && position - at > kBehind) {
+  // Long ways are read a stretch at a time, keeping the places between them; in a stateful set
+  // the whole way is read in one go, as a converter copied between two stretches may still hold
+  // characters it has not handed out.
+  while (!encoding_.Stateful() && end - at > kStartEvery && position - at > kBehind) {
     std::int64_t stop = std::min(at + kStartEvery, position - kBehind);
     // Stopped before a byte that starts a piece, where the set has them, the reader holds no
     // character cut in two.
@@ -157,7 +159,7 @@ std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
   pieces.clear();
   reader.Read(bytes_ + (at - base_), bytes_ + (end - base_), at, last, pieces);
   // Rows gone through in order read on from here.
-  if (!last && reader.Between()) {
+  if (!last && !encoding_.Stateful() && reader.Between()) {
     recent_ = ReadingStart{end, std::make_shared<const PieceReader>(reader)};
   }
   const auto kept = std::find_if(pieces.begin(), pieces.end(), [&](const BytePiece& piece) {
@@ -166,7 +168,11 @@ std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
   window->pieces.assign(kept, pieces.end());
   if (window->pieces.empty()) return window;
   window->from = window->pieces.front().position;
-  window->to = window->pieces.back().position + window->pieces.back().length;
+  window->to = window->from;
+  for (const BytePiece& piece : window->pieces) {
+    window->from = std::min(window->from, piece.position);
+    window->to = std::max(window->to, piece.position + piece.length);
+  }
   window->pieceOf.resize(window->to - window->from);
   for (std::uint32_t i = 0; i < window->pieces.size(); ++i) {
     const BytePiece& piece = window->pieces[i];

@@ -78,14 +78,15 @@ struct PieceReader::State {
     return U_SUCCESS(status) ? pending : 0;
   }
 
-  // The bytes of the read in progress, at `readPosition` in the file.
+  // The bytes of the read in progress, [readPosition, readEnd) in the file.
   const std::uint8_t* readBytes = nullptr;
   std::int64_t readPosition = 0;
+  std::int64_t readEnd = 0;
 
   // Bytes [next, to) that made no character: one shift piece per escape sequence or shift.
   void AddShifts(std::int64_t to, std::vector<BytePiece>& out) {
     const auto startsShift = [this](std::int64_t at) {
-      return at >= readPosition && StartsShift(readBytes[at - readPosition]);
+      return at >= readPosition && at < readEnd && StartsShift(readBytes[at - readPosition]);
     };
     while (next < to) {
       std::int64_t end = next + 1;
@@ -209,6 +210,7 @@ void PieceReader::Read(const std::uint8_t* begin, const std::uint8_t* end, std::
   if (state.Pending() == 0) state.next = position;
   state.readBytes = begin;
   state.readPosition = position;
+  state.readEnd = position + (end - begin);
   const std::uint8_t* chunk = begin;
   do {
     const std::uint8_t* chunkEnd = std::min(end, chunk + kChunk);

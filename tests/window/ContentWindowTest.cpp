@@ -51,9 +51,15 @@ class ContentWindowTest : public ::testing::Test {
 
   ContentWindow& NewWindow() { return DesktopWindow::Hold(std::make_unique<ContentWindow>()); }
 
+  // The file is opened and read on threads of their own: the tests look at the window once it
+  // shows the whole file, however busy the machine.
   ContentWindow& Loaded(std::string_view bytes) {
     ContentWindow& window = NewWindow();
     window.Initialize(FolderItem(folder_.Write("sample.txt", bytes)));
+    for (int waited = 0; window.IsReading() && waited < 10'000; ++waited) {
+      QApplication::processEvents();
+      QThread::msleep(1);
+    }
     return window;
   }
 
