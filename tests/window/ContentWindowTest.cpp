@@ -1439,6 +1439,16 @@ TEST_F(ContentWindowTest, AnOtherSetKeepsThePlaceCountsAgainAndFindsInIt) {
   EXPECT_EQ(list.SelectionLast(), 3003);
 }
 
+// Once the hint switched sets: no invalid characters, and the way back, which leads to UTF-8.
+void ExpectCleanWithTheWayBackToUtf8(ContentWindow& window) {
+  EXPECT_TRUE(window.CountsLabel().GetText().Bytes().starts_with("0 invalid"));
+  EXPECT_TRUE(window.CountsLabel().GetText().Bytes().ends_with(" · Back to UTF-8"));
+
+  window.CountsLabel().ClickLink("back");
+  WaitForCounts(window);
+  EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "UTF-8");
+}
+
 // An export written in Windows-1252, opened as UTF-8: the line under the list says what it looks
 // like, with the evidence in its tooltip; the keyboard follows the hint, which gives way to the
 // way back once the set reads the file cleanly.
@@ -1475,12 +1485,7 @@ TEST_F(ContentWindowTest, ALikelySetIsHintedAndTheKeyboardSwitchesToItAndBack) {
   WaitForCounts(window);
   EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "Windows Latin 1");
   EXPECT_EQ(window.CountsLabel().GetText().Bytes().find("Looks like"), std::string::npos);
-  EXPECT_TRUE(window.CountsLabel().GetText().Bytes().starts_with("0 invalid"));
-  EXPECT_TRUE(window.CountsLabel().GetText().Bytes().ends_with(" · Back to UTF-8"));
-
-  window.CountsLabel().ClickLink("back");
-  WaitForCounts(window);
-  EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "UTF-8");
+  ExpectCleanWithTheWayBackToUtf8(window);
 }
 
 // A likely set beyond the popup's entries is hinted by its name, and the hint reads the file in it
@@ -1502,12 +1507,7 @@ TEST_F(ContentWindowTest, ALikelySetBeyondThePopupIsHintedAndReadByTheHint) {
   EXPECT_EQ(window.EncodingFromWindow(), &shiftJis);
   EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowIndex(), -1);
   EXPECT_EQ(window.TextEncodingPopupMenu().Placeholder().Bytes(), "Shift_JIS");
-  EXPECT_TRUE(window.CountsLabel().GetText().Bytes().starts_with("0 invalid"));
-  EXPECT_TRUE(window.CountsLabel().GetText().Bytes().ends_with(" · Back to UTF-8"));
-
-  window.CountsLabel().ClickLink("back");
-  WaitForCounts(window);
-  EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "UTF-8");
+  ExpectCleanWithTheWayBackToUtf8(window);
 }
 
 TEST_F(ContentWindowTest, MojibakeIsCountedFoundAndExplained) {
