@@ -2,6 +2,7 @@
 // text, and the counts of every kind, all over bytes in memory.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -130,6 +131,43 @@ void BM_CountJob(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * rows->Count());
 }
 BENCHMARK(BM_CountJob)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 1 GiB of Windows-1252 text read as UTF-8: accented letters on every line, or on one line in
+// 4,096 (a CSV whose few names with accents come late).
+const Text& WindowsLatin1Text(std::int64_t sparse) {
+  static const std::array<Text, 2> texts = [] {
+    const std::string accented = "Le caf\xE9 est pr\xE8s de la for\xEAt, o\xF9 l'on d\xE9jeune.\n";
+    const std::string plain = "The quick brown fox jumps over the lazy dog, again and again.\n";
+    std::string dense;
+    std::string sparse;
+    dense.reserve(kGibibyte);
+    sparse.reserve(kGibibyte);
+    while (dense.size() < kGibibyte) dense += accented;
+    for (std::size_t line = 0; sparse.size() < kGibibyte; ++line) {
+      sparse += line % 4096 == 4095 ? accented : plain;
+    }
+    return std::array<Text, 2>{Text::FromBytes(dense, nullptr), Text::FromBytes(sparse, nullptr)};
+  }();
+  return texts[sparse];
+}
+
+// From the start of the counts to the hint of the set the bytes are likely in.
+void BM_LikelySetTold(benchmark::State& state) {
+  const auto rows = std::make_shared<const ContentRows>(WindowsLatin1Text(state.range(0)),
+                                                        Encodings::UTF8(), kNames);
+  const auto held = std::make_shared<HeldRows>(rows);
+  for (auto _ : state) {
+    CountJob job(held);
+    CountJob::SoFar soFar;
+    while ((soFar = job.CountedSoFar()).likely.empty() && !job.Done()) {
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    if (job.Likely().empty() && soFar.likely.empty()) state.SkipWithError("no likely set");
+  }
+  state.SetLabel(state.range(0) == 0 ? "1 GiB Windows-1252, accents on every line"
+                                     : "1 GiB Windows-1252, accents on one line in 4,096");
+}
+BENCHMARK(BM_LikelySetTold)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace quillet

@@ -19,16 +19,14 @@ Text ShownName(const TextEncoding& encoding) {
   return Text(encoding.InternetName());
 }
 
-std::optional<CharsetHint> HintFor(const KindCounts& counts,
+std::optional<CharsetHint> HintFor(std::uint64_t invalid, bool all,
                                    const std::vector<LikelyCharset>& likely,
                                    const TextEncoding& current) {
-  if (counts.invalid.characters == 0 || likely.empty() || likely[0].invalid > 0) {
-    return std::nullopt;
-  }
+  if (invalid == 0 || likely.empty() || likely[0].invalid > 0) return std::nullopt;
   const TextEncoding* likeliest = CharsetCatalogue::Find(likely[0].name);
   if (likeliest == nullptr || likeliest == &current) return std::nullopt;
-  std::string evidence = current.InternetName() + ": " + std::to_string(counts.invalid.characters) +
-                         " invalid characters";
+  std::string evidence = current.InternetName() + ": " + std::to_string(invalid) +
+                         " invalid characters" + (all ? "" : " so far");
   for (const LikelyCharset& charset : likely) {
     evidence +=
         "\n" + charset.name + " " + std::to_string(charset.confidence) + ": " + EvidenceOf(charset);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "content/guess/LikelyCharsets.h"
-#include "content/search/KindCounts.h"
 #include "platform/text/Text.h"
 #include "platform/text/TextEncoding.h"
 
@@ -20,9 +20,10 @@ struct CharsetHint {
   Text evidence;
 };
 
-// None on a file without invalid characters, where the guess is the set read now or there is no
-// guess (too little to tell by).
-std::optional<CharsetHint> HintFor(const KindCounts& counts,
+// From the `invalid` characters counted (`all`: in the whole file; else so far). None without
+// invalid characters, where the guess is the set read now or there is no guess (too little to
+// tell by).
+std::optional<CharsetHint> HintFor(std::uint64_t invalid, bool all,
                                    const std::vector<LikelyCharset>& likely,
                                    const TextEncoding& current);
 

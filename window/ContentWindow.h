@@ -24,6 +24,7 @@
 #include "platform/controls/DesktopTextField.h"
 #include "platform/controls/DesktopWindow.h"
 #include "platform/files/FolderItem.h"
+#include "window/CharsetHint.h"
 #include "window/FindChoices.h"
 
 namespace quillet {
@@ -200,6 +201,8 @@ class ContentWindow : public DesktopWindow {
   void CountKinds();
   void ShowCountProgress(std::uint64_t counting);
   void ShowCounts();
+  std::optional<CharsetHint> Hint() const;
+  void AddHint(std::vector<DesktopLinkLabel::Piece>& pieces);
   void ShowInCounts(std::vector<DesktopLinkLabel::Piece> pieces);
   void FindFirstOfKind(FindChoice choice);
   // The hint of a likely set under the list: switches the popup to it, or back to the set read

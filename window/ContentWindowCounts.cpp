@@ -76,7 +76,9 @@ void ContentWindow::ShowCountProgress(std::uint64_t counting) {
   }
   const auto percent = static_cast<std::int64_t>(count_->Progress() * 100);
   if (!messageShown_) {
-    ShowInCounts({{Text("Counting… ") + Str(percent) + Text(" %"), {}}});
+    std::vector<DesktopLinkLabel::Piece> pieces{{Text("Counting… ") + Str(percent) + Text(" %"), {}}};
+    AddHint(pieces);
+    ShowInCounts(pieces);
   }
   CallLater(kCountInterval, [this, counting] { ShowCountProgress(counting); });
 }
@@ -87,30 +89,42 @@ void ContentWindow::ShowCountProgress(std::uint64_t counting) {
 void ContentWindow::ShowCounts() {
   if (messageShown_) return;
   std::vector<DesktopLinkLabel::Piece> pieces;
-  Text evidence;
   if (counts_) {
     pieces = PiecesOf(*counts_, unreadable_);
-    const TextEncoding* current = EncodingFromWindow();
-    const auto hint = current ? HintFor(*counts_, likely_, *current) : std::nullopt;
-    if (hint) {
-      pieces.push_back({hint->text, kHintLink});
-      evidence = hint->evidence;
-    } else if (hintedFrom_) {
-      pieces.push_back({Text("Back to ") + ShownName(*hintedFrom_), kBackLink});
-    }
+    AddHint(pieces);
   }
-  CountsLabel().SetTooltip(evidence);
   ShowInCounts(pieces);
+}
+
+// The hint is given as soon as the counts so far show invalid characters and a sample of the
+// bytes tells the set they are likely in; the counts of the whole file confirm or withdraw it.
+std::optional<CharsetHint> ContentWindow::Hint() const {
+  const TextEncoding* current = EncodingFromWindow();
+  if (current == nullptr) return std::nullopt;
+  if (counts_) return HintFor(counts_->invalid.characters, true, likely_, *current);
+  if (count_ == nullptr) return std::nullopt;
+  const CountJob::SoFar soFar = count_->CountedSoFar();
+  return HintFor(soFar.invalid, false, soFar.likely, *current);
+}
+
+// The hint with its evidence as the tooltip, or else the way back to the set it switched from.
+void ContentWindow::AddHint(std::vector<DesktopLinkLabel::Piece>& pieces) {
+  const auto hint = Hint();
+  if (hint) {
+    pieces.push_back({hint->text, kHintLink});
+  } else if (hintedFrom_) {
+    pieces.push_back({Text("Back to ") + ShownName(*hintedFrom_), kBackLink});
+  }
+  CountsLabel().SetTooltip(hint ? hint->evidence : Text());
 }
 
 void ContentWindow::FollowCountsLink(const std::string& link) {
   if (link != kHintLink && link != kBackLink)
     return FindFirstOfKind(FindChoiceAt(std::stoll(link)));
-  const TextEncoding* current = EncodingFromWindow();
-  const auto hint = counts_ && current ? HintFor(*counts_, likely_, *current) : std::nullopt;
+  const auto hint = Hint();
   const TextEncoding* target = link == kHintLink && hint ? hint->encoding : hintedFrom_;
   if (target == nullptr) return;
-  hintedFrom_ = link == kHintLink ? current : nullptr;
+  hintedFrom_ = link == kHintLink ? EncodingFromWindow() : nullptr;
   UseCharacterSet(*target);
 }
 

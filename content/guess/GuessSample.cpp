@@ -41,7 +41,7 @@ void GuessSample::Add(std::span<const std::uint8_t> bytes) {
                       [](std::uint8_t b) { return b >= 0x80; }));
     bytes = bytes.subspan(taken);
   }
-  if (high_ >= kEnoughHigh || bytes_.size() >= kMost) {
+  if (Full()) {
     skipped_ = skipped_ || !bytes.empty();
     return;
   }
@@ -52,7 +52,7 @@ void GuessSample::Add(std::span<const std::uint8_t> bytes) {
     at = LineEnd(bytes, 0);
     AddLine(bytes.subspan(0, at));
   }
-  while (at < bytes.size() && high_ < kEnoughHigh && bytes_.size() < kMost) {
+  while (at < bytes.size() && !Full()) {
     const std::size_t high = FirstHigh(bytes, at);
     if (high == bytes.size()) break;
     const auto* before =
@@ -67,6 +67,8 @@ void GuessSample::Add(std::span<const std::uint8_t> bytes) {
   skipped_ = skipped_ || at < bytes.size();
 }
 
+bool GuessSample::Full() const { return high_ >= kEnoughHigh || bytes_.size() >= kMost; }
+
 void AddRowsToSample(const ContentRows& rows, RowIndex from, RowIndex to, GuessSample& sample) {
   from = std::max(from, rows.FirstRow());
   to = std::min(to, rows.Count());
@@ -75,7 +77,7 @@ void AddRowsToSample(const ContentRows& rows, RowIndex from, RowIndex to, GuessS
 
 void GuessSample::AddLine(std::span<const std::uint8_t> piece) {
   const bool ends = !piece.empty() && piece.back() == '\n';
-  if (high_ >= kEnoughHigh || bytes_.size() >= kMost || lineTooLong_) {
+  if (Full() || lineTooLong_) {
     skipped_ = skipped_ || !piece.empty();
     lineTooLong_ = lineTooLong_ && !ends;
     return;

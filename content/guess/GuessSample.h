@@ -26,6 +26,8 @@ class GuessSample {
   }
   // Whether the sample is the whole file, so that a sequence its end cuts short is ill-formed.
   bool Whole() const { return ended_ && !skipped_; }
+  // Whether the sample takes no more bytes: it holds enough from 80 on, or all it may hold.
+  bool Full() const;
 
  private:
   void AddLine(std::span<const std::uint8_t> line);

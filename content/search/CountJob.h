@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 
+#include "content/guess/GuessSample.h"
 #include "content/guess/LikelyCharsets.h"
 #include "content/rows/RowSource.h"
 #include "content/search/JobThread.h"
@@ -40,6 +42,17 @@ class CountJob {
   // Once Done(): why the rows could not be read, or nothing when they were.
   std::string Failure() const { return thread_.Failure(); }
 
+  // What is known before the counts are done, so that the window need not wait for them on a
+  // large file: the invalid characters among the rows counted so far, and the sets the bytes are
+  // likely in as soon as a sample tells them (the sample is full, or the first
+  // kGuessWithinRows rows are counted).
+  struct SoFar {
+    std::uint64_t invalid = 0;
+    std::vector<LikelyCharset> likely;
+  };
+  SoFar CountedSoFar() const;
+  static constexpr RowIndex kGuessWithinRows = RowIndex{64} << 20;
+
  private:
   // Written by the thread before it is done; shared with it, as it may outlive the job.
   struct Counted {
@@ -48,8 +61,12 @@ class CountJob {
     std::int64_t unreadable = 0;
     std::vector<LikelyCharset> likely;
     bool stopped = false;
+    bool guessed = false;  // whether the sets were guessed before the end
+    mutable std::mutex soFarMutex;
+    SoFar soFar;  // under `soFarMutex`
   };
   static void Run(const RowSource& rows, Counted& counted, JobControl& control);
+  static void TellSoFar(Counted& counted, const GuessSample& sample, bool guessNow);
 
   std::shared_ptr<Counted> counted_;
   JobThread thread_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "content/search/CountJob.h"
@@ -37,6 +39,51 @@ TEST(CountJob, CountsAllTheRowsAsOneCallDoes) {
     EXPECT_EQ(counts.nonAscii, expected.nonAscii);
     EXPECT_EQ(counts.byteOrderMarks, expected.byteOrderMarks);
   }
+}
+
+// Rows whose stretches past the first are handed out only once let go, as a slow disk would.
+class HeldBackRows final : public RowSource {
+ public:
+  explicit HeldBackRows(std::shared_ptr<const ContentRows> rows) : rows_(std::move(rows)) {}
+  RowCount Count() const override { return rows_->Count(); }
+  const ContentRows& Reading() const override { return *rows_; }
+  std::shared_ptr<const ContentRows> RowsFor(RowIndex from, RowIndex) const override {
+    std::unique_lock lock(mutex_);
+    letGo_.wait(lock, [&] { return from == 0 || free_; });
+    return rows_;
+  }
+  void LetGo() {
+    const std::lock_guard lock(mutex_);
+    free_ = true;
+    letGo_.notify_all();
+  }
+
+ private:
+  std::shared_ptr<const ContentRows> rows_;
+  mutable std::mutex mutex_;
+  mutable std::condition_variable letGo_;
+  bool free_ = false;
+};
+
+// Windows-1252 text read as UTF-8: the first stretch counted already tells the invalid
+// characters and the set, long before a large file is counted; the end confirms it.
+TEST(CountJob, TellsTheLikelySetBeforeTheCountsAreDone) {
+  std::string bytes;
+  while (bytes.size() < (std::size_t{3} << 20)) {
+    bytes += "Le caf\xE9 est pr\xE8s de la for\xEAt, o\xF9 l'on d\xE9jeune \xE0 midi.\n";
+  }
+  const auto rows = std::make_shared<HeldBackRows>(RowsOf(bytes, Encodings::UTF8()));
+  CountJob job(rows);
+  CountJob::SoFar soFar;
+  while ((soFar = job.CountedSoFar()).likely.empty()) std::this_thread::yield();
+  EXPECT_FALSE(job.Done());
+  EXPECT_GT(soFar.invalid, 0u);
+  EXPECT_EQ(soFar.likely[0].name, "windows-1252");
+  rows->LetGo();
+  WaitFor(job);
+  ASSERT_FALSE(job.Likely().empty());
+  EXPECT_EQ(job.Likely()[0].name, "windows-1252");
+  EXPECT_GT(job.Counts().invalid.characters, soFar.invalid);
 }
 
 TEST(CountJob, StopsWhenToldOrDestroyed) {
