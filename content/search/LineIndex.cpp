@@ -10,6 +10,11 @@ std::uint64_t LineEndsOf(const LineCounter& counter) {
   return ends.lf + ends.crlf + ends.cr;
 }
 
+// A byte within a character lies where the character starts, as quillet-dump's rows have it.
+RowIndex CharacterStart(const ContentRows& rows, RowIndex row) {
+  return rows.Tag(row) ? rows.CharacterAt(row).first : row;
+}
+
 }  // namespace
 
 LineIndex::LineIndex(const TextEncoding& encoding, bool lowByteFirst, RowCount chunkRows)
@@ -29,14 +34,16 @@ const LineCounter& LineIndex::CounterFor(RowIndex row) const {
 }
 
 LinePosition LineIndex::At(const RowSource& rows, RowIndex row) const {
-  LineCounter counter = CounterFor(row);
-  return counter.At(*rows.RowsFor(counter.Counted(), row + 1), row);
+  const RowIndex start = CharacterStart(*rows.RowsFor(row, row + 1), row);
+  LineCounter counter = CounterFor(start);
+  return counter.At(*rows.RowsFor(counter.Counted(), start + 1), start);
 }
 
 // The line starts in the last chunk whose start has fewer line ends before it than the line
 // has, or just after that chunk: a CR that ends it may have its LF in the next. A row's line is
 // at most one more than the row's before it, so the first row of the line is the first whose
-// line is not smaller, found by halving the rows between.
+// line is not smaller, found by halving the rows between. A character that starts before the
+// chunk is on an earlier line.
 std::optional<RowIndex> LineIndex::RowOfLine(const RowSource& rows, std::uint64_t line) const {
   if (line == 0 || end_ == 0) return std::nullopt;
   if (line == 1) return 0;
@@ -52,8 +59,9 @@ std::optional<RowIndex> LineIndex::RowOfLine(const RowSource& rows, std::uint64_
   RowIndex high = to;  // no row before it is known to be on the line or after it
   while (low < high) {
     const RowIndex middle = low + (high - low) / 2;
+    const RowIndex character = CharacterStart(*held, middle);
     LineCounter counter = start;
-    if (counter.At(*held, middle).line < line) {
+    if (character < from || counter.At(*held, character).line < line) {
       low = middle + 1;
     } else {
       high = middle;

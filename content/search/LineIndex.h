@@ -21,8 +21,8 @@ class LineIndex {
   void Add(const ContentRows& rows, RowIndex to);
   // The rows counted so far: from 0 to here.
   RowIndex End() const { return end_; }
-  // The place of `row`, before End(), read from `rows`. Raises IOException when they cannot be
-  // read.
+  // The place of `row`, before End(), read from `rows`: a byte within a character is where the
+  // character is. Raises IOException when they cannot be read.
   LinePosition At(const RowSource& rows, RowIndex row) const;
   // The count at the start of the chunk that holds `row`, before End(), for a count on to it
   // through rows held elsewhere: it starts at Counted().

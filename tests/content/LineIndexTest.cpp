@@ -1,5 +1,5 @@
-// The line index the counts build gives every row the place a count from the start gives it, and
-// every line the row a count from the start finds it begins at.
+// The line index the counts build gives every row the place a count from the start gives its
+// character, and every line the row a count from the start finds it begins at.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -35,10 +35,10 @@ TEST(LineIndex, GivesEachRowThePlaceACountFromTheStartGives) {
     }
     ASSERT_EQ(index.End(), rows->Count());
     LineCounter plain(*encoding, false);
+    LinePosition character;
     for (RowIndex row = 0; row < rows->Count(); ++row) {
-      if (rows->Tag(row)) continue;
-      ASSERT_EQ(index.At(source, row), plain.At(*rows, row))
-          << encoding->InternetName() << " " << row;
+      if (!rows->Tag(row)) character = plain.At(*rows, row);
+      ASSERT_EQ(index.At(source, row), character) << encoding->InternetName() << " " << row;
     }
   }
 }
