@@ -40,7 +40,8 @@ void ContentWindow::GoToLine(std::uint64_t line) {
                           Text(lines == 1 ? " line" : " lines"));
     }
     ContentList().SelectRange(*row, *row);
-    SayInFindBar(Text("Moved to ") + Format(*row, "#,###") + Text(", ") + PlaceOf(*row, false));
+    // As a position gone to: the line is under the list, and the bar has no room for both.
+    SayInFindBar(Text("Moved to ") + Format(*row, "#,###"));
   } catch (const IOException& failure) {
     SayInFindBar(Text(failure.Message()));
   }

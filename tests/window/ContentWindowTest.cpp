@@ -1215,27 +1215,28 @@ TEST_F(ContentWindowTest, GoToTakesALineAndRefusesOnePastTheLast) {
     const char* typed;
     RowIndex selected;
     const char* status;
+    const char* place;  // of the selection, under the list
   };
   const std::pair<std::string, std::vector<Case>> files[] = {
       {NumberedLines(400),
        {
-           {"line 254", 2530, "Moved to 2,530, line 254:1"},
-           {"Line 1", 0, "Moved to 0, line 1:1"},
-           {"  LINE 4,00 ", 0, "Not a position"},
-           {"line 400", 3990, "Moved to 3,990, line 400:1"},
-           {"line 401", 3990, "The file has 400 lines"},
-           {"line 1,000", 3990, "The file has 400 lines"},
-           {"line 0", 3990, "Lines are counted from 1"},
-           {"lines 3", 3990, "Not a position"},
-           {"line", 3990, "Not a position"},
+           {"line 254", 2530, "Moved to 2,530", "line 254, column 1"},
+           {"Line 1", 0, "Moved to 0", "line 1, column 1"},
+           {"  LINE 4,00 ", 0, "Not a position", "line 1, column 1"},
+           {"line 400", 3990, "Moved to 3,990", "line 400, column 1"},
+           {"line 401", 3990, "The file has 400 lines", "line 400, column 1"},
+           {"line 1,000", 3990, "The file has 400 lines", "line 400, column 1"},
+           {"line 0", 3990, "Lines are counted from 1", "line 400, column 1"},
+           {"lines 3", 3990, "Not a position", "line 400, column 1"},
+           {"line", 3990, "Not a position", "line 400, column 1"},
        }},
       {std::string("\xFF\xFE"
                    "a\0\r\0\n\0b\0\r\0c\0",
                    14),
        {
-           {"line 2", 8, "Moved to 8, line 2:1"},
-           {"line 3", 12, "Moved to 12, line 3:1"},
-           {"line 4", 12, "The file has 3 lines"},
+           {"line 2", 8, "Moved to 8", "line 2, column 1"},
+           {"line 3", 12, "Moved to 12", "line 3, column 1"},
+           {"line 4", 12, "The file has 3 lines", "line 3, column 1"},
        }},
   };
   for (const auto& [bytes, cases] : files) {
@@ -1249,6 +1250,9 @@ TEST_F(ContentWindowTest, GoToTakesALineAndRefusesOnePastTheLast) {
       EXPECT_EQ(window.ContentList().SelectionFirst(), c.selected);
       EXPECT_EQ(window.ContentList().SelectionLast(), c.selected);
       EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), c.status);
+      // The line under the list follows.
+      EXPECT_TRUE(window.CountsLabel().GetText().Bytes().ends_with(c.place))
+          << window.CountsLabel().GetText().Bytes();
     }
     window.Close();
   }
