@@ -34,7 +34,7 @@ const std::vector<Entry>& Entries() {
         {FindChoice::kTextMatchingCase, "Text, match case", 0, "Text in "},
         {FindChoice::kHexBytes, "Hex bytes", 0, "As EF BB BF"},
         {FindChoice::kCodePoint, "Code point", 0, "U+200B, 200B or \\u200B"},
-        {FindChoice::kPosition, "Position", 0, "2535, 0x9E7 or line 12"},
+        {FindChoice::kPosition, "Position", 0, "2535 or line 12"},
     };
     for (const KindEntry& kind : kKindTable) {
       made.push_back({FindChoiceOfKind(made.size() - kTypedChoices), Capitalized(kind.one),

@@ -1027,7 +1027,7 @@ TEST_F(ContentWindowTest, TheFieldIsReadAsTheChoiceSays) {
   window.FindChoicePopupMenu().SelectRowWithText("Code point");
   EXPECT_EQ(window.FindField().Hint().Bytes(), "U+200B, 200B or \\u200B");
   window.FindChoicePopupMenu().SelectRowWithText("Position");
-  EXPECT_EQ(window.FindField().Hint().Bytes(), "2535, 0x9E7 or line 12");
+  EXPECT_EQ(window.FindField().Hint().Bytes(), "2535 or line 12");
 }
 
 // Text is found whatever its case unless Match Case is chosen, in each character set, by Unicode's
