@@ -173,11 +173,15 @@ class ContentWindow : public DesktopWindow {
   void StopFinding();
   // Goes to the first byte of the line, once the counts have found where the lines start.
   void GoToLine(std::uint64_t line);
-  // Where `row` lies, as far as the window knows it without waiting for a read or a count.
-  std::optional<LinePosition> LineOf(RowIndex row) const;
-  // "line 3:7" (line 3, column 7) of `row`, or `inFull` "line 3, column 7"; "line unknown yet"
-  // where LineOf knows none.
-  Text PlaceOf(RowIndex row, bool inFull) const;
+  // Where a row's place is told: once, where a search found, or under the list and in the
+  // tooltips, as often as the selection moves.
+  enum class PlaceUse { kFound, kFollowed };
+  // Where `row` lies, as far as the window knows it without waiting for a read, or for a count
+  // longer than `use` allows.
+  std::optional<LinePosition> LineOf(RowIndex row, PlaceUse use) const;
+  // "line 3:7" (line 3, column 7) of `row` where found, "line 3, column 7" where followed;
+  // "line unknown yet" where LineOf knows none.
+  Text PlaceOf(RowIndex row, PlaceUse use) const;
 
   // Tells what digits typed in the list lead to, in place of the counts for a moment.
   void ContentList_Typed(const Text& typed, RowIndex row);

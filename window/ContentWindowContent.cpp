@@ -299,8 +299,8 @@ void ContentWindow::FillContentList() {
       shown = std::move(rows);
     }
   }
-  list.SetRows(std::make_shared<PlacedRows>(std::move(shown),
-                                            [this](RowIndex row) { return PlaceOf(row, true); }));
+  list.SetRows(std::make_shared<PlacedRows>(
+      std::move(shown), [this](RowIndex row) { return PlaceOf(row, PlaceUse::kFollowed); }));
   // A number is never shown with digits cut off: the columns of numbers are as wide as their
   // widest value needs, the position's the file's last.
   const char* widestValues[] = {"", "255", "FF", "", "10FFFF"};

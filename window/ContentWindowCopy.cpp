@@ -127,7 +127,7 @@ void ContentWindow::ContentList_SelectionChanged() {
     }
     said = said + Text(" selected");
   }
-  const Text place = first >= 0 && rows_ != nullptr ? PlaceOf(first, true) : Text();
+  const Text place = first >= 0 && rows_ != nullptr ? PlaceOf(first, PlaceUse::kFollowed) : Text();
   if (said.Bytes() == selectionSize_.Bytes() && place.Bytes() == selectionPlace_.Bytes()) return;
   selectionSize_ = said;
   selectionPlace_ = place;

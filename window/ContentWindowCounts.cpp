@@ -21,8 +21,10 @@ constexpr const char* kBackLink = "back";
 // How long a message stays in place of the counts.
 constexpr std::chrono::milliseconds kMessageTime(4000);
 // Before the counts have indexed the lines, a row's line is counted up to from the start only
-// this near it: a few milliseconds, as often as the selection moves.
-constexpr RowIndex kCountedUpTo = RowIndex{16} << 20;
+// this near it (line ends go at about 6 GB/s): a few milliseconds as often as the selection
+// moves, some tens once where a search found.
+constexpr RowIndex kFollowedCountedUpTo = RowIndex{16} << 20;
+constexpr RowIndex kFoundCountedUpTo = RowIndex{256} << 20;
 
 // The counts, and the bytes left out of them because they could not be read.
 std::vector<DesktopLinkLabel::Piece> PiecesOf(const KindCounts& counts, std::int64_t unreadable) {
@@ -151,9 +153,9 @@ void ContentWindow::FindFirstOfKind(FindChoice choice) {
 
 // A line is known from the index the counts build, or before they end from a count up to a row
 // near the start of a file held in memory (line ends go sixteen bytes at a time), through rows in
-// memory alone: a file read where it is needed is not read for it.
-// A byte within a character lies where the character starts, as quillet-dump's rows have it.
-std::optional<LinePosition> ContentWindow::LineOf(RowIndex row) const {
+// memory alone: a file read where it is needed is not read for it. A byte within a character
+// lies where the character starts, as quillet-dump's rows have it.
+std::optional<LinePosition> ContentWindow::LineOf(RowIndex row, PlaceUse use) const {
   if (rows_ == nullptr || row < 0) return std::nullopt;
   const std::vector<Stretch> around = StretchesOf(row, row);
   if (around.empty()) return std::nullopt;
@@ -163,7 +165,8 @@ std::optional<LinePosition> ContentWindow::LineOf(RowIndex row) const {
   LineCounter counter(reading.Encoding(), !reading.BigEndian());
   if (lines_ != nullptr && start < lines_->End()) {
     counter = lines_->CounterFor(start);
-  } else if (demand_ != nullptr || start >= kCountedUpTo) {
+  } else if (demand_ != nullptr ||
+             start >= (use == PlaceUse::kFound ? kFoundCountedUpTo : kFollowedCountedUpTo)) {
     return std::nullopt;
   }
   const std::vector<Stretch> stretches = StretchesOf(counter.Counted(), start);
@@ -176,13 +179,13 @@ std::optional<LinePosition> ContentWindow::LineOf(RowIndex row) const {
 
 // Short as compilers write it, for the find bar at the window's design size; in full under the
 // list and in the tooltips.
-Text ContentWindow::PlaceOf(RowIndex row, bool inFull) const {
-  const std::optional<LinePosition> place = LineOf(row);
+Text ContentWindow::PlaceOf(RowIndex row, PlaceUse use) const {
+  const std::optional<LinePosition> place = LineOf(row, use);
   if (!place) return Text("line unknown yet");
   const Text line = Text("line ") + Format(static_cast<std::int64_t>(place->line), "#,###");
   const auto column = static_cast<std::int64_t>(place->column);
-  return inFull ? line + Text(", column ") + Format(column, "#,###")
-                : line + Text(":") + Str(column);
+  if (use == PlaceUse::kFound) return line + Text(":") + Str(column);
+  return line + Text(", column ") + Format(column, "#,###");
 }
 
 }  // namespace quillet
