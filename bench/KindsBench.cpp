@@ -2,7 +2,10 @@
 // character with its first position, and line ends.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "bench/Samples.h"
 #include "content/search/JobThread.h"
@@ -90,23 +93,59 @@ void BM_CountLineEnds(benchmark::State& state) {
 }
 BENCHMARK(BM_CountLineEnds)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// 1 GiB of text with the index of its lines that the counts build.
+struct IndexedText {
+  std::shared_ptr<ContentRows> rows;
+  HeldRows source;
+  LineIndex index;
+};
+
+const IndexedText& IndexedGibibyte() {
+  static const IndexedText indexed = [] {
+    auto rows = std::make_shared<ContentRows>(bench::GibibyteOfText(), Encodings::UTF8(), kNames);
+    IndexedText made{rows, HeldRows(rows), LineIndex(Encodings::UTF8(), false, kJobChunkRows)};
+    for (RowIndex at = 0; at < rows->Count(); at += kJobChunkRows) {
+      made.index.Add(*rows, std::min(rows->Count(), at + kJobChunkRows));
+    }
+    return made;
+  }();
+  return indexed;
+}
+
 // The line and column the window gives a row near the end of 1 GiB of text, once the counts have
 // built the index: a count over at most one chunk of rows.
 void BM_LineNearTheEnd(benchmark::State& state) {
-  const auto rows =
-      std::make_shared<ContentRows>(bench::GibibyteOfText(), Encodings::UTF8(), kNames);
-  const HeldRows source(rows);
-  LineIndex index(Encodings::UTF8(), false, kJobChunkRows);
-  for (RowIndex at = 0; at < rows->Count(); at += kJobChunkRows) {
-    index.Add(*rows, std::min(rows->Count(), at + kJobChunkRows));
-  }
+  const IndexedText& text = IndexedGibibyte();
   // The last character's first byte: a chunk's worth of rows from the index's last mark.
-  RowIndex row = rows->Count() - 1;
-  while (rows->Tag(row)) --row;
-  for (auto _ : state) benchmark::DoNotOptimize(index.At(source, row));
+  RowIndex row = text.rows->Count() - 1;
+  while (text.rows->Tag(row)) --row;
+  for (auto _ : state) benchmark::DoNotOptimize(text.index.At(text.source, row));
   state.SetLabel("row " + std::to_string(row));
 }
 BENCHMARK(BM_LineNearTheEnd)->Unit(benchmark::kMillisecond);
+
+// Before the index is built, the window counts up from the start to a row 16 MiB in at most.
+void BM_LineCountedUpTo16MiB(benchmark::State& state) {
+  const IndexedText& text = IndexedGibibyte();
+  RowIndex row = (RowIndex{16} << 20) - 1;
+  while (text.rows->Tag(row)) --row;
+  for (auto _ : state) {
+    LineCounter counter(Encodings::UTF8(), false);
+    benchmark::DoNotOptimize(counter.At(*text.rows, row));
+  }
+  state.SetLabel("row " + std::to_string(row));
+}
+BENCHMARK(BM_LineCountedUpTo16MiB)->Unit(benchmark::kMillisecond);
+
+// Go to the last line of 1 GiB of text, once the counts have built the index: the chunk it
+// starts in, then its first row by halving the rows of that chunk.
+void BM_GoToTheLastLine(benchmark::State& state) {
+  const IndexedText& text = IndexedGibibyte();
+  const std::uint64_t last = text.index.Lines(text.source);
+  for (auto _ : state) benchmark::DoNotOptimize(text.index.RowOfLine(text.source, last));
+  state.SetLabel("line " + std::to_string(last));
+}
+BENCHMARK(BM_GoToTheLastLine)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quillet

@@ -172,9 +172,17 @@ class ContentWindow : public DesktopWindow {
   void ShowFindProgress(std::uint64_t search, FindDirection direction);
   void ShowFound(FindDirection direction);
   void StopFinding();
-  // "line 3:7" (line 3, column 7) of `row`, or "line unknown yet" for a file read as needed while
-  // the counts go on.
-  Text PlaceOf(RowIndex row) const;
+  // Goes to the first byte of the line, once the counts have found where the lines start.
+  void GoToLine(std::uint64_t line);
+  // Where a row's place is told: once, where a search found, or under the list and in the
+  // tooltips, as often as the selection moves.
+  enum class PlaceUse { kFound, kFollowed };
+  // Where `row` lies, as far as the window knows it without waiting for a read, or for a count
+  // longer than `use` allows.
+  std::optional<LinePosition> LineOf(RowIndex row, PlaceUse use) const;
+  // "line 3:7" (line 3, column 7) of `row` where found, "line 3, column 7" where followed;
+  // "line unknown yet" where LineOf knows none.
+  Text PlaceOf(RowIndex row, PlaceUse use) const;
 
   // Tells what digits typed in the list lead to, in place of the counts for a moment.
   void ContentList_Typed(const Text& typed, RowIndex row);
@@ -240,6 +248,7 @@ class ContentWindow : public DesktopWindow {
   bool messageShown_ = false;
   std::uint64_t copies_ = 0;  // counts the copies, a later one taking over one that waits
   Text selectionSize_;        // "8 bytes, 3 characters selected"; empty for one row or none
+  Text selectionPlace_;       // "line 3, column 7" of its first row; empty for none
   int statusHeight_ = 20;     // of the line under the list, taller as it wraps
 
   // A set picked in the Other Character Set dialog, in use while the popup has no entry

@@ -13,6 +13,7 @@
 #include "content/rows/EncodingChoice.h"
 #include "platform/app/Failures.h"
 #include "window/ContentWindow.h"
+#include "window/PlacedRows.h"
 
 namespace quillet {
 namespace {
@@ -283,19 +284,23 @@ void ContentWindow::FillContentList() {
     list.SetColumnAlignment(column, DesktopListBox::Alignment::Center);
     list.SetColumnSortType(column, DesktopListBox::SortType::NotSortable);
   }
+  lines_.reset();  // they were the old reading's
+  std::shared_ptr<const ListRows> shown;
   if (demand_ != nullptr) {
     const SpaceNames names = LocalizedSpaceNames();
     rows_ = std::make_shared<FileRowSource>(demand_->File(), *encoding, names, lowByteFirst_);
-    list.SetRows(std::make_shared<DemandRows>(demand_, *encoding, names, lowByteFirst_));
+    shown = std::make_shared<DemandRows>(demand_, *encoding, names, lowByteFirst_);
   } else {
     auto rows = std::make_shared<const ContentRows>(data, *encoding, LocalizedSpaceNames());
     rows_ = std::make_shared<HeldRows>(rows);
     if (arriving_ != nullptr) {
-      list.SetRows(std::make_shared<ArrivingRows>(std::move(rows), arriving_));
+      shown = std::make_shared<ArrivingRows>(std::move(rows), arriving_);
     } else {
-      list.SetRows(std::move(rows));
+      shown = std::move(rows);
     }
   }
+  list.SetRows(std::make_shared<PlacedRows>(
+      std::move(shown), [this](RowIndex row) { return PlaceOf(row, PlaceUse::kFollowed); }));
   // A number is never shown with digits cut off: the columns of numbers are as wide as their
   // widest value needs, the position's the file's last.
   const char* widestValues[] = {"", "255", "FF", "", "10FFFF"};

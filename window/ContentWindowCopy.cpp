@@ -105,7 +105,7 @@ std::string ContentWindow::UnreadableIn(RowIndex first, RowIndex last) const {
 }
 
 // "8 bytes, 3 characters selected" while more than one row is; a selection too large, or not
-// read yet, is told in bytes alone.
+// read yet, is told in bytes alone. Where the selection starts is told by line and column.
 void ContentWindow::ContentList_SelectionChanged() {
   const DesktopListBox& list = ContentList();
   const RowIndex first = list.SelectionFirst();
@@ -127,8 +127,10 @@ void ContentWindow::ContentList_SelectionChanged() {
     }
     said = said + Text(" selected");
   }
-  if (said.Bytes() == selectionSize_.Bytes()) return;
+  const Text place = first >= 0 && rows_ != nullptr ? PlaceOf(first, PlaceUse::kFollowed) : Text();
+  if (said.Bytes() == selectionSize_.Bytes() && place.Bytes() == selectionPlace_.Bytes()) return;
   selectionSize_ = said;
+  selectionPlace_ = place;
   ShowCounts();
 }
 

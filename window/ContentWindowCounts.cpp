@@ -20,6 +20,11 @@ constexpr const char* kHintLink = "hint";
 constexpr const char* kBackLink = "back";
 // How long a message stays in place of the counts.
 constexpr std::chrono::milliseconds kMessageTime(4000);
+// Before the counts have indexed the lines, a row's line is counted up to from the start only
+// this near it (line ends go at about 6 GB/s): a few milliseconds as often as the selection
+// moves, some tens once where a search found.
+constexpr RowIndex kFollowedCountedUpTo = RowIndex{16} << 20;
+constexpr RowIndex kFoundCountedUpTo = RowIndex{256} << 20;
 
 // The counts, and the bytes left out of them because they could not be read.
 std::vector<DesktopLinkLabel::Piece> PiecesOf(const KindCounts& counts, std::int64_t unreadable) {
@@ -72,6 +77,7 @@ void ContentWindow::ShowCountProgress(std::uint64_t counting) {
     }
     count_.reset();
     if (!failure.empty()) return ShowInCounts({{Text(failure), {}}});
+    ContentList_SelectionChanged();  // its line may be known now
     return ShowCounts();
   }
   const auto percent = static_cast<std::int64_t>(count_->Progress() * 100);
@@ -142,9 +148,11 @@ void ContentWindow::ShowMessageUnderList(const Text& message, bool lasting) {
 }
 
 // A file read where it is needed says so first: its size label has no room for it. The size of
-// a selection of several rows comes last, so that the counts stay where they are as it changes.
+// a selection of several rows and the place of its first row come last, so that the counts stay
+// where they are as it changes.
 void ContentWindow::ShowInCounts(std::vector<DesktopLinkLabel::Piece> pieces) {
   if (!selectionSize_.IsEmpty()) pieces.push_back({selectionSize_, {}});
+  if (!selectionPlace_.IsEmpty()) pieces.push_back({selectionPlace_, {}});
   if (demand_ != nullptr) pieces.insert(pieces.begin(), {Text("Read as needed"), {}});
   CountsLabel().SetPieces(pieces, Text(" · "));
   ArrangeStatusLine();
@@ -157,27 +165,41 @@ void ContentWindow::FindFirstOfKind(FindChoice choice) {
   Find(FindDirection::kForward);
 }
 
-// A line is known from the index the counts build, or before they end from a count up to the
-// row of a file held in memory (line ends go sixteen bytes at a time); a file read where it is
-// needed is not read through for it.
-Text ContentWindow::PlaceOf(RowIndex row) const {
-  try {
-    LinePosition place;
-    if (lines_ != nullptr && row < lines_->End()) {
-      place = lines_->At(*rows_, row);
-    } else if (demand_ == nullptr && !reading_) {
-      const ContentRows& reading = rows_->Reading();
-      place = LineCounter(reading.Encoding(), !reading.BigEndian())
-                  .At(*rows_->RowsFor(0, row + 1), row);
-    } else {
-      return Text("line unknown yet");
-    }
-    // As compilers write it, short enough for the find bar at the window's design size.
-    return Text("line ") + Format(static_cast<std::int64_t>(place.line), "#,###") + Text(":") +
-           Str(static_cast<std::int64_t>(place.column));
-  } catch (const IOException&) {
-    return Text("line unknown");
+// A line is known from the index the counts build, or before they end from a count up to a row
+// near the start of a file held in memory (line ends go sixteen bytes at a time), through rows in
+// memory alone: a file read where it is needed is not read for it. A byte within a character
+// lies where the character starts, as quillet-dump's rows have it.
+std::optional<LinePosition> ContentWindow::LineOf(RowIndex row, PlaceUse use) const {
+  if (rows_ == nullptr || row < 0) return std::nullopt;
+  const std::vector<Stretch> around = StretchesOf(row, row);
+  if (around.empty()) return std::nullopt;
+  const ContentRows& held = *around.front().rows;
+  const RowIndex start = held.Tag(row) ? held.CharacterAt(row).first : row;
+  const ContentRows& reading = rows_->Reading();
+  LineCounter counter(reading.Encoding(), !reading.BigEndian());
+  if (lines_ != nullptr && start < lines_->End()) {
+    counter = lines_->CounterFor(start);
+  } else if (demand_ != nullptr ||
+             start >= (use == PlaceUse::kFound ? kFoundCountedUpTo : kFollowedCountedUpTo)) {
+    return std::nullopt;
   }
+  const std::vector<Stretch> stretches = StretchesOf(counter.Counted(), start);
+  if (stretches.empty()) return std::nullopt;
+  for (auto stretch = stretches.begin(); stretch + 1 < stretches.end(); ++stretch) {
+    counter.PassTo(*stretch->rows, stretch->end);
+  }
+  return counter.At(*stretches.back().rows, start);
+}
+
+// Short as compilers write it, for the find bar at the window's design size; in full under the
+// list and in the tooltips.
+Text ContentWindow::PlaceOf(RowIndex row, PlaceUse use) const {
+  const std::optional<LinePosition> place = LineOf(row, use);
+  if (!place) return Text("line unknown yet");
+  const Text line = Text("line ") + Format(static_cast<std::int64_t>(place->line), "#,###");
+  const auto column = static_cast<std::int64_t>(place->column);
+  if (use == PlaceUse::kFound) return line + Text(":") + Str(column);
+  return line + Text(", column ") + Format(column, "#,###");
 }
 
 }  // namespace quillet

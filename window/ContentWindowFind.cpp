@@ -225,7 +225,7 @@ void ContentWindow::ShowFound(FindDirection direction) {
   ContentList().SelectRange(outcome.match->first, outcome.match->first + outcome.match->count - 1);
   // Where it found is said also after wrapping: a screen reader's user hears no selection move.
   const Text found = Text("Found at ") + Format(outcome.match->first, "#,###") + Text(", ") +
-                     PlaceOf(outcome.match->first);
+                     PlaceOf(outcome.match->first, PlaceUse::kFound);
   if (!outcome.wrapped) return SayInFindBar(found);
   SayInFindBar(found + (direction == FindDirection::kForward ? Text(", wrapped to the start")
                                                              : Text(", wrapped to the end")));

@@ -34,7 +34,7 @@ const std::vector<Entry>& Entries() {
         {FindChoice::kTextMatchingCase, "Text, match case", 0, "Text in "},
         {FindChoice::kHexBytes, "Hex bytes", 0, "As EF BB BF"},
         {FindChoice::kCodePoint, "Code point", 0, "U+200B, 200B or \\u200B"},
-        {FindChoice::kPosition, "Position", 0, " or 0x9E7"},
+        {FindChoice::kPosition, "Position", 0, "2535 or line 12"},
     };
     for (const KindEntry& kind : kKindTable) {
       made.push_back({FindChoiceOfKind(made.size() - kTypedChoices), Capitalized(kind.one),
@@ -75,15 +75,12 @@ bool IsTyped(FindChoice choice) { return EntryOf(choice).kinds == 0; }
 
 CharacterKinds KindsOf(FindChoice choice) { return EntryOf(choice).kinds; }
 
-// A position is grouped as the window shows it: "2,535" in English, "2.535" in German.
 Text FindHint(FindChoice choice, const Text& encodingEntry) {
   const Text hint(EntryOf(choice).hint);
   switch (choice) {
     case FindChoice::kText:
     case FindChoice::kTextMatchingCase:
       return hint + encodingEntry;
-    case FindChoice::kPosition:
-      return Text("2535, ") + Format(2535, "#,###") + hint;
     default:
       return hint;
   }

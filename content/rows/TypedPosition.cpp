@@ -1,5 +1,7 @@
 #include "content/rows/TypedPosition.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <string>
 
@@ -43,6 +45,18 @@ std::optional<std::uint64_t> PositionOf(std::string_view typed, std::string_view
       std::from_chars(digits.data(), digits.data() + digits.size(), position, base);
   if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
   return position;
+}
+
+std::optional<std::uint64_t> LineNumberOf(std::string_view typed, std::string_view groupSeparator) {
+  constexpr std::string_view kWord = "line";
+  typed.remove_prefix(std::min(typed.find_first_not_of(' '), typed.size()));
+  if (typed.size() <= kWord.size() ||
+      !std::equal(kWord.begin(), kWord.end(), typed.begin(), [](char word, char c) {
+        return word == std::tolower(static_cast<unsigned char>(c));
+      })) {
+    return std::nullopt;
+  }
+  return PositionOf(typed.substr(kWord.size()), groupSeparator);
 }
 
 bool StartsAPosition(std::string_view typed, std::string_view groupSeparator) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "content/rows/RowSource.h"
@@ -19,9 +21,17 @@ class LineIndex {
   void Add(const ContentRows& rows, RowIndex to);
   // The rows counted so far: from 0 to here.
   RowIndex End() const { return end_; }
-  // The place of `row`, before End(), read from `rows`. Raises IOException when they cannot be
-  // read.
+  // The place of `row`, before End(), read from `rows`: a byte within a character is where the
+  // character is. Raises IOException when they cannot be read.
   LinePosition At(const RowSource& rows, RowIndex row) const;
+  // The count at the start of the chunk that holds `row`, before End(), for a count on to it
+  // through rows held elsewhere: it starts at Counted().
+  const LineCounter& CounterFor(RowIndex row) const;
+  // The first row of line `line` (counted from 1), read from `rows`; none for a line that no row
+  // before End() starts, line 0 included. Raises IOException when the rows cannot be read.
+  std::optional<RowIndex> RowOfLine(const RowSource& rows, std::uint64_t line) const;
+  // The lines that the rows before End() are on: the last one's line, 0 for none.
+  std::uint64_t Lines(const RowSource& rows) const;
 
  private:
   RowCount chunkRows_;

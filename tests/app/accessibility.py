@@ -2,7 +2,8 @@
 its file, with the columns' headings, a row per byte and the file's size as its description; the
 keys move the selection, and the focus follows to the selected row's character cell, whose text
 is the character and whose description tells what it is. Tab reaches each count under the list,
-each a link of its own, then the character-set popup, named by its label; Ctrl+O the open dialog; Ctrl+F the find bar,
+each a link of its own, in a line that also tells where the selected row lies, then the
+character-set popup, named by its label; Ctrl+O the open dialog; Ctrl+F the find bar,
 whose status is a notification shown anew after each search. Run by accessibility.sh, which
 provides the display and the buses.
 """
@@ -22,6 +23,8 @@ DESCRIPTION = "U+00E9 LATIN SMALL LETTER E WITH ACUTE, lowercase letter, C3 A9"
 
 # The counts under the list that lead somewhere, in the order Tab reaches them.
 COUNTS = ["1 non-ASCII"]
+# Where the selected row lies, read with the counts.
+PLACE = "line 1, column 7"
 # Keys pressed in the find bar with "def" typed and row 6 selected, and what the bar then says.
 FIND_STEPS = [(["Return"], "Found at 3, line 1:4, wrapped to the start"),
               (["ctrl+a", "e", "Return"], "Found at 4, line 1:5"),
@@ -136,7 +139,7 @@ def check_counts_and_popup():
         if link is not None:
             check(link.getRole() == pyatspi.ROLE_LINK, f"the count is a {link.getRoleName()}")
             line = link.parent
-            check(line.description == " · ".join(["0 invalid"] + COUNTS),
+            check(line.description == " · ".join(["0 invalid"] + COUNTS + [PLACE]),
                   f"the counts' description is {line.description!r}")
     popup = press(["Tab"], "combo box", lambda o: o.getRole() == pyatspi.ROLE_COMBO_BOX)
     if popup is not None:

@@ -198,6 +198,46 @@ TEST_F(HostileFilesTest, AFileFarLargerThanAMemoryLimitIsReadAsNeeded) {
                 std::string(kOrdinaryLoads));
 }
 
+// A file read where it is needed gets the lines of its rows once its counts have indexed them:
+// the place of the selection under the list, and Go to a line, read only the block they need.
+TEST_F(HostileFilesTest, TheLinesOfAFileReadAsNeededAreKnownOnceCounted) {
+  const testing::MemoryLimitedGroup group(std::uint64_t{256} << 20);
+  if (!group.Unavailable().empty())
+    GTEST_SKIP() << "no memory limit to test under: " << group.Unavailable();
+  constexpr off_t kCrlf = off_t{150} << 20;  // in the tenth block
+  const auto large = SparseFile("large.bin", off_t{192} << 20);
+  if (large.empty()) GTEST_SKIP() << "the disk refused a sparse file of 192 MiB";
+  {
+    std::fstream file(large, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(100);
+    file << '\n';
+    file.seekp(kCrlf);
+    file << "\r\n";
+  }
+  const std::string outcome = RunInChild(
+      [&] {
+        if (!group.Join()) return std::string("cannot join the group");
+        std::string said = session_.Open(large) + "; ";
+        ContentWindow& window = session_.Front();
+        testing::ProcessEventsUntil([&] { return !window.IsCounting(); },
+                                    std::chrono::seconds(120));
+        window.ContentList().SetSelectedRowIndex(kCrlf + 6);
+        testing::ProcessEventsUntil(
+            [&] { return !window.CountsLabel().GetText().ToUTF8().ends_with("unknown yet"); },
+            std::chrono::seconds(10));
+        const std::string counts = window.CountsLabel().GetText().ToUTF8();
+        said += counts.substr(0, 14) + "; " + counts.substr(counts.rfind(" · ") + 4) + "; ";
+        window.EditGoToPosition_Action();
+        window.FindField().SetText("line 2");
+        window.Find(FindDirection::kForward);
+        return said + window.FindStatusLabel().GetText().ToUTF8();
+      },
+      std::chrono::seconds(180));
+  EXPECT_EQ(outcome,
+            "a window of 201326592 rows, \"201,326,592 bytes\"; Read as needed; line 3, column 5; "
+            "Moved to 101");
+}
+
 // Each failure names the file, escaped, and gives the system's reason.
 TEST_F(HostileFilesTest, EachFailureSaysWhichFileAndWhy) {
   const auto pipe = folder_.Path() / "pipe";

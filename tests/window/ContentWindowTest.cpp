@@ -393,7 +393,7 @@ TEST_F(ContentWindowTest, ATooltipTellsWhatACharacterIs) {
       {"UTF-8", 3, 3, "U+00E9 LATIN SMALL LETTER E WITH ACUTE · lowercase letter · C3 A9"},
       {"UTF-8", 5, 3, "invalid UTF-8 sequence: 80 (a continuation byte without a lead byte)"},
       {"UTF-8", 6, 4, "U+FEFF ZERO WIDTH NO-BREAK SPACE · format character · EF BB BF"},
-      {"UTF-8", 3, 0, kNoTooltip},  // only the character and code-point cells have one
+      {"UTF-8", 3, 0, "line 1, column 2"},  // the position's: where the row lies
       {"UTF-8", 3, 2, kNoTooltip},
       {"MacRoman", 3, 3, "U+221A SQUARE ROOT · math symbol · C3"},
       {"UTF-16", 8, 3, "invalid UTF-16 sequence: BF (a lone final byte)"},
@@ -590,8 +590,12 @@ TEST_F(ContentWindowTest, AScreenReaderReadsTheCharacterOfTheSelectedRow) {
     if (event.type == QAccessible::DescriptionChanged) described.push_back(event.description);
   }
   EXPECT_EQ(changed, (std::vector<std::string>{"√", "code point 2 2 1 A", "©", "code point A 9"}));
-  EXPECT_EQ(described.size(), 4u);
+  // and the columns of the byte é ended with and of the line feed after it, now a character on
+  // their own
+  EXPECT_EQ(described.size(), 6u);
   EXPECT_EQ(described.front(), "U+221A SQUARE ROOT, math symbol, C3");
+  EXPECT_NE(std::find(described.begin(), described.end(), "line 1, column 8"), described.end());
+  EXPECT_EQ(described.back(), "line 1, column 9");
   EXPECT_EQ(RowAsRead(table, 6),
             (std::vector<std::string>{"6", "195", "hex C 3", "√", "code point 2 2 1 A"}));
 }
@@ -784,15 +788,15 @@ TEST_F(ContentWindowTest, SelectAllAndTheSizeOfTheSelection) {
   const auto said = [&] { return std::string(window.CountsLabel().GetText().Bytes()); };
   const std::string counts = said();
   Press(window, Qt::Key_Home);
-  EXPECT_EQ(said(), counts);  // one row: nothing more to say
+  EXPECT_EQ(said(), counts + " · line 1, column 1");  // one row: where it lies alone
   PressWith(window, Qt::Key_Down, Qt::ShiftModifier);
-  EXPECT_EQ(said(), counts + " · 2 bytes, 2 characters selected");
+  EXPECT_EQ(said(), counts + " · 2 bytes, 2 characters selected · line 1, column 1");
   PressWith(window, Qt::Key_Down, Qt::ShiftModifier);
-  EXPECT_EQ(said(), counts + " · 3 bytes, 2 characters selected");
+  EXPECT_EQ(said(), counts + " · 3 bytes, 2 characters selected · line 1, column 1");
   ASSERT_TRUE(window.PerformEdit("EditSelectAll"));
   EXPECT_EQ(list.SelectionFirst(), 0);
   EXPECT_EQ(list.SelectionLast(), 7);
-  EXPECT_EQ(said(), counts + " · 8 bytes, 5 characters selected");
+  EXPECT_EQ(said(), counts + " · 8 bytes, 5 characters selected · line 1, column 1");
   window.TextEncodingPopupMenu().SelectRowWithText("Windows Latin 1");
   WaitForCounts(window);
   EXPECT_NE(said().find(" · 8 bytes, 8 characters selected"), std::string::npos) << said();
@@ -1023,7 +1027,7 @@ TEST_F(ContentWindowTest, TheFieldIsReadAsTheChoiceSays) {
   window.FindChoicePopupMenu().SelectRowWithText("Code point");
   EXPECT_EQ(window.FindField().Hint().Bytes(), "U+200B, 200B or \\u200B");
   window.FindChoicePopupMenu().SelectRowWithText("Position");
-  EXPECT_EQ(window.FindField().Hint().Bytes(), "2535, 2,535 or 0x9E7");
+  EXPECT_EQ(window.FindField().Hint().Bytes(), "2535 or line 12");
 }
 
 // Text is found whatever its case unless Match Case is chosen, in each character set, by Unicode's
@@ -1121,6 +1125,159 @@ TEST_F(ContentWindowTest, GoToPositionTakesDecimalOrHexAndRefusesPastTheEnd) {
     EXPECT_EQ(list.SelectionLast(), c.selected);
     EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), c.status);
   }
+}
+
+// Where the selection starts is under the list as a line and a column, and the tooltip of each
+// row's position says where the row lies: CRLF is one line end and CR alone one, UTF-16 line
+// ends are units, and a byte-order mark that starts the file is no column of its first line.
+TEST_F(ContentWindowTest, EachRowsLineAndColumnAreUnderTheListAndInItsTooltip) {
+  using namespace std::string_view_literals;
+  struct Case {
+    const char* entry;
+    std::string_view bytes;
+    RowIndex row;
+    const char* place;
+  };
+  const std::string_view utf8 =
+      "ab\r\ncd\re\n\xC3\xA9"
+      "f";
+  const std::string_view utf16 =
+      "\xFF\xFE"
+      "a\0\r\0\n\0b\0\r\0c\0"sv;
+  const Case cases[] = {
+      {"UTF-8", utf8, 0, "line 1, column 1"},
+      {"UTF-8", utf8, 3, "line 1, column 4"},  // the LF of a CRLF ends the line after it
+      {"UTF-8", utf8, 4, "line 2, column 1"},
+      {"UTF-8", utf8, 7, "line 3, column 1"},  // after a CR alone
+      {"UTF-8", utf8, 9, "line 4, column 1"},
+      {"UTF-8", utf8, 10, "line 4, column 1"},  // within é: where é is
+      {"UTF-8", utf8, 11, "line 4, column 2"},
+      {"Windows Latin 1", utf8, 11, "line 4, column 3"},
+      {"UTF-16", utf16, 0, "line 1, column 1"},
+      {"UTF-16", utf16, 2, "line 1, column 1"},  // after the byte-order mark
+      {"UTF-16", utf16, 7, "line 1, column 3"},  // within the LF of a CRLF
+      {"UTF-16", utf16, 8, "line 2, column 1"},
+      {"UTF-16", utf16, 12, "line 3, column 1"},
+      {"Windows Latin 1", utf16, 12, "line 4, column 2"},  // 0D 00 0A: CR alone, NUL, LF
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.entry << " row " << c.row);
+    ContentWindow& window = Loaded(c.bytes);
+    window.TextEncodingPopupMenu().SelectRowWithText(c.entry);
+    WaitForCounts(window);
+    window.ContentList().SetSelectedRowIndex(c.row);
+    EXPECT_TRUE(window.CountsLabel().GetText().Bytes().ends_with(std::string(" · ") + c.place))
+        << window.CountsLabel().GetText().Bytes();
+    EXPECT_EQ(TooltipOver(window.ContentList(), c.row, 0), c.place);
+    window.Close();
+  }
+}
+
+// The place under the list follows the selection however it moves: keys, a click, a find.
+TEST_F(ContentWindowTest, ThePlaceUnderTheListFollowsTheSelection) {
+  ContentWindow& window = Loaded("one\ntwo\r\nthree\n");
+  WaitForCounts(window);
+  DesktopListBox& list = window.ContentList();
+  list.SetFocus();
+  const auto place = [&] {
+    const std::string said(window.CountsLabel().GetText().Bytes());
+    return said.substr(said.rfind(" · ") + std::string_view(" · ").size());
+  };
+  Press(window, Qt::Key_Home);
+  EXPECT_EQ(place(), "line 1, column 1");
+  for (int down = 0; down < 4; ++down) Press(window, Qt::Key_Down);
+  EXPECT_EQ(place(), "line 2, column 1");
+  Press(window, Qt::Key_End);
+  EXPECT_EQ(place(), "line 3, column 6");
+
+  QWidget& viewport = *static_cast<QAbstractScrollArea*>(list.Widget())->viewport();
+  const DesktopListBox::Bounds cell = list.CellBounds(10, 1);
+  const QPoint at = QPoint(cell.left + cell.width / 2, cell.top + cell.height / 2) - viewport.pos();
+  QMouseEvent click(QEvent::MouseButtonPress, at, viewport.mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&viewport, &click);
+  ASSERT_EQ(list.SelectionFirst(), 10);
+  EXPECT_EQ(place(), "line 3, column 2");
+
+  window.EditFind_Action();
+  window.FindField().SetText("wo");
+  window.Find(FindDirection::kForward);
+  WaitUntil([&] { return !window.IsFinding(); });
+  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(),
+            "Found at 5, line 2:2, wrapped to the start");
+  EXPECT_EQ(place(), "line 2, column 2");
+}
+
+// "line N" in Go to selects the line's first byte, in the lines the counts found; a line past the
+// last is refused with the file's lines, as a position past the end is with its bytes.
+TEST_F(ContentWindowTest, GoToTakesALineAndRefusesOnePastTheLast) {
+  struct Case {
+    const char* typed;
+    RowIndex selected;
+    const char* status;
+    const char* place;  // of the selection, under the list
+  };
+  const std::pair<std::string, std::vector<Case>> files[] = {
+      {NumberedLines(400),
+       {
+           {"line 254", 2530, "Moved to 2,530", "line 254, column 1"},
+           {"Line 1", 0, "Moved to 0", "line 1, column 1"},
+           {"  LINE 4,00 ", 0, "Not a position", "line 1, column 1"},
+           {"line 400", 3990, "Moved to 3,990", "line 400, column 1"},
+           {"line 401", 3990, "The file has 400 lines", "line 400, column 1"},
+           {"line 1,000", 3990, "The file has 400 lines", "line 400, column 1"},
+           {"line 0", 3990, "Lines are counted from 1", "line 400, column 1"},
+           {"lines 3", 3990, "Not a position", "line 400, column 1"},
+           {"line", 3990, "Not a position", "line 400, column 1"},
+       }},
+      {std::string("\xFF\xFE"
+                   "a\0\r\0\n\0b\0\r\0c\0",
+                   14),
+       {
+           {"line 2", 8, "Moved to 8", "line 2, column 1"},
+           {"line 3", 12, "Moved to 12", "line 3, column 1"},
+           {"line 4", 12, "The file has 3 lines", "line 3, column 1"},
+       }},
+  };
+  for (const auto& [bytes, cases] : files) {
+    ContentWindow& window = Loaded(bytes);
+    WaitForCounts(window);
+    window.EditGoToPosition_Action();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed);
+      window.FindField().SetText(c.typed);
+      PressWith(window, Qt::Key_Return, Qt::NoModifier);
+      EXPECT_EQ(window.ContentList().SelectionFirst(), c.selected);
+      EXPECT_EQ(window.ContentList().SelectionLast(), c.selected);
+      EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), c.status);
+      // The line under the list follows.
+      EXPECT_TRUE(window.CountsLabel().GetText().Bytes().ends_with(c.place))
+          << window.CountsLabel().GetText().Bytes();
+    }
+    window.Close();
+  }
+}
+
+// A file read where it is needed is not read through for a line: while its counts go on, the
+// place of a row is unknown yet, under the list and in the tooltip, and Go to a line says why.
+TEST_F(ContentWindowTest, ALineOfAFileReadAsNeededIsUnknownUntilCounted) {
+  const auto path = folder_.Path() / "disk.img";
+  if (!MadeSparse(path, std::int64_t{64} << 30)) GTEST_SKIP() << "the disk refused a sparse file";
+  ContentWindow& window = NewWindow();
+  window.Initialize(FolderItem(path));
+  WaitUntil([&] { return !window.IsReading(); });
+  window.ContentList().SetFocus();
+  for (int key : {Qt::Key_End, Qt::Key_Home}) {
+    Press(window, key);
+    EXPECT_TRUE(window.CountsLabel().GetText().Bytes().ends_with(" · line unknown yet"))
+        << window.CountsLabel().GetText().Bytes();
+  }
+  EXPECT_EQ(TooltipOver(window.ContentList(), 0, 0), "line unknown yet");
+  window.EditGoToPosition_Action();
+  window.FindField().SetText("line 2");
+  PressWith(window, Qt::Key_Return, Qt::NoModifier);
+  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "The lines are still being counted");
+  EXPECT_EQ(window.ContentList().SelectionFirst(), 0);
 }
 
 // The rows go out as quillet-dump prints them, one a line; a selection past the limit is refused
@@ -1225,7 +1382,7 @@ TEST_F(ContentWindowTest, TabReachesEachCountAndEnterOrSpaceFollowsIt) {
     EXPECT_EQ(window.ContentList().SelectionFirst(), step.first);
   }
   EXPECT_EQ(AccessibleOf(window.CountsLabel()).text(QAccessible::Description).toStdString(),
-            "1 invalid · 2 invisible · 1 control · 3 non-ASCII");
+            "1 invalid · 2 invisible · 1 control · 3 non-ASCII · line 1, column 5");
   Press(window, Qt::Key_Tab);
   EXPECT_NE(QApplication::focusWidget(), counts);
   EXPECT_EQ(AccessibleOf(window.CountsLabel()).focusChild(), nullptr);
@@ -1427,7 +1584,7 @@ TEST_F(ContentWindowTest, AnOtherSetKeepsThePlaceCountsAgainAndFindsInIt) {
   EXPECT_EQ(list.TopRow(), 2500);
   EXPECT_EQ(list.SelectedRowIndex(), 2535);
   WaitForCounts(window);
-  EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "0 invalid · 4 non-ASCII");
+  EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "0 invalid · 4 non-ASCII · line 254, column 6");
 
   window.EditFind_Action();
   window.FindChoicePopupMenu().SelectRowWithText("Text");
