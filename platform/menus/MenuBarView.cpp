@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/app/Failures.h"
+#include "platform/menus/MenuItemAccessible.h"
 #include "platform/text/QtText.h"
 
 namespace quillet {
@@ -66,6 +67,7 @@ MenuBarView::MenuBarView(const DesktopMenuBar& bar, MenuCommands commands, QWidg
     QMenu* menu = addMenu(ToQString(top->Text));
     menu->setObjectName(QString::fromStdString(top->Name));
     menu->menuAction()->setVisible(top->Visible);
+    MenuItemAccessible::Install(*menu->menuAction());
     for (const auto& item : top->Children()) AddItem(*menu, *item);
     connect(menu, &QMenu::aboutToShow, this, [this] { Refresh(); });
   }
@@ -87,6 +89,7 @@ void MenuBarView::AddItem(QMenu& menu, const DesktopMenuItem& item) {
   action->setMenuRole(RoleFor(item.GetKind()));
   action->setVisible(item.Visible);
   if (!item.Shortcut.IsEmpty()) action->setShortcuts(KeySequencesFor(item.Shortcut));
+  MenuItemAccessible::Install(*action);
   if (item.GetKind() == DesktopMenuItem::Kind::Quit) {
     connect(action, &QAction::triggered, this, [] { Guarded(Quit); });
     return;
