@@ -4,7 +4,8 @@ cell with its column's heading; Tab reaches each count under the list, each read
 and kind, then the character-set popup, read with its label and its value, and each new choice
 in it with how many rows in view it changed; F3 from the list reads the row it found; the find
 bar's status is said once, with where it found after wrapping; Go to reads as "Go to position"
-and says where it went; Enter on a count finds once; a file that cannot be opened is told once.
+and says where it went; Enter on a count finds once; a menu's items are read with their
+shortcuts, and its mnemonics lead to the item; a file that cannot be opened is told once.
 What Orca says comes from its debug log, which orca-launcher.py writes line by line. Run by
 orca.sh, which provides the display, the buses and speech.
 """
@@ -45,6 +46,11 @@ STEPS = [
     (["ctrl+l"], ["Go to position text."], [], ["notification Find status."]),
     (["type", "6"], ["6 "], [], []),
     (["Return"], ["Moved to 6."], ["Moved to 6."], []),
+    (["Escape"], ROW_6, [], []),
+    (["alt+f"], ["Open... Ctrl+O."], [], []),
+    (["Down"], ["Reload F5."], [], []),
+    (["Escape", "Escape"], ["File."] + ROW_6, [], []),
+    (["alt+e", "g"], ["Go to position text."], [], []),
     (["Escape"], ROW_6, [], []),
     (["Tab"], ["1 invalid link."], [], []),
     (["Return"], ["Found at 8, line 1:8."], ["Found at 8, line 1:8."], []),
