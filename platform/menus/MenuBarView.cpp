@@ -68,6 +68,7 @@ MenuBarView::MenuBarView(const DesktopMenuBar& bar, MenuCommands commands, QWidg
     menu->setObjectName(QString::fromStdString(top->Name));
     menu->menuAction()->setVisible(top->Visible);
     MenuItemAccessible::Install(*menu->menuAction());
+    replayedAlt_.Watch(*menu);
     for (const auto& item : top->Children()) AddItem(*menu, *item);
     connect(menu, &QMenu::aboutToShow, this, [this] { Refresh(); });
   }
@@ -97,6 +98,12 @@ void MenuBarView::AddItem(QMenu& menu, const DesktopMenuItem& item) {
   if (item.AutoEnabled) autoEnabled_.emplace_back(action, item.Name);
   connect(action, &QAction::triggered, this,
           [this, name = item.Name] { Guarded([&] { commands_.handle(name); }); });
+}
+
+bool MenuBarView::eventFilter(QObject* object, QEvent* event) {
+  // The menu bar would give the keys back at once.
+  if (ReplayedAltKeys::IsReleaseOfAlt(*event)) return false;
+  return QMenuBar::eventFilter(object, event);
 }
 
 void MenuBarView::Refresh() {
