@@ -25,7 +25,7 @@ ROW_3 = ["3.", "100.", "hex 6 4.", "d."]
 ROW_6 = ["6.", "195.", "hex C 3.", "é.", "code point E 9."]
 
 # (keys, said in this order, said exactly once, never said). "type" keys are typed as text; a
-# "tap" is released at once, before Orca has answered for the press.
+# "tap" is released at once, before Orca has answered for the press of Alt.
 STEPS = [
     (["Down"] * 8, ["7.", "169.", "hex A 9.", "continuation byte 2 of 2 of U+00E9.",
                     "U+00E9 LATIN SMALL LETTER E WITH ACUTE, lowercase letter, C3 A9."], [], ["⦙⦙"]),
@@ -53,7 +53,8 @@ STEPS = [
     (["Down"], ["Open... Ctrl+O."], [], []),
     (["Down"], ["Reload F5."], [], []),
     (["Escape", "Escape"], ["File."] + ROW_6, [], []),
-    (["alt+e", "g"], ["Go to position text."], [], []),
+    (["tap", "alt+e"], ["Copy Ctrl+C."], [], []),
+    (["g"], ["Go to position text."], [], []),
     (["Escape"], ROW_6, [], []),
     (["Tab"], ["1 invalid link."], [], []),
     (["Return"], ["Found at 8, line 1:8."], ["Found at 8, line 1:8."], []),
