@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/app/Failures.h"
+#include "platform/menus/MenuItemAccessible.h"
 #include "platform/text/QtText.h"
 
 namespace quillet {
@@ -66,6 +67,8 @@ MenuBarView::MenuBarView(const DesktopMenuBar& bar, MenuCommands commands, QWidg
     QMenu* menu = addMenu(ToQString(top->Text));
     menu->setObjectName(QString::fromStdString(top->Name));
     menu->menuAction()->setVisible(top->Visible);
+    MenuItemAccessible::Install(*menu->menuAction());
+    replayedAlt_.Watch(*menu);
     for (const auto& item : top->Children()) AddItem(*menu, *item);
     connect(menu, &QMenu::aboutToShow, this, [this] { Refresh(); });
   }
@@ -87,6 +90,7 @@ void MenuBarView::AddItem(QMenu& menu, const DesktopMenuItem& item) {
   action->setMenuRole(RoleFor(item.GetKind()));
   action->setVisible(item.Visible);
   if (!item.Shortcut.IsEmpty()) action->setShortcuts(KeySequencesFor(item.Shortcut));
+  MenuItemAccessible::Install(*action);
   if (item.GetKind() == DesktopMenuItem::Kind::Quit) {
     connect(action, &QAction::triggered, this, [] { Guarded(Quit); });
     return;
@@ -94,6 +98,12 @@ void MenuBarView::AddItem(QMenu& menu, const DesktopMenuItem& item) {
   if (item.AutoEnabled) autoEnabled_.emplace_back(action, item.Name);
   connect(action, &QAction::triggered, this,
           [this, name = item.Name] { Guarded([&] { commands_.handle(name); }); });
+}
+
+bool MenuBarView::eventFilter(QObject* object, QEvent* event) {
+  // The menu bar would give the keys back at once.
+  if (ReplayedAltKeys::IsReleaseOfAlt(*event)) return false;
+  return QMenuBar::eventFilter(object, event);
 }
 
 void MenuBarView::Refresh() {

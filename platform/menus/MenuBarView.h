@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/menus/DesktopMenuBar.h"
+#include "platform/menus/ReplayedAltKeys.h"
 
 namespace quillet {
 
@@ -24,10 +25,14 @@ class MenuBarView : public QMenuBar {
   MenuBarView(const DesktopMenuBar& bar, MenuCommands commands, QWidget* parent);
   void Refresh();
 
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override;
+
  private:
   void AddItem(QMenu& menu, const DesktopMenuItem& item);
 
   MenuCommands commands_;
+  ReplayedAltKeys replayedAlt_;
   std::vector<std::pair<QAction*, std::string>> autoEnabled_;
 };
 

@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTest>
 #include <QUrl>
 
 #include "app/App.h"
@@ -177,6 +180,51 @@ TEST_F(AppTest, EditCopyFromTheKeyboardCopiesFromTheListThatHadTheFocus) {
   EXPECT_TRUE(copy.isEnabled());
   copy.trigger();
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "1\t98\t62\tb\t62");
+}
+
+// With a screen reader, Qt replays each key once the screen reader has seen it, often after Alt
+// pressed alone has been released and has taken the menu bar to the keys: the replay, which Qt
+// sends as the program's own and not the desktop's, leaves the menu bar with the keys.
+TEST_F(AppTest, AltAloneKeepsTheMenuBarWhenAScreenReaderReplaysIt) {
+  app_.DocumentOpened(FolderItem(folder_.Write("a.txt", "ab")));
+  ContentWindow& window = *ContentWindows().at(0);
+  QApplication::setActiveWindow(window.Widget());
+  ASSERT_TRUE(window.ContentList().Widget()->hasFocus());
+  QMenuBar& menuBar = *window.Widget()->menuBar();
+  QWindow* desktopWindow = window.Widget()->windowHandle();
+  QTest::keyClick(window.ContentList().Widget(), Qt::Key_Alt);
+  ASSERT_TRUE(menuBar.hasFocus());
+  ASSERT_NE(menuBar.activeAction(), nullptr);
+
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+  QApplication::sendEvent(desktopWindow, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QApplication::sendEvent(desktopWindow, &release);
+  EXPECT_TRUE(menuBar.hasFocus());
+  EXPECT_NE(menuBar.activeAction(), nullptr);
+
+  QTest::keyClick(&menuBar, Qt::Key_Alt);  // Alt again leaves the menu bar
+  EXPECT_TRUE(window.ContentList().Widget()->hasFocus());
+}
+
+// Alt+E opens the Edit menu at once, and Qt replays the press of Alt only once the screen reader
+// has answered for it: the replay leaves the menu open. Alt pressed in the open menu closes it.
+TEST_F(AppTest, AltAndAMenuLetterKeepTheMenuOpenWhenAScreenReaderReplaysAlt) {
+  app_.DocumentOpened(FolderItem(folder_.Write("a.txt", "ab")));
+  ContentWindow& window = *ContentWindows().at(0);
+  QApplication::setActiveWindow(window.Widget());
+  QMenu& edit = *window.Widget()->menuBar()->findChild<QMenu*>("EditMenu");
+  QTest::keyClick(window.ContentList().Widget(), Qt::Key_E, Qt::AltModifier);
+  ASSERT_TRUE(edit.isVisible());
+
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+  QApplication::sendEvent(window.Widget()->windowHandle(), &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QApplication::sendEvent(window.Widget()->windowHandle(), &release);
+  EXPECT_TRUE(edit.isVisible());
+
+  QTest::keyClick(&edit, Qt::Key_Alt);
+  EXPECT_FALSE(edit.isVisible());
 }
 
 // A drop is delivered as the desktop delivers it: an event on the window's frame.

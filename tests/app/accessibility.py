@@ -4,7 +4,8 @@ keys move the selection, and the focus follows to the selected row's character c
 is the character and whose description tells what it is. Tab reaches each count under the list,
 each a link of its own, in a line that also tells where the selected row lies, then the
 character-set popup, named by its label; Ctrl+O the open dialog; Ctrl+F the find bar,
-whose status is a notification shown anew after each search. Run by accessibility.sh, which
+whose status is a notification shown anew after each search. Menu items give their key
+bindings as the desktop's screen readers read them. Run by accessibility.sh, which
 provides the display and the buses.
 """
 import os
@@ -25,6 +26,9 @@ DESCRIPTION = "U+00E9 LATIN SMALL LETTER E WITH ACUTE, lowercase letter, C3 A9"
 COUNTS = ["1 non-ASCII"]
 # Where the selected row lies, read with the counts.
 PLACE = "line 1, column 7"
+# Menu items and their key bindings: mnemonic, the mnemonics that lead there, shortcut.
+KEY_BINDINGS = {"File": "<Alt>f;<Alt>f;", "Open...": "o;<Alt>f:o;<Control>o",
+                "Find Previous": "v;<Alt>e:v;<Shift>F3"}
 # Keys pressed in the find bar with "def" typed and row 6 selected, and what the bar then says.
 FIND_STEPS = [(["Return"], "Found at 3, line 1:4, wrapped to the start"),
               (["ctrl+a", "e", "Return"], "Found at 4, line 1:5"),
@@ -54,11 +58,27 @@ def find_table(accessible, depth=0):
     return None
 
 
+def menu_items(accessible, depth=0):
+    """The menu items below `accessible`, by name; tables and popups are not searched."""
+    if accessible is None or depth > 12:
+        return {}
+    role = accessible.getRole()
+    if role in (pyatspi.ROLE_TABLE, pyatspi.ROLE_COMBO_BOX):
+        return {}
+    found = {accessible.name: accessible} if role == pyatspi.ROLE_MENU_ITEM else {}
+    for child in accessible:
+        found.update(menu_items(child, depth + 1))
+    return found
+
+
+def quillet_application():
+    return next((application for application in pyatspi.Registry.getDesktop(0)
+                 if application is not None and application.name == "Quillet"), None)
+
+
 def program_table():
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is not None and application.name == "Quillet":
-            return find_table(application)
-    return None
+    application = quillet_application()
+    return find_table(application) if application is not None else None
 
 
 def on_focus(event):
@@ -124,6 +144,14 @@ def check_table(table):
     check(cells.nRows == size, f"the table has {cells.nRows} rows for {size} bytes")
 
 
+def check_key_bindings():
+    items = menu_items(quillet_application())
+    for name, binding in KEY_BINDINGS.items():
+        item = items.get(name)
+        given = item.queryAction().getKeyBinding(0) if item is not None else None
+        check(given == binding, f"the menu item {name!r} has the key binding {given!r}")
+
+
 def check_selected_row(table):
     cells = table.queryTable()
     selected = list(cells.getSelectedRows())
@@ -180,6 +208,7 @@ def main():
             print("no table found through AT-SPI")
             return 1
         check_table(table)
+        check_key_bindings()
         def windows():
             return subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
                                    str(quillet.pid), "--name", "."],

@@ -4,7 +4,9 @@ cell with its column's heading; Tab reaches each count under the list, each read
 and kind, then the character-set popup, read with its label and its value, and each new choice
 in it with how many rows in view it changed; F3 from the list reads the row it found; the find
 bar's status is said once, with where it found after wrapping; Go to reads as "Go to position"
-and says where it went; Enter on a count finds once; a file that cannot be opened is told once.
+and says where it went; Enter on a count finds once; Alt alone reaches the menu bar, whose items
+are read with their shortcuts, and whose mnemonics lead to the item; a file that cannot be opened
+is told once.
 What Orca says comes from its debug log, which orca-launcher.py writes line by line. Run by
 orca.sh, which provides the display, the buses and speech.
 """
@@ -22,7 +24,8 @@ NAME = "word list.txt"
 ROW_3 = ["3.", "100.", "hex 6 4.", "d."]
 ROW_6 = ["6.", "195.", "hex C 3.", "é.", "code point E 9."]
 
-# (keys, said in this order, said exactly once, never said). "type" keys are typed as text.
+# (keys, said in this order, said exactly once, never said). "type" keys are typed as text; a
+# "tap" is released at once, before Orca has answered for the press of Alt.
 STEPS = [
     (["Down"] * 8, ["7.", "169.", "hex A 9.", "continuation byte 2 of 2 of U+00E9.",
                     "U+00E9 LATIN SMALL LETTER E WITH ACUTE, lowercase letter, C3 A9."], [], ["⦙⦙"]),
@@ -45,6 +48,13 @@ STEPS = [
     (["ctrl+l"], ["Go to position text."], [], ["notification Find status."]),
     (["type", "6"], ["6 "], [], []),
     (["Return"], ["Moved to 6."], ["Moved to 6."], []),
+    (["Escape"], ROW_6, [], []),
+    (["tap", "alt"], ["File."], [], ["word list.txt."]),
+    (["Down"], ["Open... Ctrl+O."], [], []),
+    (["Down"], ["Reload F5."], [], []),
+    (["Escape", "Escape"], ["File."] + ROW_6, [], []),
+    (["tap", "alt+e"], ["Copy Ctrl+C."], [], []),
+    (["g"], ["Go to position text."], [], []),
     (["Escape"], ROW_6, [], []),
     (["Tab"], ["1 invalid link."], [], []),
     (["Return"], ["Found at 8, line 1:8."], ["Found at 8, line 1:8."], []),
@@ -96,6 +106,8 @@ def xdotool(*arguments):
 def press(keys):
     if keys[0] == "type":
         command = ["type", "--delay", "80", keys[1]]
+    elif keys[0] == "tap":
+        command = ["key", "--delay", "0", keys[1]]
     else:
         command = ["key", "--delay", "80"] + keys
     subprocess.run(["xdotool"] + command, check=True)
