@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 
 #include "content/guess/MojibakeRows.h"
@@ -62,48 +63,55 @@ bool IsDenseLead(int lead) {
   return lead == 0xC3 || lead == 0xCE || lead == 0xCF || lead == 0xD0 || lead == 0xD1;
 }
 
-// The pair tables of ByteClasses for the lead bytes in `leads` (from C2 on) and the bytes
-// `nextOf` each: a class of the halves of the next bytes for each lead from E0 to EF, which
-// start the characters of most scripts, and one for each row of the other leads (C0 to DF and F0
-// to FF, whose characters are rarer), so that a table of eight classes is most often enough; past
-// sixteen, the last class takes the rest. How many tables of eight classes it takes.
-int TablesOfPairs(const std::array<bool, 256>& leads,
-                  const std::array<std::array<bool, 256>, 256>& nextOf, ByteClasses& classes) {
-  constexpr int kMost = 16;
+// The pairs of a UTF-8 lead byte and the byte after it, by `lead << 8 | next`.
+using LeadPairs = std::bitset<256 * 256>;
+
+// Pair tables of ByteClasses for `pairs`: a class of the halves of the next bytes for each lead
+// from E0 to EF, which start the characters of most scripts, and one for each row of the other
+// leads (C0 to DF and F0 to FF, whose characters are rarer), so that a table of eight classes is
+// most often enough; past eight classes a table, the last class takes the rest.
+struct PairClasses {
+  int tables = 0;                         // how many of the tables they take
+  std::array<std::uint8_t, 256> bitOf{};  // the class bit of each lead byte, 0 for none
+};
+PairClasses TablesOfPairs(const LeadPairs& pairs, std::span<PairTables> tables) {
+  const int most = 8 * static_cast<int>(tables.size());
   struct PairClass {
     std::uint16_t leadHighs = 0, leadLows = 0, nextHighs = 0, nextLows = 0;
   };
-  std::array<PairClass, kMost> made{};
+  std::array<PairClass, 16> made{};
   std::array<int, 256> classOf{};
   classOf.fill(-1);
+  PairClasses classes;
   int count = 0;
   for (int lead = 0xC2; lead < 256; ++lead) {
-    if (!leads[lead]) continue;
     const int group = (lead >> 4) == 0xE || IsDenseLead(lead) ? lead : lead >> 4;
-    if (classOf[group] < 0) {
-      classOf[group] = std::min(count, kMost - 1);
-      count = std::min(count + 1, kMost);
-    }
-    PairClass& pair = made[classOf[group]];
-    pair.leadHighs |= std::uint16_t(1 << (lead >> 4));
-    pair.leadLows |= std::uint16_t(1 << (lead & 15));
     for (int next = 0; next < 256; ++next) {
-      if (!nextOf[lead][next]) continue;
+      if (!pairs[lead << 8 | next]) continue;
+      if (classOf[group] < 0) {
+        classOf[group] = std::min(count, most - 1);
+        count = std::min(count + 1, most);
+      }
+      PairClass& pair = made[classOf[group]];
+      pair.leadHighs |= std::uint16_t(1 << (lead >> 4));
+      pair.leadLows |= std::uint16_t(1 << (lead & 15));
       pair.nextHighs |= std::uint16_t(1 << (next >> 4));
       pair.nextLows |= std::uint16_t(1 << (next & 15));
+      classes.bitOf[lead] = static_cast<std::uint8_t>(1 << (classOf[group] % 8));
     }
   }
   for (int c = 0; c < count; ++c) {
-    PairTables& tables = classes.pairs[c / 8];
+    PairTables& table = tables[c / 8];
     const auto bit = static_cast<std::uint8_t>(1 << (c % 8));
     for (int half = 0; half < 16; ++half) {
-      if (made[c].leadHighs >> half & 1) tables.leadHigh[half] |= bit;
-      if (made[c].leadLows >> half & 1) tables.leadLow[half] |= bit;
-      if (made[c].nextHighs >> half & 1) tables.nextHigh[half] |= bit;
-      if (made[c].nextLows >> half & 1) tables.nextLow[half] |= bit;
+      if (made[c].leadHighs >> half & 1) table.leadHigh[half] |= bit;
+      if (made[c].leadLows >> half & 1) table.leadLow[half] |= bit;
+      if (made[c].nextHighs >> half & 1) table.nextHigh[half] |= bit;
+      if (made[c].nextLows >> half & 1) table.nextLow[half] |= bit;
     }
   }
-  return (count + 7) / 8;
+  classes.tables = (count + 7) / 8;
+  return classes;
 }
 
 }  // namespace
@@ -168,17 +176,32 @@ void KindScanner::MakeScanTables(const TextEncoding& encoding, CharacterKinds ki
   TablesOfBytes(single, made.classes.high, made.classes.low);
   made.stopsScan = single;
   if (allHigh) return;
-  std::array<std::array<bool, 256>, 256> nextOf{};  // by lead byte
+  // Mojibake runs are passed over but where a character that may go on from the one before it
+  // comes right after one that may start a run.
+  const bool runs = kinds & kMojibake;
+  const auto others = static_cast<CharacterKinds>(kinds & ~kMojibake);
+  LeadPairs chosen, goesOn, starts;
   for (int lead = 0xC2; lead <= 0xF4; ++lead) {
     for (int second = kUTF8Leads[lead].secondLow; second <= kUTF8Leads[lead].secondHigh; ++second) {
       const auto [first, last] = CodePointsStartingWith(lead, second);
-      if (!AnyOfKindsIn(kinds, first, last)) continue;
-      made.leadPairs.set(lead << 8 | second);
+      const int pair = lead << 8 | second;
+      chosen[pair] = AnyOfKindsIn(others, first, last);
+      goesOn[pair] = runs && AnyMayContinueMojibake(first, last);
+      starts[pair] = runs && AnyMayStartMojibake(first, last);
+      if (!chosen[pair] && !goesOn[pair]) continue;
+      made.leadPairs.set(pair);
       made.stopsScan[lead] = true;
-      nextOf[lead][second] = true;
     }
   }
-  made.classes.pairTables = TablesOfPairs(made.stopsScan, nextOf, made.classes);
+  made.classes.pairTables = TablesOfPairs(chosen, made.classes.pairs).tables;
+  if (!runs) return;
+  made.classes.findsRuns = true;
+  TablesOfPairs(goesOn, std::span(&made.classes.runs.next, 1));
+  const PairClasses after = TablesOfPairs(starts, std::span(&made.classes.runs.after, 1));
+  for (int lead = 0xC2; lead <= 0xF4; ++lead) {
+    (kUTF8Leads[lead].length == 2 ? made.classes.runs.afterTwo : made.classes.runs.afterThree) |=
+        after.bitOf[lead];
+  }
 }
 
 std::uint64_t KindScanner::StartsIn(RowIndex start, int count) const {
@@ -210,7 +233,7 @@ RowIndex KindScanner::SkipForward(RowIndex from, RowIndex limit) const {
   if (kinds_ == 0) return limit;
   if (!tables_.scans || from >= limit) return from;
   const RowIndex lag = tables_.classes.utf8 ? 3 : 0;
-  const RowIndex ahead = std::max<RowIndex>(lag, tables_.classes.pairTables > 0 ? 1 : 0);
+  const RowIndex ahead = std::max<RowIndex>(lag, PairLag());
   const RowIndex start =
       from - std::min<RowIndex>(lag, static_cast<RowIndex>(ReadableBefore(from)));
   const RowIndex end = std::min(limit + ahead, rows_.BytesEnd());
@@ -243,8 +266,7 @@ RowIndex KindScanner::SkipBackward(RowIndex from, RowIndex limit) const {
   const RowIndex lag = tables_.classes.utf8 ? 3 : 0;
   // A sequence cut short by the end of the bytes is not seen by the UTF-8 check.
   if (!tables_.scans || from <= limit || from + lag > rows_.BytesEnd()) return from;
-  const RowIndex top = std::min(
-      from + std::max<RowIndex>(lag, tables_.classes.pairTables > 0 ? 1 : 0), rows_.BytesEnd());
+  const RowIndex top = std::min(from + std::max<RowIndex>(lag, PairLag()), rows_.BytesEnd());
   const std::uint8_t* bytes = rows_.BytesAt(limit);
   const std::size_t before = ReadableBefore(limit);
   for (auto size = static_cast<std::size_t>(top - limit);;) {
@@ -262,6 +284,10 @@ RowIndex KindScanner::SkipBackward(RowIndex from, RowIndex limit) const {
   }
 }
 
+RowIndex KindScanner::PairLag() const {
+  return tables_.classes.pairTables > 0 || tables_.classes.findsRuns ? 1 : 0;
+}
+
 bool KindScanner::StopsAt(RowIndex row) const {
   const std::uint8_t byte = rows_.ByteAt(row);
   if (!tables_.stopsScan[byte]) return false;
@@ -273,17 +299,18 @@ bool KindScanner::StopsAt(RowIndex row) const {
       UTF8SequenceAt(rows_.BytesAt(row), rows_.BytesAt(rows_.BytesEnd()));
   return sequence.problem != IllFormed::kNone ||
          IsOfKinds(kinds_, sequence.codePoint, false, row == 0) ||
-         (mojibake_ && MayContinueMojibake(sequence.codePoint) && AfterMojibakeStart(row));
+         (mojibake_ && AfterMojibakeStart(row, SetsContinuingMojibake(sequence.codePoint)));
 }
 
-bool KindScanner::AfterMojibakeStart(RowIndex row) const {
+bool KindScanner::AfterMojibakeStart(RowIndex row, std::uint8_t sets) const {
+  if (sets == 0) return false;
   const std::size_t readable = ReadableBefore(row);
   const std::uint8_t* p = rows_.BytesAt(row);
   for (std::size_t k = 2; k <= 3 && k <= readable; ++k) {
     if (IsUTF8Trail(p[-static_cast<std::ptrdiff_t>(k)])) continue;
     const DecodedSequence sequence = UTF8SequenceAt(p - k, p);
     return sequence.problem == IllFormed::kNone && sequence.length == static_cast<int>(k) &&
-           MayStartMojibake(sequence.codePoint);
+           (SetsStartingMojibake(sequence.codePoint) & sets) != 0;
   }
   return false;
 }
