@@ -66,51 +66,61 @@ bool IsDenseLead(int lead) {
 // The pairs of a UTF-8 lead byte and the byte after it, by `lead << 8 | next`.
 using LeadPairs = std::bitset<256 * 256>;
 
-// Pair tables of ByteClasses for `pairs`: a class of the halves of the next bytes for each lead
-// from E0 to EF, which start the characters of most scripts, and one for each row of the other
-// leads (C0 to DF and F0 to FF, whose characters are rarer), so that a table of eight classes is
-// most often enough; past eight classes a table, the last class takes the rest.
+// Pair tables of ByteClasses for `pairs`, each class a set of lead bytes and a set of next bytes
+// told by their halves (any of the one, then any of the other, is a pair of the class), as few
+// pairs as the tables allow taken that are not in `pairs`:
+// - where there are tables enough, a class for each lead and each set of low halves of its next
+//   bytes, which is exact;
+// - else a class for each lead;
+// - else one for each lead from E0 to EF, which start the characters of most scripts, and for
+//   each row of the other leads (C0 to DF and F0 to FF, whose characters are rarer); past eight
+//   classes a table, the last class takes the rest.
 struct PairClasses {
   int tables = 0;                         // how many of the tables they take
-  std::array<std::uint8_t, 256> bitOf{};  // the class bit of each lead byte, 0 for none
+  std::array<std::uint8_t, 256> bitOf{};  // the class bits of each lead byte, 0 for none
 };
 PairClasses TablesOfPairs(const LeadPairs& pairs, std::span<PairTables> tables) {
   const int most = 8 * static_cast<int>(tables.size());
-  struct PairClass {
-    std::uint16_t leadHighs = 0, leadLows = 0, nextHighs = 0, nextLows = 0;
+  std::array<std::array<std::uint16_t, 16>, 256> lowsOf{};  // by lead byte and high half
+  for (int pair = 0; pair < 256 * 256; ++pair) {
+    if (pairs[pair]) lowsOf[pair >> 8][pair >> 4 & 15] |= std::uint16_t(1 << (pair & 15));
+  }
+  const auto keyOf = [&lowsOf](int level, int lead, int high) -> std::uint32_t {
+    if (level == 0) return static_cast<std::uint32_t>(lead << 16 | lowsOf[lead][high]);
+    if (level == 1 || (lead >> 4) == 0xE || IsDenseLead(lead)) return lead;
+    return lead >> 4;
   };
-  std::array<PairClass, 16> made{};
-  std::array<int, 256> classOf{};
-  classOf.fill(-1);
-  PairClasses classes;
-  int count = 0;
-  for (int lead = 0xC2; lead < 256; ++lead) {
-    const int group = (lead >> 4) == 0xE || IsDenseLead(lead) ? lead : lead >> 4;
-    for (int next = 0; next < 256; ++next) {
-      if (!pairs[lead << 8 | next]) continue;
-      if (classOf[group] < 0) {
-        classOf[group] = std::min(count, most - 1);
-        count = std::min(count + 1, most);
+  const auto classesAt = [&](int level) {
+    std::map<std::uint32_t, int> classOf;
+    for (int lead = 0; lead < 256; ++lead) {
+      for (int high = 0; high < 16; ++high) {
+        if (lowsOf[lead][high] != 0) classOf.emplace(keyOf(level, lead, high), 0);
       }
-      PairClass& pair = made[classOf[group]];
-      pair.leadHighs |= std::uint16_t(1 << (lead >> 4));
-      pair.leadLows |= std::uint16_t(1 << (lead & 15));
-      pair.nextHighs |= std::uint16_t(1 << (next >> 4));
-      pair.nextLows |= std::uint16_t(1 << (next & 15));
-      classes.bitOf[lead] = static_cast<std::uint8_t>(1 << (classOf[group] % 8));
+    }
+    return classOf;
+  };
+  int level = 0;
+  while (level < 2 && std::ssize(classesAt(level)) > most) ++level;
+  std::map<std::uint32_t, int> classOf = classesAt(level);
+  int count = 0;
+  for (auto& [key, c] : classOf) c = std::min(count++, most - 1);
+  PairClasses classes;
+  classes.tables = (std::min(count, most) + 7) / 8;
+  for (int lead = 0; lead < 256; ++lead) {
+    for (int high = 0; high < 16; ++high) {
+      if (lowsOf[lead][high] == 0) continue;
+      const int c = classOf[keyOf(level, lead, high)];
+      PairTables& table = tables[c / 8];
+      const auto bit = static_cast<std::uint8_t>(1 << (c % 8));
+      table.leadHigh[lead >> 4] |= bit;
+      table.leadLow[lead & 15] |= bit;
+      table.nextHigh[high] |= bit;
+      for (int low = 0; low < 16; ++low) {
+        if (lowsOf[lead][high] >> low & 1) table.nextLow[low] |= bit;
+      }
+      classes.bitOf[lead] |= bit;
     }
   }
-  for (int c = 0; c < count; ++c) {
-    PairTables& table = tables[c / 8];
-    const auto bit = static_cast<std::uint8_t>(1 << (c % 8));
-    for (int half = 0; half < 16; ++half) {
-      if (made[c].leadHighs >> half & 1) table.leadHigh[half] |= bit;
-      if (made[c].leadLows >> half & 1) table.leadLow[half] |= bit;
-      if (made[c].nextHighs >> half & 1) table.nextHigh[half] |= bit;
-      if (made[c].nextLows >> half & 1) table.nextLow[half] |= bit;
-    }
-  }
-  classes.tables = (count + 7) / 8;
   return classes;
 }
 
