@@ -52,6 +52,19 @@ void BM_CountKinds(benchmark::State& state) {
 }
 BENCHMARK(BM_CountKinds)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// Every kind but mojibake: what telling mojibake adds to the counts.
+void BM_CountKindsButMojibake(benchmark::State& state) {
+  const ContentRows rows(SampleNumber(state.range(0)), Encodings::UTF8(), kNames);
+  for (auto _ : state) {
+    KindCounts counts;
+    CountKinds(rows, 0, rows.Count(), kNonAscii | kInvalid | kInvisible | kControl | kBidi, counts);
+    benchmark::DoNotOptimize(counts);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kInput));
+  state.SetLabel(LabelOf(state.range(0)));
+}
+BENCHMARK(BM_CountKindsButMojibake)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 // Invalid characters alone, as --check counts them.
 void BM_CountInvalid(benchmark::State& state) {
   const ContentRows rows(SampleNumber(state.range(0)), Encodings::UTF8(), kNames);

@@ -159,8 +159,10 @@ void ByDensityOfIllFormed(RowIndex from, RowIndex to, const KindTally& invalid, 
 
 // UTF-8 or a single-byte set: ASCII characters and the bytes that start non-ASCII ones are
 // counted a chunk at a time, and the few characters of other kinds found by ChosenRows, which
-// passes over valid text whose lead bytes and the bytes after them start none.
-void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, KindCounts& counts) {
+// passes over valid text whose lead bytes and the bytes after them start none. Every kind of
+// `kinds` is counted, which are all but maybe mojibake.
+void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, CharacterKinds kinds,
+                    KindCounts& counts) {
   // Every UTF-8 byte from C0 on starts a character (a continuation byte is below C0), every byte
   // from 80 on in a single-byte set; a UTF-8 continuation byte that starts one is ill-formed.
   const bool utf8 = rows.Encoding().GetKind() == TextEncoding::Kind::UTF8;
@@ -175,10 +177,10 @@ void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, KindCou
   // before the range).
   if (!anyHigh) return;
   const auto searched = [&](RowIndex at, RowIndex end) {
-    ChosenRows rare(rows, kInvalid | kInvisible | kControl | kMojibake, at, end,
+    ChosenRows rare(rows, kinds & (kInvalid | kInvisible | kControl | kMojibake), at, end,
                     AsciiCharacters::kPassedOver);
     for (RowRun run = rare.Next(); run.count > 0 && run.first < end; run = rare.Next()) {
-      CountStarts(rows, run.first, std::min(run.first + run.count, end), kAllKinds, counts,
+      CountStarts(rows, run.first, std::min(run.first + run.count, end), kinds, counts,
                   nonAsciiLead);
     }
   };
@@ -186,10 +188,11 @@ void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, KindCou
   // Ill-formed bytes counted without stopping at each, the other characters found past them.
   const auto counted = [&](RowIndex at, RowIndex end) {
     CountIllFormed(rows, at, end, counts.invalid, &counts.nonAscii);
-    constexpr CharacterKinds kRare = kInvisible | kControl | kBidi | kMojibake;
-    ChosenRows rare(rows, kRare, at, end, AsciiCharacters::kPassedOver);
-    for (RowRun run = rare.Next(); run.count > 0 && run.first < end; run = rare.Next()) {
-      CountStarts(rows, run.first, std::min(run.first + run.count, end), kRare, counts);
+    const auto rare =
+        static_cast<CharacterKinds>(kinds & (kInvisible | kControl | kBidi | kMojibake));
+    ChosenRows chosen(rows, rare, at, end, AsciiCharacters::kPassedOver);
+    for (RowRun run = chosen.Next(); run.count > 0 && run.first < end; run = chosen.Next()) {
+      CountStarts(rows, run.first, std::min(run.first + run.count, end), rare, counts);
     }
   };
   ByDensityOfIllFormed(from, to, counts.invalid, searched, counted);
@@ -204,25 +207,26 @@ void KindTally::Add(RowIndex row, std::uint64_t count) {
 }
 
 void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, KindCounts& counts) {
-  const RowIndex from = std::max(first, rows.FirstRow());
-  const RowIndex to = std::min(end, rows.Count());
-  if (from >= to) return;
-  // Counting a byte at a time needs every byte below 80 to be a character, and every byte from
-  // 80 on but UTF-8 continuation bytes to start one.
-  const TextEncoding& encoding = rows.Encoding();
-  if (!encoding.AsciiBytesAreCharacters() || encoding.GetKind() == TextEncoding::Kind::Converter) {
-    CountStarts(rows, from, to, kAllKinds, counts);
-    return;
-  }
-  CountByteKinds(rows, from, to, counts);
+  CountKinds(rows, first, end, kAllKinds, counts);
 }
 
 void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, CharacterKinds kinds,
                 KindCounts& counts) {
-  if ((kinds & kAllKinds) == kAllKinds) return CountKinds(rows, first, end, counts);
   const RowIndex from = std::max(first, rows.FirstRow());
   const RowIndex to = std::min(end, rows.Count());
   if (from >= to) return;
+  // Every kind, with or without mojibake, which is told apart from the others.
+  if (((kinds | kMojibake) & kAllKinds) == kAllKinds) {
+    const auto counted = static_cast<CharacterKinds>(kinds & kAllKinds);
+    // Counting a byte at a time needs every byte below 80 to be a character, and every byte
+    // from 80 on but UTF-8 continuation bytes to start one.
+    const TextEncoding& encoding = rows.Encoding();
+    if (!encoding.AsciiBytesAreCharacters() ||
+        encoding.GetKind() == TextEncoding::Kind::Converter) {
+      return CountStarts(rows, from, to, counted, counts);
+    }
+    return CountByteKinds(rows, from, to, counted, counts);
+  }
   const auto searched = [&](CharacterKinds found, RowIndex at, RowIndex end) {
     if (found == 0) return;
     ChosenRows chosen(rows, found, at, end);
