@@ -154,16 +154,21 @@ struct Ssse3Step {
     const __m128i prev2 = _mm_alignr_epi8(bytes, before, 14);
     const __m128i prev3 = _mm_alignr_epi8(bytes, before, 13);
     if (classes.findsRuns) {
-      const Ssse3Halves halves2 = HalvesOf(prev2), halves3 = HalvesOf(prev3);
-      const Ssse3Halves halves4 = HalvesOf(_mm_alignr_epi8(bytes, before, 12));
-      const __m128i after =
-          _mm_or_si128(_mm_and_si128(PairIn(runAfter, halves3, halves2),
-                                     _mm_set1_epi8(static_cast<char>(classes.runs.afterTwo))),
-                       _mm_and_si128(PairIn(runAfter, halves4, halves3),
-                                     _mm_set1_epi8(static_cast<char>(classes.runs.afterThree))));
-      // Not 0 where both are not.
-      parts.pairs =
-          _mm_or_si128(parts.pairs, _mm_min_epu8(PairIn(runNext, prevHalves, halves), after));
+      // The character before a run's second one ends with a byte from 80 on: most text has few
+      // pairs of `next` there, and the lookups of `after` are made only for those.
+      const __m128i next = _mm_and_si128(PairIn(runNext, prevHalves, halves),
+                                         _mm_cmplt_epi8(prev2, _mm_setzero_si128()));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi8(next, _mm_setzero_si128())) != 0xFFFF) {
+        const Ssse3Halves halves2 = HalvesOf(prev2), halves3 = HalvesOf(prev3);
+        const Ssse3Halves halves4 = HalvesOf(_mm_alignr_epi8(bytes, before, 12));
+        const __m128i after =
+            _mm_or_si128(_mm_and_si128(PairIn(runAfter, halves3, halves2),
+                                       _mm_set1_epi8(static_cast<char>(classes.runs.afterTwo))),
+                         _mm_and_si128(PairIn(runAfter, halves4, halves3),
+                                       _mm_set1_epi8(static_cast<char>(classes.runs.afterThree))));
+        // Not 0 where both are not.
+        parts.pairs = _mm_or_si128(parts.pairs, _mm_min_epu8(next, after));
+      }
     }
     if (!classes.utf8) return parts;
     const __m128i pairErrors =
@@ -276,14 +281,19 @@ __attribute__((target("avx2"))) bool Avx2Passes(const std::uint8_t* p, __m128i b
     const __m256i prev2 = _mm256_alignr_epi8(bytes, earlier[h], 14);
     const __m256i prev3 = _mm256_alignr_epi8(bytes, earlier[h], 13);
     if (classes.findsRuns) {
-      const Avx2Halves halves2 = Avx2HalvesOf(prev2), halves3 = Avx2HalvesOf(prev3);
-      const Avx2Halves halves4 = Avx2HalvesOf(_mm256_alignr_epi8(bytes, earlier[h], 12));
-      const __m256i after = _mm256_or_si256(
-          _mm256_and_si256(Avx2PairIn(classes.runs.after, halves3, halves2),
-                           _mm256_set1_epi8(static_cast<char>(classes.runs.afterTwo))),
-          _mm256_and_si256(Avx2PairIn(classes.runs.after, halves4, halves3),
-                           _mm256_set1_epi8(static_cast<char>(classes.runs.afterThree))));
-      any = _mm256_or_si256(any, _mm256_min_epu8(Avx2PairIn(classes.runs.next, prev1, own), after));
+      // As in Ssse3Step.
+      const __m256i next = _mm256_and_si256(Avx2PairIn(classes.runs.next, prev1, own),
+                                            _mm256_cmpgt_epi8(_mm256_setzero_si256(), prev2));
+      if (!_mm256_testz_si256(next, next)) {
+        const Avx2Halves halves2 = Avx2HalvesOf(prev2), halves3 = Avx2HalvesOf(prev3);
+        const Avx2Halves halves4 = Avx2HalvesOf(_mm256_alignr_epi8(bytes, earlier[h], 12));
+        const __m256i after = _mm256_or_si256(
+            _mm256_and_si256(Avx2PairIn(classes.runs.after, halves3, halves2),
+                             _mm256_set1_epi8(static_cast<char>(classes.runs.afterTwo))),
+            _mm256_and_si256(Avx2PairIn(classes.runs.after, halves4, halves3),
+                             _mm256_set1_epi8(static_cast<char>(classes.runs.afterThree))));
+        any = _mm256_or_si256(any, _mm256_min_epu8(next, after));
+      }
     }
     if (!classes.utf8) continue;
     const __m256i pairErrors =
