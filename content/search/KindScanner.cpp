@@ -215,13 +215,19 @@ void KindScanner::MakeScanTables(const TextEncoding& encoding, CharacterKinds ki
 }
 
 std::uint64_t KindScanner::StartsIn(RowIndex start, int count) const {
-  const std::uint64_t candidates = Candidates(start, count);
+  std::uint64_t candidates = Candidates(start, count);
+  // Where the scan passes over ill-formed bytes of no chosen kind, the bytes it stops at are the
+  // only ones that may start a chosen character, and a mojibake run starts two or three bytes
+  // before one of them (those that may start one that goes on past the rows are all asked).
+  const bool stopsTell = tables_.scans && !(kinds_ & kInvalid);
+  if (stopsTell && candidates != 0) {
+    const std::uint64_t stops = ScanStopsIn(start, count);
+    candidates &=
+        stops | (mojibake_ ? stops >> 2 | stops >> 3 | ~LowBits(std::max(0, count - 3)) : 0);
+  }
   if (candidates == 0) return 0;
   std::uint64_t chosen = 0;
   const std::uint64_t starts = ~rows_.TagMask(start, count) & LowBits(count);
-  // Where the scan passes over ill-formed bytes of no chosen kind, the bytes it stops at are the
-  // only ones that may start a chosen character.
-  const bool stopsTell = tables_.scans && !(kinds_ & kInvalid);
   for (std::uint64_t left = starts & candidates; left != 0; left &= left - 1) {
     const int i = std::countr_zero(left);
     // A mojibake run starts a character before the one the scan stops at: it is asked of its
@@ -232,6 +238,27 @@ std::uint64_t KindScanner::StartsIn(RowIndex start, int count) const {
     if (chosenAt) chosen |= std::uint64_t{1} << i;
   }
   return chosen;
+}
+
+std::uint64_t KindScanner::ScanStopsIn(RowIndex start, int count) const {
+  const std::uint8_t* bytes = rows_.BytesAt(start);
+  const std::size_t before = ReadableBefore(start);
+  const auto size =
+      static_cast<std::size_t>(std::min<RowIndex>(count + PairLag(), rows_.BytesEnd() - start));
+  std::uint64_t stops = 0;
+  for (std::size_t offset = 0;;) {
+    const ScanStop stop =
+        ScanForward(bytes + offset, size - offset, before + offset, tables_.classes);
+    const std::size_t at = offset + stop.offset;
+    // The last bytes, too few for a step, are not scanned: what starts there is kept, and so is a
+    // lead byte whose pair the scan would stop at there.
+    if (!stop.Any()) {
+      return stops | ~LowBits(std::max(0, static_cast<int>(at) - static_cast<int>(PairLag())));
+    }
+    // A pair stops the scan on the byte after its lead byte.
+    stops |= std::uint64_t{stop.classes} << at | std::uint64_t{stop.pairs} << at >> 1;
+    offset = at + kStep;
+  }
 }
 
 // The UTF-8 check stops at most three bytes from where each ill-formed sequence starts, before

@@ -62,6 +62,9 @@ class KindScanner {
   static const Tables& SharedTables(const TextEncoding& encoding, CharacterKinds kinds,
                                     bool asciiBytesAreCharacters, AsciiCharacters ascii);
   static void MakeScanTables(const TextEncoding& encoding, CharacterKinds kinds, Tables& made);
+  // Bit i set where the scan stops at the character of row `start + i`, for `count` rows (at
+  // most 64), and for those at the end too few for a step of the scan.
+  std::uint64_t ScanStopsIn(RowIndex start, int count) const;
   // Bit i set where the byte of row `start + i` does not rule out a chosen character.
   std::uint64_t Candidates(RowIndex start, int count) const;
   // How many bytes past a character's lead byte the scan stops at it: 1 where pairs stop it.
