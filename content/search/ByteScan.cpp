@@ -119,7 +119,6 @@ struct Ssse3Step {
   // The tables, loaded once for the whole scan.
   __m128i high = Table(classes.high.data()), low = Table(classes.low.data());
   Ssse3Pair pairs[2] = {Pair(classes.pairs[0]), Pair(classes.pairs[1])};
-  Ssse3Pair runNext = Pair(classes.runs.next), runAfter = Pair(classes.runs.after);
   __m128i firstHigh = Table(kFirstHigh), firstLow = Table(kFirstLow),
           secondHigh = Table(kSecondHigh);
 
@@ -139,7 +138,8 @@ struct Ssse3Step {
     __m128i classes, pairs, illFormed;
   };
 
-  __attribute__((target("ssse3"))) Parts Of(__m128i bytes, __m128i before) const {
+  // Inlined into the scans, which call it for every step.
+  __attribute__((target("ssse3"), always_inline)) Parts Of(__m128i bytes, __m128i before) const {
     const __m128i zero = _mm_setzero_si128();
     const Ssse3Halves halves = HalvesOf(bytes);
     Parts parts{_mm_and_si128(_mm_shuffle_epi8(this->high, halves.high),
@@ -156,11 +156,12 @@ struct Ssse3Step {
     if (classes.findsRuns) {
       // The character before a run's second one ends with a byte from 80 on: most text has few
       // pairs of `next` there, and the lookups of `after` are made only for those.
-      const __m128i next = _mm_and_si128(PairIn(runNext, prevHalves, halves),
+      const __m128i next = _mm_and_si128(PairIn(Pair(classes.runs.next), prevHalves, halves),
                                          _mm_cmplt_epi8(prev2, _mm_setzero_si128()));
       if (_mm_movemask_epi8(_mm_cmpeq_epi8(next, _mm_setzero_si128())) != 0xFFFF) {
         const Ssse3Halves halves2 = HalvesOf(prev2), halves3 = HalvesOf(prev3);
         const Ssse3Halves halves4 = HalvesOf(_mm_alignr_epi8(bytes, before, 12));
+        const Ssse3Pair runAfter = Pair(classes.runs.after);
         const __m128i after =
             _mm_or_si128(_mm_and_si128(PairIn(runAfter, halves3, halves2),
                                        _mm_set1_epi8(static_cast<char>(classes.runs.afterTwo))),
@@ -184,8 +185,8 @@ struct Ssse3Step {
     return parts;
   }
 
-  __attribute__((target("ssse3"))) ScanStop operator()(__m128i bytes, __m128i before,
-                                                       std::size_t offset) const {
+  __attribute__((target("ssse3"), always_inline)) ScanStop operator()(__m128i bytes, __m128i before,
+                                                                      std::size_t offset) const {
     const Parts parts = Of(bytes, before);
     return {offset, Lanes(parts.classes), Lanes(parts.pairs), Lanes(parts.illFormed)};
   }
@@ -309,6 +310,27 @@ __attribute__((target("avx2"))) bool Avx2Passes(const std::uint8_t* p, __m128i b
   return _mm256_testz_si256(any, any) != 0;
 }
 
+constexpr std::size_t kQuad = 4 * kStep;
+
+__attribute__((target("ssse3"))) void LoadQuad(const std::uint8_t* p, __m128i (&bytes)[4]) {
+  for (int i = 0; i < 4; ++i) {
+    bytes[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i * kStep));
+  }
+}
+
+// Whether the four steps of `bytes`, at `p`, after `previous`, stop the scan nowhere: ASCII ones
+// (the most of most text) quicker, others two steps at once where the processor has AVX2 (`wide`).
+__attribute__((target("ssse3"), always_inline)) inline bool QuadPasses(const Ssse3Step& step,
+                                                                       bool wide,
+                                                                       const std::uint8_t* p,
+                                                                       const __m128i (&bytes)[4],
+                                                                       __m128i previous) {
+  const __m128i all =
+      _mm_or_si128(_mm_or_si128(bytes[0], bytes[1]), _mm_or_si128(bytes[2], bytes[3]));
+  if (_mm_movemask_epi8(all) == 0) return AsciiPasses(bytes, previous, step.classes);
+  return wide ? Avx2Passes(p, previous, step.classes) : step.Passes(bytes, previous);
+}
+
 __attribute__((target("ssse3"))) ScanStop Ssse3Forward(const std::uint8_t* p, std::size_t size,
                                                        std::size_t before,
                                                        const ByteClasses& classes) {
@@ -318,8 +340,7 @@ __attribute__((target("ssse3"))) ScanStop Ssse3Forward(const std::uint8_t* p, st
   BytesBefore(p, before, first);
   __m128i previous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
   std::size_t offset = 0;
-  // Four steps at once while none stops the scan, ASCII ones (the most of most text) quicker.
-  constexpr std::size_t kQuad = 4 * kStep;
+  // Four steps at once while none stops the scan.
   while (offset + kQuad <= size) {
     __m128i bytes[4];
     for (int i = 0; i < 4; ++i) {
@@ -355,7 +376,22 @@ __attribute__((target("ssse3"))) ScanStop Ssse3Backward(const std::uint8_t* p, s
                                                         std::size_t before,
                                                         const ByteClasses& classes) {
   const Ssse3Step step{classes};
+  const bool wide = HasAvx2();
   std::size_t offset = size;
+  // Four steps at once while none stops the scan, as forward, down to the first step whose bytes
+  // before it start before p.
+  while (offset >= kQuad + kStep) {
+    const std::size_t at = offset - kQuad;
+    __m128i bytes[4];
+    LoadQuad(p + at, bytes);
+    const __m128i previous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at - kStep));
+    offset = at;
+    if (QuadPasses(step, wide, p + at, bytes, previous)) continue;
+    for (int i = 3; i >= 0; --i) {
+      const ScanStop stop = step(bytes[i], i > 0 ? bytes[i - 1] : previous, at + i * kStep);
+      if (stop.Any()) return stop;
+    }
+  }
   for (; offset >= kStep; offset -= kStep) {
     const std::size_t at = offset - kStep;
     std::uint8_t earlier[kStep];

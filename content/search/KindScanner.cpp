@@ -67,12 +67,11 @@ bool IsDenseLead(int lead) {
 using LeadPairs = std::bitset<256 * 256>;
 
 // Pair tables of ByteClasses for `pairs`, each class a set of lead bytes and a set of next bytes
-// told by their halves (any of the one, then any of the other, is a pair of the class), as few
-// pairs as the tables allow taken that are not in `pairs`:
-// - where there are tables enough, a class for each lead and each set of low halves of its next
-//   bytes, which is exact;
-// - else a class for each lead;
-// - else one for each lead from E0 to EF, which start the characters of most scripts, and for
+// told by their halves (any of the one, then any of the other, is a pair of the class), in as few
+// tables as may be, taking as few pairs not in `pairs` as those tables allow:
+// - a class for each lead and each set of low halves of its next bytes, which is exact;
+// - or one for each lead;
+// - or one for each lead from E0 to EF, which start the characters of most scripts, and for
 //   each row of the other leads (C0 to DF and F0 to FF, whose characters are rarer); past eight
 //   classes a table, the last class takes the rest.
 struct PairClasses {
@@ -99,8 +98,15 @@ PairClasses TablesOfPairs(const LeadPairs& pairs, std::span<PairTables> tables) 
     }
     return classOf;
   };
+  // The fewest tables, each a few more lookups of every byte scanned, then the fewest pairs taken
+  // that are not in `pairs`.
+  const auto tablesAt = [&](int level) {
+    return std::min<int>((std::ssize(classesAt(level)) + 7) / 8, static_cast<int>(tables.size()));
+  };
   int level = 0;
-  while (level < 2 && std::ssize(classesAt(level)) > most) ++level;
+  for (int coarser = 1; coarser <= 2; ++coarser) {
+    if (tablesAt(coarser) < tablesAt(level)) level = coarser;
+  }
   std::map<std::uint32_t, int> classOf = classesAt(level);
   int count = 0;
   for (auto& [key, c] : classOf) c = std::min(count++, most - 1);
