@@ -456,7 +456,9 @@ ScanStop NeonStep(uint8x16_t bytes, uint8x16_t before, const ByteClasses& classe
         vandq_u8(NeonPairIn(classes.runs.after, prev3, prev2), vdupq_n_u8(classes.runs.afterTwo)),
         vandq_u8(NeonPairIn(classes.runs.after, prev4, prev3),
                  vdupq_n_u8(classes.runs.afterThree)));
-    stop.pairs |= Lanes(vminq_u8(NeonPairIn(classes.runs.next, prev1, bytes), after));
+    const uint8x16_t next =
+        vandq_u8(NeonPairIn(classes.runs.next, prev1, bytes), vcgeq_u8(prev2, vdupq_n_u8(0x80)));
+    stop.pairs |= Lanes(vminq_u8(next, after));
   }
   if (!classes.utf8) return stop;
   const uint8x16_t pairErrors = vandq_u8(
@@ -527,8 +529,8 @@ ScanStop PlainStep(const std::uint8_t* p, std::size_t before, const ByteClasses&
       const std::uint8_t prev2 = bytes[kStep + i - 2];
       const std::uint8_t prev3 = bytes[kStep + i - 3];
       const std::uint8_t prev4 = bytes[kStep + i - 4];
-      if ((PairIn(runs.after, prev3, prev2) & runs.afterTwo) ||
-          (PairIn(runs.after, prev4, prev3) & runs.afterThree)) {
+      if (prev2 >= 0x80 && ((PairIn(runs.after, prev3, prev2) & runs.afterTwo) ||
+                            (PairIn(runs.after, prev4, prev3) & runs.afterThree))) {
         stop.pairs |= bit;
       }
     }

@@ -15,11 +15,11 @@ namespace quillet {
 // - pairs of bytes a, b of some classes: when, in one of the pair tables, leadHigh[a >> 4] &
 //   leadLow[a & 15] & nextHigh[b >> 4] & nextLow[b & 15] is not 0 (the UTF-8 lead bytes of some
 //   characters and the bytes that may follow them);
-// - with `runs`, a pair of `runs.next` whose first byte comes right after a character of two
-//   bytes that starts with a pair of `runs.after` (a class of `runs.afterTwo`), or of three bytes
-//   (a class of `runs.afterThree`): a character that goes on from the one before it, as the second
-//   character of a mojibake run does (text dense with characters that may be in a run has few
-//   that may start one right before another);
+// - with `runs`, a pair of `runs.next` whose first byte comes right after a byte from 80 on
+//   that ends a character of two bytes that starts with a pair of `runs.after` (a class of
+//   `runs.afterTwo`), or of three bytes (a class of `runs.afterThree`): a character that goes on
+//   from the one before it, as the second character of a mojibake run does (text dense with
+//   characters that may be in a run has few that may start one right before another);
 // - with `utf8`, bytes where the UTF-8 read so far is ill-formed: the check of Keiser and Lemire
 //   ("Validating UTF-8 in less than one instruction per byte", 2021), which looks at each byte
 //   with the three before it. The byte it stops at is at most three bytes past the start of the
