@@ -68,6 +68,54 @@ struct FirstOfChunk {
   }
 };
 
+// Of `size` bytes (up to kLaneChunkBytes): the ASCII controls but tab, line feed and carriage
+// return, and the bytes from `nonAsciiLead` on, a lane of `Lanes` at a time; the bytes ORed.
+struct ByteTallies {
+  std::uint64_t controls = 0, leads = 0;
+  std::uint8_t ored = 0;
+};
+template <class Lanes>
+[[gnu::always_inline]] inline ByteTallies TallyBytes(const std::uint8_t* bytes, std::size_t size,
+                                                     std::uint8_t nonAsciiLead) {
+  Lanes controls{};
+  Lanes leads{};
+  Lanes ored{};
+  std::size_t i = 0;
+  for (; i + sizeof(Lanes) <= size; i += sizeof(Lanes)) {
+    Lanes lanes;
+    std::memcpy(&lanes, bytes + i, sizeof(Lanes));
+    // Each comparison is all ones where true: subtracting it counts one.
+    controls -= reinterpret_cast<Lanes>(
+        ((lanes < 0x20) & (lanes != '\t') & (lanes != '\n') & (lanes != '\r')) | (lanes == 0x7F));
+    leads -= reinterpret_cast<Lanes>(lanes >= nonAsciiLead);
+    ored |= lanes;
+  }
+  ByteTallies tallies{SumOfLanes(controls), SumOfLanes(leads), 0};
+  for (std::size_t k = 0; k < sizeof(Lanes); ++k) tallies.ored |= ored[k];
+  for (; i < size; ++i) {
+    tallies.controls += IsStrayAsciiControl(bytes[i]);
+    tallies.leads += bytes[i] >= nonAsciiLead;
+    tallies.ored |= bytes[i];
+  }
+  return tallies;
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) ByteTallies WideTallies(const std::uint8_t* bytes, std::size_t size,
+                                                        std::uint8_t nonAsciiLead) {
+  return TallyBytes<WideByteLanes>(bytes, size, nonAsciiLead);
+}
+#endif
+
+// Twice the bytes an instruction where the processor has AVX2.
+ByteTallies TalliesOf(const std::uint8_t* bytes, std::size_t size, std::uint8_t nonAsciiLead) {
+#if defined(__x86_64__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return WideTallies(bytes, size, nonAsciiLead);
+#endif
+  return TallyBytes<ByteLanes>(bytes, size, nonAsciiLead);
+}
+
 // Of `size` bytes (up to kLaneChunkBytes) from `row`, in a set where every byte below 80 is an
 // ASCII character: the ASCII controls but tab, line feed and carriage return, each one both a
 // control and invisible, and the bytes from `nonAsciiLead` on, each of which starts a non-ASCII
@@ -75,28 +123,10 @@ struct FirstOfChunk {
 bool CountByteChunk(const ContentRows& rows, RowIndex row, std::size_t size,
                     std::uint8_t nonAsciiLead, KindCounts& counts) {
   const std::uint8_t* bytes = rows.BytesAt(row);
-  ByteLanes controls{};
-  ByteLanes leads{};
-  ByteLanes ored{};
-  std::size_t i = 0;
-  for (; i + kByteLanes <= size; i += kByteLanes) {
-    ByteLanes lanes;
-    std::memcpy(&lanes, bytes + i, kByteLanes);
-    // Each comparison is all ones where true: subtracting it counts one.
-    controls -= reinterpret_cast<ByteLanes>(
-        ((lanes < 0x20) & (lanes != '\t') & (lanes != '\n') & (lanes != '\r')) | (lanes == 0x7F));
-    leads -= reinterpret_cast<ByteLanes>(lanes >= nonAsciiLead);
-    ored |= lanes;
-  }
-  std::uint8_t anyByte = 0;
-  for (std::size_t k = 0; k < kByteLanes; ++k) anyByte |= ored[k];
-  std::uint64_t controlCount = SumOfLanes(controls);
-  std::uint64_t leadCount = SumOfLanes(leads);
-  for (; i < size; ++i) {
-    controlCount += IsStrayAsciiControl(bytes[i]);
-    leadCount += bytes[i] >= nonAsciiLead;
-    anyByte |= bytes[i];
-  }
+  const ByteTallies tallies = TalliesOf(bytes, size, nonAsciiLead);
+  const std::uint64_t controlCount = tallies.controls;
+  const std::uint64_t leadCount = tallies.leads;
+  const std::uint8_t anyByte = tallies.ored;
   // Where the first ones are, once for each kind: the bytes are gone over again.
   FirstOfChunk control{row, controlCount > 0 && !counts.controls.first};
   FirstOfChunk invisible{row, controlCount > 0 && !counts.invisible.first};

@@ -99,10 +99,9 @@ PairClasses TablesOfPairs(const LeadPairs& pairs, std::span<PairTables> tables) 
     return classOf;
   };
   // The fewest tables, each a few more lookups of every byte scanned, then the fewest pairs taken
-  // that are not in `pairs`.
-  const auto tablesAt = [&](int level) {
-    return std::min<int>((std::ssize(classesAt(level)) + 7) / 8, static_cast<int>(tables.size()));
-  };
+  // that are not in `pairs`; more than there are, whose last class takes the rest, are fewest pairs
+  // taken by none.
+  const auto tablesAt = [&](int level) { return (std::ssize(classesAt(level)) + 7) / 8; };
   int level = 0;
   for (int coarser = 1; coarser <= 2; ++coarser) {
     if (tablesAt(coarser) < tablesAt(level)) level = coarser;
