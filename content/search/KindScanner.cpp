@@ -99,12 +99,13 @@ PairClasses TablesOfPairs(const LeadPairs& pairs, std::span<PairTables> tables) 
     return classOf;
   };
   // The fewest tables, each a few more lookups of every byte scanned, then the fewest pairs taken
-  // that are not in `pairs`; more than there are, whose last class takes the rest, are fewest pairs
-  // taken by none.
+  // that are not in `pairs`; where there are too few tables, the fewest classes, of which the last
+  // takes the rest.
   const auto tablesAt = [&](int level) { return (std::ssize(classesAt(level)) + 7) / 8; };
   int level = 0;
   for (int coarser = 1; coarser <= 2; ++coarser) {
-    if (tablesAt(coarser) < tablesAt(level)) level = coarser;
+    const auto best = tablesAt(level);
+    if (best > std::ssize(tables) || tablesAt(coarser) < best) level = coarser;
   }
   std::map<std::uint32_t, int> classOf = classesAt(level);
   int count = 0;
