@@ -138,8 +138,7 @@ struct Ssse3Step {
     __m128i classes, pairs, illFormed;
   };
 
-  // Inlined into the scans, which call it for every step.
-  __attribute__((target("ssse3"), always_inline)) Parts Of(__m128i bytes, __m128i before) const {
+  __attribute__((target("ssse3"))) Parts Of(__m128i bytes, __m128i before) const {
     const __m128i zero = _mm_setzero_si128();
     const Ssse3Halves halves = HalvesOf(bytes);
     Parts parts{_mm_and_si128(_mm_shuffle_epi8(this->high, halves.high),
@@ -185,8 +184,8 @@ struct Ssse3Step {
     return parts;
   }
 
-  __attribute__((target("ssse3"), always_inline)) ScanStop operator()(__m128i bytes, __m128i before,
-                                                                      std::size_t offset) const {
+  __attribute__((target("ssse3"))) ScanStop operator()(__m128i bytes, __m128i before,
+                                                       std::size_t offset) const {
     const Parts parts = Of(bytes, before);
     return {offset, Lanes(parts.classes), Lanes(parts.pairs), Lanes(parts.illFormed)};
   }
@@ -207,8 +206,9 @@ struct Ssse3Step {
 // Whether four steps of ASCII, after `before`, stop no scan: none of their bytes is of a class,
 // and `before` ends with no UTF-8 sequence that wants more bytes (which the UTF-8 check would
 // find ill-formed).
-__attribute__((target("ssse3"))) bool AsciiPasses(const __m128i (&bytes)[4], __m128i before,
-                                                  const ByteClasses& classes) {
+// Inlined into the loops of the scans, which pass over most text with it.
+__attribute__((target("ssse3"), always_inline)) inline bool AsciiPasses(
+    const __m128i (&bytes)[4], __m128i before, const ByteClasses& classes) {
   const __m128i nibbles = _mm_set1_epi8(0x0F);
   const __m128i high = Ssse3Step::Table(classes.high.data());
   const __m128i low = Ssse3Step::Table(classes.low.data());
