@@ -33,18 +33,27 @@ const Text& SampleNumber(std::int64_t number) {
   static const Text kText = Text::FromBytes(bench::MultilingualText(kInput), nullptr);
   static const Text kExport = Text::FromBytes(AsciiExport(kInput), nullptr);
   static const Text kRandom = Text::FromBytes(bench::RandomBytes(kInput), nullptr);
-  return number == 0 ? kText : number == 1 ? kExport : kRandom;
+  // About as many bytes: the multilingual text is about half ASCII.
+  static const Text kUTF16 = Text::FromBytes(
+      Encodings::UTF16().EncodeText(bench::MultilingualText(kInput * 2 / 3)).substr(0, kInput),
+      nullptr);
+  const Text* const kSamples[] = {&kText, &kExport, &kRandom, &kUTF16};
+  return *kSamples[number];
 }
 
 const char* LabelOf(std::int64_t sample) {
-  return sample == 0   ? "UTF-8, multilingual text"
-         : sample == 1 ? "UTF-8, ASCII export"
-                       : "UTF-8, random bytes";
+  const char* const kLabels[] = {"UTF-8, multilingual text", "UTF-8, ASCII export",
+                                 "UTF-8, random bytes", "UTF-16, multilingual text"};
+  return kLabels[sample];
+}
+
+const TextEncoding& EncodingOf(std::int64_t sample) {
+  return sample == 3 ? Encodings::UTF16() : Encodings::UTF8();
 }
 
 // Every kind at once, as --summary counts them; bytes per second are input bytes.
 void BM_CountKinds(benchmark::State& state) {
-  const ContentRows rows(SampleNumber(state.range(0)), Encodings::UTF8(), kNames);
+  const ContentRows rows(SampleNumber(state.range(0)), EncodingOf(state.range(0)), kNames);
   for (auto _ : state) {
     KindCounts counts;
     CountKinds(rows, 0, rows.Count(), counts);
@@ -53,11 +62,24 @@ void BM_CountKinds(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kInput));
   state.SetLabel(LabelOf(state.range(0)));
 }
-BENCHMARK(BM_CountKinds)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountKinds)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// Every kind but mojibake: what telling mojibake adds to the counts.
+void BM_CountKindsButMojibake(benchmark::State& state) {
+  const ContentRows rows(SampleNumber(state.range(0)), Encodings::UTF8(), kNames);
+  for (auto _ : state) {
+    KindCounts counts;
+    CountKinds(rows, 0, rows.Count(), kNonAscii | kInvalid | kInvisible | kControl | kBidi, counts);
+    benchmark::DoNotOptimize(counts);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kInput));
+  state.SetLabel(LabelOf(state.range(0)));
+}
+BENCHMARK(BM_CountKindsButMojibake)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Invalid characters alone, as --check counts them.
 void BM_CountInvalid(benchmark::State& state) {
-  const ContentRows rows(SampleNumber(state.range(0)), Encodings::UTF8(), kNames);
+  const ContentRows rows(SampleNumber(state.range(0)), EncodingOf(state.range(0)), kNames);
   for (auto _ : state) {
     KindCounts counts;
     CountKinds(rows, 0, rows.Count(), kInvalid, counts);
@@ -66,7 +88,7 @@ void BM_CountInvalid(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kInput));
   state.SetLabel(LabelOf(state.range(0)));
 }
-BENCHMARK(BM_CountInvalid)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountInvalid)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // Mojibake alone, as --check=mojibake counts it.
 void BM_CountMojibake(benchmark::State& state) {

@@ -239,14 +239,16 @@ bool BoxDrawingAround(const MojibakeSet& set, const std::uint8_t* begin, const s
 }
 
 // The run from `p`, whether or not a run before it takes `p` in.
-// Whether `p` starts a character that may start a run, followed by one a run may hold: a test of
-// two table lookups that rules out nearly every character of clean text.
+// Whether `p` starts a character that may start a run, followed by one a run may hold in one of
+// the same sets: a test of two table lookups that rules out nearly every character of clean text.
 bool MayStartRun(const std::uint8_t* p, const std::uint8_t* end) {
   if (p >= end || *p < 0xC2) return false;
   const auto first = NextCharacter(p, end);
-  if (!first || !MayStartMojibake(*first)) return false;
+  if (!first) return false;
+  const std::uint8_t sets = SetsStartingMojibake(*first);
+  if (sets == 0) return false;
   const auto second = NextCharacter(p, end);
-  return second && MayContinueMojibake(*second);
+  return second && (sets & SetsContinuingMojibake(*second)) != 0;
 }
 
 Mojibake RunFrom(const std::uint8_t* begin, const std::uint8_t* p, const std::uint8_t* end) {

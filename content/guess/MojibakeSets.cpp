@@ -51,53 +51,61 @@ std::span<const MojibakeSet> MojibakeSets() {
 
 namespace {
 
-// The characters the sets read for the bytes from `first` to `last`.
-std::bitset<0x10000> ReadsOfBytes(int first, int last) {
-  std::bitset<0x10000> reads;
-  for (const MojibakeSet& set : MojibakeSets()) {
-    for (char32_t c = 0x80; c < 0x10000; ++c) {
-      const std::uint8_t byte = set.HighByteOf(c);
-      if (byte >= first && byte <= last) reads.set(c);
+constexpr char32_t kBlock = 64;
+
+// The characters the sets read for some bytes, with the sets that read each, and the blocks of 64
+// that hold any of them.
+struct Reads {
+  std::array<std::uint8_t, 0x10000> sets{};
+  std::bitset<0x10000 / kBlock> blocks;
+
+  // Of the bytes from `first` to `last`.
+  Reads(int first, int last) {
+    const std::span<const MojibakeSet> all = MojibakeSets();
+    for (std::size_t s = 0; s < all.size(); ++s) {
+      for (char32_t c = 0x80; c < 0x10000; ++c) {
+        const std::uint8_t byte = all[s].HighByteOf(c);
+        if (byte < first || byte > last) continue;
+        sets[c] |= static_cast<std::uint8_t>(1 << s);
+        blocks.set(c / kBlock);
+      }
     }
   }
-  return reads;
+
+  std::uint8_t Of(char32_t codePoint) const {
+    return codePoint < sets.size() ? sets[codePoint] : 0;
+  }
+
+  bool AnyIn(char32_t first, char32_t last) const {
+    for (char32_t c = first; c <= last && c < 0x10000;) {
+      const bool wholeBlock = c % kBlock == 0 && last - c >= kBlock - 1;
+      if (wholeBlock ? blocks[c / kBlock] : sets[c] != 0) return true;
+      c += wholeBlock ? kBlock : 1;
+    }
+    return false;
+  }
+};
+
+const Reads& Starts() {
+  static const Reads starts(kFirstLead, kLastLead);
+  return starts;
 }
 
-}  // namespace
-
-bool MayStartMojibake(char32_t codePoint) {
-  static const std::bitset<0x10000> starts = ReadsOfBytes(kFirstLead, kLastLead);
-  return codePoint < starts.size() && starts[codePoint];
-}
-
-namespace {
-
-const std::bitset<0x10000>& Continues() {
-  static const std::bitset<0x10000> continues = ReadsOfBytes(0x80, 0xBF);
+const Reads& Continues() {
+  static const Reads continues(0x80, 0xBF);
   return continues;
 }
 
 }  // namespace
 
-bool MayContinueMojibake(char32_t codePoint) {
-  return codePoint < Continues().size() && Continues()[codePoint];
-}
+std::uint8_t SetsStartingMojibake(char32_t codePoint) { return Starts().Of(codePoint); }
+
+bool AnyMayStartMojibake(char32_t first, char32_t last) { return Starts().AnyIn(first, last); }
+
+std::uint8_t SetsContinuingMojibake(char32_t codePoint) { return Continues().Of(codePoint); }
 
 bool AnyMayContinueMojibake(char32_t first, char32_t last) {
-  constexpr char32_t kBlock = 64;
-  static const std::bitset<0x10000 / kBlock> blocks = [] {
-    std::bitset<0x10000 / kBlock> made;
-    for (char32_t c = 0; c < 0x10000; ++c) {
-      if (Continues()[c]) made.set(c / kBlock);
-    }
-    return made;
-  }();
-  for (char32_t c = first; c <= last && c < 0x10000;) {
-    const bool wholeBlock = c % kBlock == 0 && last - c >= kBlock - 1;
-    if (wholeBlock ? blocks[c / kBlock] : Continues()[c]) return true;
-    c += wholeBlock ? kBlock : 1;
-  }
-  return false;
+  return Continues().AnyIn(first, last);
 }
 
 }  // namespace quillet

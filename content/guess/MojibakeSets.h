@@ -36,14 +36,17 @@ class MojibakeSet {
 // diagnosis names them: where two sets read the same bytes alike, the first, more common, is told.
 std::span<const MojibakeSet> MojibakeSets();
 
-// Whether `codePoint` is what one of the sets reads for a UTF-8 lead byte (C2 to F4): a character
-// that may start mojibake. From a table made once.
-bool MayStartMojibake(char32_t codePoint);
+// The sets that read a UTF-8 lead byte (C2 to F4) as `codePoint`, bit i for MojibakeSets()[i]:
+// those it may start mojibake in. From a table made once.
+std::uint8_t SetsStartingMojibake(char32_t codePoint);
+// Whether any character in [first, last] may start mojibake, from a table of blocks of 64 made
+// once.
+bool AnyMayStartMojibake(char32_t first, char32_t last);
 
-// Whether `codePoint` is what one of the sets reads for a UTF-8 continuation byte (80 to BF): a
-// character a run holds after its first.
-bool MayContinueMojibake(char32_t codePoint);
-// Whether any character in [first, last] may, from a table of blocks of 64 made once.
+// The sets that read a UTF-8 continuation byte (80 to BF) as `codePoint`: those a run may hold it
+// in after its first character, which the same set must read as a lead byte.
+std::uint8_t SetsContinuingMojibake(char32_t codePoint);
+// Whether any character in [first, last] may go on a run, from a table of blocks of 64 made once.
 bool AnyMayContinueMojibake(char32_t first, char32_t last);
 
 }  // namespace quillet

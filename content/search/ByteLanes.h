@@ -12,9 +12,13 @@ constexpr std::size_t kByteLanes = sizeof(ByteLanes);
 // Lanes count up to 255 before they overflow.
 constexpr std::size_t kLaneChunkBytes = 255 * kByteLanes;
 
-inline std::uint64_t SumOfLanes(ByteLanes lanes) {
+// Thirty-two, for processors with AVX2 (two steps at once).
+using WideByteLanes = std::uint8_t __attribute__((vector_size(32)));
+
+template <class Lanes>
+inline std::uint64_t SumOfLanes(Lanes lanes) {
   std::uint64_t sum = 0;
-  for (std::size_t i = 0; i < kByteLanes; ++i) sum += lanes[i];
+  for (std::size_t i = 0; i < sizeof(Lanes); ++i) sum += lanes[i];
   return sum;
 }
 

@@ -68,6 +68,54 @@ struct FirstOfChunk {
   }
 };
 
+// Of `size` bytes (up to kLaneChunkBytes): the ASCII controls but tab, line feed and carriage
+// return, and the bytes from `nonAsciiLead` on, a lane of `Lanes` at a time; the bytes ORed.
+struct ByteTallies {
+  std::uint64_t controls = 0, leads = 0;
+  std::uint8_t ored = 0;
+};
+template <class Lanes>
+[[gnu::always_inline]] inline ByteTallies TallyBytes(const std::uint8_t* bytes, std::size_t size,
+                                                     std::uint8_t nonAsciiLead) {
+  Lanes controls{};
+  Lanes leads{};
+  Lanes ored{};
+  std::size_t i = 0;
+  for (; i + sizeof(Lanes) <= size; i += sizeof(Lanes)) {
+    Lanes lanes;
+    std::memcpy(&lanes, bytes + i, sizeof(Lanes));
+    // Each comparison is all ones where true: subtracting it counts one.
+    controls -= reinterpret_cast<Lanes>(
+        ((lanes < 0x20) & (lanes != '\t') & (lanes != '\n') & (lanes != '\r')) | (lanes == 0x7F));
+    leads -= reinterpret_cast<Lanes>(lanes >= nonAsciiLead);
+    ored |= lanes;
+  }
+  ByteTallies tallies{SumOfLanes(controls), SumOfLanes(leads), 0};
+  for (std::size_t k = 0; k < sizeof(Lanes); ++k) tallies.ored |= ored[k];
+  for (; i < size; ++i) {
+    tallies.controls += IsStrayAsciiControl(bytes[i]);
+    tallies.leads += bytes[i] >= nonAsciiLead;
+    tallies.ored |= bytes[i];
+  }
+  return tallies;
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) ByteTallies WideTallies(const std::uint8_t* bytes, std::size_t size,
+                                                        std::uint8_t nonAsciiLead) {
+  return TallyBytes<WideByteLanes>(bytes, size, nonAsciiLead);
+}
+#endif
+
+// Twice the bytes an instruction where the processor has AVX2.
+ByteTallies TalliesOf(const std::uint8_t* bytes, std::size_t size, std::uint8_t nonAsciiLead) {
+#if defined(__x86_64__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return WideTallies(bytes, size, nonAsciiLead);
+#endif
+  return TallyBytes<ByteLanes>(bytes, size, nonAsciiLead);
+}
+
 // Of `size` bytes (up to kLaneChunkBytes) from `row`, in a set where every byte below 80 is an
 // ASCII character: the ASCII controls but tab, line feed and carriage return, each one both a
 // control and invisible, and the bytes from `nonAsciiLead` on, each of which starts a non-ASCII
@@ -75,28 +123,10 @@ struct FirstOfChunk {
 bool CountByteChunk(const ContentRows& rows, RowIndex row, std::size_t size,
                     std::uint8_t nonAsciiLead, KindCounts& counts) {
   const std::uint8_t* bytes = rows.BytesAt(row);
-  ByteLanes controls{};
-  ByteLanes leads{};
-  ByteLanes ored{};
-  std::size_t i = 0;
-  for (; i + kByteLanes <= size; i += kByteLanes) {
-    ByteLanes lanes;
-    std::memcpy(&lanes, bytes + i, kByteLanes);
-    // Each comparison is all ones where true: subtracting it counts one.
-    controls -= reinterpret_cast<ByteLanes>(
-        ((lanes < 0x20) & (lanes != '\t') & (lanes != '\n') & (lanes != '\r')) | (lanes == 0x7F));
-    leads -= reinterpret_cast<ByteLanes>(lanes >= nonAsciiLead);
-    ored |= lanes;
-  }
-  std::uint8_t anyByte = 0;
-  for (std::size_t k = 0; k < kByteLanes; ++k) anyByte |= ored[k];
-  std::uint64_t controlCount = SumOfLanes(controls);
-  std::uint64_t leadCount = SumOfLanes(leads);
-  for (; i < size; ++i) {
-    controlCount += IsStrayAsciiControl(bytes[i]);
-    leadCount += bytes[i] >= nonAsciiLead;
-    anyByte |= bytes[i];
-  }
+  const ByteTallies tallies = TalliesOf(bytes, size, nonAsciiLead);
+  const std::uint64_t controlCount = tallies.controls;
+  const std::uint64_t leadCount = tallies.leads;
+  const std::uint8_t anyByte = tallies.ored;
   // Where the first ones are, once for each kind: the bytes are gone over again.
   FirstOfChunk control{row, controlCount > 0 && !counts.controls.first};
   FirstOfChunk invisible{row, controlCount > 0 && !counts.invisible.first};
@@ -159,8 +189,10 @@ void ByDensityOfIllFormed(RowIndex from, RowIndex to, const KindTally& invalid, 
 
 // UTF-8 or a single-byte set: ASCII characters and the bytes that start non-ASCII ones are
 // counted a chunk at a time, and the few characters of other kinds found by ChosenRows, which
-// passes over valid text whose lead bytes and the bytes after them start none.
-void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, KindCounts& counts) {
+// passes over valid text whose lead bytes and the bytes after them start none. Every kind of
+// `kinds` is counted, which are all but maybe mojibake.
+void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, CharacterKinds kinds,
+                    KindCounts& counts) {
   // Every UTF-8 byte from C0 on starts a character (a continuation byte is below C0), every byte
   // from 80 on in a single-byte set; a UTF-8 continuation byte that starts one is ill-formed.
   const bool utf8 = rows.Encoding().GetKind() == TextEncoding::Kind::UTF8;
@@ -175,10 +207,10 @@ void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, KindCou
   // before the range).
   if (!anyHigh) return;
   const auto searched = [&](RowIndex at, RowIndex end) {
-    ChosenRows rare(rows, kInvalid | kInvisible | kControl | kMojibake, at, end,
+    ChosenRows rare(rows, kinds & (kInvalid | kInvisible | kControl | kMojibake), at, end,
                     AsciiCharacters::kPassedOver);
     for (RowRun run = rare.Next(); run.count > 0 && run.first < end; run = rare.Next()) {
-      CountStarts(rows, run.first, std::min(run.first + run.count, end), kAllKinds, counts,
+      CountStarts(rows, run.first, std::min(run.first + run.count, end), kinds, counts,
                   nonAsciiLead);
     }
   };
@@ -186,10 +218,11 @@ void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, KindCou
   // Ill-formed bytes counted without stopping at each, the other characters found past them.
   const auto counted = [&](RowIndex at, RowIndex end) {
     CountIllFormed(rows, at, end, counts.invalid, &counts.nonAscii);
-    constexpr CharacterKinds kRare = kInvisible | kControl | kBidi | kMojibake;
-    ChosenRows rare(rows, kRare, at, end, AsciiCharacters::kPassedOver);
-    for (RowRun run = rare.Next(); run.count > 0 && run.first < end; run = rare.Next()) {
-      CountStarts(rows, run.first, std::min(run.first + run.count, end), kRare, counts);
+    const auto rare =
+        static_cast<CharacterKinds>(kinds & (kInvisible | kControl | kBidi | kMojibake));
+    ChosenRows chosen(rows, rare, at, end, AsciiCharacters::kPassedOver);
+    for (RowRun run = chosen.Next(); run.count > 0 && run.first < end; run = chosen.Next()) {
+      CountStarts(rows, run.first, std::min(run.first + run.count, end), rare, counts);
     }
   };
   ByDensityOfIllFormed(from, to, counts.invalid, searched, counted);
@@ -204,25 +237,26 @@ void KindTally::Add(RowIndex row, std::uint64_t count) {
 }
 
 void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, KindCounts& counts) {
-  const RowIndex from = std::max(first, rows.FirstRow());
-  const RowIndex to = std::min(end, rows.Count());
-  if (from >= to) return;
-  // Counting a byte at a time needs every byte below 80 to be a character, and every byte from
-  // 80 on but UTF-8 continuation bytes to start one.
-  const TextEncoding& encoding = rows.Encoding();
-  if (!encoding.AsciiBytesAreCharacters() || encoding.GetKind() == TextEncoding::Kind::Converter) {
-    CountStarts(rows, from, to, kAllKinds, counts);
-    return;
-  }
-  CountByteKinds(rows, from, to, counts);
+  CountKinds(rows, first, end, kAllKinds, counts);
 }
 
 void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, CharacterKinds kinds,
                 KindCounts& counts) {
-  if ((kinds & kAllKinds) == kAllKinds) return CountKinds(rows, first, end, counts);
   const RowIndex from = std::max(first, rows.FirstRow());
   const RowIndex to = std::min(end, rows.Count());
   if (from >= to) return;
+  // Every kind, with or without mojibake, which is told apart from the others.
+  if (((kinds | kMojibake) & kAllKinds) == kAllKinds) {
+    const auto counted = static_cast<CharacterKinds>(kinds & kAllKinds);
+    // Counting a byte at a time needs every byte below 80 to be a character, and every byte
+    // from 80 on but UTF-8 continuation bytes to start one.
+    const TextEncoding& encoding = rows.Encoding();
+    if (!encoding.AsciiBytesAreCharacters() ||
+        encoding.GetKind() == TextEncoding::Kind::Converter) {
+      return CountStarts(rows, from, to, counted, counts);
+    }
+    return CountByteKinds(rows, from, to, counted, counts);
+  }
   const auto searched = [&](CharacterKinds found, RowIndex at, RowIndex end) {
     if (found == 0) return;
     ChosenRows chosen(rows, found, at, end);

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 
 #include "content/guess/MojibakeRows.h"
@@ -62,48 +63,71 @@ bool IsDenseLead(int lead) {
   return lead == 0xC3 || lead == 0xCE || lead == 0xCF || lead == 0xD0 || lead == 0xD1;
 }
 
-// The pair tables of ByteClasses for the lead bytes in `leads` (from C2 on) and the bytes
-// `nextOf` each: a class of the halves of the next bytes for each lead from E0 to EF, which
-// start the characters of most scripts, and one for each row of the other leads (C0 to DF and F0
-// to FF, whose characters are rarer), so that a table of eight classes is most often enough; past
-// sixteen, the last class takes the rest. How many tables of eight classes it takes.
-int TablesOfPairs(const std::array<bool, 256>& leads,
-                  const std::array<std::array<bool, 256>, 256>& nextOf, ByteClasses& classes) {
-  constexpr int kMost = 16;
-  struct PairClass {
-    std::uint16_t leadHighs = 0, leadLows = 0, nextHighs = 0, nextLows = 0;
+// The pairs of a UTF-8 lead byte and the byte after it, by `lead << 8 | next`.
+using LeadPairs = std::bitset<256 * 256>;
+
+// Pair tables of ByteClasses for `pairs`, each class a set of lead bytes and a set of next bytes
+// told by their halves (any of the one, then any of the other, is a pair of the class), in as few
+// tables as may be, taking as few pairs not in `pairs` as those tables allow:
+// - a class for each lead and each set of low halves of its next bytes, which is exact;
+// - or one for each lead;
+// - or one for each lead from E0 to EF, which start the characters of most scripts, and for
+//   each row of the other leads (C0 to DF and F0 to FF, whose characters are rarer); past eight
+//   classes a table, the last class takes the rest.
+struct PairClasses {
+  int tables = 0;                         // how many of the tables they take
+  std::array<std::uint8_t, 256> bitOf{};  // the class bits of each lead byte, 0 for none
+};
+PairClasses TablesOfPairs(const LeadPairs& pairs, std::span<PairTables> tables) {
+  const int most = 8 * static_cast<int>(tables.size());
+  std::array<std::array<std::uint16_t, 16>, 256> lowsOf{};  // by lead byte and high half
+  for (int pair = 0; pair < 256 * 256; ++pair) {
+    if (pairs[pair]) lowsOf[pair >> 8][pair >> 4 & 15] |= std::uint16_t(1 << (pair & 15));
+  }
+  const auto keyOf = [&lowsOf](int level, int lead, int high) -> std::uint32_t {
+    if (level == 0) return static_cast<std::uint32_t>(lead << 16 | lowsOf[lead][high]);
+    if (level == 1 || (lead >> 4) == 0xE || IsDenseLead(lead)) return lead;
+    return lead >> 4;
   };
-  std::array<PairClass, kMost> made{};
-  std::array<int, 256> classOf{};
-  classOf.fill(-1);
+  const auto classesAt = [&](int level) {
+    std::map<std::uint32_t, int> classOf;
+    for (int lead = 0; lead < 256; ++lead) {
+      for (int high = 0; high < 16; ++high) {
+        if (lowsOf[lead][high] != 0) classOf.emplace(keyOf(level, lead, high), 0);
+      }
+    }
+    return classOf;
+  };
+  // The fewest tables, each a few more lookups of every byte scanned, then the fewest pairs taken
+  // that are not in `pairs`; where there are too few tables, the fewest classes, of which the last
+  // takes the rest.
+  const auto tablesAt = [&](int level) { return (std::ssize(classesAt(level)) + 7) / 8; };
+  int level = 0;
+  for (int coarser = 1; coarser <= 2; ++coarser) {
+    const auto best = tablesAt(level);
+    if (best > std::ssize(tables) || tablesAt(coarser) < best) level = coarser;
+  }
+  std::map<std::uint32_t, int> classOf = classesAt(level);
   int count = 0;
-  for (int lead = 0xC2; lead < 256; ++lead) {
-    if (!leads[lead]) continue;
-    const int group = (lead >> 4) == 0xE || IsDenseLead(lead) ? lead : lead >> 4;
-    if (classOf[group] < 0) {
-      classOf[group] = std::min(count, kMost - 1);
-      count = std::min(count + 1, kMost);
-    }
-    PairClass& pair = made[classOf[group]];
-    pair.leadHighs |= std::uint16_t(1 << (lead >> 4));
-    pair.leadLows |= std::uint16_t(1 << (lead & 15));
-    for (int next = 0; next < 256; ++next) {
-      if (!nextOf[lead][next]) continue;
-      pair.nextHighs |= std::uint16_t(1 << (next >> 4));
-      pair.nextLows |= std::uint16_t(1 << (next & 15));
-    }
-  }
-  for (int c = 0; c < count; ++c) {
-    PairTables& tables = classes.pairs[c / 8];
-    const auto bit = static_cast<std::uint8_t>(1 << (c % 8));
-    for (int half = 0; half < 16; ++half) {
-      if (made[c].leadHighs >> half & 1) tables.leadHigh[half] |= bit;
-      if (made[c].leadLows >> half & 1) tables.leadLow[half] |= bit;
-      if (made[c].nextHighs >> half & 1) tables.nextHigh[half] |= bit;
-      if (made[c].nextLows >> half & 1) tables.nextLow[half] |= bit;
+  for (auto& [key, c] : classOf) c = std::min(count++, most - 1);
+  PairClasses classes;
+  classes.tables = (std::min(count, most) + 7) / 8;
+  for (int lead = 0; lead < 256; ++lead) {
+    for (int high = 0; high < 16; ++high) {
+      if (lowsOf[lead][high] == 0) continue;
+      const int c = classOf[keyOf(level, lead, high)];
+      PairTables& table = tables[c / 8];
+      const auto bit = static_cast<std::uint8_t>(1 << (c % 8));
+      table.leadHigh[lead >> 4] |= bit;
+      table.leadLow[lead & 15] |= bit;
+      table.nextHigh[high] |= bit;
+      for (int low = 0; low < 16; ++low) {
+        if (lowsOf[lead][high] >> low & 1) table.nextLow[low] |= bit;
+      }
+      classes.bitOf[lead] |= bit;
     }
   }
-  return (count + 7) / 8;
+  return classes;
 }
 
 }  // namespace
@@ -168,27 +192,48 @@ void KindScanner::MakeScanTables(const TextEncoding& encoding, CharacterKinds ki
   TablesOfBytes(single, made.classes.high, made.classes.low);
   made.stopsScan = single;
   if (allHigh) return;
-  std::array<std::array<bool, 256>, 256> nextOf{};  // by lead byte
+  // Mojibake runs are passed over but where a character that may go on from the one before it
+  // comes right after one that may start a run.
+  const bool runs = kinds & kMojibake;
+  const auto others = static_cast<CharacterKinds>(kinds & ~kMojibake);
+  LeadPairs chosen, goesOn, starts;
   for (int lead = 0xC2; lead <= 0xF4; ++lead) {
     for (int second = kUTF8Leads[lead].secondLow; second <= kUTF8Leads[lead].secondHigh; ++second) {
       const auto [first, last] = CodePointsStartingWith(lead, second);
-      if (!AnyOfKindsIn(kinds, first, last)) continue;
-      made.leadPairs.set(lead << 8 | second);
+      const int pair = lead << 8 | second;
+      chosen[pair] = AnyOfKindsIn(others, first, last);
+      goesOn[pair] = runs && AnyMayContinueMojibake(first, last);
+      starts[pair] = runs && AnyMayStartMojibake(first, last);
+      if (!chosen[pair] && !goesOn[pair]) continue;
+      made.leadPairs.set(pair);
       made.stopsScan[lead] = true;
-      nextOf[lead][second] = true;
     }
   }
-  made.classes.pairTables = TablesOfPairs(made.stopsScan, nextOf, made.classes);
+  made.classes.pairTables = TablesOfPairs(chosen, made.classes.pairs).tables;
+  if (!runs) return;
+  made.classes.findsRuns = true;
+  TablesOfPairs(goesOn, std::span(&made.classes.runs.next, 1));
+  const PairClasses after = TablesOfPairs(starts, std::span(&made.classes.runs.after, 1));
+  for (int lead = 0xC2; lead <= 0xF4; ++lead) {
+    (kUTF8Leads[lead].length == 2 ? made.classes.runs.afterTwo : made.classes.runs.afterThree) |=
+        after.bitOf[lead];
+  }
 }
 
 std::uint64_t KindScanner::StartsIn(RowIndex start, int count) const {
-  const std::uint64_t candidates = Candidates(start, count);
+  std::uint64_t candidates = Candidates(start, count);
+  // Where the scan passes over ill-formed bytes of no chosen kind, the bytes it stops at are the
+  // only ones that may start a chosen character, and a mojibake run starts two or three bytes
+  // before one of them (those that may start one that goes on past the rows are all asked).
+  const bool stopsTell = tables_.scans && !(kinds_ & kInvalid);
+  if (stopsTell && candidates != 0) {
+    const std::uint64_t stops = ScanStopsIn(start, count);
+    candidates &=
+        stops | (mojibake_ ? stops >> 2 | stops >> 3 | ~LowBits(std::max(0, count - 3)) : 0);
+  }
   if (candidates == 0) return 0;
   std::uint64_t chosen = 0;
   const std::uint64_t starts = ~rows_.TagMask(start, count) & LowBits(count);
-  // Where the scan passes over ill-formed bytes of no chosen kind, the bytes it stops at are the
-  // only ones that may start a chosen character.
-  const bool stopsTell = tables_.scans && !(kinds_ & kInvalid);
   for (std::uint64_t left = starts & candidates; left != 0; left &= left - 1) {
     const int i = std::countr_zero(left);
     // A mojibake run starts a character before the one the scan stops at: it is asked of its
@@ -201,6 +246,27 @@ std::uint64_t KindScanner::StartsIn(RowIndex start, int count) const {
   return chosen;
 }
 
+std::uint64_t KindScanner::ScanStopsIn(RowIndex start, int count) const {
+  const std::uint8_t* bytes = rows_.BytesAt(start);
+  const std::size_t before = ReadableBefore(start);
+  const auto size =
+      static_cast<std::size_t>(std::min<RowIndex>(count + PairLag(), rows_.BytesEnd() - start));
+  std::uint64_t stops = 0;
+  for (std::size_t offset = 0;;) {
+    const ScanStop stop =
+        ScanForward(bytes + offset, size - offset, before + offset, tables_.classes);
+    const std::size_t at = offset + stop.offset;
+    // The last bytes, too few for a step, are not scanned: what starts there is kept, and so is a
+    // lead byte whose pair the scan would stop at there.
+    if (!stop.Any()) {
+      return stops | ~LowBits(std::max(0, static_cast<int>(at) - static_cast<int>(PairLag())));
+    }
+    // A pair stops the scan on the byte after its lead byte.
+    stops |= std::uint64_t{stop.classes} << at | std::uint64_t{stop.pairs} << at >> 1;
+    offset = at + kStep;
+  }
+}
+
 // The UTF-8 check stops at most three bytes from where each ill-formed sequence starts, before
 // or after it (after a lead byte from E0 on, a stray continuation byte may show nothing where it
 // stands, the byte before it having shown the error): the scan looks `lag` bytes further either
@@ -210,7 +276,7 @@ RowIndex KindScanner::SkipForward(RowIndex from, RowIndex limit) const {
   if (kinds_ == 0) return limit;
   if (!tables_.scans || from >= limit) return from;
   const RowIndex lag = tables_.classes.utf8 ? 3 : 0;
-  const RowIndex ahead = std::max<RowIndex>(lag, tables_.classes.pairTables > 0 ? 1 : 0);
+  const RowIndex ahead = std::max<RowIndex>(lag, PairLag());
   const RowIndex start =
       from - std::min<RowIndex>(lag, static_cast<RowIndex>(ReadableBefore(from)));
   const RowIndex end = std::min(limit + ahead, rows_.BytesEnd());
@@ -243,8 +309,7 @@ RowIndex KindScanner::SkipBackward(RowIndex from, RowIndex limit) const {
   const RowIndex lag = tables_.classes.utf8 ? 3 : 0;
   // A sequence cut short by the end of the bytes is not seen by the UTF-8 check.
   if (!tables_.scans || from <= limit || from + lag > rows_.BytesEnd()) return from;
-  const RowIndex top = std::min(
-      from + std::max<RowIndex>(lag, tables_.classes.pairTables > 0 ? 1 : 0), rows_.BytesEnd());
+  const RowIndex top = std::min(from + std::max<RowIndex>(lag, PairLag()), rows_.BytesEnd());
   const std::uint8_t* bytes = rows_.BytesAt(limit);
   const std::size_t before = ReadableBefore(limit);
   for (auto size = static_cast<std::size_t>(top - limit);;) {
@@ -262,6 +327,10 @@ RowIndex KindScanner::SkipBackward(RowIndex from, RowIndex limit) const {
   }
 }
 
+RowIndex KindScanner::PairLag() const {
+  return tables_.classes.pairTables > 0 || tables_.classes.findsRuns ? 1 : 0;
+}
+
 bool KindScanner::StopsAt(RowIndex row) const {
   const std::uint8_t byte = rows_.ByteAt(row);
   if (!tables_.stopsScan[byte]) return false;
@@ -273,17 +342,18 @@ bool KindScanner::StopsAt(RowIndex row) const {
       UTF8SequenceAt(rows_.BytesAt(row), rows_.BytesAt(rows_.BytesEnd()));
   return sequence.problem != IllFormed::kNone ||
          IsOfKinds(kinds_, sequence.codePoint, false, row == 0) ||
-         (mojibake_ && MayContinueMojibake(sequence.codePoint) && AfterMojibakeStart(row));
+         (mojibake_ && AfterMojibakeStart(row, SetsContinuingMojibake(sequence.codePoint)));
 }
 
-bool KindScanner::AfterMojibakeStart(RowIndex row) const {
+bool KindScanner::AfterMojibakeStart(RowIndex row, std::uint8_t sets) const {
+  if (sets == 0) return false;
   const std::size_t readable = ReadableBefore(row);
   const std::uint8_t* p = rows_.BytesAt(row);
   for (std::size_t k = 2; k <= 3 && k <= readable; ++k) {
     if (IsUTF8Trail(p[-static_cast<std::ptrdiff_t>(k)])) continue;
     const DecodedSequence sequence = UTF8SequenceAt(p - k, p);
     return sequence.problem == IllFormed::kNone && sequence.length == static_cast<int>(k) &&
-           MayStartMojibake(sequence.codePoint);
+           (SetsStartingMojibake(sequence.codePoint) & sets) != 0;
   }
   return false;
 }

@@ -21,7 +21,8 @@ enum class AsciiCharacters : std::uint8_t { kFound, kPassedOver };
 // In UTF-8 and the single-byte sets, stretches that cannot hold the start of one are passed over
 // sixteen bytes at a time (see ByteScan.h): the bytes that may start a chosen character, and
 // with invalid characters chosen the places where UTF-8 turns ill-formed, stop the scan, and a
-// UTF-8 lead byte whose next byte starts no chosen character lets it go on. Elsewhere, where
+// UTF-8 lead byte whose next byte starts no chosen character lets it go on (with mojibake chosen,
+// unless it may go on from a character right before it that may start a run). Elsewhere, where
 // characters start comes from the rows' tags, 64 rows at once, and only the starts whose byte
 // does not rule the character out are decoded.
 class KindScanner {
@@ -61,13 +62,19 @@ class KindScanner {
   static const Tables& SharedTables(const TextEncoding& encoding, CharacterKinds kinds,
                                     bool asciiBytesAreCharacters, AsciiCharacters ascii);
   static void MakeScanTables(const TextEncoding& encoding, CharacterKinds kinds, Tables& made);
+  // Bit i set where the scan stops at the character of row `start + i`, for `count` rows (at
+  // most 64), and for those at the end too few for a step of the scan.
+  std::uint64_t ScanStopsIn(RowIndex start, int count) const;
   // Bit i set where the byte of row `start + i` does not rule out a chosen character.
   std::uint64_t Candidates(RowIndex start, int count) const;
+  // How many bytes past a character's lead byte the scan stops at it: 1 where pairs stop it.
+  RowIndex PairLag() const;
   // Whether the byte at `row`, of a class the scan stops at, may start a chosen character.
   bool StopsAt(RowIndex row) const;
-  // Whether the character before the one at `row` may start a mojibake run (every character
-  // that may is of two or three bytes).
-  bool AfterMojibakeStart(RowIndex row) const;
+  // Whether the character before the one at `row` may start a mojibake run in one of `sets`, those
+  // that the character at `row` may go on a run in (every character that may start one is of two
+  // or three bytes).
+  bool AfterMojibakeStart(RowIndex row, std::uint8_t sets) const;
   // How many bytes before `row` can be read.
   std::size_t ReadableBefore(RowIndex row) const;
 

@@ -164,13 +164,13 @@ std::string MultilingualMix(std::mt19937& random, std::size_t size) {
       "\u00A0\u2003\uFFFD\u00A9",
   };
   static const char* const kRare[] = {
-      "\u200B",           "\u200D", "\u2060",   "\uFEFF",       "\u00AD",       "\u180E",
-      "\u2028",           "\u2029", "\u0085",   "\u009F",       "\u0080",       "\U000E0001",
-      "\U000E007F",       "\u061C", "\u202E",   "\u2066",       "\u2069",       "\u200F",
-      "\u3000",           "\x01",   "\x7F",     "\x1B",         "\x80",         "\xBF",
-      "\xC0\xAF",         "\xC2",   "\xE2\x80", "\xE2\x80\x41", "\xED\xA0\x80", "\xF0\x9F\x98",
-      "\xF4\x90\x80\x80", "\xFF",   "\xFE\xFF", "\xEF\xBB",     "Ã©tÃ© ",       "â€™s ",
-      "Ã¼ber ",
+      "\u200B",           "\u200D",     "\u2060",   "\uFEFF",       "\u00AD",       "\u180E",
+      "\u2028",           "\u2029",     "\u0085",   "\u009F",       "\u0080",       "\U000E0001",
+      "\U000E007F",       "\u061C",     "\u202E",   "\u2066",       "\u2069",       "\u200F",
+      "\u3000",           "\x01",       "\x7F",     "\x1B",         "\x80",         "\xBF",
+      "\xC0\xAF",         "\xC2",       "\xE2\x80", "\xE2\x80\x41", "\xED\xA0\x80", "\xF0\x9F\x98",
+      "\xF4\x90\x80\x80", "\xFF",       "\xFE\xFF", "\xEF\xBB",     "Ã©tÃ© ",       "â€™s ",
+      "Ã¼ber ",           "ÃƒÂ©tÃƒÂ© ", "â€”",      "caf├⌐s ",      "Gr├Â├ƒe ",
   };
   constexpr std::size_t kEdges[] = {16, 32, 64, 255 * 16};
   std::string bytes;

@@ -33,13 +33,14 @@ TEST(MojibakeRowsTest, CountsChoosesAndFindsEachRun) {
                                 testing::MadeMojibake("it’s", "MACINTOSH", 1),
                                 testing::MadeMojibake("café", "CP1252", 2),
                                 testing::MadeMojibake("Größe", "CP850", 1),
+                                testing::MadeMojibake("Привет", "MACINTOSH", 1),
                                 "clean: Größe, SÃO, ±",
                                 "\xC3\x83\xFF"};
   for (std::size_t pad = 0; pad < 70; pad += 3) {
     std::string text = std::string(pad, '.');
     for (const std::string& piece : pieces) text += piece + std::string(pad % 17, ' ');
     const std::vector<RowRun> expected = ExpectedRuns(text);
-    ASSERT_EQ(expected.size(), 8u) << pad;
+    ASSERT_EQ(expected.size(), 14u) << pad;
     const ContentRows rows(Text::FromBytes(text, nullptr), Encodings::UTF8(), kNames);
 
     KindCounts all;
