@@ -183,6 +183,7 @@ std::uint64_t ContentRows::TagMask(RowIndex start, int count) const {
   if (kind_ == TextEncoding::Kind::UTF8) {
     return UTF8ContinuationMask(BytesAt(start), count, start - base_);
   }
+  if (converter_) return converter_->Continuations(start, count);
   std::uint64_t mask = 0;
   for (int i = 0; i < count; ++i) mask |= std::uint64_t{Continues(start + i)} << i;
   return mask;

@@ -128,6 +128,13 @@ class ContentRows final : public ListRows {
     return converter_ ? converter_->StartBetween(from, to) : std::nullopt;
   }
 
+  // In a set read through its converter, its pieces from the one that holds `row` on, as far as
+  // one read of them goes (see ConverterCharacters::PiecesFrom), for passes that go through
+  // every character in order; empty in other sets.
+  std::span<const BytePiece> PiecesFrom(RowIndex row) const {
+    return converter_ ? converter_->PiecesFrom(row) : std::span<const BytePiece>();
+  }
+
   // The same rows of a file still being read: in a set read through its converter, they read
   // only the bytes `arrived` tells have arrived (see Knows). The rows of other sets as they are.
   std::shared_ptr<const ContentRows> WhileArriving(ArrivedRun arrived) const;

@@ -7,6 +7,7 @@
 #include "content/guess/MojibakeRows.h"
 #include "content/search/ByteLanes.h"
 #include "content/search/ChosenRows.h"
+#include "content/search/ConverterKindCounts.h"
 #include "content/search/IllFormedUTF8.h"
 
 namespace quillet {
@@ -14,23 +15,6 @@ namespace {
 
 constexpr CharacterKinds kAllKinds =
     kNonAscii | kInvalid | kInvisible | kControl | kBidi | kMojibake;
-
-// The character of `codePoint` (U+FFFD when `invalid`) that starts at `row`, in the tallies of
-// `kinds`.
-void CountCharacter(RowIndex row, char32_t codePoint, bool invalid, CharacterKinds kinds,
-                    KindCounts& counts) {
-  const CharacterKinds all = KindsOf(codePoint, invalid, row == 0);
-  const CharacterKinds of = kinds & all;
-  if (of == 0) return;
-  if (of & kNonAscii) counts.nonAscii.Add(row);
-  if (of & kInvalid) counts.invalid.Add(row);
-  if (of & kInvisible) {
-    counts.invisible.Add(row);
-    if (all & kByteOrderMark) counts.byteOrderMarks.Add(row);
-  }
-  if (of & kControl) counts.controls.Add(row);
-  if (of & kBidi) counts.bidi.Add(row);
-}
 
 // Every character of `kinds` that starts in [from, to); those whose first byte is `leadsCounted`
 // or more are counted as non-ASCII already.
@@ -197,6 +181,21 @@ void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, KindCou
 
 }  // namespace
 
+void CountCharacter(RowIndex row, char32_t codePoint, bool invalid, CharacterKinds kinds,
+                    KindCounts& counts) {
+  const CharacterKinds all = KindsOf(codePoint, invalid, row == 0);
+  const CharacterKinds of = kinds & all;
+  if (of == 0) return;
+  if (of & kNonAscii) counts.nonAscii.Add(row);
+  if (of & kInvalid) counts.invalid.Add(row);
+  if (of & kInvisible) {
+    counts.invisible.Add(row);
+    if (all & kByteOrderMark) counts.byteOrderMarks.Add(row);
+  }
+  if (of & kControl) counts.controls.Add(row);
+  if (of & kBidi) counts.bidi.Add(row);
+}
+
 void KindTally::Add(RowIndex row, std::uint64_t count) {
   // Characters may be counted out of order within a range: ASCII ones apart from the others.
   first = first ? std::min(*first, row) : row;
@@ -210,7 +209,11 @@ void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, KindCount
   // Counting a byte at a time needs every byte below 80 to be a character, and every byte from
   // 80 on but UTF-8 continuation bytes to start one.
   const TextEncoding& encoding = rows.Encoding();
-  if (!encoding.AsciiBytesAreCharacters() || encoding.GetKind() == TextEncoding::Kind::Converter) {
+  if (encoding.GetKind() == TextEncoding::Kind::Converter) {
+    CountConverterKinds(rows, from, to, kAllKinds, counts);
+    return;
+  }
+  if (!encoding.AsciiBytesAreCharacters()) {
     CountStarts(rows, from, to, kAllKinds, counts);
     return;
   }
@@ -223,6 +226,9 @@ void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, Character
   const RowIndex from = std::max(first, rows.FirstRow());
   const RowIndex to = std::min(end, rows.Count());
   if (from >= to) return;
+  if (rows.Encoding().GetKind() == TextEncoding::Kind::Converter) {
+    return CountConverterKinds(rows, from, to, kinds, counts);
+  }
   const auto searched = [&](CharacterKinds found, RowIndex at, RowIndex end) {
     if (found == 0) return;
     ChosenRows chosen(rows, found, at, end);
