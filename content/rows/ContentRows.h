@@ -41,6 +41,14 @@ struct CharacterSpan {
   std::int64_t length;
   char32_t codePoint;
   bool invalid;
+  char32_t second = 0;  // where the set maps the bytes to two code points
+};
+
+// The code points of a character: the second 0 unless the set maps its bytes to two (a base and
+// a combining mark), both shown in its cells.
+struct CellCodePoints {
+  char32_t first;
+  char32_t second = 0;
 };
 
 // In masks of up to 64 rows, bit i for the i-th row (as TagMask gives them): the first `count`
@@ -154,8 +162,8 @@ class ContentRows final : public ListRows {
   std::uint8_t ByteAt(RowIndex row) const { return bytes_[row - base_]; }
   const std::uint8_t* BytesAt(RowIndex row) const { return bytes_ + (row - base_); }
   // Appends the character column of `row`, which starts a character, to `out`, and returns the
-  // character's code point.
-  char32_t AppendCharacterCell(RowIndex row, std::string& out) const;
+  // character's code points.
+  CellCodePoints AppendCharacterCell(RowIndex row, std::string& out) const;
 
  private:
   bool Continues(RowIndex row) const {
