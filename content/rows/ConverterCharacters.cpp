@@ -211,6 +211,8 @@ std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
     }
   }
   pieces.clear();
+  // A piece a byte at most: the pieces are never moved as they are read.
+  pieces.reserve(static_cast<std::size_t>(end - at));
   reader.Read(bytes_ + (at - base_), bytes_ + (end - base_), at, last, pieces);
   // Rows gone through in order read on from here.
   if (!last && !encoding_.Stateful()) {
@@ -230,7 +232,8 @@ std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
   const auto kept = std::find_if(pieces.begin(), pieces.end(), [&](const BytePiece& piece) {
     return piece.position + piece.length > position - kBehind;
   });
-  window->pieces.assign(kept, pieces.end());
+  pieces.erase(pieces.begin(), kept);
+  window->pieces = std::move(pieces);
   if (window->pieces.empty()) return window;
   window->from = window->pieces.front().position;
   window->to = window->from;

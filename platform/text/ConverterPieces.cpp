@@ -126,7 +126,7 @@ struct PieceReader::State {
         out[open].length = static_cast<std::int32_t>(start - out[open].position);
         next = start;
       }
-      AddShifts(start, out);
+      if (next < start) AddShifts(start, out);
       const PieceKind kind = invalid ? problems[problem].kind : PieceKind::kCharacter;
       open = out.size();
       out.push_back({start, 0, kind, {codePoint, 0}});
