@@ -100,6 +100,32 @@ struct PieceReader::State {
 
   // Appends the pieces of units [0, count) of a call over the bytes from `position`, whose
   // consumed bytes end at `end`.
+  // Where units from `unit` on reach the next one the callback wrote, or `count`.
+  std::ptrdiff_t PlainEnd(std::size_t& problem, std::ptrdiff_t unit, std::ptrdiff_t count) const {
+    while (problem < problems.size() && problems[problem].unit < unit) ++problem;
+    return problem < problems.size() ? problems[problem].unit : count;
+  }
+
+  // After a piece begun by units before, the run of units from `unit` up to `plainEnd` that are
+  // characters of one unit each read from this call's bytes, as most text is; returns where the
+  // run ends.
+  std::ptrdiff_t AddPlainPieces(std::int64_t position, std::ptrdiff_t unit, std::ptrdiff_t plainEnd,
+                                std::vector<BytePiece>& out) {
+    // Room for a piece a unit, written in place.
+    const std::size_t openAt = out.size() - 1;
+    out.resize(out.size() + static_cast<std::size_t>(plainEnd - unit));
+    BytePiece* piece = out.data() + openAt;
+    for (; unit < plainEnd && offsets[unit] >= 0 && !U16_IS_SURROGATE(units[unit]); ++unit) {
+      const std::int64_t start = position + offsets[unit];
+      if (start == piece->position) break;  // a second code point
+      piece->length = static_cast<std::int32_t>(start - piece->position);
+      *++piece = {start, 0, PieceKind::kCharacter, {units[unit], 0}};
+    }
+    out.resize(static_cast<std::size_t>(piece - out.data()) + 1);
+    next = piece->position;
+    return unit;
+  }
+
   void AddPieces(std::int64_t position, std::ptrdiff_t count, std::int64_t end,
                  std::vector<BytePiece>& out) {
     // Units from bytes held since the call before have no offset: they start where the pieces
@@ -108,6 +134,11 @@ struct PieceReader::State {
     std::size_t problem = 0;
     std::size_t open = out.size();  // the piece whose end the next start tells
     for (std::ptrdiff_t i = 0; i < count;) {
+      if (open < out.size()) {
+        i = AddPlainPieces(position, i, PlainEnd(problem, i, count), out);
+        open = out.size() - 1;
+        if (i == count) break;
+      }
       const std::int64_t start = offsets[i] < 0 ? held : position + offsets[i];
       char32_t codePoint = units[i];
       const std::ptrdiff_t unit = i++;
