@@ -8,9 +8,12 @@
 #include "content/search/KindCounts.h"
 #include "platform/text/CharsetCatalogue.h"
 #include "tests/content/ConverterReference.h"
+#include "tests/content/TalliesOfKinds.h"
 
 namespace quillet {
 namespace {
+
+using testing::Only;
 
 const SpaceNames kNames{"space", "non-breaking space"};
 
@@ -61,17 +64,6 @@ std::string Sample(const TextEncoding& encoding, std::mt19937& random, std::size
     bytes.insert(at, rare);
   }
   return bytes;
-}
-
-KindCounts Only(const KindCounts& counts, CharacterKinds kinds) {
-  KindCounts only;
-  if (kinds & kInvalid) only.invalid = counts.invalid;
-  if (kinds & kInvisible) only.invisible = counts.invisible;
-  if (kinds & kInvisible) only.byteOrderMarks = counts.byteOrderMarks;
-  if (kinds & kControl) only.controls = counts.controls;
-  if (kinds & kNonAscii) only.nonAscii = counts.nonAscii;
-  if (kinds & kBidi) only.bidi = counts.bidi;
-  return only;
 }
 
 TEST(ConverterCounts, AreThoseOfICUsReadingWholeInRangesInSlicesAndKindByKind) {
