@@ -26,6 +26,17 @@ TEXT
   rm -f "$sample" "$sample.sentences"
 }
 
+# charset_text BYTES CHARSET FILE: the multilingual sample in CHARSET (a name iconv knows:
+# SHIFT_JIS, GB18030, BIG5, EUC-KR, CP1251, IBM037), the characters the set lacks left out, cut to
+# BYTES.
+charset_text() {
+  local bytes=$1 charset=$2 file=$3 utf8
+  utf8=$(mktemp)
+  multilingual_text $((bytes * 2)) "$utf8"
+  iconv -c -f UTF-8 -t "$charset" "$utf8" | head -c "$bytes" >"$file"
+  rm -f "$utf8"
+}
+
 # ascii_export BYTES FILE: records of a CSV export, ASCII only.
 ascii_export() {
   head -c "$1" <(yes '2024-05-01,ACME Corp,Order 1234567,Widget blue size M,12.50,EUR,shipped') >"$2"

@@ -53,8 +53,8 @@ void NamedRowWriter::Write(const ContentRows& rows, RowIndex first, RowCount cou
 std::string_view NamedRowWriter::RestOf(const ContentRows& rows, RowIndex row) {
   const CharacterSpan character = rows.CharacterStartingAt(row);
   // The first row may show a byte-order mark's label, which no other row shows; bytes that make
-  // no character show labels of their own.
-  if (row == 0 || character.codePoint == kNoCodePoint) {
+  // no character show labels of their own; a character of two code points is not its first.
+  if (row == 0 || character.codePoint == kNoCodePoint || character.second != 0) {
     rest_.clear();
     WriteRest(rows, row, NameOf(rows, row, character), rest_);
     return rest_;
@@ -90,18 +90,24 @@ std::string NamedRowWriter::NameOf(const ContentRows& rows, RowIndex row,
   if (character.codePoint == kNoCodePoint) return "no character: changes how the next bytes read";
   const bool unpaired =
       OpensBidiRun(character.codePoint) && IsUnpairedBidi(rows, row).value_or(false);
-  return UnicodeName(character.codePoint) + (unpaired ? kUnpairedName : "");
+  const std::string second =
+      character.second != 0 ? " + " + UnicodeName(character.second) : std::string();
+  return UnicodeName(character.codePoint) + second + (unpaired ? kUnpairedName : "");
 }
 
 void NamedRowWriter::WriteRest(const ContentRows& rows, RowIndex row, std::string_view name,
                                std::string& rest) {
   const auto append = [&rest](std::string_view piece) { rest += piece; };
   std::string cell;
-  const char32_t codePoint = rows.AppendCharacterCell(row, cell);
+  const CellCodePoints codePoints = rows.AppendCharacterCell(row, cell);
   AppendEscapedCell(cell, append, style_.escapes);
   char room[kNumberCellMax];
   rest.append(style_.separators[3]);
-  if (codePoint != kNoCodePoint) rest.append(Written(room, WriteHex(codePoint, room)));
+  if (codePoints.first != kNoCodePoint)
+    rest.append(Written(room, WriteHex(codePoints.first, room)));
+  if (codePoints.second != 0) {
+    rest.append(" ").append(Written(room, WriteHex(codePoints.second, room)));
+  }
   rest.append(style_.nameSeparator);
   AppendEscapedCell(name, append, style_.escapes);
   rest.append(style_.rowEnd);

@@ -34,7 +34,7 @@ class NamedRowWriter {
   const RowStyle& style_;
   std::array<std::string, 256> heads_;  // the decimal and hex cells of each byte, with separators
   std::string continuedRest_;
-  std::unordered_map<char32_t, std::string> rests_;  // of well-formed characters
+  std::unordered_map<char32_t, std::string> rests_;                 // of well-formed characters
   std::unordered_map<std::string_view, std::string> invalidRests_;  // by the reason
   std::string rest_;  // of the first row, which is not kept
 };

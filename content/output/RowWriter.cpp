@@ -110,7 +110,8 @@ RowWriter::RowWriter(const TextEncoding& encoding, const CharacterNames& names,
       names_(names),
       style_(style),
       longestEscape_(std::max<std::size_t>(1, Longest(style.escapes))),
-      rowEndRoom_(style.separators[3].size() + kNumberCellMax + style.rowEnd.size() +
+      // Two code points: a sequence of some sets maps to two.
+      rowEndRoom_(style.separators[3].size() + 2 * kNumberCellMax + style.rowEnd.size() +
                   2 * kCopyBlock) {
   for (char32_t codePoint = 0; codePoint < kEscapableEnd; ++codePoint) {
     const std::string& escape = style.escapes[codePoint];
@@ -153,7 +154,7 @@ void RowWriter::WriteCharacterRest(std::uint8_t byte, OutputBuffer& out) const {
   const char32_t codePoint = encoding_.DecodeNext(p, p + 1);
   std::string cell;
   AppendCharacterCell(codePoint, {}, names_, cell);
-  out.Commit(WriteCharacterEnd(cell, codePoint, out.Room(tailRoom_)));
+  out.Commit(WriteCharacterEnd(cell, {codePoint}, out.Room(tailRoom_)));
 }
 
 void RowWriter::WriteContinuedRest(std::uint8_t byte, OutputBuffer& out) const {
@@ -255,9 +256,9 @@ inline std::string_view RowWriter::WriteLongerRest(const ContentRows& rows, RowI
     end = Copy(end, kept);
   } else {
     std::string cell;
-    const char32_t codePoint = rows.AppendCharacterCell(row, cell);
+    const CellCodePoints codePoints = rows.AppendCharacterCell(row, cell);
     char* rowEnd = end;
-    end = WriteCharacterEnd(cell, codePoint, end);
+    end = WriteCharacterEnd(cell, codePoints, end);
     // The first row's end may be a byte-order mark's label, which no other row shows.
     if (keeps) tails_->Store(bytes, length, std::string_view(rowEnd, end - rowEnd));
   }
@@ -289,16 +290,21 @@ inline char* RowWriter::EscapeInto(std::string_view text, char* out) const {
   return out;
 }
 
-inline char* RowWriter::WriteRowEnd(char32_t codePoint, char* out) const {
+inline char* RowWriter::WriteRowEnd(CellCodePoints codePoints, char* out) const {
   out = Copy(out, TextOf(codePointSeparator_));
   // Bytes that make no character (an escape sequence, a shift) have no code point.
-  if (codePoint != kNoCodePoint) out = WriteHex(codePoint, out);
+  if (codePoints.first != kNoCodePoint) out = WriteHex(codePoints.first, out);
+  // As the window shows a character of two code points: "304B 309A".
+  if (codePoints.second != 0) {
+    *out++ = ' ';
+    out = WriteHex(codePoints.second, out);
+  }
   return Copy(out, TextOf(rowEnd_));
 }
 
-inline char* RowWriter::WriteCharacterEnd(std::string_view cell, char32_t codePoint,
+inline char* RowWriter::WriteCharacterEnd(std::string_view cell, CellCodePoints codePoints,
                                           char* out) const {
-  return WriteRowEnd(codePoint, EscapeInto(cell, out));
+  return WriteRowEnd(codePoints, EscapeInto(cell, out));
 }
 
 void RowWriter::WriteHead(std::uint8_t byte, OutputBuffer& out) const {

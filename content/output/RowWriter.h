@@ -85,10 +85,10 @@ class RowWriter {
   // The separator and cells from the decimal one to the one before the character cell.
   void WriteHead(std::uint8_t byte, OutputBuffer& out) const;
   // The row's end from its character cell `cell` on; needs room for tailRoom_ bytes.
-  char* WriteCharacterEnd(std::string_view cell, char32_t codePoint, char* out) const;
+  char* WriteCharacterEnd(std::string_view cell, CellCodePoints codePoints, char* out) const;
   char* EscapeInto(std::string_view text, char* out) const;
   // The code-point cell and what comes before and after it; needs rowEndRoom_ bytes.
-  char* WriteRowEnd(char32_t codePoint, char* out) const;
+  char* WriteRowEnd(CellCodePoints codePoints, char* out) const;
 
   const TextEncoding& encoding_;
   bool stateful_;

@@ -159,7 +159,8 @@ CharacterSpan ContentRows::CharacterAt(RowIndex row) const {
 
 CharacterSpan ContentRows::CharacterStartingAt(RowIndex row) const {
   const DecodedSequence sequence = SequenceAt(row);
-  return {row, sequence.length, sequence.codePoint, sequence.problem != IllFormed::kNone};
+  return {row, sequence.length, sequence.codePoint, sequence.problem != IllFormed::kNone,
+          sequence.second};
 }
 
 std::string_view ContentRows::InvalidReason(RowIndex row) const {
@@ -167,22 +168,23 @@ std::string_view ContentRows::InvalidReason(RowIndex row) const {
                     : std::string_view();
 }
 
-char32_t ContentRows::AppendCharacterCell(RowIndex row, std::string& out) const {
+CellCodePoints ContentRows::AppendCharacterCell(RowIndex row, std::string& out) const {
   const DecodedSequence sequence = SequenceAt(row);
   if (sequence.codePoint == kNoCodePoint) {
     AppendShiftLabel(std::span(BytesAt(row), static_cast<std::size_t>(sequence.length)), out);
-    return sequence.codePoint;
+    return {sequence.codePoint};
   }
   const std::string_view markLabel = row == 0 ? markLabel_ : std::string_view();
   quillet::AppendCharacterCell(sequence.codePoint, markLabel, names_, out);
   if (sequence.second != 0) quillet::AppendCharacterCell(sequence.second, {}, names_, out);
-  return sequence.codePoint;
+  return {sequence.codePoint, sequence.second};
 }
 
 std::uint64_t ContentRows::TagMask(RowIndex start, int count) const {
   if (kind_ == TextEncoding::Kind::UTF8) {
     return UTF8ContinuationMask(BytesAt(start), count, start - base_);
   }
+  if (converter_) return converter_->Continuations(start, count);
   std::uint64_t mask = 0;
   for (int i = 0; i < count; ++i) mask |= std::uint64_t{Continues(start + i)} << i;
   return mask;

@@ -41,6 +41,14 @@ struct CharacterSpan {
   std::int64_t length;
   char32_t codePoint;
   bool invalid;
+  char32_t second = 0;  // where the set maps the bytes to two code points
+};
+
+// The code points of a character: the second 0 unless the set maps its bytes to two (a base and
+// a combining mark), both shown in its cells.
+struct CellCodePoints {
+  char32_t first;
+  char32_t second = 0;
 };
 
 // In masks of up to 64 rows, bit i for the i-th row (as TagMask gives them): the first `count`
@@ -128,6 +136,13 @@ class ContentRows final : public ListRows {
     return converter_ ? converter_->StartBetween(from, to) : std::nullopt;
   }
 
+  // In a set read through its converter, its pieces from the one that holds `row` on, as far as
+  // one read of them goes (see ConverterCharacters::PiecesFrom), for passes that go through
+  // every character in order; empty in other sets.
+  std::span<const BytePiece> PiecesFrom(RowIndex row) const {
+    return converter_ ? converter_->PiecesFrom(row) : std::span<const BytePiece>();
+  }
+
   // The same rows of a file still being read: in a set read through its converter, they read
   // only the bytes `arrived` tells have arrived (see Knows). The rows of other sets as they are.
   std::shared_ptr<const ContentRows> WhileArriving(ArrivedRun arrived) const;
@@ -147,8 +162,8 @@ class ContentRows final : public ListRows {
   std::uint8_t ByteAt(RowIndex row) const { return bytes_[row - base_]; }
   const std::uint8_t* BytesAt(RowIndex row) const { return bytes_ + (row - base_); }
   // Appends the character column of `row`, which starts a character, to `out`, and returns the
-  // character's code point.
-  char32_t AppendCharacterCell(RowIndex row, std::string& out) const;
+  // character's code points.
+  CellCodePoints AppendCharacterCell(RowIndex row, std::string& out) const;
 
  private:
   bool Continues(RowIndex row) const {

@@ -1,6 +1,9 @@
 #include "content/rows/ConverterCharacters.h"
 
 #include <algorithm>
+#include <bit>
+
+#include "content/rows/ContentRows.h"
 
 namespace quillet {
 namespace {
@@ -11,7 +14,6 @@ constexpr std::int64_t kAhead = 64 << 10;
 constexpr std::int64_t kBehind = 16 << 10;
 // Between places kept with the converter's state, on reads that go a long way.
 constexpr std::int64_t kStartEvery = 1 << 20;
-constexpr std::int64_t kSettling = 4 << 10;
 
 std::atomic<std::uint64_t> nextId{1};
 
@@ -20,10 +22,46 @@ std::atomic<std::uint64_t> nextId{1};
 struct ConverterCharacters::Window {
   std::int64_t from = 0;  // the first byte of the first piece
   std::int64_t to = 0;    // past the last byte of the last piece
+  // In order, each from where the one before ends.
   std::vector<BytePiece> pieces;
-  std::vector<std::uint32_t> pieceOf;  // for each byte from `from`, its piece
+  // A bit for each byte from `from`, set where a piece starts, and for each 64 of them the
+  // pieces that start before: a byte's piece is found by counting bits, and 64 rows' tags are
+  // read at once.
+  std::vector<std::uint64_t> starts;
+  std::vector<std::uint32_t> startsBefore;
 
   bool Holds(std::int64_t position) const { return position >= from && position < to; }
+
+  // Requires Holds(position).
+  std::size_t IndexOf(std::int64_t position) const {
+    const auto offset = static_cast<std::uint64_t>(position - from);
+    const std::uint64_t upTo = starts[offset / 64] & (~std::uint64_t{0} >> (63 - offset % 64));
+    return startsBefore[offset / 64] + std::popcount(upTo) - 1;
+  }
+
+  // Bit i set where byte `position` + i starts a piece, for `count` bytes (at most 64) held.
+  std::uint64_t StartsAt(std::int64_t position, int count) const {
+    const auto offset = static_cast<std::uint64_t>(position - from);
+    const std::size_t word = offset / 64;
+    const unsigned shift = offset % 64;
+    std::uint64_t bits = starts[word] >> shift;
+    if (shift != 0 && word + 1 < starts.size()) bits |= starts[word + 1] << (64 - shift);
+    return bits & LowBits(count);
+  }
+
+  void Index() {
+    starts.assign(static_cast<std::size_t>((to - from + 63) / 64), 0);
+    for (const BytePiece& piece : pieces) {
+      const auto offset = static_cast<std::uint64_t>(piece.position - from);
+      starts[offset / 64] |= std::uint64_t{1} << (offset % 64);
+    }
+    startsBefore.resize(starts.size());
+    std::uint32_t before = 0;
+    for (std::size_t word = 0; word < starts.size(); ++word) {
+      startsBefore[word] = before;
+      before += static_cast<std::uint32_t>(std::popcount(starts[word]));
+    }
+  }
 };
 
 ConverterCharacters::ConverterCharacters(const TextEncoding& encoding, const std::uint8_t* bytes,
@@ -56,7 +94,29 @@ ConverterCharacters::~ConverterCharacters() = default;
 std::optional<BytePiece> ConverterCharacters::PieceAt(std::int64_t position) const {
   const Window* window = WindowFor(position);
   if (!window->Holds(position)) return std::nullopt;
-  return window->pieces[window->pieceOf[position - window->from]];
+  return window->pieces[window->IndexOf(position)];
+}
+
+std::uint64_t ConverterCharacters::Continuations(std::int64_t start, int count) const {
+  std::uint64_t continued = 0;
+  for (int done = 0; done < count;) {
+    const std::int64_t at = start + done;
+    const Window* window = WindowFor(at);
+    if (!window->Holds(at)) {
+      ++done;  // a byte whose piece is not known continues none
+      continue;
+    }
+    const int held = static_cast<int>(std::min<std::int64_t>(count - done, window->to - at));
+    continued |= (~window->StartsAt(at, held) & LowBits(held)) << done;
+    done += held;
+  }
+  return continued;
+}
+
+std::span<const BytePiece> ConverterCharacters::PiecesFrom(std::int64_t position) const {
+  const Window* window = WindowFor(position);
+  if (!window->Holds(position)) return {};
+  return std::span(window->pieces).subspan(window->IndexOf(position));
 }
 
 std::optional<ReadingStart> ConverterCharacters::StartBetween(std::int64_t from,
@@ -135,37 +195,45 @@ std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
   // the whole way is read in one go, as a converter copied between two stretches may still hold
   // characters it has not handed out.
   while (!encoding_.Stateful() && end - at > kStartEvery && position - at > kBehind) {
-    std::int64_t stop = std::min(at + kStartEvery, position - kBehind);
-    // Stopped before a byte that starts a piece, where the set has them, the reader holds no
-    // character cut in two.
-    for (std::int64_t back = stop; back > stop - kSettling && back > at; --back) {
-      if (startsPiece_[bytes_[back - base_]]) {
-        stop = back;
-        break;
-      }
-    }
+    const std::int64_t stop = std::min(at + kStartEvery, position - kBehind);
     pieces.clear();
     reader.Read(bytes_ + (at - base_), bytes_ + (stop - base_), at, false, pieces);
-    at = stop;
-    if (reader.Between()) {
-      const auto place =
-          std::upper_bound(starts_.begin(), starts_.end(), at,
-                           [](std::int64_t p, const ReadingStart& s) { return p < s.position; });
-      if (place == starts_.begin() || std::prev(place)->position != at) {
-        starts_.insert(place, ReadingStart{at, std::make_shared<const PieceReader>(reader)});
-      }
+    // A character cut at the stop is read whole by the next stretch, from its first byte with
+    // the converter afresh as a set without state allows: reading on from bytes the converter
+    // holds, ICU does not tell where characters begin when it reads some of them again.
+    at = reader.NextPiece();
+    reader.Reset();
+    const auto place =
+        std::upper_bound(starts_.begin(), starts_.end(), at,
+                         [](std::int64_t p, const ReadingStart& s) { return p < s.position; });
+    if (place == starts_.begin() || std::prev(place)->position != at) {
+      starts_.insert(place, ReadingStart{at, std::make_shared<const PieceReader>(reader)});
     }
   }
   pieces.clear();
+  // A piece a byte at most: the pieces are never moved as they are read.
+  pieces.reserve(static_cast<std::size_t>(end - at));
   reader.Read(bytes_ + (at - base_), bytes_ + (end - base_), at, last, pieces);
   // Rows gone through in order read on from here.
-  if (!last && !encoding_.Stateful() && reader.Between()) {
-    recent_ = ReadingStart{end, std::make_shared<const PieceReader>(reader)};
+  if (!last && !encoding_.Stateful()) {
+    // From the first byte of a character cut at the end, with the converter afresh.
+    const std::int64_t next = reader.NextPiece();
+    reader.Reset();
+    recent_ = ReadingStart{next, std::make_shared<const PieceReader>(reader)};
+  }
+  if (encoding_.Stateful() && end < heldEnd_) {
+    // Bytes that made no character at the end may be the first of one that the converter keeps
+    // as its state without saying so (HZ does): the stretch after them reads them with it.
+    while (!pieces.empty() && pieces.back().kind == PieceKind::kShift &&
+           pieces.back().position > position) {
+      pieces.pop_back();
+    }
   }
   const auto kept = std::find_if(pieces.begin(), pieces.end(), [&](const BytePiece& piece) {
     return piece.position + piece.length > position - kBehind;
   });
-  window->pieces.assign(kept, pieces.end());
+  pieces.erase(pieces.begin(), kept);
+  window->pieces = std::move(pieces);
   if (window->pieces.empty()) return window;
   window->from = window->pieces.front().position;
   window->to = window->from;
@@ -173,11 +241,7 @@ std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
     window->from = std::min(window->from, piece.position);
     window->to = std::max(window->to, piece.position + piece.length);
   }
-  window->pieceOf.resize(window->to - window->from);
-  for (std::uint32_t i = 0; i < window->pieces.size(); ++i) {
-    const BytePiece& piece = window->pieces[i];
-    std::fill_n(window->pieceOf.begin() + (piece.position - window->from), piece.length, i);
-  }
+  window->Index();
   return window;
 }
 

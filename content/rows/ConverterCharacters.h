@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/text/ConverterPieces.h"
@@ -48,6 +49,13 @@ class ConverterCharacters {
   // The piece that holds byte `position`; none before KnownFrom(), or for the last bytes of
   // bytes that end before the file does, when they may be the start of a piece cut there.
   std::optional<BytePiece> PieceAt(std::int64_t position) const;
+  // Bit i set where byte `start` + i continues a piece that starts before it, for `count` bytes
+  // (at most 64); a byte whose piece is not known continues none.
+  std::uint64_t Continuations(std::int64_t start, int count) const;
+  // The pieces from the one that holds `position` on, in order, as far as the stretch read with
+  // it goes, for passes over every character; empty when that piece is not known. Valid until
+  // the thread asks again.
+  std::span<const BytePiece> PiecesFrom(std::int64_t position) const;
   // The last place where reading may start in [from, to], for bytes read after these: `to`
   // when a piece starts there, else the start of the piece holding it. None when that lies
   // before `from`, or is not known.

@@ -7,6 +7,7 @@
 #include "content/guess/MojibakeRows.h"
 #include "content/search/ByteLanes.h"
 #include "content/search/ChosenRows.h"
+#include "content/search/ConverterKindCounts.h"
 #include "content/search/IllFormedUTF8.h"
 
 namespace quillet {
@@ -14,23 +15,6 @@ namespace {
 
 constexpr CharacterKinds kAllKinds =
     kNonAscii | kInvalid | kInvisible | kControl | kBidi | kMojibake;
-
-// The character of `codePoint` (U+FFFD when `invalid`) that starts at `row`, in the tallies of
-// `kinds`.
-void CountCharacter(RowIndex row, char32_t codePoint, bool invalid, CharacterKinds kinds,
-                    KindCounts& counts) {
-  const CharacterKinds all = KindsOf(codePoint, invalid, row == 0);
-  const CharacterKinds of = kinds & all;
-  if (of == 0) return;
-  if (of & kNonAscii) counts.nonAscii.Add(row);
-  if (of & kInvalid) counts.invalid.Add(row);
-  if (of & kInvisible) {
-    counts.invisible.Add(row);
-    if (all & kByteOrderMark) counts.byteOrderMarks.Add(row);
-  }
-  if (of & kControl) counts.controls.Add(row);
-  if (of & kBidi) counts.bidi.Add(row);
-}
 
 // Every character of `kinds` that starts in [from, to); those whose first byte is `leadsCounted`
 // or more are counted as non-ASCII already.
@@ -230,6 +214,21 @@ void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, Charact
 
 }  // namespace
 
+void CountCharacter(RowIndex row, char32_t codePoint, bool invalid, CharacterKinds kinds,
+                    KindCounts& counts) {
+  const CharacterKinds all = KindsOf(codePoint, invalid, row == 0);
+  const CharacterKinds of = kinds & all;
+  if (of == 0) return;
+  if (of & kNonAscii) counts.nonAscii.Add(row);
+  if (of & kInvalid) counts.invalid.Add(row);
+  if (of & kInvisible) {
+    counts.invisible.Add(row);
+    if (all & kByteOrderMark) counts.byteOrderMarks.Add(row);
+  }
+  if (of & kControl) counts.controls.Add(row);
+  if (of & kBidi) counts.bidi.Add(row);
+}
+
 void KindTally::Add(RowIndex row, std::uint64_t count) {
   // Characters may be counted out of order within a range: ASCII ones apart from the others.
   first = first ? std::min(*first, row) : row;
@@ -245,14 +244,15 @@ void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, Character
   const RowIndex from = std::max(first, rows.FirstRow());
   const RowIndex to = std::min(end, rows.Count());
   if (from >= to) return;
+  if (rows.Encoding().GetKind() == TextEncoding::Kind::Converter) {
+    return CountConverterKinds(rows, from, to, kinds, counts);
+  }
   // Every kind, with or without mojibake, which is told apart from the others.
   if (((kinds | kMojibake) & kAllKinds) == kAllKinds) {
     const auto counted = static_cast<CharacterKinds>(kinds & kAllKinds);
     // Counting a byte at a time needs every byte below 80 to be a character, and every byte
     // from 80 on but UTF-8 continuation bytes to start one.
-    const TextEncoding& encoding = rows.Encoding();
-    if (!encoding.AsciiBytesAreCharacters() ||
-        encoding.GetKind() == TextEncoding::Kind::Converter) {
+    if (!rows.Encoding().AsciiBytesAreCharacters()) {
       return CountStarts(rows, from, to, counted, counts);
     }
     return CountByteKinds(rows, from, to, counted, counts);

@@ -24,6 +24,11 @@ struct KindCounts {
   KindTally invalid, invisible, controls, nonAscii, byteOrderMarks, bidi, mojibake;
 };
 
+// Adds the character of `codePoint` (U+FFFD when `invalid`) that starts at `row` to the tallies
+// of `kinds` it is of.
+void CountCharacter(RowIndex row, char32_t codePoint, bool invalid, CharacterKinds kinds,
+                    KindCounts& counts);
+
 // Adds the characters that start in rows [first, end) of `rows` to `counts`; calling again with
 // the following range goes on where the last call ended (so a caller may count in chunks, checking
 // a stop flag between them, or slice by slice for a stream).

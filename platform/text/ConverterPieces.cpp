@@ -17,8 +17,9 @@ namespace {
 constexpr std::ptrdiff_t kChunk = 16 << 10;
 // The most bytes a piece of bytes that make no character takes, so that its label stays short.
 constexpr std::int64_t kLongestShift = 4;
-// How far before its size a chunk may end to end between characters.
-constexpr int kChunkSettling = 64;
+// The bytes of a read taken to end a character cut at the end of the read before: more than any
+// character of a set without state takes.
+constexpr std::ptrdiff_t kJoined = 16;
 
 // What the to-Unicode callback reported for the U+FFFD it wrote at output unit `unit`.
 struct Problem {
@@ -50,10 +51,11 @@ struct PieceReader::State {
   std::vector<int32_t> offsets;
   std::vector<Problem> problems;
   UChar* unitsStart = nullptr;  // of the call the callback reports for
-  std::array<bool, 256> startsPiece{};
+  // In a set without state, the bytes of a character cut at the end of the last read, which the
+  // next read reads again with the bytes that end it.
+  std::vector<std::uint8_t> held;
 
-  State(bool isStateful, const std::array<bool, 256>& starts)
-      : stateful(isStateful), startsPiece(starts) {}
+  explicit State(bool isStateful) : stateful(isStateful) {}
   ~State() { ucnv_close(converter); }
 
   void Listen() {
@@ -98,6 +100,32 @@ struct PieceReader::State {
 
   // Appends the pieces of units [0, count) of a call over the bytes from `position`, whose
   // consumed bytes end at `end`.
+  // Where units from `unit` on reach the next one the callback wrote, or `count`.
+  std::ptrdiff_t PlainEnd(std::size_t& problem, std::ptrdiff_t unit, std::ptrdiff_t count) const {
+    while (problem < problems.size() && problems[problem].unit < unit) ++problem;
+    return problem < problems.size() ? problems[problem].unit : count;
+  }
+
+  // After a piece begun by units before, the run of units from `unit` up to `plainEnd` that are
+  // characters of one unit each read from this call's bytes, as most text is; returns where the
+  // run ends.
+  std::ptrdiff_t AddPlainPieces(std::int64_t position, std::ptrdiff_t unit, std::ptrdiff_t plainEnd,
+                                std::vector<BytePiece>& out) {
+    // Room for a piece a unit, written in place.
+    const std::size_t openAt = out.size() - 1;
+    out.resize(out.size() + static_cast<std::size_t>(plainEnd - unit));
+    BytePiece* piece = out.data() + openAt;
+    for (; unit < plainEnd && offsets[unit] >= 0 && !U16_IS_SURROGATE(units[unit]); ++unit) {
+      const std::int64_t start = position + offsets[unit];
+      if (start == piece->position) break;  // a second code point
+      piece->length = static_cast<std::int32_t>(start - piece->position);
+      *++piece = {start, 0, PieceKind::kCharacter, {units[unit], 0}};
+    }
+    out.resize(static_cast<std::size_t>(piece - out.data()) + 1);
+    next = piece->position;
+    return unit;
+  }
+
   void AddPieces(std::int64_t position, std::ptrdiff_t count, std::int64_t end,
                  std::vector<BytePiece>& out) {
     // Units from bytes held since the call before have no offset: they start where the pieces
@@ -106,6 +134,11 @@ struct PieceReader::State {
     std::size_t problem = 0;
     std::size_t open = out.size();  // the piece whose end the next start tells
     for (std::ptrdiff_t i = 0; i < count;) {
+      if (open < out.size()) {
+        i = AddPlainPieces(position, i, PlainEnd(problem, i, count), out);
+        open = out.size() - 1;
+        if (i == count) break;
+      }
       const std::int64_t start = offsets[i] < 0 ? held : position + offsets[i];
       char32_t codePoint = units[i];
       const std::ptrdiff_t unit = i++;
@@ -124,7 +157,7 @@ struct PieceReader::State {
         out[open].length = static_cast<std::int32_t>(start - out[open].position);
         next = start;
       }
-      AddShifts(start, out);
+      if (next < start) AddShifts(start, out);
       const PieceKind kind = invalid ? problems[problem].kind : PieceKind::kCharacter;
       open = out.size();
       out.push_back({start, 0, kind, {codePoint, 0}});
@@ -163,28 +196,68 @@ struct PieceReader::State {
     AddPieces(chunkPosition, count, readPosition + (chunkEnd - readBytes) - Pending(), out);
   }
 
+  // A code point that waited in the converter while its output was full, read by a call that
+  // took no byte: the second of the character read last. Whether it was.
+  bool JoinedToLast(std::ptrdiff_t count, std::vector<BytePiece>& out) {
+    if (!problems.empty() || out.empty() || out.back().kind != PieceKind::kCharacter ||
+        out.back().codePoints[1] != 0) {
+      return false;
+    }
+    out.back().codePoints[1] =
+        count == 2 ? U16_GET_SUPPLEMENTARY(units[0], units[1]) : char32_t{units[0]};
+    return true;
+  }
+
   // Bytes between characters may make none (escape sequences, shifts): a call for each
   // character tells where its bytes end, for the converter stops reading once its output is full.
-  void ReadEach(const std::uint8_t* chunk, const std::uint8_t* chunkEnd, bool flush,
+  void ReadEach(const std::uint8_t* begin, const std::uint8_t* end, bool flush,
                 std::vector<BytePiece>& out) {
-    const std::uint8_t* source = chunk;
+    const std::uint8_t* source = begin;
     for (std::ptrdiff_t count = 1; count > 0;) {
       const std::int64_t callPosition = readPosition + (source - readBytes);
-      const std::uint8_t* after = Convert(source, chunkEnd, 0, 1, flush, count);
+      const std::uint8_t* after = Convert(source, end, 0, 1, flush, count);
       if (count == 1 && U16_IS_LEAD(units[0])) {
         // The low surrogate waits in the converter.
-        after = Convert(after, chunkEnd, 1, 1, flush, count);
+        after = Convert(after, end, 1, 1, flush, count);
         offsets[1] = offsets[0];
       }
-      AddPieces(callPosition, count, readPosition + (after - readBytes) - Pending(), out);
+      if (count == 0 || after != source || !JoinedToLast(count, out)) {
+        AddPieces(callPosition, count, readPosition + (after - readBytes) - Pending(), out);
+      }
       source = after;
     }
-    AddShifts(readPosition + (chunkEnd - readBytes) - Pending(), out);
+    AddShifts(readPosition + (end - readBytes) - Pending(), out);
+  }
+
+  // The bytes [begin, end) at `position` in the file, after those read before.
+  void ReadRun(const std::uint8_t* begin, const std::uint8_t* end, std::int64_t position, bool last,
+               std::vector<BytePiece>& out) {
+    readBytes = begin;
+    readPosition = position;
+    readEnd = position + (end - begin);
+    if (stateful) {
+      // A call for each character needs no bound on what it writes: the bytes go in one run.
+      ReadEach(begin, end, last, out);
+      return;
+    }
+    const std::uint8_t* chunk = begin;
+    do {
+      const std::uint8_t* chunkEnd = std::min(end, chunk + kChunk);
+      ReadWhole(chunk, chunkEnd, last && chunkEnd == end, out);
+      // A character cut at the end of a chunk is read again from its first byte by the converter
+      // afresh, as a set without state allows: no call starts with bytes the converter holds
+      // from the call before, as ICU does not tell where the characters it reads from such bytes
+      // begin when it reads some of them again (after an illegal sequence).
+      const std::int64_t cut = Pending();
+      if (cut > 0 && chunkEnd == end && !last) held.assign(chunkEnd - cut, chunkEnd);
+      if (cut > 0) ucnv_resetToUnicode(converter);
+      chunk = chunkEnd < end ? chunkEnd - cut : end;
+    } while (chunk < end);
   }
 };
 
 PieceReader::PieceReader(const TextEncoding& encoding)
-    : state_(std::make_unique<State>(encoding.Stateful(), encoding.PieceStarts())) {
+    : state_(std::make_unique<State>(encoding.Stateful())) {
   UErrorCode status = U_ZERO_ERROR;
   state_->converter = ucnv_open(encoding.ConverterName().c_str(), &status);
   if (U_FAILURE(status)) {
@@ -196,47 +269,47 @@ PieceReader::PieceReader(const TextEncoding& encoding)
 PieceReader::~PieceReader() = default;
 
 PieceReader::PieceReader(const PieceReader& other)
-    : state_(std::make_unique<State>(other.state_->stateful, other.state_->startsPiece)) {
+    : state_(std::make_unique<State>(other.state_->stateful)) {
   UErrorCode status = U_ZERO_ERROR;
   state_->converter = ucnv_clone(other.state_->converter, &status);
   if (U_FAILURE(status)) throw RuntimeException("A character set's converter cannot be copied.");
   state_->next = other.state_->next;
+  state_->held = other.state_->held;
   state_->Listen();
 }
 
 void PieceReader::Read(const std::uint8_t* begin, const std::uint8_t* end, std::int64_t position,
                        bool last, std::vector<BytePiece>& out) {
   State& state = *state_;
-  if (state.Pending() == 0) state.next = position;
-  state.readBytes = begin;
-  state.readPosition = position;
-  state.readEnd = position + (end - begin);
-  const std::uint8_t* chunk = begin;
-  do {
-    const std::uint8_t* chunkEnd = std::min(end, chunk + kChunk);
-    // Chunks end before a byte that starts a piece where the set has them, so that no
-    // character is cut between two calls.
-    for (int back = 0; chunkEnd < end && back < kChunkSettling; ++back) {
-      if (state.startsPiece[chunkEnd[-back]]) {
-        chunkEnd -= back;
-        break;
-      }
-    }
-    const bool flush = last && chunkEnd == end;
-    if (state.stateful) {
-      state.ReadEach(chunk, chunkEnd, flush, out);
-    } else {
-      state.ReadWhole(chunk, chunkEnd, flush, out);
-    }
-    chunk = chunkEnd;
-  } while (chunk < end);
+  if (state.held.empty()) {
+    if (state.Pending() == 0) state.next = position;
+  } else {
+    // The character cut at the end of the last read, read again whole with the bytes that end it.
+    std::vector<std::uint8_t> joined = std::move(state.held);
+    state.held.clear();
+    const std::ptrdiff_t taken = std::min<std::ptrdiff_t>(end - begin, kJoined);
+    joined.insert(joined.end(), begin, begin + taken);
+    const std::int64_t joinedAt = position - static_cast<std::int64_t>(joined.size() - taken);
+    state.ReadRun(joined.data(), joined.data() + joined.size(), joinedAt,
+                  last && taken == end - begin, out);
+    if (taken == end - begin) return;
+    // On from the first piece not read whole, which starts in this read's bytes.
+    const std::int64_t next = std::max(state.next, position);
+    state.held.clear();
+    begin += next - position;
+    position = next;
+  }
+  state.ReadRun(begin, end, position, last, out);
 }
 
-bool PieceReader::Between() const { return state_->Pending() == 0; }
+bool PieceReader::Between() const { return state_->Pending() == 0 && state_->held.empty(); }
+
+std::int64_t PieceReader::NextPiece() const { return state_->next; }
 
 void PieceReader::Reset() {
   ucnv_resetToUnicode(state_->converter);
   state_->problems.clear();
+  state_->held.clear();
   state_->next = 0;
 }
 

@@ -54,6 +54,8 @@ class PieceReader {
   // Whether the reader holds no byte of a character cut short, so that the next read may
   // start at a piece's start.
   bool Between() const;
+  // Where the next piece starts: the end of the last piece read, the first byte held if any.
+  std::int64_t NextPiece() const;
   // Back to the set's initial state, nothing held.
   void Reset();
 

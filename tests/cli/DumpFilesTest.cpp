@@ -569,6 +569,40 @@ TEST(DumpCharsets, RowsCheckAndSummaryReadAnySetNamed) {
   }
 }
 
+// A sequence a set maps to two code points (Japanese EBCDIC EC B5: ka and the combining
+// semi-voiced mark) shows both in its code-point cell as the window shows it, in TSV and JSON, in
+// the set with shifts and the one without, and after the plain ka (44 86) so that no
+// kept row of ka stands in for it.
+TEST(DumpCharsets, ACharacterOfTwoCodePointsWritesBoth) {
+  const TempFolder folder;
+  const struct {
+    const char* charset;
+    std::string bytes;
+    const char* row;  // of the character
+  } cases[] = {{"ibm-1390", std::string("\x0E\x44\x86\xEC\xB5\x0F", 6), "3"},
+               {"ibm-16684", "\x44\x86\xEC\xB5", "2"}};
+  for (const auto& c : cases) {
+    const std::string file = folder.Write(std::string(c.charset) + ".txt", c.bytes).string();
+    for (const char* format : {"tsv", "json"}) {
+      for (const bool names : {false, true}) {
+        std::vector<std::string> arguments{"--charset", c.charset, "--format", format, file};
+        if (names) arguments.push_back("--names");
+        const auto result = RunDump(arguments);
+        ASSERT_EQ(result.status, 0) << result.err;
+        const bool json = std::string(format) == "json";
+        const std::string expected =
+            json ? "\"position\":" + std::string(c.row) +
+                       ",\"decimal\":236,\"hex\":\"EC\","
+                       "\"character\":\"\u304B\u309A\",\"codepoint\":\"304B 309A\""
+                 : std::string(c.row) + "\t236\tEC\t\u304B\u309A\t304B 309A";
+        EXPECT_NE(result.out.find(expected), std::string::npos)
+            << c.charset << ' ' << format << (names ? " with names" : "") << '\n'
+            << result.out;
+      }
+    }
+  }
+}
+
 // --only and --check find a character by what it is in the set, not by its first byte: a double
 // byte of Shift_JIS whose first byte is no ASCII one, and an EBCDIC letter whose byte is below 80.
 // Both hold however the double byte groups: it is one non-ASCII piece from its first byte on.

@@ -11,6 +11,7 @@
 #include "content/search/KindCounts.h"
 #include "platform/text/UnicodeCharacters.h"
 #include "tests/content/ReferenceRows.h"
+#include "tests/content/TalliesOfKinds.h"
 
 namespace quillet {
 
@@ -19,6 +20,8 @@ void PrintTo(const KindTally& tally, std::ostream* out) {
 }
 
 namespace {
+
+using testing::Only;
 
 const SpaceNames kNames{"space", "non-breaking space"};
 
@@ -255,19 +258,6 @@ TEST(KindCounts, IllFormedBlocksAreTheInvalidCharactersOfThePlainLoop) {
       ASSERT_EQ(found, expected) << "round " << round << " from " << begin << " to " << end;
     }
   }
-}
-
-// The tallies of `kinds`, byte-order marks with invisible ones; the others empty.
-KindCounts Only(const KindCounts& counts, CharacterKinds kinds) {
-  KindCounts only;
-  if (kinds & kInvalid) only.invalid = counts.invalid;
-  if (kinds & kInvisible) only.invisible = counts.invisible;
-  if (kinds & kInvisible) only.byteOrderMarks = counts.byteOrderMarks;
-  if (kinds & kControl) only.controls = counts.controls;
-  if (kinds & kNonAscii) only.nonAscii = counts.nonAscii;
-  if (kinds & kBidi) only.bidi = counts.bidi;
-  if (kinds & kMojibake) only.mojibake = counts.mojibake;
-  return only;
 }
 
 TEST(KindCounts, OfSomeKindsAreTheirTalliesAlone) {

@@ -24,6 +24,9 @@ std::string PiecesOf(std::string_view set, std::string_view bytes) {
     text << piece.position << '+' << piece.length << ' ' << kKinds[int(piece.kind)];
     if (piece.kind == PieceKind::kCharacter) {
       text << std::hex << std::uppercase << unsigned(piece.codePoints[0]) << std::dec;
+      if (piece.codePoints[1] != 0) {
+        text << ' ' << std::hex << std::uppercase << unsigned(piece.codePoints[1]) << std::dec;
+      }
     }
   }
   return text.str();
@@ -46,8 +49,47 @@ TEST(ConverterPieces, GroupBytesAsTheConverterReadsThem) {
        "0+1 shift · 1+2 4E00 · 3+1 shift · 4+1 41 · 5+1 shift"},
       {"HZ", "A~{\x30\x42~}B", "0+1 41 · 1+2 shift · 3+2 5965 · 5+2 shift · 7+1 42"},
       {"GB18030", "\x90\x30\x81\x30\x95\x32\x82\x36", "0+4 10000 · 4+4 20000"},
+      // Kana with a combining semi-voiced mark, one sequence of Japanese EBCDIC.
+      {"ibm-16684", "\xEC\xB5\x42\x60", "0+2 304B 309A · 2+2 2212"},
+      {"ibm-1390", "\x0E\xEC\xB5\x0F\xC1", "0+1 shift · 1+2 304B 309A · 3+1 shift · 4+1 41"},
   };
   for (const Case& c : cases) EXPECT_EQ(PiecesOf(c.set, c.bytes), c.pieces) << c.set;
+}
+
+// Reads that stop anywhere, inside a character or an invalid sequence whose bytes the converter
+// reads again (GB18030 83 30 B6 01), give the pieces of one read.
+TEST(ConverterPieces, ReadsInTwoRunsGiveThePiecesOfOne) {
+  struct Case {
+    std::string_view set, bytes;
+  };
+  const Case cases[] = {
+      {"GB18030", "  \x82\x37\xDC\x36\x83\x30\xB6\x01\x84\x31\x95\x33\x81\x30\x85\x32\x37\x83"},
+      {"Shift_JIS", "\x82\xA0\x85\x40\x41\x81\x20\x82\xFC\xFC\x82"},
+      {"EUC-JP", "\x8F\xA1\xA1\xA4\xA2\x8E\x41\x8F\xB0\x41\xA4"},
+      {"ISO-2022-JP", "\x1B$B\x30\x42\x1B(BA\x1B$Q\x1B$B\x30"},
+      {"ibm-1390", "\x0E\xEC\xB5\xEC\x0F\xC1\x0E\x45\x41"},
+  };
+  for (const Case& c : cases) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(c.bytes.data());
+    const auto size = static_cast<std::int64_t>(c.bytes.size());
+    PieceReader whole(*CharsetCatalogue::Find(c.set));
+    std::vector<BytePiece> expected;
+    whole.Read(data, data + size, 0, true, expected);
+    for (std::int64_t split = 0; split <= size; ++split) {
+      PieceReader reader(*CharsetCatalogue::Find(c.set));
+      std::vector<BytePiece> pieces;
+      reader.Read(data, data + split, 0, false, pieces);
+      reader.Read(data + split, data + size, split, true, pieces);
+      ASSERT_EQ(pieces.size(), expected.size()) << c.set << " split at " << split;
+      for (std::size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(pieces[i].position, expected[i].position) << c.set << " split at " << split;
+        EXPECT_EQ(pieces[i].length, expected[i].length) << c.set << " split at " << split;
+        EXPECT_EQ(pieces[i].kind, expected[i].kind) << c.set << " split at " << split;
+        EXPECT_EQ(pieces[i].codePoints[0], expected[i].codePoints[0]) << c.set << " at " << split;
+        EXPECT_EQ(pieces[i].codePoints[1], expected[i].codePoints[1]) << c.set << " at " << split;
+      }
+    }
+  }
 }
 
 // The ranges of bytes no sequence takes after its first byte, as the sets' definitions give them.
