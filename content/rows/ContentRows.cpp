@@ -159,7 +159,8 @@ CharacterSpan ContentRows::CharacterAt(RowIndex row) const {
 
 CharacterSpan ContentRows::CharacterStartingAt(RowIndex row) const {
   const DecodedSequence sequence = SequenceAt(row);
-  return {row, sequence.length, sequence.codePoint, sequence.problem != IllFormed::kNone};
+  return {row, sequence.length, sequence.codePoint, sequence.problem != IllFormed::kNone,
+          sequence.second};
 }
 
 std::string_view ContentRows::InvalidReason(RowIndex row) const {

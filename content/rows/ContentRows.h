@@ -41,6 +41,8 @@ struct CharacterSpan {
   std::int64_t length;
   char32_t codePoint;
   bool invalid;
+  // The second code point of bytes that map to two (see DecodedSequence); 0 for the others.
+  char32_t second = 0;
 };
 
 // In masks of up to 64 rows, bit i for the i-th row (as TagMask gives them): the first `count`
