@@ -162,6 +162,7 @@ std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
   if (!last && !encoding_.Stateful() && reader.Between()) {
     recent_ = ReadingStart{end, std::make_shared<const PieceReader>(reader)};
   }
+  if (!last && encoding_.Stateful()) KeepLastCharacterStart(*start, pieces);
   const auto kept = std::find_if(pieces.begin(), pieces.end(), [&](const BytePiece& piece) {
     return piece.position + piece.length > position - kBehind;
   });
@@ -179,6 +180,24 @@ std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
     std::fill_n(window->pieceOf.begin() + (piece.position - window->from), piece.length, i);
   }
   return window;
+}
+
+// A converter with state stopped at any byte may hold part of a character without telling (HZ
+// keeps a lead byte so), but stopped where a character starts it holds nothing: the converter
+// is read again from `start` to the start of the last character read, and kept there.
+void ConverterCharacters::KeepLastCharacterStart(const ReadingStart& start,
+                                                 const std::vector<BytePiece>& pieces) const {
+  const auto character = std::find_if(pieces.rbegin(), pieces.rend(), [](const BytePiece& piece) {
+    return piece.kind != PieceKind::kShift;
+  });
+  if (character == pieces.rend() || character->position <= start.position) return;
+  PieceReader reader(*start.reader);
+  std::vector<BytePiece> before;
+  reader.Read(bytes_ + (start.position - base_), bytes_ + (character->position - base_),
+              start.position, false, before);
+  if (reader.Between()) {
+    recent_ = ReadingStart{character->position, std::make_shared<const PieceReader>(reader)};
+  }
 }
 
 }  // namespace quillet

@@ -25,7 +25,9 @@ TEST(ConverterRows, ReadAsTheConverterReadsOneCharacterAtATime) {
   std::mt19937 random(24);
   for (const char* name : kSets) {
     const TextEncoding& encoding = *CharsetCatalogue::Find(name);
-    const std::string bytes = TextIn(encoding, random);
+    // In a set with state, long enough that rows gone through in order are read in several
+    // goes, each from where the one before left the converter.
+    const std::string bytes = TextIn(encoding, random, encoding.Stateful() ? 256 << 10 : 0);
     const std::vector<Span> spans = ReadOneByOne(bytes, encoding);
     const ContentRows rows(Text::FromBytes(bytes, nullptr), encoding, SpaceNames{});
     ExpectRowsAsRead(rows, spans, name);
