@@ -96,6 +96,18 @@ struct PieceReader::State {
     }
   }
 
+  // Bits the converter could not read that lie in bytes the character before took, as it kept
+  // them for the bits left over (UTF-7's base64 ending in bits that are not zero): those bytes
+  // are given back to the piece that makes no character, leaving the character at least its
+  // first. Returns where that piece starts.
+  std::int64_t TakeBack(const Problem& problem, std::vector<BytePiece>& out) {
+    if (out.empty() || out.back().position + out.back().length != next) return next;
+    const std::int64_t from = std::max(next - problem.length, out.back().position + 1);
+    out.back().length = static_cast<std::int32_t>(from - out.back().position);
+    next = from;
+    return from;
+  }
+
   // Appends the pieces of units [0, count) of a call over the bytes from `position`, whose
   // consumed bytes end at `end`.
   void AddPieces(std::int64_t position, std::ptrdiff_t count, std::int64_t end,
@@ -106,11 +118,14 @@ struct PieceReader::State {
     std::size_t problem = 0;
     std::size_t open = out.size();  // the piece whose end the next start tells
     for (std::ptrdiff_t i = 0; i < count;) {
-      const std::int64_t start = offsets[i] < 0 ? held : position + offsets[i];
+      // A byte that holds the last bits of one character and the first of the next (UTF-7's
+      // base64) went with the one it completed.
+      std::int64_t start = std::max(offsets[i] < 0 ? held : position + offsets[i], next);
       char32_t codePoint = units[i];
       const std::ptrdiff_t unit = i++;
       while (problem < problems.size() && problems[problem].unit < unit) ++problem;
       const bool invalid = problem < problems.size() && problems[problem].unit == unit;
+      if (invalid && offsets[unit] < 0 && start == end) start = TakeBack(problems[problem], out);
       if (offsets[unit] < 0 && invalid) held += problems[problem].length;
       if (U16_IS_LEAD(codePoint) && i < count && U16_IS_TRAIL(units[i])) {
         codePoint = U16_GET_SUPPLEMENTARY(codePoint, units[i]);
@@ -176,7 +191,10 @@ struct PieceReader::State {
         after = Convert(after, chunkEnd, 1, 1, flush, count);
         offsets[1] = offsets[0];
       }
-      AddPieces(callPosition, count, readPosition + (after - readBytes) - Pending(), out);
+      // A character ends with the byte that completed it: the converter may keep that byte for
+      // bits it holds that the next character takes (UTF-7's base64).
+      const std::int64_t end = readPosition + (after - readBytes) - (count > 0 ? 0 : Pending());
+      AddPieces(callPosition, count, end, out);
       source = after;
     }
     AddShifts(readPosition + (chunkEnd - readBytes) - Pending(), out);

@@ -39,6 +39,12 @@ std::vector<Span> ReadOneByOne(const std::string& bytes, const TextEncoding& enc
     const std::int64_t to = source - begin;
     if (status == U_INDEX_OUTOFBOUNDS_ERROR) break;  // only bytes that make no character left
     if (U_FAILURE(status)) {
+      // Bits left over at the end of UTF-7's base64 that are not zero come as a piece of no
+      // bytes: they lie in the last byte of the character before, which the rows give them.
+      if (to == from && !spans.empty() && spans.back().to - spans.back().from > 1) {
+        spans.push_back({--spans.back().to, to, 0xFFFD, 0, true});
+        continue;
+      }
       spans.push_back({from, to, 0xFFFD, 0, true});
       continue;
     }

@@ -17,9 +17,9 @@ using testing::ReadOneByOne;
 using testing::Span;
 using testing::TextIn;
 
-const char* const kSets[] = {"Shift_JIS",    "GB18030", "Big5",       "EUC-KR", "EUC-JP",
-                             "windows-1251", "KOI8-R",  "IBM037",     "GBK",    "ISO-2022-JP",
-                             "ibm-930",      "HZ",      "ISO-2022-KR"};
+const char* const kSets[] = {"Shift_JIS",    "GB18030", "Big5",        "EUC-KR", "EUC-JP",
+                             "windows-1251", "KOI8-R",  "IBM037",      "GBK",    "ISO-2022-JP",
+                             "ibm-930",      "HZ",      "ISO-2022-KR", "SCSU"};
 
 TEST(ConverterRows, ReadAsTheConverterReadsOneCharacterAtATime) {
   std::mt19937 random(24);
@@ -74,6 +74,14 @@ TEST(ConverterRows, NameWhatEachPieceIsInTheCellsAndTheTooltip) {
       {"ibm-930", "\x0E\x45\x41\x0F\xC1", 3, "(shift in)", "", nullptr},
       {"ibm-930", "\x0E\x45\x41\x0F\xC1", 4, "A", "41", nullptr},
       {"HZ", "~{\x30\x42~}", 0, "(shift ~{)", "", nullptr},
+      // In UTF-7's base64 a byte holding the last bits of one character and the first of the
+      // next goes with the one it completes, as ICU reads a character at a time; bits left over
+      // that are not zero make the byte that holds them invalid.
+      {"UTF-7", "M +ZVlnLA (", 5, "", "\xE2\xA6\x99\xE2\xA6\x99", nullptr},
+      {"UTF-7", "M +ZVlnLA (", 6, "\xE6\x9C\xAC", "672C", nullptr},
+      {"UTF-7", "M +ZVlnLA (", 8, "", "\xE2\xA6\x99\xE2\xA6\x99", nullptr},
+      {"UTF-7", "+AGF{", 2, "", "\xE2\xA6\x99\xE2\xA6\x99", nullptr},
+      {"UTF-7", "+AGF{", 3, "\xEF\xBF\xBD", "FFFD", nullptr},
   };
   for (const Case& c : cases) {
     const ContentRows rows(Text::FromBytes(c.bytes, nullptr), *CharsetCatalogue::Find(c.set),
