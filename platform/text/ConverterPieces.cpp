@@ -250,7 +250,11 @@ void PieceReader::Read(const std::uint8_t* begin, const std::uint8_t* end, std::
   } while (chunk < end);
 }
 
-bool PieceReader::Between() const { return state_->Pending() == 0; }
+// The bytes UTF-7 keeps past a character's end hold bits of the next one, not a character cut
+// short: where the pieces read end with the bytes, the reader is between two characters.
+bool PieceReader::Between() const {
+  return state_->Pending() == 0 || state_->next == state_->readEnd;
+}
 
 void PieceReader::Reset() {
   ucnv_resetToUnicode(state_->converter);

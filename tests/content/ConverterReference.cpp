@@ -102,7 +102,8 @@ std::string Fixture() {
 
 }  // namespace
 
-std::string TextIn(const TextEncoding& encoding, std::mt19937& random, std::size_t size) {
+std::string TextIn(const TextEncoding& encoding, std::mt19937& random, std::size_t size,
+                   bool planted) {
   std::string utf8 = Fixture();
   while (utf8.size() < size) utf8 += utf8;
   const Converter converter = Open(encoding);
@@ -116,7 +117,7 @@ std::string TextIn(const TextEncoding& encoding, std::mt19937& random, std::size
                  &status);
   EXPECT_TRUE(U_SUCCESS(status)) << encoding.InternetName() << ' ' << u_errorName(status);
   bytes.resize(target - bytes.data());
-  for (std::size_t at = random() % 300; at < bytes.size(); at += 1 + random() % 600) {
+  for (std::size_t at = random() % 300; planted && at < bytes.size(); at += 1 + random() % 600) {
     bytes[at] = static_cast<char>(random() % 256);
   }
   return bytes;
