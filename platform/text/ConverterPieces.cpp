@@ -126,6 +126,11 @@ struct PieceReader::State {
       while (problem < problems.size() && problems[problem].unit < unit) ++problem;
       const bool invalid = problem < problems.size() && problems[problem].unit == unit;
       if (invalid && offsets[unit] < 0 && start == end) start = TakeBack(problems[problem], out);
+      // A converter that tells no bytes for what it could not read (BOCU-1, for a value past
+      // Unicode's end) points past them: they are the bytes read since the last piece.
+      if (invalid && problems[problem].length == 0 && open == out.size() && start > next) {
+        start = next;
+      }
       if (offsets[unit] < 0 && invalid) held += problems[problem].length;
       if (U16_IS_LEAD(codePoint) && i < count && U16_IS_TRAIL(units[i])) {
         codePoint = U16_GET_SUPPLEMENTARY(codePoint, units[i]);

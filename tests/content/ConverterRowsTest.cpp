@@ -82,6 +82,9 @@ TEST(ConverterRows, NameWhatEachPieceIsInTheCellsAndTheTooltip) {
       {"UTF-7", "M +ZVlnLA (", 8, "", "\xE2\xA6\x99\xE2\xA6\x99", nullptr},
       {"UTF-7", "+AGF{", 2, "", "\xE2\xA6\x99\xE2\xA6\x99", nullptr},
       {"UTF-7", "+AGF{", 3, "\xEF\xBF\xBD", "FFFD", nullptr},
+      // BOCU-1 tells no bytes for a value past Unicode's end: they are still invalid.
+      {"BOCU-1", "a\x24\xF8\x27.", 1, "\xEF\xBF\xBD", "FFFD",
+       "an illegal sequence in BOCU-1: 24 F8 27"},
   };
   for (const Case& c : cases) {
     const ContentRows rows(Text::FromBytes(c.bytes, nullptr), *CharsetCatalogue::Find(c.set),
