@@ -13,7 +13,7 @@ namespace {
 TEST(InputRows, SlicesOfSetsReadThroughTheirConverterReadAsTheWholeFile) {
   const testing::TempFolder folder;
   std::mt19937 random(7);
-  for (const char* name : {"Shift_JIS", "GB18030", "ISO-2022-JP", "ibm-930", "UTF-7"}) {
+  for (const char* name : {"Shift_JIS", "GB18030", "ISO-2022-JP", "ibm-930", "UTF-7", "HZ"}) {
     const TextEncoding& encoding = *CharsetCatalogue::Find(name);
     // Over two slices and a half. UTF-7 without planted bytes: ICU hands out a surrogate they
     // leave alone as a character, and flags it when read a character at a time.
