@@ -184,12 +184,17 @@ std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
 
 // A converter with state stopped at any byte may hold part of a character without telling (HZ
 // keeps a lead byte so), but stopped where a character starts it holds nothing: the converter
-// is read again from `start` to the start of the last character read, and kept there.
+// is read again from `start` to the start of a character near the end of the read, and kept
+// there. The place is left the stretch a window keeps behind its row, so that rows gone through
+// in order that look back a little still read on from it.
 void ConverterCharacters::KeepLastCharacterStart(const ReadingStart& start,
                                                  const std::vector<BytePiece>& pieces) const {
-  const auto character = std::find_if(pieces.rbegin(), pieces.rend(), [](const BytePiece& piece) {
-    return piece.kind != PieceKind::kShift;
-  });
+  if (pieces.empty()) return;
+  const std::int64_t latest = pieces.back().position + pieces.back().length - kBehind;
+  const auto character =
+      std::find_if(pieces.rbegin(), pieces.rend(), [latest](const BytePiece& piece) {
+        return piece.kind != PieceKind::kShift && piece.position <= latest;
+      });
   if (character == pieces.rend() || character->position <= start.position) return;
   PieceReader reader(*start.reader);
   std::vector<BytePiece> before;

@@ -60,7 +60,7 @@ class ConverterCharacters {
   // Not before `floor`.
   std::optional<ReadingStart> StartBefore(std::int64_t position, std::int64_t floor) const;
   // In a set with state, where the next reads of rows gone through in order may start: the
-  // start of the last character of `pieces`, read from `start`.
+  // start of a character near the end of `pieces`, read from `start`.
   void KeepLastCharacterStart(const ReadingStart& start,
                               const std::vector<BytePiece>& pieces) const;
 
