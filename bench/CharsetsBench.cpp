@@ -11,6 +11,7 @@
 #include "content/output/RowWriter.h"
 #include "content/rows/ContentRows.h"
 #include "content/search/KindCounts.h"
+#include "content/search/RowFinder.h"
 #include "platform/text/CharsetCatalogue.h"
 
 namespace quillet {
@@ -83,6 +84,27 @@ void BM_FirstScreenAndEndInSet(benchmark::State& state) {
   state.SetLabel(encoding.InternetName() + ", 64 MiB");
 }
 BENCHMARK(BM_FirstScreenAndEndInSet)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+
+// Text that is nowhere in the sample, in its case and whatever its case: found as bytes kept
+// where they are whole characters, or in a set with state by reading every character.
+void BM_FindTextInSet(benchmark::State& state) {
+  const Text& text = SampleIn(state.range(0));
+  const TextEncoding& encoding = SetNumber(state.range(0));
+  const ContentRows rows(text, encoding, kNames);
+  const bool anyCase = state.range(1) == 1;
+  FindTarget target;
+  if (anyCase) {
+    target.foldedText = *FoldedTextOf("zebra");
+  } else {
+    target.bytes = *BytesOfText("zebra", rows);
+    target.exactText = *CodePointsOf("zebra");
+  }
+  const RowFinder finder(rows, target);
+  for (auto _ : state) benchmark::DoNotOptimize(finder.Forward(0, rows.Count()));
+  state.SetBytesProcessed(state.iterations() * text.ByteCount());
+  state.SetLabel(encoding.InternetName() + (anyCase ? ", any case" : ", in its case"));
+}
+BENCHMARK(BM_FindTextInSet)->ArgsProduct({{0, 1, 6}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quillet

@@ -33,10 +33,15 @@ std::optional<ContentRows> InputRows::Next() {
   if (!slice) return std::nullopt;
   slice->lowByteFirst = lowByteFirst_;
   std::optional<ContentRows> rows(std::in_place, std::move(*slice), encoding_, kDumpSpaceNames,
-                                  std::move(start_));
+                                  start_);
   reader_.ServedTo(rows->Count());
   // The next slice begins with this one's last look-back, and serves rows from its Count() on.
-  start_ = rows->ReadingStartBetween(rows->Count() - ContentRows::kLookBack, rows->Count());
+  // A settled slice whose bytes end in shifts may serve no row past its start: the next one
+  // starts there too.
+  std::optional<ReadingStart> next =
+      rows->ReadingStartBetween(rows->Count() - ContentRows::kLookBack, rows->Count());
+  if (!next && start_ && start_->position == rows->Count()) return rows;
+  start_ = std::move(next);
   return rows;
 }
 

@@ -32,7 +32,10 @@ FindRequest RequestFor(FindChoice choice, const Text& typed, const ContentRows& 
       auto bytes = BytesOfText(text, rows);
       if (!bytes || bytes->empty()) return Problem(Text("Not all in ") + encodingEntry);
       if (choice == FindChoice::kTextMatchingCase) {
-        return Found({.kinds = 0, .bytes = std::move(*bytes), .codePoint = {}});
+        return Found({.kinds = 0,
+                      .bytes = std::move(*bytes),
+                      .codePoint = {},
+                      .exactText = *CodePointsOf(text)});
       }
       return Found({.kinds = 0, .bytes = {}, .codePoint = {}, .foldedText = *FoldedTextOf(text)});
     }

@@ -51,6 +51,7 @@ ContentRows::ContentRows(FileSlice slice, const TextEncoding& encoding, SpaceNam
                                                            slice.reachesEnd, std::move(start));
   first_ = std::max(first_, converter_->KnownFrom());
   end_ = std::max(first_, end_);
+  if (slice.settled && !slice.reachesEnd) end_ = std::max(end_, SettledEnd());
 }
 
 std::shared_ptr<const ContentRows> ContentRows::WhileArriving(ArrivedRun arrived) const {
@@ -202,6 +203,7 @@ RowIndex ContentRows::StartOf(RowIndex row) const {
 }
 
 RowIndex ContentRows::SettledEnd() const {
+  if (converter_) return ConverterSettledEnd();
   for (RowIndex row = std::max(first_, heldEnd_ - kLookAhead); row < heldEnd_; ++row) {
     if (Continues(row)) continue;
     const DecodedSequence sequence = SequenceAt(row);
@@ -211,6 +213,17 @@ RowIndex ContentRows::SettledEnd() const {
     if (unfinished && row + sequence.length == heldEnd_) return row;
   }
   return heldEnd_;
+}
+
+// The converter has handed out every character the bytes complete. What it reads as shifts at
+// the end may yet be part of a character (HZ holds a "~" or a lead byte without telling), so the
+// rows end with the last character.
+RowIndex ContentRows::ConverterSettledEnd() const {
+  for (RowIndex row = heldEnd_ - 1; row >= std::max(first_, heldEnd_ - kReach); --row) {
+    const std::optional<BytePiece> piece = converter_->PieceAt(row);
+    if (piece && piece->kind != PieceKind::kShift) return piece->position + piece->length;
+  }
+  return end_;
 }
 
 bool ContentRows::ConverterContinues(RowIndex row) const {

@@ -186,6 +186,7 @@ class ContentRows final : public ListRows {
   // Where the rows of a settled slice end: at the start of a last character whose bytes more
   // bytes could still complete, else where the bytes end.
   RowIndex SettledEnd() const;
+  RowIndex ConverterSettledEnd() const;
   // The character that starts at `row`.
   DecodedSequence SequenceAt(RowIndex row) const;
   bool Holds(RowIndex row) const { return row >= first_ && row < end_; }

@@ -229,6 +229,7 @@ std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
       pieces.pop_back();
     }
   }
+  if (!last && encoding_.Stateful()) KeepLastCharacterStart(*start, pieces);
   const auto kept = std::find_if(pieces.begin(), pieces.end(), [&](const BytePiece& piece) {
     return piece.position + piece.length > position - kBehind;
   });
@@ -243,6 +244,29 @@ std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
   }
   window->Index();
   return window;
+}
+
+// A converter with state stopped at any byte may hold part of a character without telling (HZ
+// keeps a lead byte so), but stopped where a character starts it holds nothing: the converter
+// is read again from `start` to the start of a character near the end of the read, and kept
+// there. The place is left the stretch a window keeps behind its row, so that rows gone through
+// in order that look back a little still read on from it.
+void ConverterCharacters::KeepLastCharacterStart(const ReadingStart& start,
+                                                 const std::vector<BytePiece>& pieces) const {
+  if (pieces.empty()) return;
+  const std::int64_t latest = pieces.back().position + pieces.back().length - kBehind;
+  const auto character =
+      std::find_if(pieces.rbegin(), pieces.rend(), [latest](const BytePiece& piece) {
+        return piece.kind != PieceKind::kShift && piece.position <= latest;
+      });
+  if (character == pieces.rend() || character->position <= start.position) return;
+  PieceReader reader(*start.reader);
+  std::vector<BytePiece> before;
+  reader.Read(bytes_ + (start.position - base_), bytes_ + (character->position - base_),
+              start.position, false, before);
+  if (reader.Between()) {
+    recent_ = ReadingStart{character->position, std::make_shared<const PieceReader>(reader)};
+  }
 }
 
 }  // namespace quillet

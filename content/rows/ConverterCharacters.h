@@ -67,6 +67,10 @@ class ConverterCharacters {
   std::shared_ptr<const Window> Read(std::int64_t position) const;
   // Not before `floor`.
   std::optional<ReadingStart> StartBefore(std::int64_t position, std::int64_t floor) const;
+  // In a set with state, where the next reads of rows gone through in order may start: the
+  // start of a character near the end of `pieces`, read from `start`.
+  void KeepLastCharacterStart(const ReadingStart& start,
+                              const std::vector<BytePiece>& pieces) const;
 
   const TextEncoding& encoding_;
   const std::uint8_t* bytes_;

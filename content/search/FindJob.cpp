@@ -29,7 +29,7 @@ FindOutcome FindJob::Run(const RowSource& rows, const FindTarget& target, RowInd
   start = std::clamp<RowIndex>(start, 0, end);
   const bool forward = direction == FindDirection::kForward;
   // The rows past a chunk that a match starting in it may take: its bytes, or a character.
-  const auto reach = static_cast<RowCount>(std::max<std::size_t>(target.bytes.size(), 4));
+  const RowCount reach = LongestMatch(target);
   // Forward: [start, end) then [0, start); backward: [0, start) then [start, end), each
   // searched from the side the direction leaves from.
   struct Leg {

@@ -86,16 +86,32 @@ std::optional<char32_t> CodePointOf(std::string_view typed) {
   return static_cast<char32_t>(value);
 }
 
-std::optional<std::u32string> FoldedTextOf(std::string_view utf8) {
-  std::u32string folded;
+std::int64_t LongestMatch(const FindTarget& target) {
+  // No character takes more than four bytes, nor does the escape sequence before it in a set
+  // with state.
+  constexpr std::int64_t kCharacterRows = 8;
+  const auto characters =
+      static_cast<std::int64_t>(std::max(target.foldedText.size(), target.exactText.size()));
+  return std::max<std::int64_t>(
+      {static_cast<std::int64_t>(target.bytes.size()), kCharacterRows * characters, 4});
+}
+
+std::optional<std::u32string> CodePointsOf(std::string_view utf8) {
+  std::u32string codePoints;
   const auto* p = reinterpret_cast<const std::uint8_t*>(utf8.data());
   const auto* end = p + utf8.size();
   while (p < end) {
     const DecodedSequence sequence = UTF8SequenceAt(p, end);
     if (sequence.problem != IllFormed::kNone) return std::nullopt;
-    folded += FoldedCase(sequence.codePoint);
+    codePoints += sequence.codePoint;
     p += sequence.length;
   }
+  return codePoints;
+}
+
+std::optional<std::u32string> FoldedTextOf(std::string_view utf8) {
+  std::optional<std::u32string> folded = CodePointsOf(utf8);
+  if (folded) std::transform(folded->begin(), folded->end(), folded->begin(), FoldedCase);
   return folded;
 }
 

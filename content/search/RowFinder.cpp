@@ -12,8 +12,12 @@ namespace {
 // Rows searched for bytes at a time going backwards, each stretch forwards.
 constexpr RowCount kBackwardStretch = 1 << 16;
 
+bool SearchesText(const FindTarget& target) {
+  return !target.codePoint && (!target.foldedText.empty() || !target.exactText.empty());
+}
+
 bool SearchesKinds(const FindTarget& target) {
-  return !target.codePoint && target.bytes.empty() && target.foldedText.empty();
+  return !target.codePoint && target.bytes.empty() && !SearchesText(target);
 }
 
 std::string NeedleOf(const FindTarget& target, const ContentRows& rows) {
@@ -44,7 +48,9 @@ RowFinder::RowFinder(const ContentRows& rows, FindTarget target)
       target_(std::move(target)),
       kinds_(rows, SearchesKinds(target_) ? target_.kinds : 0),
       needle_(NeedleOf(target_, rows)),
-      firstCharacters_(FirstCharactersOf(target_, rows)) {}
+      firstCharacters_(FirstCharactersOf(target_, rows)),
+      readsCharacters_(rows.Encoding().Stateful() && (target_.codePoint || SearchesText(target_))) {
+}
 
 FindResult RowFinder::Forward(RowIndex from, RowIndex limit) const {
   from = std::max(from, rows_.FirstRow());
@@ -96,15 +102,31 @@ std::optional<RowRun> RowFinder::BytesForward(RowIndex from, RowIndex limit) con
     const std::uint8_t* found = FindBytes(rows_.BytesAt(row), rows_.BytesAt(end), needle_);
     if (found == nullptr) break;
     row += found - rows_.BytesAt(row);
-    if (Accepts(row)) return RowRun{row, size};
+    if (Accepts(row, size)) return RowRun{row, size};
     ++row;
   }
   return std::nullopt;
 }
 
 std::optional<RowRun> RowFinder::MatchForward(RowIndex from, RowIndex limit) const {
+  if (readsCharacters_) return CharactersForward(from, limit);
   return target_.foldedText.empty() || target_.codePoint ? BytesForward(from, limit)
                                                          : FoldedForward(from, limit);
+}
+
+std::optional<RowRun> RowFinder::CharactersForward(RowIndex from, RowIndex limit) const {
+  for (RowIndex row = from; row < limit;) {
+    const CharacterSpan character = rows_.CharacterAt(row);
+    if (character.first == row && target_.codePoint) {
+      if (!character.invalid && character.codePoint == *target_.codePoint) {
+        return RowRun{row, character.length};
+      }
+    } else if (character.first == row) {
+      if (const auto match = TextMatchAt(row)) return match;
+    }
+    row = character.first + std::max<std::int64_t>(character.length, 1);
+  }
+  return std::nullopt;
 }
 
 // Each way a match may start is looked for as bytes; the nearest is then read as characters.
@@ -125,21 +147,32 @@ std::optional<RowRun> RowFinder::FoldedForward(RowIndex from, RowIndex limit) co
       nearest = std::min(nearest, next[way]);
     }
     if (nearest >= limit) break;
-    if (const auto match = FoldedMatchAt(nearest)) return match;
+    if (const auto match = TextMatchAt(nearest)) return match;
     row = nearest + 1;
   }
   return std::nullopt;
 }
 
-std::optional<RowRun> RowFinder::FoldedMatchAt(RowIndex row) const {
+std::optional<RowRun> RowFinder::TextMatchAt(RowIndex row) const {
+  const bool folded = !target_.foldedText.empty();
+  const std::u32string& text = folded ? target_.foldedText : target_.exactText;
+  const auto matches = [folded](char32_t codePoint, char32_t wanted) {
+    return (folded ? FoldedCase(codePoint) : codePoint) == wanted;
+  };
   RowIndex at = row;
-  for (const char32_t wanted : target_.foldedText) {
+  for (std::size_t next = 0; next < text.size();) {
     if (at >= rows_.Count() || rows_.Tag(at)) return std::nullopt;
     const CharacterSpan character = rows_.CharacterStartingAt(at);
-    if (character.invalid || character.length == 0 || FoldedCase(character.codePoint) != wanted) {
+    if (character.length == 0) return std::nullopt;
+    at += character.length;
+    // Escape sequences and shifts between the text's characters are no characters of it.
+    if (character.codePoint == kNoCodePoint && next > 0) continue;
+    if (character.invalid || !matches(character.codePoint, text[next++])) return std::nullopt;
+    // Bytes that map to two code points match only both.
+    if (character.second != 0 &&
+        (next == text.size() || !matches(character.second, text[next++]))) {
       return std::nullopt;
     }
-    at += character.length;
   }
   return RowRun{row, at - row};
 }
@@ -161,12 +194,21 @@ std::optional<RowRun> RowFinder::MatchBackward(RowIndex from, RowIndex limit) co
   return std::nullopt;
 }
 
-bool RowFinder::Accepts(RowIndex row) const {
+bool RowFinder::Accepts(RowIndex row, RowCount size) const {
+  if (SearchesText(target_)) return WholeCharacters(row, size);
   if (!target_.codePoint) return true;
   if (rows_.Tag(row)) return false;
   const CharacterSpan character = rows_.CharacterStartingAt(row);
   return !character.invalid && character.codePoint == *target_.codePoint &&
          character.length == static_cast<std::int64_t>(needle_.size());
+}
+
+// Only the candidates are checked: a byte's tag is known from the few bytes before it, or from
+// the converter's pieces that the rows keep around the last rows asked about.
+bool RowFinder::WholeCharacters(RowIndex row, RowCount size) const {
+  const RowIndex end = row + size;
+  if (rows_.Tag(row)) return false;
+  return end >= rows_.BytesEnd() ? rows_.ReachesEnd() : !rows_.Tag(end);
 }
 
 RowRun RowFinder::KindRun(RowIndex first) const {

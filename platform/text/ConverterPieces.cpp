@@ -98,6 +98,18 @@ struct PieceReader::State {
     }
   }
 
+  // Bits the converter could not read that lie in bytes the character before took, as it kept
+  // them for the bits left over (UTF-7's base64 ending in bits that are not zero): those bytes
+  // are given back to the piece that makes no character, leaving the character at least its
+  // first. Returns where that piece starts.
+  std::int64_t TakeBack(const Problem& problem, std::vector<BytePiece>& out) {
+    if (out.empty() || out.back().position + out.back().length != next) return next;
+    const std::int64_t from = std::max(next - problem.length, out.back().position + 1);
+    out.back().length = static_cast<std::int32_t>(from - out.back().position);
+    next = from;
+    return from;
+  }
+
   // Appends the pieces of units [0, count) of a call over the bytes from `position`, whose
   // consumed bytes end at `end`.
   // Where units from `unit` on reach the next one the callback wrote, or `count`.
@@ -139,11 +151,19 @@ struct PieceReader::State {
         open = out.size() - 1;
         if (i == count) break;
       }
-      const std::int64_t start = offsets[i] < 0 ? held : position + offsets[i];
+      // A byte that holds the last bits of one character and the first of the next (UTF-7's
+      // base64) went with the one it completed.
+      std::int64_t start = std::max(offsets[i] < 0 ? held : position + offsets[i], next);
       char32_t codePoint = units[i];
       const std::ptrdiff_t unit = i++;
       while (problem < problems.size() && problems[problem].unit < unit) ++problem;
       const bool invalid = problem < problems.size() && problems[problem].unit == unit;
+      if (invalid && offsets[unit] < 0 && start == end) start = TakeBack(problems[problem], out);
+      // A converter that tells no bytes for what it could not read (BOCU-1, for a value past
+      // Unicode's end) points past them: they are the bytes read since the last piece.
+      if (invalid && problems[problem].length == 0 && open == out.size() && start > next) {
+        start = next;
+      }
       if (offsets[unit] < 0 && invalid) held += problems[problem].length;
       if (U16_IS_LEAD(codePoint) && i < count && U16_IS_TRAIL(units[i])) {
         codePoint = U16_GET_SUPPLEMENTARY(codePoint, units[i]);
@@ -222,7 +242,12 @@ struct PieceReader::State {
         offsets[1] = offsets[0];
       }
       if (count == 0 || after != source || !JoinedToLast(count, out)) {
-        AddPieces(callPosition, count, readPosition + (after - readBytes) - Pending(), out);
+        // A character read from the call's bytes ends with the byte that completed it: the
+        // converter may keep that byte for bits the next character takes (UTF-7's base64). What
+        // it still keeps after a character read from bytes it held begins the next one.
+        const std::int64_t completed =
+            readPosition + (after - readBytes) - (count > 0 && after != source ? 0 : Pending());
+        AddPieces(callPosition, count, completed, out);
       }
       source = after;
     }
@@ -302,7 +327,12 @@ void PieceReader::Read(const std::uint8_t* begin, const std::uint8_t* end, std::
   state.ReadRun(begin, end, position, last, out);
 }
 
-bool PieceReader::Between() const { return state_->Pending() == 0 && state_->held.empty(); }
+// The bytes UTF-7 keeps past a character's end hold bits of the next one, not a character cut
+// short: where the pieces read end with the bytes, the reader is between two characters. A
+// character cut at the end of a read and held to be read again whole is none.
+bool PieceReader::Between() const {
+  return (state_->Pending() == 0 || state_->next == state_->readEnd) && state_->held.empty();
+}
 
 std::int64_t PieceReader::NextPiece() const { return state_->next; }
 

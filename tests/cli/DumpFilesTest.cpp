@@ -648,11 +648,12 @@ TEST(DumpStreams, RowsOfASlowPipeShowBeforeItsWriterCloses) {
   const auto out = folder.Path() / "out";
   const auto gate = folder.Path() / "gate";
   ASSERT_EQ(testing::RunShell("mkfifo '" + gate.string() + "'"), 0);
+  // With `pause`, the writer waits a while before it closes the pipe.
   const auto writeHeld = [&](const std::string& first, const std::string& then,
-                             const std::string& options) {
+                             const std::string& options, bool pause = false) {
     const std::string command = "{ printf '" + first + "'; read _ <'" + gate.string() +
-                                "'; printf '" + then + "'; } | \"$DUMP\" " + options + " >'" +
-                                out.string() + "' &";
+                                "'; printf '" + then + "';" + (pause ? " sleep 1;" : "") +
+                                " } | \"$DUMP\" " + options + " >'" + out.string() + "' &";
     ASSERT_EQ(testing::RunShell(command), 0);
   };
   const auto openGate = [&] { ASSERT_EQ(testing::RunShell("echo >'" + gate.string() + "'"), 0); };
@@ -681,6 +682,48 @@ TEST(DumpStreams, RowsOfASlowPipeShowBeforeItsWriterCloses) {
   EXPECT_EQ(Lines(seen).size(), 4u) << seen;
   EXPECT_TRUE(seen.ends_with("1\t195\tC3\t\xC3\xA9\tE9\n2\t169\tA9\t\t\xE2\xA6\x99\xE2\xA6\x99\n"))
       << seen;
+
+  // In sets read through their converter: the rows of every character that has come, what is
+  // cut waiting for its end, and the last bytes once the writer closes, as a whole read has them.
+  struct Held {
+    const char* set;
+    const char* first;
+    const char* then;
+    const char* rowsBefore;  // the character cells before the writer goes on
+    const char* rowsAfter;
+    std::size_t rows;  // in all
+    bool pause;        // the last bytes come a while before the end
+  };
+  const Held held[] = {
+      {"sjis", "ab\\202\\240", "c", "a b \xE3\x81\x82 ", "a b \xE3\x81\x82  c", 5, false},
+      {"sjis", "a\\202", "\\240", "a", "a \xE3\x81\x82 ", 3, false},
+      {"gb18030", "a\\201\\060\\201", "\\060", "a", "a (PAD)   ", 5, false},
+      {"iso-2022-jp", "a\\033$B0B", "\\033(B", "a (escape ESC $ B)   \xE5\xAE\x89 ",
+       "a (escape ESC $ B)   \xE5\xAE\x89  (escape ESC ( B)  ", 9, false},
+      // Bytes that only shift, alone in what has come, then the end.
+      {"iso-2022-jp", "a\\033$B0B", "\\033(B", "a (escape ESC $ B)   \xE5\xAE\x89 ",
+       "a (escape ESC $ B)   \xE5\xAE\x89  (escape ESC ( B)  ", 9, true},
+      // HZ reads "~" alone as nothing yet: "~~" is a tilde, "~{" a shift.
+      {"hz", "a~", "~", "a", "a ~ ", 3, false},
+  };
+  for (const Held& h : held) {
+    writeHeld(h.first, h.then, std::string("--charset ") + h.set, h.pause);
+    const auto characters = [](const std::string& written) {
+      std::string cells;
+      for (const std::string& line : Lines(written)) {
+        if (line.starts_with("Position")) continue;
+        const auto tab = line.find('\t', line.find('\t', line.find('\t') + 1) + 1);
+        if (!cells.empty()) cells += ' ';
+        cells += line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
+      }
+      return cells;
+    };
+    LinesWritten(out, 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(characters(testing::ReadFile(out)), h.rowsBefore) << h.set << " " << h.first;
+    openGate();
+    EXPECT_EQ(characters(LinesWritten(out, h.rows + 1)), h.rowsAfter) << h.set << " " << h.first;
+  }
 }
 
 // The sectors the kernel read from a block device so far.

@@ -13,10 +13,12 @@ namespace {
 TEST(InputRows, SlicesOfSetsReadThroughTheirConverterReadAsTheWholeFile) {
   const testing::TempFolder folder;
   std::mt19937 random(7);
-  for (const char* name : {"Shift_JIS", "GB18030", "ISO-2022-JP", "ibm-930"}) {
+  for (const char* name : {"Shift_JIS", "GB18030", "ISO-2022-JP", "ibm-930", "UTF-7", "HZ"}) {
     const TextEncoding& encoding = *CharsetCatalogue::Find(name);
-    // Over two slices and a half.
-    const std::string bytes = testing::TextIn(encoding, random, std::size_t{5} << 19);
+    // Over two slices and a half. UTF-7 without planted bytes: ICU hands out a surrogate they
+    // leave alone as a character, and flags it when read a character at a time.
+    const bool utf7 = std::string_view(name) == "UTF-7";
+    const std::string bytes = testing::TextIn(encoding, random, std::size_t{5} << 19, !utf7);
     const auto spans = testing::ReadOneByOne(bytes, encoding);
     const auto path = folder.Write("text", bytes);
     for (const std::int64_t from : {std::int64_t{0}, std::int64_t{(1 << 20) + 1}}) {

@@ -39,6 +39,12 @@ std::vector<Span> ReadOneByOne(const std::string& bytes, const TextEncoding& enc
     const std::int64_t to = source - begin;
     if (status == U_INDEX_OUTOFBOUNDS_ERROR) break;  // only bytes that make no character left
     if (U_FAILURE(status)) {
+      // Bits left over at the end of UTF-7's base64 that are not zero come as a piece of no
+      // bytes: they lie in the last byte of the character before, which the rows give them.
+      if (to == from && !spans.empty() && spans.back().to - spans.back().from > 1) {
+        spans.push_back({--spans.back().to, to, 0xFFFD, 0, true});
+        continue;
+      }
       spans.push_back({from, to, 0xFFFD, 0, true});
       continue;
     }
@@ -96,7 +102,8 @@ std::string Fixture() {
 
 }  // namespace
 
-std::string TextIn(const TextEncoding& encoding, std::mt19937& random, std::size_t size) {
+std::string TextIn(const TextEncoding& encoding, std::mt19937& random, std::size_t size,
+                   bool planted) {
   std::string utf8 = Fixture();
   while (utf8.size() < size) utf8 += utf8;
   const Converter converter = Open(encoding);
@@ -110,7 +117,7 @@ std::string TextIn(const TextEncoding& encoding, std::mt19937& random, std::size
                  &status);
   EXPECT_TRUE(U_SUCCESS(status)) << encoding.InternetName() << ' ' << u_errorName(status);
   bytes.resize(target - bytes.data());
-  for (std::size_t at = random() % 300; at < bytes.size(); at += 1 + random() % 600) {
+  for (std::size_t at = random() % 300; planted && at < bytes.size(); at += 1 + random() % 600) {
     bytes[at] = static_cast<char>(random() % 256);
   }
   return bytes;

@@ -32,7 +32,8 @@ void ExpectRowsAsRead(const ContentRows& rows, const std::vector<Span>& spans,
 
 // Real text (excerpts of translated tutorials in Japanese, Chinese, Korean and Russian) in
 // `encoding`, characters the set lacks written as its substitute, repeated to at least
-// `bytes` bytes, with random bytes planted every few hundred bytes.
-std::string TextIn(const TextEncoding& encoding, std::mt19937& random, std::size_t bytes = 0);
+// `bytes` bytes, with random bytes planted every few hundred bytes unless `planted` is false.
+std::string TextIn(const TextEncoding& encoding, std::mt19937& random, std::size_t bytes = 0,
+                   bool planted = true);
 
 }  // namespace quillet::testing

@@ -17,15 +17,17 @@ using testing::ReadOneByOne;
 using testing::Span;
 using testing::TextIn;
 
-const char* const kSets[] = {"Shift_JIS",    "GB18030", "Big5",       "EUC-KR", "EUC-JP",
-                             "windows-1251", "KOI8-R",  "IBM037",     "GBK",    "ISO-2022-JP",
-                             "ibm-930",      "HZ",      "ISO-2022-KR"};
+const char* const kSets[] = {"Shift_JIS",    "GB18030", "Big5",        "EUC-KR", "EUC-JP",
+                             "windows-1251", "KOI8-R",  "IBM037",      "GBK",    "ISO-2022-JP",
+                             "ibm-930",      "HZ",      "ISO-2022-KR", "SCSU"};
 
 TEST(ConverterRows, ReadAsTheConverterReadsOneCharacterAtATime) {
   std::mt19937 random(24);
   for (const char* name : kSets) {
     const TextEncoding& encoding = *CharsetCatalogue::Find(name);
-    const std::string bytes = TextIn(encoding, random);
+    // In a set with state, long enough that rows gone through in order are read in several
+    // goes, each from where the one before left the converter.
+    const std::string bytes = TextIn(encoding, random, encoding.Stateful() ? 256 << 10 : 0);
     const std::vector<Span> spans = ReadOneByOne(bytes, encoding);
     const ContentRows rows(Text::FromBytes(bytes, nullptr), encoding, SpaceNames{});
     ExpectRowsAsRead(rows, spans, name);
@@ -72,6 +74,17 @@ TEST(ConverterRows, NameWhatEachPieceIsInTheCellsAndTheTooltip) {
       {"ibm-930", "\x0E\x45\x41\x0F\xC1", 3, "(shift in)", "", nullptr},
       {"ibm-930", "\x0E\x45\x41\x0F\xC1", 4, "A", "41", nullptr},
       {"HZ", "~{\x30\x42~}", 0, "(shift ~{)", "", nullptr},
+      // In UTF-7's base64 a byte holding the last bits of one character and the first of the
+      // next goes with the one it completes, as ICU reads a character at a time; bits left over
+      // that are not zero make the byte that holds them invalid.
+      {"UTF-7", "M +ZVlnLA (", 5, "", "\xE2\xA6\x99\xE2\xA6\x99", nullptr},
+      {"UTF-7", "M +ZVlnLA (", 6, "\xE6\x9C\xAC", "672C", nullptr},
+      {"UTF-7", "M +ZVlnLA (", 8, "", "\xE2\xA6\x99\xE2\xA6\x99", nullptr},
+      {"UTF-7", "+AGF{", 2, "", "\xE2\xA6\x99\xE2\xA6\x99", nullptr},
+      {"UTF-7", "+AGF{", 3, "\xEF\xBF\xBD", "FFFD", nullptr},
+      // BOCU-1 tells no bytes for a value past Unicode's end: they are still invalid.
+      {"BOCU-1", "a\x24\xF8\x27.", 1, "\xEF\xBF\xBD", "FFFD",
+       "an illegal sequence in BOCU-1: 24 F8 27"},
   };
   for (const Case& c : cases) {
     const ContentRows rows(Text::FromBytes(c.bytes, nullptr), *CharsetCatalogue::Find(c.set),

@@ -127,7 +127,8 @@ TEST(FileRowSource, FindsAndCountsAsTheRowsInMemoryDo) {
   std::string bytes = Sample(3 * kJobChunkRows + 5);
   const std::string needle =
       "\xF0\x9F\x98\x80"
-      "ZZ\xE2\x80\x8B";
+      "ZZ\xE2\x80\x8B"
+      " zebras, more zebras";
   bytes.replace(static_cast<std::size_t>(kJobChunkRows) - 3, needle.size(), needle);
   bytes.replace(static_cast<std::size_t>(2 * kJobChunkRows) - 5, needle.size(), needle);
   const auto path = folder.Write("sample.bin", bytes);
@@ -140,7 +141,9 @@ TEST(FileRowSource, FindsAndCountsAsTheRowsInMemoryDo) {
   const FindTarget targets[] = {{kInvalid | kInvisible, "", std::nullopt},
                                 {kByteOrderMark, "", std::nullopt},
                                 {0, "ZZ\xE2\x80\x8B", std::nullopt},
-                                {0, "", U'\U0001F600'}};
+                                {0, "", U'\U0001F600'},
+                                {.foldedText = *FoldedTextOf("\xF0\x9F\x98\x80zz\xE2\x80\x8B"
+                                                             " ZEBRAS, MORE ZEBRAS")}};
   const RowIndex starts[] = {0, kJobChunkRows - 2, 2 * kJobChunkRows - 4, held->Count()};
   for (const FindTarget& target : targets) {
     for (const RowIndex start : starts) {
