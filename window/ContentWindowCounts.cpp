@@ -82,7 +82,8 @@ void ContentWindow::ShowCountProgress(std::uint64_t counting) {
   }
   const auto percent = static_cast<std::int64_t>(count_->Progress() * 100);
   if (!messageShown_) {
-    std::vector<DesktopLinkLabel::Piece> pieces{{Text("Counting… ") + Str(percent) + Text(" %"), {}}};
+    std::vector<DesktopLinkLabel::Piece> pieces{
+        {Text("Counting… ") + Str(percent) + Text(" %"), {}}};
     AddHint(pieces);
     ShowInCounts(pieces);
   }
