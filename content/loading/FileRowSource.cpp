@@ -14,8 +14,10 @@ FileRowSource::FileRowSource(std::shared_ptr<const DemandFile> file, const TextE
       lowByteFirst_(lowByteFirst) {}
 
 std::shared_ptr<const ContentRows> FileRowSource::RowsFor(RowIndex from, RowIndex to) const {
-  std::int64_t start = std::clamp<std::int64_t>(from - ContentRows::kReach, 0, Count());
-  const std::int64_t end = std::clamp<std::int64_t>(to + ContentRows::kReach, start, Count());
+  // The kinds of rows at a stretch's edges are told as in the whole file.
+  constexpr std::int64_t kAround = std::max(ContentRows::kReach, ContentRows::kKindReach);
+  std::int64_t start = std::clamp<std::int64_t>(from - kAround, 0, Count());
+  const std::int64_t end = std::clamp<std::int64_t>(to + kAround, start, Count());
   const bool throughConverter = reading_.Encoding().GetKind() == TextEncoding::Kind::Converter;
   std::optional<ReadingStart> goOn;
   if (throughConverter) {

@@ -10,9 +10,12 @@
 namespace quillet {
 namespace {
 
-// The least a slice holds: the look-back of the first row it serves, and the rows the one before
-// could not serve for want of look-ahead.
-constexpr std::size_t kCarried = ContentRows::kLookBack + ContentRows::kLookAhead;
+// The bytes either side of the rows a slice serves: what their characters need, and more, so that
+// the kinds of the rows at its edges are told as in the whole file.
+constexpr std::int64_t kAround = ContentRows::kKindReach;
+// The least a slice holds: the bytes before the first row it serves, and the rows the one before
+// could not serve for want of the bytes after them.
+constexpr std::size_t kCarried = 2 * kAround;
 
 std::shared_ptr<ByteBuffer> Allocate(std::size_t bytes) {
   try {
@@ -82,9 +85,8 @@ std::optional<FileSlice> SliceReader::Next() {
   if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
   if (handedOut_) {
     if (ended_) return std::nullopt;
-    // The look-back of the first row the next slice serves, and the rows after it.
-    const std::int64_t keptFrom =
-        std::max(base_, served_ - static_cast<std::int64_t>(ContentRows::kLookBack));
+    // The bytes before the first row the next slice serves, and the rows after it.
+    const std::int64_t keptFrom = std::max(base_, served_ - kAround);
     const auto kept = static_cast<std::size_t>(base_ + static_cast<std::int64_t>(held_) - keptFrom);
     std::memmove(buffer_->Data(), buffer_->Data() + held_ - kept, kept);
     base_ = keptFrom;
@@ -125,7 +127,7 @@ std::optional<FileSlice> SliceReader::Next() {
     lookBack_ = 0;
     ended_ = got == 0;
     held_ += got;
-    if (base_ + static_cast<std::int64_t>(held_) - ContentRows::kLookAhead > served_) {
+    if (base_ + static_cast<std::int64_t>(held_) - kAround > served_) {
       settled = !ended_ && got < wanted && source_.WouldWait();
       break;
     }
@@ -134,13 +136,14 @@ std::optional<FileSlice> SliceReader::Next() {
   settled_ = settled;
   handedOut_ = true;
   const std::int64_t firstRow = served_;
-  // Unless told otherwise, the rows end where their look-ahead does.
-  served_ = std::max(served_, base_ + static_cast<std::int64_t>(held_) - ContentRows::kLookAhead);
+  // Unless told otherwise, the rows end where the bytes after them do.
+  served_ = std::max(served_, base_ + static_cast<std::int64_t>(held_) - kAround);
   const bool lowByteFirst = start_.Bytes() == "\xFF\xFE";
   FileSlice slice{Text::FromBuffer(buffer_, 0, static_cast<std::int64_t>(held_)), base_, ended_,
                   lowByteFirst};
   slice.settled = settled;
   slice.firstRow = firstRow;
+  slice.kindLookAhead = kAround;
   return slice;
 }
 

@@ -34,7 +34,9 @@ ContentRows::ContentRows(FileSlice slice, const TextEncoding& encoding, SpaceNam
       base_(slice.base),
       heldEnd_(slice.base + data_.ByteCount()),
       first_(std::max(slice.base == 0 ? 0 : slice.base + kLookBack, slice.firstRow)),
-      end_(std::max(first_, slice.reachesEnd ? heldEnd_ : heldEnd_ - kLookAhead)),
+      end_(std::max(first_, slice.reachesEnd
+                                ? heldEnd_
+                                : heldEnd_ - std::max(kLookAhead, slice.kindLookAhead))),
       reachesEnd_(slice.reachesEnd),
       encoding_(encoding),
       kind_(encoding.GetKind()),

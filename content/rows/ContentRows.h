@@ -29,6 +29,10 @@ struct FileSlice {
   bool settled = false;
   // No row before it is served: a settled slice before this one served them.
   std::int64_t firstRow = 0;
+  // Where the file goes on past `bytes`, how many of the last bytes only tell what the rows
+  // before them are, beyond how their characters end (see ContentRows::kKindReach): the next
+  // slice serves their rows.
+  std::int64_t kindLookAhead = 0;
 
   static FileSlice Whole(Text data);
 };
@@ -83,6 +87,9 @@ class ContentRows final : public ListRows {
   // the row's character (up to three rows back, each telling by up to kLookBack bytes before
   // it) and reads the character on.
   static constexpr std::int64_t kReach = 2 * kLookBack + kLookAhead;
+  // The bytes either side of a row that telling its kind takes: a mojibake run is told from the
+  // runs before and after it, up to two of the longest (48 bytes) and the characters around.
+  static constexpr std::int64_t kKindReach = 128;
 
   // The rows of a whole file. `data` has no character set.
   ContentRows(Text data, const TextEncoding& encoding, SpaceNames names);
@@ -156,9 +163,10 @@ class ContentRows final : public ListRows {
   bool BigEndian() const { return bigEndian_; }
   // Whether the file ends where the bytes held do.
   bool ReachesEnd() const { return reachesEnd_; }
-  // The end of the bytes held: Count(), or up to kLookAhead rows past it in a slice.
+  // The bytes held: from FirstRow() - kLookBack or before, to Count() or past it in a slice.
+  RowIndex BytesBegin() const { return base_; }
   RowIndex BytesEnd() const { return heldEnd_; }
-  // Rows from FirstRow() - kLookBack to BytesEnd().
+  // Rows from BytesBegin() to BytesEnd().
   std::uint8_t ByteAt(RowIndex row) const { return bytes_[row - base_]; }
   const std::uint8_t* BytesAt(RowIndex row) const { return bytes_ + (row - base_); }
   // Appends the character column of `row`, which starts a character, to `out`, and returns the

@@ -136,7 +136,7 @@ bool CountByteChunk(const ContentRows& rows, RowIndex row, std::size_t size,
 // non-ASCII characters that CountByteChunk does not count.
 void CountIllFormed(const ContentRows& rows, RowIndex from, RowIndex to, KindTally& invalid,
                     KindTally* strays) {
-  const RowIndex lowest = rows.FirstRow() == 0 ? 0 : rows.FirstRow() - ContentRows::kLookBack;
+  const RowIndex lowest = rows.BytesBegin();
   IllFormedUTF8 blocks(rows.BytesAt(lowest), rows.BytesAt(from), rows.BytesAt(to),
                        rows.BytesAt(rows.BytesEnd()));
   while (blocks.More()) {

@@ -359,7 +359,7 @@ bool KindScanner::AfterMojibakeStart(RowIndex row, std::uint8_t sets) const {
 }
 
 std::size_t KindScanner::ReadableBefore(RowIndex row) const {
-  const RowIndex lowest = rows_.FirstRow() == 0 ? 0 : rows_.FirstRow() - ContentRows::kLookBack;
+  const RowIndex lowest = rows_.BytesBegin();
   return static_cast<std::size_t>(row - lowest);
 }
 

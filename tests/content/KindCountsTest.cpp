@@ -121,19 +121,20 @@ void ExpectCountsOfThePlainLoop(const std::string& bytes, std::mt19937& random,
     }
     ExpectEqual(ranged, expected, where + " in ranges");
 
-    // Slices that share a few bytes at their edges, as quillet-dump reads them.
+    // Slices that share the bytes around their edges, as quillet-dump reads them.
     KindCounts sliced;
-    for (std::int64_t base = 0;;) {
-      const std::int64_t size =
-          ContentRows::kLookBack + ContentRows::kLookAhead + 1 + random() % 5000;
+    for (std::int64_t served = 0;;) {
+      const std::int64_t base = std::max<std::int64_t>(0, served - ContentRows::kKindReach);
+      const std::int64_t size = 2 * ContentRows::kKindReach + 1 + random() % 5000;
       const bool reachesEnd = base + size >= std::ssize(bytes);
-      const ContentRows rows(
-          FileSlice{Text::FromBytes(std::string_view(bytes).substr(base, size), nullptr), base,
-                    reachesEnd, bytes.starts_with("\xFF\xFE")},
-          *encoding, kNames);
+      FileSlice slice{Text::FromBytes(std::string_view(bytes).substr(base, size), nullptr), base,
+                      reachesEnd, bytes.starts_with("\xFF\xFE")};
+      slice.firstRow = served;
+      slice.kindLookAhead = ContentRows::kKindReach;
+      const ContentRows rows(std::move(slice), *encoding, kNames);
       CountKinds(rows, rows.FirstRow(), rows.Count(), sliced);
       if (reachesEnd) break;
-      base = std::max(base, rows.Count() - ContentRows::kLookBack);
+      served = rows.Count();
     }
     ExpectEqual(sliced, expected, where + " in slices");
   }
@@ -173,7 +174,7 @@ std::string MultilingualMix(std::mt19937& random, std::size_t size) {
       "\u3000",           "\x01",       "\x7F",     "\x1B",         "\x80",         "\xBF",
       "\xC0\xAF",         "\xC2",       "\xE2\x80", "\xE2\x80\x41", "\xED\xA0\x80", "\xF0\x9F\x98",
       "\xF4\x90\x80\x80", "\xFF",       "\xFE\xFF", "\xEF\xBB",     "Ã©tÃ© ",       "â€™s ",
-      "Ã¼ber ",           "ÃƒÂ©tÃƒÂ© ", "â€”",      "caf├⌐s ",      "Gr├Â├ƒe ",
+      "Ã¼ber ",           "ÃƒÂ©tÃƒÂ© ", "â€”",      "caf├⌐s ",      "Gr├Â├ƒe ",     "–ü—Ä–∏–≤–µ—Ç ",
   };
   constexpr std::size_t kEdges[] = {16, 32, 64, 255 * 16};
   std::string bytes;
