@@ -8,6 +8,7 @@
 #include "content/search/ByteLanes.h"
 #include "content/search/ChosenRows.h"
 #include "content/search/IllFormedUTF8.h"
+#include "content/search/UTF16Scan.h"
 
 namespace quillet {
 namespace {
@@ -228,6 +229,52 @@ void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, Charact
   ByDensityOfIllFormed(from, to, counts.invalid, searched, counted);
 }
 
+// The UTF-16 characters from 80 on (unpaired surrogates and a lone last byte among them) that
+// start in [from, to), counted many units at a time: every unit from 80 on starts one but a low
+// surrogate that pairs with the high surrogate before it.
+void CountNonAsciiCharacters(const ContentRows& rows, RowIndex from, RowIndex to,
+                             KindTally& tally) {
+  const bool bigEndian = rows.BigEndian();
+  const RowIndex lone = rows.BytesEnd() - 1;  // a character of its own where it is a unit's first
+  const RowIndex start = from + (from & 1);
+  const RowIndex end = std::min(to, lone);
+  const auto count = static_cast<std::size_t>(end > start ? (end - start + 1) / 2 : 0);
+  const std::uint8_t* units = rows.BytesAt(start);
+  // The unit before the first is held (rows look three bytes back), but before the file's start.
+  const bool afterHigh = start >= 2 && IsHighSurrogate(UTF16UnitAt(units - 2, bigEndian));
+  const bool loneCounted = lone % 2 == 0 && lone >= from && lone < to;
+  const std::uint64_t characters =
+      CountNonAsciiUnits(units, count, bigEndian, afterHigh) + (loneCounted ? 1 : 0);
+  if (characters == 0) return;
+  // Counted in order: a kind that has its first keeps it.
+  if (tally.first) return tally.Add(*tally.first, characters);
+  static const UnitStops kFromEighty = [] {
+    UnitStops stops;
+    stops.first[0] = 0x80;
+    stops.last[0] = 0xFFFF;
+    stops.count = 1;
+    return stops;
+  }();
+  std::size_t i = FindUnitForward(units, count, bigEndian, kFromEighty);
+  if (i == 0 && count > 0 && afterHigh && IsLowSurrogate(UTF16UnitAt(units, bigEndian))) {
+    i = 1 + FindUnitForward(units + 2, count - 1, bigEndian, kFromEighty);
+  }
+  tally.Add(i < count ? start + 2 * static_cast<RowIndex>(i) : lone, characters);
+}
+
+// UTF-16: non-ASCII characters are counted many units at a time, and the few of other kinds found
+// by ChosenRows, which passes over the units that start none. Every kind of `kinds` is counted,
+// which are all but maybe mojibake (which is of UTF-8 alone).
+void CountUnitKinds(const ContentRows& rows, RowIndex from, RowIndex to, CharacterKinds kinds,
+                    KindCounts& counts) {
+  CountNonAsciiCharacters(rows, from, to, counts.nonAscii);
+  const auto rare = static_cast<CharacterKinds>(kinds & (kInvalid | kInvisible | kControl | kBidi));
+  ChosenRows chosen(rows, rare, from, to);
+  for (RowRun run = chosen.Next(); run.count > 0 && run.first < to; run = chosen.Next()) {
+    CountStarts(rows, run.first, std::min(run.first + run.count, to), rare, counts);
+  }
+}
+
 }  // namespace
 
 void KindTally::Add(RowIndex row, std::uint64_t count) {
@@ -251,6 +298,9 @@ void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, Character
     // Counting a byte at a time needs every byte below 80 to be a character, and every byte
     // from 80 on but UTF-8 continuation bytes to start one.
     const TextEncoding& encoding = rows.Encoding();
+    if (encoding.GetKind() == TextEncoding::Kind::UTF16) {
+      return CountUnitKinds(rows, from, to, counted, counts);
+    }
     if (!encoding.AsciiBytesAreCharacters() ||
         encoding.GetKind() == TextEncoding::Kind::Converter) {
       return CountStarts(rows, from, to, counted, counts);
