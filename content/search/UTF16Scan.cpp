@@ -134,25 +134,33 @@ template <class Lanes, int kRanges>
   }
 }
 
-// Of `count` units at `p`, each with the unit before it readable: those from 80 on that do not
-// continue a high surrogate before them; a tail too short for a vector is left to the caller
-// (`done` tells where it starts). Lanes count up to 65,535 before their sum is taken.
+// Of `count` units at `p`, each with the units on either side readable: those from 80 on that do
+// not continue a high surrogate before them, and the unpaired surrogates; a tail too short for a
+// vector is left to the caller (`done` tells where it starts). Lanes count up to 65,535 before
+// their sums are taken.
 template <class Lanes>
-[[gnu::always_inline]] inline std::uint64_t TallyNonAscii(const std::uint8_t* p, std::size_t count,
-                                                          bool swap, std::size_t& done) {
+[[gnu::always_inline]] inline UnitTallies TallyUnits(const std::uint8_t* p, std::size_t count,
+                                                     bool swap, std::size_t& done) {
   constexpr std::size_t n = kUnitsOf<Lanes>;
   constexpr std::size_t kChunk = 0xFFFF * n;
-  std::uint64_t total = 0;
+  UnitTallies total;
   std::size_t i = 0;
   while (i + n <= count) {
-    Lanes tally{};
+    Lanes nonAscii{};
+    Lanes unpaired{};
     for (const std::size_t end = std::min(count, i + kChunk); i + n <= end; i += n) {
       const Lanes units = LoadUnits<Lanes>(p + 2 * i, swap);
-      const Lanes before = LoadUnits<Lanes>(p + 2 * i - 2, swap);
-      const auto continues = ((units & 0xFC00) == 0xDC00) & ((before & 0xFC00) == 0xD800);
-      tally -= reinterpret_cast<Lanes>((units >= 0x80) & ~continues);
+      const Lanes kind = units & 0xFC00;
+      const auto afterHigh = (LoadUnits<Lanes>(p + 2 * i - 2, swap) & 0xFC00) == 0xD800;
+      const auto beforeLow = (LoadUnits<Lanes>(p + 2 * i + 2, swap) & 0xFC00) == 0xDC00;
+      const auto low = kind == 0xDC00;
+      nonAscii -= reinterpret_cast<Lanes>((units >= 0x80) & ~(low & afterHigh));
+      unpaired -= reinterpret_cast<Lanes>(((kind == 0xD800) & ~beforeLow) | (low & ~afterHigh));
     }
-    for (std::size_t k = 0; k < n; ++k) total += tally[k];
+    for (std::size_t k = 0; k < n; ++k) {
+      total.nonAscii += nonAscii[k];
+      total.unpaired += unpaired[k];
+    }
   }
   done = i;
   return total;
@@ -201,10 +209,9 @@ Passes PassesFor(const UnitStops& stops) {
 }
 
 #if defined(__x86_64__)
-__attribute__((target("avx2"))) std::uint64_t WideTallyNonAscii(const std::uint8_t* p,
-                                                                std::size_t count, bool swap,
-                                                                std::size_t& done) {
-  return TallyNonAscii<WideUnitLanes>(p, count, swap, done);
+__attribute__((target("avx2"))) UnitTallies WideTallyUnits(const std::uint8_t* p, std::size_t count,
+                                                           bool swap, std::size_t& done) {
+  return TallyUnits<WideUnitLanes>(p, count, swap, done);
 }
 #endif
 
@@ -308,26 +315,33 @@ std::size_t FindUnitBackward(const std::uint8_t* p, std::size_t count, bool bigE
   return end;
 }
 
-std::uint64_t CountNonAsciiUnits(const std::uint8_t* p, std::size_t count, bool bigEndian,
-                                 bool afterHigh) {
-  if (count == 0) return 0;
-  // The first unit's predecessor may not be readable: it is told apart.
-  const char16_t first = UTF16UnitAt(p, bigEndian);
-  std::uint64_t total = first >= 0x80 && !(afterHigh && IsLowSurrogate(first));
-  const std::uint8_t* rest = p + 2;
-  const bool swap = SwapsBytes(bigEndian);
+UnitTallies CountUnits(const std::uint8_t* p, std::size_t count, bool bigEndian, bool afterHigh,
+                       bool beforeLow) {
+  UnitTallies total;
+  // Unit i with the units beside it, those before and after the units told apart.
+  const auto tally = [&](std::size_t i) {
+    const char16_t unit = UTF16UnitAt(p + 2 * i, bigEndian);
+    const bool paired = i == 0 ? afterHigh : IsHighSurrogate(UTF16UnitAt(p + 2 * i - 2, bigEndian));
+    const bool pairs =
+        i + 1 == count ? beforeLow : IsLowSurrogate(UTF16UnitAt(p + 2 * i + 2, bigEndian));
+    total.nonAscii += unit >= 0x80 && !(IsLowSurrogate(unit) && paired);
+    total.unpaired += (IsHighSurrogate(unit) && !pairs) || (IsLowSurrogate(unit) && !paired);
+  };
+  if (count == 0) return total;
+  tally(0);
+  if (count == 1) return total;
+  // The units between the first and the last, a vector at a time.
   std::size_t done = 0;
+  const bool swap = SwapsBytes(bigEndian);
 #if defined(__x86_64__)
-  total += Wide() ? WideTallyNonAscii(rest, count - 1, swap, done)
-                  : TallyNonAscii<UnitLanes>(rest, count - 1, swap, done);
+  const UnitTallies inner = Wide() ? WideTallyUnits(p + 2, count - 2, swap, done)
+                                   : TallyUnits<UnitLanes>(p + 2, count - 2, swap, done);
 #else
-  total += TallyNonAscii<UnitLanes>(rest, count - 1, swap, done);
+  const UnitTallies inner = TallyUnits<UnitLanes>(p + 2, count - 2, swap, done);
 #endif
-  for (std::size_t i = done; i + 1 < count; ++i) {
-    const char16_t unit = UTF16UnitAt(rest + 2 * i, bigEndian);
-    total += unit >= 0x80 &&
-             !(IsLowSurrogate(unit) && IsHighSurrogate(UTF16UnitAt(rest + 2 * i - 2, bigEndian)));
-  }
+  total.nonAscii += inner.nonAscii;
+  total.unpaired += inner.unpaired;
+  for (std::size_t i = 1 + done; i < count; ++i) tally(i);
   return total;
 }
 

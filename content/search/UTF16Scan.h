@@ -36,9 +36,16 @@ std::size_t FindUnitForward(const std::uint8_t* p, std::size_t count, bool bigEn
 std::size_t FindUnitBackward(const std::uint8_t* p, std::size_t count, bool bigEndian,
                              const UnitStops& stops);
 
-// Of the `count` units at `p`, how many are from 80 on but for low surrogates right after a high
-// surrogate, which continue its character; `afterHigh`: the unit before p is a high surrogate.
-std::uint64_t CountNonAsciiUnits(const std::uint8_t* p, std::size_t count, bool bigEndian,
-                                 bool afterHigh);
+// Of some units: those that start non-ASCII characters (every unit from 80 on but a low
+// surrogate right after a high surrogate, which continues its character), and the unpaired
+// surrogates.
+struct UnitTallies {
+  std::uint64_t nonAscii = 0;
+  std::uint64_t unpaired = 0;
+};
+// The tallies of the `count` units at `p`. `afterHigh`: the unit before p is a high surrogate;
+// `beforeLow`: the unit after them is a low surrogate.
+UnitTallies CountUnits(const std::uint8_t* p, std::size_t count, bool bigEndian, bool afterHigh,
+                       bool beforeLow);
 
 }  // namespace quillet
