@@ -166,6 +166,36 @@ template <class Lanes>
   return total;
 }
 
+// Of `count` units at `p`, each with the unit before it readable: line feeds, carriage returns,
+// and line feeds right after a carriage return; the tail as TallyUnits leaves it.
+template <class Lanes>
+[[gnu::always_inline]] inline LineEndUnits TallyLineEnds(const std::uint8_t* p, std::size_t count,
+                                                         bool swap, std::size_t& done) {
+  constexpr std::size_t n = kUnitsOf<Lanes>;
+  constexpr std::size_t kChunk = 0xFFFF * n;
+  LineEndUnits total;
+  std::size_t i = 0;
+  while (i + n <= count) {
+    Lanes lineFeeds{};
+    Lanes returns{};
+    Lanes pairs{};
+    for (const std::size_t end = std::min(count, i + kChunk); i + n <= end; i += n) {
+      const Lanes units = LoadUnits<Lanes>(p + 2 * i, swap);
+      const auto lineFeed = units == '\n';
+      lineFeeds -= reinterpret_cast<Lanes>(lineFeed);
+      returns -= reinterpret_cast<Lanes>(units == '\r');
+      pairs -= reinterpret_cast<Lanes>(lineFeed & (LoadUnits<Lanes>(p + 2 * i - 2, swap) == '\r'));
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+      total.lineFeeds += lineFeeds[k];
+      total.carriageReturns += returns[k];
+      total.pairs += pairs[k];
+    }
+  }
+  done = i;
+  return total;
+}
+
 // The passes for each number of ranges, with the widest vectors the processor has.
 using Pass = std::size_t (*)(const std::uint8_t*, std::size_t, bool, const UnitStops&);
 struct Passes {
@@ -212,6 +242,11 @@ Passes PassesFor(const UnitStops& stops) {
 __attribute__((target("avx2"))) UnitTallies WideTallyUnits(const std::uint8_t* p, std::size_t count,
                                                            bool swap, std::size_t& done) {
   return TallyUnits<WideUnitLanes>(p, count, swap, done);
+}
+__attribute__((target("avx2"))) LineEndUnits WideTallyLineEnds(const std::uint8_t* p,
+                                                               std::size_t count, bool swap,
+                                                               std::size_t& done) {
+  return TallyLineEnds<WideUnitLanes>(p, count, swap, done);
 }
 #endif
 
@@ -341,6 +376,31 @@ UnitTallies CountUnits(const std::uint8_t* p, std::size_t count, bool bigEndian,
 #endif
   total.nonAscii += inner.nonAscii;
   total.unpaired += inner.unpaired;
+  for (std::size_t i = 1 + done; i < count; ++i) tally(i);
+  return total;
+}
+
+LineEndUnits CountLineEndUnits(const std::uint8_t* p, std::size_t count, bool bigEndian) {
+  LineEndUnits total;
+  if (count == 0) return total;
+  const auto tally = [&](std::size_t i) {
+    const char16_t unit = UTF16UnitAt(p + 2 * i, bigEndian);
+    total.lineFeeds += unit == '\n';
+    total.carriageReturns += unit == '\r';
+    total.pairs += unit == '\n' && i > 0 && UTF16UnitAt(p + 2 * i - 2, bigEndian) == '\r';
+  };
+  tally(0);
+  std::size_t done = 0;
+  const bool swap = SwapsBytes(bigEndian);
+#if defined(__x86_64__)
+  const LineEndUnits inner = Wide() ? WideTallyLineEnds(p + 2, count - 1, swap, done)
+                                    : TallyLineEnds<UnitLanes>(p + 2, count - 1, swap, done);
+#else
+  const LineEndUnits inner = TallyLineEnds<UnitLanes>(p + 2, count - 1, swap, done);
+#endif
+  total.lineFeeds += inner.lineFeeds;
+  total.carriageReturns += inner.carriageReturns;
+  total.pairs += inner.pairs;
   for (std::size_t i = 1 + done; i < count; ++i) tally(i);
   return total;
 }

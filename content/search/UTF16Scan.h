@@ -48,4 +48,13 @@ struct UnitTallies {
 UnitTallies CountUnits(const std::uint8_t* p, std::size_t count, bool bigEndian, bool afterHigh,
                        bool beforeLow);
 
+// Of the `count` units at `p`: line feeds, carriage returns, and line feeds right after a carriage
+// return among them.
+struct LineEndUnits {
+  std::uint64_t lineFeeds = 0;
+  std::uint64_t carriageReturns = 0;
+  std::uint64_t pairs = 0;
+};
+LineEndUnits CountLineEndUnits(const std::uint8_t* p, std::size_t count, bool bigEndian);
+
 }  // namespace quillet
