@@ -1,6 +1,7 @@
 #include "content/search/UTF16Scan.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -134,66 +135,66 @@ template <class Lanes, int kRanges>
   }
 }
 
-// Of `count` units at `p`, each with the units on either side readable: those from 80 on that do
-// not continue a high surrogate before them, and the unpaired surrogates; a tail too short for a
-// vector is left to the caller (`done` tells where it starts). Lanes count up to 65,535 before
-// their sums are taken.
-template <class Lanes>
-[[gnu::always_inline]] inline UnitTallies TallyUnits(const std::uint8_t* p, std::size_t count,
-                                                     bool swap, std::size_t& done) {
+// What the tallies count in a vector of units at `p`, each with the units on either side
+// readable: each lane of a sum all ones where its unit counts.
+struct StartsAndUnpaired {  // units that start non-ASCII characters; unpaired surrogates
+  static constexpr std::size_t kSums = 2;
+  template <class Lanes>
+  [[gnu::always_inline]] static void Step(const std::uint8_t* p, bool swap, Lanes (&sums)[kSums]) {
+    const Lanes units = LoadUnits<Lanes>(p, swap);
+    const Lanes kind = units & 0xFC00;
+    const auto afterHigh = (LoadUnits<Lanes>(p - 2, swap) & 0xFC00) == 0xD800;
+    const auto beforeLow = (LoadUnits<Lanes>(p + 2, swap) & 0xFC00) == 0xDC00;
+    const auto low = kind == 0xDC00;
+    sums[0] -= reinterpret_cast<Lanes>((units >= 0x80) & ~(low & afterHigh));
+    sums[1] -= reinterpret_cast<Lanes>(((kind == 0xD800) & ~beforeLow) | (low & ~afterHigh));
+  }
+};
+struct LineEnds {  // line feeds, carriage returns, line feeds right after a carriage return
+  static constexpr std::size_t kSums = 3;
+  template <class Lanes>
+  [[gnu::always_inline]] static void Step(const std::uint8_t* p, bool swap, Lanes (&sums)[kSums]) {
+    const Lanes units = LoadUnits<Lanes>(p, swap);
+    const auto lineFeed = units == '\n';
+    sums[0] -= reinterpret_cast<Lanes>(lineFeed);
+    sums[1] -= reinterpret_cast<Lanes>(units == '\r');
+    sums[2] -= reinterpret_cast<Lanes>(lineFeed & (LoadUnits<Lanes>(p - 2, swap) == '\r'));
+  }
+};
+template <class Counted>
+using Sums = std::array<std::uint64_t, Counted::kSums>;
+
+// The sums of `Counted` over `count` units at `p`, a vector at a time; a tail too short for one is
+// left to the caller (`done` tells where it starts). Lanes count up to 65,535 before their sums
+// are taken.
+template <class Lanes, class Counted>
+[[gnu::always_inline]] inline Sums<Counted> Tally(const std::uint8_t* p, std::size_t count,
+                                                  bool swap, std::size_t& done) {
   constexpr std::size_t n = kUnitsOf<Lanes>;
   constexpr std::size_t kChunk = 0xFFFF * n;
-  UnitTallies total;
+  Sums<Counted> total{};
   std::size_t i = 0;
   while (i + n <= count) {
-    Lanes nonAscii{};
-    Lanes unpaired{};
+    Lanes sums[Counted::kSums]{};
     for (const std::size_t end = std::min(count, i + kChunk); i + n <= end; i += n) {
-      const Lanes units = LoadUnits<Lanes>(p + 2 * i, swap);
-      const Lanes kind = units & 0xFC00;
-      const auto afterHigh = (LoadUnits<Lanes>(p + 2 * i - 2, swap) & 0xFC00) == 0xD800;
-      const auto beforeLow = (LoadUnits<Lanes>(p + 2 * i + 2, swap) & 0xFC00) == 0xDC00;
-      const auto low = kind == 0xDC00;
-      nonAscii -= reinterpret_cast<Lanes>((units >= 0x80) & ~(low & afterHigh));
-      unpaired -= reinterpret_cast<Lanes>(((kind == 0xD800) & ~beforeLow) | (low & ~afterHigh));
+      Counted::Step(p + 2 * i, swap, sums);
     }
-    for (std::size_t k = 0; k < n; ++k) {
-      total.nonAscii += nonAscii[k];
-      total.unpaired += unpaired[k];
+    for (std::size_t t = 0; t < Counted::kSums; ++t) {
+      for (std::size_t k = 0; k < n; ++k) total[t] += sums[t][k];
     }
   }
   done = i;
   return total;
 }
 
-// Of `count` units at `p`, each with the unit before it readable: line feeds, carriage returns,
-// and line feeds right after a carriage return; the tail as TallyUnits leaves it.
-template <class Lanes>
-[[gnu::always_inline]] inline LineEndUnits TallyLineEnds(const std::uint8_t* p, std::size_t count,
-                                                         bool swap, std::size_t& done) {
-  constexpr std::size_t n = kUnitsOf<Lanes>;
-  constexpr std::size_t kChunk = 0xFFFF * n;
-  LineEndUnits total;
-  std::size_t i = 0;
-  while (i + n <= count) {
-    Lanes lineFeeds{};
-    Lanes returns{};
-    Lanes pairs{};
-    for (const std::size_t end = std::min(count, i + kChunk); i + n <= end; i += n) {
-      const Lanes units = LoadUnits<Lanes>(p + 2 * i, swap);
-      const auto lineFeed = units == '\n';
-      lineFeeds -= reinterpret_cast<Lanes>(lineFeed);
-      returns -= reinterpret_cast<Lanes>(units == '\r');
-      pairs -= reinterpret_cast<Lanes>(lineFeed & (LoadUnits<Lanes>(p + 2 * i - 2, swap) == '\r'));
-    }
-    for (std::size_t k = 0; k < n; ++k) {
-      total.lineFeeds += lineFeeds[k];
-      total.carriageReturns += returns[k];
-      total.pairs += pairs[k];
-    }
-  }
-  done = i;
-  return total;
+// Twice the units an instruction where the processor has AVX2.
+bool Wide() {
+#if defined(__x86_64__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2;
+#else
+  return false;
+#endif
 }
 
 // The passes for each number of ranges, with the widest vectors the processor has.
@@ -222,8 +223,6 @@ __attribute__((target("avx2"))) std::size_t WideBackward(const std::uint8_t* p, 
 }
 #endif
 
-bool Wide();
-
 template <std::size_t... kRanges>
 Passes PassesFor(int count, std::index_sequence<kRanges...>) {
   static constexpr Passes kNarrow[] = {
@@ -239,25 +238,19 @@ Passes PassesFor(const UnitStops& stops) {
 }
 
 #if defined(__x86_64__)
-__attribute__((target("avx2"))) UnitTallies WideTallyUnits(const std::uint8_t* p, std::size_t count,
-                                                           bool swap, std::size_t& done) {
-  return TallyUnits<WideUnitLanes>(p, count, swap, done);
-}
-__attribute__((target("avx2"))) LineEndUnits WideTallyLineEnds(const std::uint8_t* p,
-                                                               std::size_t count, bool swap,
-                                                               std::size_t& done) {
-  return TallyLineEnds<WideUnitLanes>(p, count, swap, done);
+template <class Counted>
+__attribute__((target("avx2"))) Sums<Counted> WideTally(const std::uint8_t* p, std::size_t count,
+                                                        bool swap, std::size_t& done) {
+  return Tally<WideUnitLanes, Counted>(p, count, swap, done);
 }
 #endif
 
-// Twice the units an instruction where the processor has AVX2.
-bool Wide() {
+template <class Counted>
+Sums<Counted> TallyOf(const std::uint8_t* p, std::size_t count, bool swap, std::size_t& done) {
 #if defined(__x86_64__)
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  return avx2;
-#else
-  return false;
+  if (Wide()) return WideTally<Counted>(p, count, swap, done);
 #endif
+  return Tally<UnitLanes, Counted>(p, count, swap, done);
 }
 
 // The blocks text is dense with, of letters, digits and punctuation: a range joined over their
@@ -368,14 +361,9 @@ UnitTallies CountUnits(const std::uint8_t* p, std::size_t count, bool bigEndian,
   // The units between the first and the last, a vector at a time.
   std::size_t done = 0;
   const bool swap = SwapsBytes(bigEndian);
-#if defined(__x86_64__)
-  const UnitTallies inner = Wide() ? WideTallyUnits(p + 2, count - 2, swap, done)
-                                   : TallyUnits<UnitLanes>(p + 2, count - 2, swap, done);
-#else
-  const UnitTallies inner = TallyUnits<UnitLanes>(p + 2, count - 2, swap, done);
-#endif
-  total.nonAscii += inner.nonAscii;
-  total.unpaired += inner.unpaired;
+  const auto inner = TallyOf<StartsAndUnpaired>(p + 2, count - 2, swap, done);
+  total.nonAscii += inner[0];
+  total.unpaired += inner[1];
   for (std::size_t i = 1 + done; i < count; ++i) tally(i);
   return total;
 }
@@ -392,15 +380,10 @@ LineEndUnits CountLineEndUnits(const std::uint8_t* p, std::size_t count, bool bi
   tally(0);
   std::size_t done = 0;
   const bool swap = SwapsBytes(bigEndian);
-#if defined(__x86_64__)
-  const LineEndUnits inner = Wide() ? WideTallyLineEnds(p + 2, count - 1, swap, done)
-                                    : TallyLineEnds<UnitLanes>(p + 2, count - 1, swap, done);
-#else
-  const LineEndUnits inner = TallyLineEnds<UnitLanes>(p + 2, count - 1, swap, done);
-#endif
-  total.lineFeeds += inner.lineFeeds;
-  total.carriageReturns += inner.carriageReturns;
-  total.pairs += inner.pairs;
+  const auto inner = TallyOf<LineEnds>(p + 2, count - 1, swap, done);
+  total.lineFeeds += inner[0];
+  total.carriageReturns += inner[1];
+  total.pairs += inner[2];
   for (std::size_t i = 1 + done; i < count; ++i) tally(i);
   return total;
 }
