@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdint>
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "bench/Samples.h"
 #include "content/search/CountJob.h"
@@ -17,12 +19,36 @@ namespace {
 const SpaceNames kNames{"space", "non-breaking space"};
 constexpr std::size_t kGibibyte = std::size_t{1} << 30;
 
-// What ends each sample: a control, a ZERO WIDTH SPACE and an invalid byte, one of each kind.
+// What ends each sample: a control, a ZERO WIDTH SPACE and an invalid byte, one of each kind; in
+// UTF-16 (low byte first), an unpaired high surrogate is the invalid one.
 const std::string kEnd = "\x01\xE2\x80\x8B\x80";
+const std::string kEndLowByteFirst("\x01\x00\x0B\x20\x00\xD8", 6);
+
+// The multilingual mix in UTF-16, low byte first after an FF FE mark or high byte first without
+// one, 1 GiB with kEndLowByteFirst (its bytes swapped where high byte first) at the end.
+const Text& UTF16Sample(bool bigEndian) {
+  static const std::string lowByteFirst = [] {
+    std::string text = Encodings::UTF16().EncodeText(bench::MultilingualText(kGibibyte));
+    text.resize(kGibibyte - 2 - kEndLowByteFirst.size());
+    // A pair the size limit cut in two would be found first.
+    if ((static_cast<std::uint8_t>(text.back()) & 0xFC) == 0xD8)
+      text.replace(text.size() - 2, 2, " ");
+    return text + kEndLowByteFirst;
+  }();
+  static const Text lowFirst = Text::FromBytes("\xFF\xFE" + lowByteFirst, nullptr);
+  static const Text highFirst = [] {
+    std::string bytes = lowByteFirst;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) std::swap(bytes[i], bytes[i + 1]);
+    return Text::FromBytes(bytes, nullptr);
+  }();
+  return bigEndian ? highFirst : lowFirst;
+}
 
 // 1 GiB of English text without line ends or tabs (ASCII of no kind at all), or of the
-// multilingual mix, each ending with kEnd.
+// multilingual mix, each ending with kEnd; then the mix in UTF-16, low byte first and high byte
+// first.
 const Text& SampleNumber(std::int64_t number) {
+  if (number >= 2) return UTF16Sample(number == 3);
   static const Text ascii = [] {
     std::string text;
     text.reserve(kGibibyte);
@@ -41,15 +67,21 @@ const Text& SampleNumber(std::int64_t number) {
   return number == 0 ? ascii : multilingual;
 }
 
-const char* const kSampleNames[] = {"1 GiB ASCII", "1 GiB multilingual UTF-8"};
+const char* const kSampleNames[] = {"1 GiB ASCII", "1 GiB multilingual UTF-8",
+                                    "1 GiB multilingual UTF-16LE", "1 GiB multilingual UTF-16BE"};
+
+const TextEncoding& EncodingOf(std::int64_t sample) {
+  return sample >= 2 ? Encodings::UTF16() : Encodings::UTF8();
+}
 
 void BM_NextOfKind(benchmark::State& state) {
-  const ContentRows rows(SampleNumber(state.range(0)), Encodings::UTF8(), kNames);
+  const ContentRows rows(SampleNumber(state.range(0)), EncodingOf(state.range(0)), kNames);
+  const auto endSize = RowCount((state.range(0) >= 2 ? kEndLowByteFirst : kEnd).size());
   const auto kind = static_cast<CharacterKinds>(state.range(1));
   const RowFinder finder(rows, {kind, "", std::nullopt});
   for (auto _ : state) {
     const FindResult found = finder.Forward(0, rows.Count());
-    if (!found.match || found.match->first < rows.Count() - RowCount(kEnd.size())) {
+    if (!found.match || found.match->first < rows.Count() - endSize) {
       state.SkipWithError("found too early");
     }
     benchmark::DoNotOptimize(found);
@@ -66,19 +98,19 @@ BENCHMARK(BM_NextOfKind)
     ->Args({0, kControl})
     ->Args({1, kInvalid})
     ->Args({1, kInvisible})
+    ->ArgsProduct({{2, 3}, {kInvalid, kInvisible}})
     ->Unit(benchmark::kMillisecond);
 
 // The last match going backwards: the first bytes of the file are the kind looked for.
 void BM_PreviousOfKind(benchmark::State& state) {
-  const ContentRows rows(SampleNumber(state.range(0)), Encodings::UTF8(), kNames);
+  const ContentRows rows(SampleNumber(state.range(0)), EncodingOf(state.range(0)), kNames);
   const RowFinder finder(rows, {kInvalid, "", std::nullopt});
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(finder.Backward(rows.Count() - RowCount(kEnd.size()), 0));
-  }
+  const auto endSize = RowCount((state.range(0) >= 2 ? kEndLowByteFirst : kEnd).size());
+  for (auto _ : state) benchmark::DoNotOptimize(finder.Backward(rows.Count() - endSize, 0));
   state.SetLabel(std::string(kSampleNames[state.range(0)]) + ", previous invalid, none");
   state.SetBytesProcessed(state.iterations() * rows.Count());
 }
-BENCHMARK(BM_PreviousOfKind)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviousOfKind)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // Bytes and text that are nowhere in the sample, so the search goes through all of it.
 void BM_FindBytes(benchmark::State& state) {
@@ -119,8 +151,8 @@ BENCHMARK(BM_FindCodePoint)->Unit(benchmark::kMillisecond);
 
 // The counts of every kind, as the window has them made once a file is read.
 void BM_CountJob(benchmark::State& state) {
-  const auto rows =
-      std::make_shared<const ContentRows>(SampleNumber(state.range(0)), Encodings::UTF8(), kNames);
+  const auto rows = std::make_shared<const ContentRows>(SampleNumber(state.range(0)),
+                                                        EncodingOf(state.range(0)), kNames);
   const auto held = std::make_shared<HeldRows>(rows);
   for (auto _ : state) {
     CountJob job(held);
@@ -130,7 +162,7 @@ void BM_CountJob(benchmark::State& state) {
   state.SetLabel(std::string(kSampleNames[state.range(0)]) + ", counts of all kinds");
   state.SetBytesProcessed(state.iterations() * rows->Count());
 }
-BENCHMARK(BM_CountJob)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CountJob)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 1 GiB of Windows-1252 text read as UTF-8: accented letters on every line, or on one line in
 // 4,096 (a CSV whose few names with accents come late).

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bench/Samples.h"
 #include "content/search/JobThread.h"
@@ -33,22 +34,34 @@ const Text& SampleNumber(std::int64_t number) {
   static const Text kText = Text::FromBytes(bench::MultilingualText(kInput), nullptr);
   static const Text kExport = Text::FromBytes(AsciiExport(kInput), nullptr);
   static const Text kRandom = Text::FromBytes(bench::RandomBytes(kInput), nullptr);
-  // About as many bytes: the multilingual text is about half ASCII.
-  static const Text kUTF16 = Text::FromBytes(
-      Encodings::UTF16().EncodeText(bench::MultilingualText(kInput * 2 / 3)).substr(0, kInput),
-      nullptr);
-  const Text* const kSamples[] = {&kText, &kExport, &kRandom, &kUTF16};
+  // About as many bytes: the multilingual text is about half ASCII. Low byte first: without a
+  // mark it reads high byte first, each unit's bytes the other way round (dense with unpaired
+  // surrogates); with FF FE, as written.
+  static const std::string kLowByteFirst =
+      Encodings::UTF16().EncodeText(bench::MultilingualText(kInput * 2 / 3)).substr(0, kInput);
+  static const Text kUTF16 = Text::FromBytes(kLowByteFirst, nullptr);
+  static const Text kUTF16LE = Text::FromBytes("\xFF\xFE" + kLowByteFirst, nullptr);
+  static const Text kUTF16BE = [] {
+    std::string bytes = kLowByteFirst;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) std::swap(bytes[i], bytes[i + 1]);
+    return Text::FromBytes(bytes, nullptr);
+  }();
+  const Text* const kSamples[] = {&kText, &kExport, &kRandom, &kUTF16, &kUTF16LE, &kUTF16BE};
   return *kSamples[number];
 }
 
 const char* LabelOf(std::int64_t sample) {
-  const char* const kLabels[] = {"UTF-8, multilingual text", "UTF-8, ASCII export",
-                                 "UTF-8, random bytes", "UTF-16, multilingual text"};
+  const char* const kLabels[] = {"UTF-8, multilingual text",
+                                 "UTF-8, ASCII export",
+                                 "UTF-8, random bytes",
+                                 "UTF-16, multilingual text in the other byte order",
+                                 "UTF-16LE with its mark, multilingual text",
+                                 "UTF-16BE, multilingual text"};
   return kLabels[sample];
 }
 
 const TextEncoding& EncodingOf(std::int64_t sample) {
-  return sample == 3 ? Encodings::UTF16() : Encodings::UTF8();
+  return sample >= 3 ? Encodings::UTF16() : Encodings::UTF8();
 }
 
 // Every kind at once, as --summary counts them; bytes per second are input bytes.
@@ -62,7 +75,7 @@ void BM_CountKinds(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kInput));
   state.SetLabel(LabelOf(state.range(0)));
 }
-BENCHMARK(BM_CountKinds)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountKinds)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 // Every kind but mojibake: what telling mojibake adds to the counts.
 void BM_CountKindsButMojibake(benchmark::State& state) {
@@ -88,7 +101,7 @@ void BM_CountInvalid(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kInput));
   state.SetLabel(LabelOf(state.range(0)));
 }
-BENCHMARK(BM_CountInvalid)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountInvalid)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 // Mojibake alone, as --check=mojibake counts it.
 void BM_CountMojibake(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include "content/search/ChosenRows.h"
 #include "content/search/ConverterKindCounts.h"
 #include "content/search/IllFormedUTF8.h"
+#include "content/search/UTF16Scan.h"
 
 namespace quillet {
 namespace {
@@ -151,21 +152,21 @@ void CountIllFormed(const ContentRows& rows, RowIndex from, RowIndex to, KindTal
   }
 }
 
-// Counts [from, to) a piece at a time, each with `sparse` or `dense`: text, where ill-formed
-// bytes are rare, is searched quicker past them than their count is made 64 bytes at a time, but
-// in data of every byte value (compressed or random bytes) one character in three is ill-formed,
-// and the search would stop at each. A piece with many is taken as a sign of the next; the first
-// is short, so that a wrong guess costs little.
+// Counts [from, to) a piece at a time, each with `sparse` or `dense`, as the characters of `tally`
+// are few or many: text, where ill-formed bytes are rare, is searched quicker past them than their
+// count is made 64 bytes at a time, but in data of every byte value (compressed or random bytes)
+// one character in three is ill-formed, and the search would stop at each (as it would at every
+// space of UTF-16 read in the other byte order, U+2000, an invisible one). A piece with many is
+// taken as a sign of the next; the first is short, so that a wrong guess costs little.
 template <class Sparse, class Dense>
-void ByDensityOfIllFormed(RowIndex from, RowIndex to, const KindTally& invalid, Sparse sparse,
-                          Dense dense) {
+void ByDensity(RowIndex from, RowIndex to, const KindTally& tally, Sparse sparse, Dense dense) {
   RowCount piece = RowCount{1} << 12;
   bool many = false;
   for (RowIndex at = from; at < to;) {
     const RowIndex end = std::min<RowIndex>(to, at + piece);
-    const std::uint64_t before = invalid.characters;
+    const std::uint64_t before = tally.characters;
     many ? dense(at, end) : sparse(at, end);
-    many = invalid.characters - before > static_cast<std::uint64_t>(end - at) / 256;
+    many = tally.characters - before > static_cast<std::uint64_t>(end - at) / 256;
     at = end;
     piece = RowCount{1} << 16;
   }
@@ -209,7 +210,92 @@ void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, Charact
       CountStarts(rows, run.first, std::min(run.first + run.count, end), rare, counts);
     }
   };
-  ByDensityOfIllFormed(from, to, counts.invalid, searched, counted);
+  ByDensity(from, to, counts.invalid, searched, counted);
+}
+
+// The row of the first unit from the one at `start` on, of `count`, that `stops` stops at and
+// `exact` takes (the scan stops where it cannot tell), or `end` where none is.
+template <class Exact>
+RowIndex FirstUnit(const ContentRows& rows, RowIndex start, std::size_t count,
+                   const UnitStops& stops, Exact exact, RowIndex end) {
+  const std::uint8_t* units = rows.BytesAt(start);
+  for (std::size_t i = 0;; ++i) {
+    i += FindUnitForward(units + 2 * i, count - i, rows.BigEndian(), stops);
+    if (i >= count) return end;
+    if (exact(i)) return start + 2 * static_cast<RowIndex>(i);
+  }
+}
+
+// The UTF-16 characters from 80 on and the invalid ones (unpaired surrogates, and a lone last byte,
+// which is both) that start in [from, to), counted many units at a time.
+void CountUnitTallies(const ContentRows& rows, RowIndex from, RowIndex to, CharacterKinds kinds,
+                      KindCounts& counts) {
+  const bool bigEndian = rows.BigEndian();
+  const RowIndex lone = rows.BytesEnd() - 1;  // a character of its own where it is a unit's first
+  const RowIndex start = from + (from & 1);
+  const RowIndex end = std::min(to, lone);
+  const auto count = static_cast<std::size_t>(end > start ? (end - start + 1) / 2 : 0);
+  const std::uint8_t* units = rows.BytesAt(start);
+  const auto unitAt = [&](std::size_t i) { return UTF16UnitAt(units + 2 * i, bigEndian); };
+  // The unit before the first is held (rows look three bytes back), but before the file's start.
+  const bool afterHigh = start >= 2 && IsHighSurrogate(UTF16UnitAt(units - 2, bigEndian));
+  const RowIndex after = start + 2 * static_cast<RowIndex>(count);
+  const bool beforeLow =
+      after + 1 < rows.BytesEnd() && IsLowSurrogate(UTF16UnitAt(rows.BytesAt(after), bigEndian));
+  const UnitTallies tallies = CountUnits(units, count, bigEndian, afterHigh, beforeLow);
+  const bool loneCounted = lone % 2 == 0 && lone >= from && lone < to;
+  const auto paired = [&](std::size_t i) {
+    return i == 0 ? afterHigh : IsHighSurrogate(unitAt(i - 1));
+  };
+  // Counted in order: a kind that has its first keeps it.
+  const auto add = [&](KindTally& tally, std::uint64_t characters, const UnitStops& stops,
+                       auto exact) {
+    characters += loneCounted ? 1 : 0;
+    if (characters == 0) return;
+    if (tally.first) return tally.Add(*tally.first, characters);
+    tally.Add(FirstUnit(rows, start, count, stops, exact, lone), characters);
+  };
+  if (kinds & kNonAscii) {
+    static const UnitStops kFromEighty = [] {
+      UnitStops stops;
+      stops.first[0] = 0x80;
+      stops.last[0] = 0xFFFF;
+      stops.count = 1;
+      return stops;
+    }();
+    add(counts.nonAscii, tallies.nonAscii, kFromEighty,
+        [&](std::size_t i) { return !(IsLowSurrogate(unitAt(i)) && paired(i)); });
+  }
+  if (kinds & kInvalid) {
+    static const UnitStops kUnpaired = [] {
+      UnitStops stops;
+      stops.unpaired = true;
+      return stops;
+    }();
+    add(counts.invalid, tallies.unpaired, kUnpaired, [&](std::size_t i) {
+      const char16_t unit = unitAt(i);
+      if (IsLowSurrogate(unit)) return !paired(i);
+      return IsHighSurrogate(unit) && !(i + 1 == count ? beforeLow : IsLowSurrogate(unitAt(i + 1)));
+    });
+  }
+}
+
+// UTF-16: non-ASCII and invalid characters are counted many units at a time, and the few of other
+// kinds found by ChosenRows, which passes over the units that start none. Every kind of `kinds` is
+// counted, which are all but maybe mojibake (which is of UTF-8 alone).
+void CountUnitKinds(const ContentRows& rows, RowIndex from, RowIndex to, CharacterKinds kinds,
+                    KindCounts& counts) {
+  CountUnitTallies(rows, from, to, kinds, counts);
+  const auto rare = static_cast<CharacterKinds>(kinds & (kInvisible | kControl | kBidi));
+  ByDensity(
+      from, to, counts.invisible,
+      [&](RowIndex at, RowIndex end) {
+        ChosenRows chosen(rows, rare, at, end);
+        for (RowRun run = chosen.Next(); run.count > 0 && run.first < end; run = chosen.Next()) {
+          CountStarts(rows, run.first, std::min(run.first + run.count, end), rare, counts);
+        }
+      },
+      [&](RowIndex at, RowIndex end) { CountStarts(rows, at, end, rare, counts); });
 }
 
 }  // namespace
@@ -252,6 +338,9 @@ void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, Character
     const auto counted = static_cast<CharacterKinds>(kinds & kAllKinds);
     // Counting a byte at a time needs every byte below 80 to be a character, and every byte
     // from 80 on but UTF-8 continuation bytes to start one.
+    if (rows.Encoding().GetKind() == TextEncoding::Kind::UTF16) {
+      return CountUnitKinds(rows, from, to, counted, counts);
+    }
     if (!rows.Encoding().AsciiBytesAreCharacters()) {
       return CountStarts(rows, from, to, counted, counts);
     }
@@ -270,7 +359,7 @@ void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, Character
       (kinds & kNonAscii)) {
     return searched(kinds, from, to);
   }
-  ByDensityOfIllFormed(
+  ByDensity(
       from, to, counts.invalid, [&](RowIndex at, RowIndex end) { searched(kinds, at, end); },
       [&](RowIndex at, RowIndex end) {
         CountIllFormed(rows, at, end, counts.invalid, nullptr);

@@ -137,6 +137,8 @@ KindScanner::KindScanner(const ContentRows& rows, CharacterKinds kinds, AsciiCha
       kinds_(kinds),
       asciiBytesAreCharacters_(rows.Encoding().AsciiBytesAreCharacters()),
       utf8_(rows.Encoding().GetKind() == TextEncoding::Kind::UTF8),
+      utf16_(rows.Encoding().GetKind() == TextEncoding::Kind::UTF16),
+      bigEndian_(rows.BigEndian()),
       mojibake_(utf8_ && (kinds & kMojibake)),
       tables_(SharedTables(rows.Encoding(), kinds, asciiBytesAreCharacters_, ascii)) {}
 
@@ -165,6 +167,7 @@ const KindScanner::Tables& KindScanner::SharedTables(const TextEncoding& encodin
   making->scans =
       kinds != 0 && asciiBytesAreCharacters && encoding.GetKind() != TextEncoding::Kind::Converter;
   if (making->scans) MakeScanTables(encoding, kinds, *making);
+  if (kinds != 0 && encoding.GetKind() == TextEncoding::Kind::UTF16) MakeUnitTables(kinds, *making);
   tables = std::move(making);
   return *tables;
 }
@@ -218,6 +221,36 @@ void KindScanner::MakeScanTables(const TextEncoding& encoding, CharacterKinds ki
     (kUTF8Leads[lead].length == 2 ? made.classes.runs.afterTwo : made.classes.runs.afterThree) |=
         after.bitOf[lead];
   }
+}
+
+void KindScanner::MakeUnitTables(CharacterKinds kinds, Tables& made) {
+  // A pair is a character of the plane its high surrogate tells; an unpaired surrogate is
+  // invalid, and so non-ASCII, and told by the units beside it. The database's kinds are not
+  // asked for invalid characters alone.
+  const auto others = static_cast<CharacterKinds>(kinds & ~(kInvalid | kMojibake));
+  for (char32_t unit = 0; unit < 0x10000; ++unit) {
+    const auto u = static_cast<char16_t>(unit);
+    if (IsHighSurrogate(u)) {
+      const char32_t first = 0x10000 + (unit - 0xD800) * 0x400;
+      made.units[unit] = others != 0 && AnyOfKindsIn(others, first, first + 0x3FF);
+    } else {
+      made.units[unit] = others != 0 && IsOfKinds(others, unit, false);
+    }
+  }
+  made.unitStops = RangesOf(made.units);
+  made.unitStops.unpaired = (kinds & kInvalid) && !(kinds & kNonAscii);
+}
+
+bool KindScanner::ChosenUnitAt(RowIndex row) const {
+  const char16_t unit = UTF16UnitAt(rows_.BytesAt(row), bigEndian_);
+  if (tables_.units[unit]) return true;
+  if (!(kinds_ & kInvalid)) return false;
+  if (IsHighSurrogate(unit)) {
+    return row + 3 >= rows_.BytesEnd() ||
+           !IsLowSurrogate(UTF16UnitAt(rows_.BytesAt(row + 2), bigEndian_));
+  }
+  return IsLowSurrogate(unit) &&
+         (row < 2 || !IsHighSurrogate(UTF16UnitAt(rows_.BytesAt(row - 2), bigEndian_)));
 }
 
 std::uint64_t KindScanner::StartsIn(RowIndex start, int count) const {
@@ -274,6 +307,7 @@ std::uint64_t KindScanner::ScanStopsIn(RowIndex start, int count) const {
 // on its second byte: the scan looks a byte further on.
 RowIndex KindScanner::SkipForward(RowIndex from, RowIndex limit) const {
   if (kinds_ == 0) return limit;
+  if (utf16_ && from < limit) return SkipUnitsForward(from, limit);
   if (!tables_.scans || from >= limit) return from;
   const RowIndex lag = tables_.classes.utf8 ? 3 : 0;
   const RowIndex ahead = std::max<RowIndex>(lag, PairLag());
@@ -306,6 +340,7 @@ RowIndex KindScanner::SkipForward(RowIndex from, RowIndex limit) const {
 
 RowIndex KindScanner::SkipBackward(RowIndex from, RowIndex limit) const {
   if (kinds_ == 0) return limit;
+  if (utf16_ && from > limit) return SkipUnitsBackward(from, limit);
   const RowIndex lag = tables_.classes.utf8 ? 3 : 0;
   // A sequence cut short by the end of the bytes is not seen by the UTF-8 check.
   if (!tables_.scans || from <= limit || from + lag > rows_.BytesEnd()) return from;
@@ -325,6 +360,39 @@ RowIndex KindScanner::SkipBackward(RowIndex from, RowIndex limit) const {
     }
     size = stop.offset;
   }
+}
+
+// Rows of odd positions continue a character; a lone last byte is no unit, and is left to the
+// search.
+RowIndex KindScanner::SkipUnitsForward(RowIndex from, RowIndex limit) const {
+  // Whole units that start before `limit`.
+  const RowIndex end = std::min(limit + 1, rows_.BytesEnd());
+  RowIndex row = from + (from & 1);
+  while (row + 1 < end) {
+    const auto count = static_cast<std::size_t>((end - row) / 2);
+    row += 2 * static_cast<RowIndex>(
+                   FindUnitForward(rows_.BytesAt(row), count, bigEndian_, tables_.unitStops));
+    if (row + 1 >= end || ChosenUnitAt(row)) break;
+    row += 2;
+  }
+  return std::min(row, limit);
+}
+
+RowIndex KindScanner::SkipUnitsBackward(RowIndex from, RowIndex limit) const {
+  const RowIndex lone = rows_.BytesEnd() - 1;
+  if (lone % 2 == 0 && lone >= limit && lone < from) return from;
+  // Whole units that start in [limit, from).
+  const RowIndex start = limit + (limit & 1);
+  const RowIndex end = std::min(from, lone);
+  auto count = static_cast<std::size_t>(end > start ? (end - start + 1) / 2 : 0);
+  while (count > 0) {
+    count = FindUnitBackward(rows_.BytesAt(start), count, bigEndian_, tables_.unitStops);
+    if (count == 0) break;
+    const RowIndex row = start + 2 * static_cast<RowIndex>(count - 1);
+    if (ChosenUnitAt(row)) return row + 1;
+    --count;
+  }
+  return limit;
 }
 
 RowIndex KindScanner::PairLag() const {
@@ -379,6 +447,15 @@ RowCount KindScanner::ChosenLength(RowIndex row) const {
 
 std::uint64_t KindScanner::Candidates(RowIndex start, int count) const {
   const std::uint8_t* bytes = rows_.BytesAt(start);
+  if (utf16_) {
+    // Rows of odd positions continue a character; a lone last byte is a character of its own.
+    std::uint64_t candidates = 0;
+    for (int i = static_cast<int>(start & 1); i < count; i += 2) {
+      const RowIndex row = start + i;
+      if (row + 1 >= rows_.BytesEnd() || ChosenUnitAt(row)) candidates |= std::uint64_t{1} << i;
+    }
+    return candidates;
+  }
   if (!tables_.anyAsciiChosen && asciiBytesAreCharacters_) {
     // Eight bytes at a time: a block without a byte from 80 on has no candidate.
     std::uint64_t high = 0;

@@ -7,6 +7,7 @@
 #include "content/rows/ContentRows.h"
 #include "content/search/ByteScan.h"
 #include "content/search/CharacterKinds.h"
+#include "content/search/UTF16Scan.h"
 
 namespace quillet {
 
@@ -58,10 +59,19 @@ class KindScanner {
     std::array<bool, 256> stopsScan{};  // by byte: what classes tell, exactly
     // By a UTF-8 lead byte and the byte after it: whether they may start a chosen character.
     std::bitset<256 * 256> leadPairs;
+    // In UTF-16: the units that may start a chosen character, and the ranges a scan stops at.
+    std::bitset<0x10000> units;
+    UnitStops unitStops;
   };
   static const Tables& SharedTables(const TextEncoding& encoding, CharacterKinds kinds,
                                     bool asciiBytesAreCharacters, AsciiCharacters ascii);
   static void MakeScanTables(const TextEncoding& encoding, CharacterKinds kinds, Tables& made);
+  static void MakeUnitTables(CharacterKinds kinds, Tables& made);
+  // SkipForward and SkipBackward in UTF-16, for from < limit and from > limit.
+  RowIndex SkipUnitsForward(RowIndex from, RowIndex limit) const;
+  RowIndex SkipUnitsBackward(RowIndex from, RowIndex limit) const;
+  // Whether the unit at `row`, a whole one, may start a chosen character.
+  bool ChosenUnitAt(RowIndex row) const;
   // Bit i set where the scan stops at the character of row `start + i`, for `count` rows (at
   // most 64), and for those at the end too few for a step of the scan.
   std::uint64_t ScanStopsIn(RowIndex start, int count) const;
@@ -84,7 +94,9 @@ class KindScanner {
   // and a byte from 80 on starts no ASCII character.
   bool asciiBytesAreCharacters_;
   bool utf8_;
-  bool mojibake_;  // chosen, in UTF-8
+  bool utf16_;
+  bool bigEndian_;  // of UTF-16
+  bool mojibake_;   // chosen, in UTF-8
   const Tables& tables_;
 };
 

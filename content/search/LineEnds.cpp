@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "content/rows/UTF16Units.h"
+#include "content/rows/UTF16Units.h"
 #include "content/search/ByteLanes.h"
+#include "content/search/UTF16Scan.h"
+#include "content/search/UTF16Scan.h"
 
 namespace quillet {
 
@@ -63,17 +67,28 @@ void LineEndCounter::AddBytes(const std::uint8_t* bytes, std::size_t size) {
 }
 
 void LineEndCounter::AddUnits(const std::uint8_t* bytes, std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i) {
-    if (pendingByte_ < 0) {
-      pendingByte_ = bytes[i];
-      continue;
-    }
+  std::size_t i = 0;
+  // A unit that the piece before began.
+  if (pendingByte_ >= 0 && size > 0) {
     const auto first = static_cast<std::uint8_t>(pendingByte_);
     const std::uint16_t unit =
-        lowByteFirst_ ? first | bytes[i] << 8 : static_cast<std::uint16_t>(first << 8 | bytes[i]);
+        lowByteFirst_ ? first | bytes[0] << 8 : static_cast<std::uint16_t>(first << 8 | bytes[0]);
     pendingByte_ = -1;
     AddCharacter(unit == '\n', unit == '\r');
+    i = 1;
   }
+  // The whole units, many at a time.
+  const std::size_t units = (size - i) / 2;
+  if (units > 0) {
+    const std::uint8_t* p = bytes + i;
+    const LineEndUnits counted = CountLineEndUnits(p, units, !lowByteFirst_);
+    lineFeeds_ += counted.lineFeeds;
+    carriageReturns_ += counted.carriageReturns;
+    pairs_ += counted.pairs + (afterCarriageReturn_ && UTF16UnitAt(p, !lowByteFirst_) == '\n');
+    afterCarriageReturn_ = UTF16UnitAt(p + 2 * (units - 1), !lowByteFirst_) == '\r';
+    i += 2 * units;
+  }
+  if (i < size) pendingByte_ = bytes[i];
 }
 
 void LineEndCounter::AddCharacter(bool lineFeed, bool carriageReturn) {

@@ -1,12 +1,13 @@
 // The chosen rows against the plainest search: every row asked, one at a time, for its character.
-#include "content/search/ChosenRows.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "content/search/ChosenRows.h"
+#include "tests/content/UTF16Text.h"
 
 namespace quillet {
 namespace {
@@ -51,8 +52,8 @@ std::vector<RowIndex> ChosenInRuns(const ContentRows& rows, CharacterKinds kinds
 // Controls, and bytes that make and break multi-byte characters, among ASCII letters: few of
 // them, or in clusters between stretches of letters longer than a block of rows.
 std::string RandomBytes(std::mt19937& random, std::size_t size) {
-  const std::string alphabet("\x80\xBF\xA9\xC2\x85\xC3\xE2\x80\x8B\xF0\x9F\xD8\xDC\xFF\xFE\x00\x0E\x7F\x09\x0A",
-                             20);
+  const std::string alphabet(
+      "\x80\xBF\xA9\xC2\x85\xC3\xE2\x80\x8B\xF0\x9F\xD8\xDC\xFF\xFE\x00\x0E\x7F\x09\x0A", 20);
   const bool clusters = random() % 2 == 0;
   std::string bytes(size, 'a');
   for (std::size_t i = 0; i < size; ++i) {
@@ -65,7 +66,9 @@ std::string RandomBytes(std::mt19937& random, std::size_t size) {
 TEST(ChosenRows, AreTheRowsOfTheChosenCharactersWholeOrSliced) {
   std::mt19937 random(1213);
   for (int round = 0; round < 40; ++round) {
-    const std::string bytes = RandomBytes(random, 1 + random() % 1000);
+    const std::size_t size = 1 + random() % 1000;
+    const std::string bytes = round % 3 == 2 ? testing::UTF16Mix(random, size, round % 2 == 0)
+                                             : RandomBytes(random, size);
     for (const TextEncoding* encoding : kAllEncodings) {
       const ContentRows whole(Text::FromBytes(bytes, nullptr), *encoding, kNames);
       for (CharacterKinds kinds = 1; kinds <= kEveryKind; ++kinds) {
@@ -85,12 +88,12 @@ TEST(ChosenRows, AreTheRowsOfTheChosenCharactersWholeOrSliced) {
         // Slices that share a few bytes at their edges, as quillet-dump reads them.
         std::vector<RowIndex> sliced;
         for (std::int64_t base = 0;;) {
-          const std::int64_t size = ContentRows::kLookBack + ContentRows::kLookAhead + 1 +
-                                    random() % 40;
+          const std::int64_t size =
+              ContentRows::kLookBack + ContentRows::kLookAhead + 1 + random() % 40;
           const bool reachesEnd = base + size >= std::ssize(bytes);
           const ContentRows rows(
-              FileSlice{Text::FromBytes(std::string_view(bytes).substr(base, size), nullptr),
-                        base, reachesEnd, false},
+              FileSlice{Text::FromBytes(std::string_view(bytes).substr(base, size), nullptr), base,
+                        reachesEnd, bytes.starts_with("\xFF\xFE")},
               *encoding, kNames);
           const auto chosen = ChosenInRuns(rows, kinds, first, ascii);
           sliced.insert(sliced.end(), chosen.begin(), chosen.end());

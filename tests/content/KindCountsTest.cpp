@@ -12,6 +12,7 @@
 #include "platform/text/UnicodeCharacters.h"
 #include "tests/content/ReferenceRows.h"
 #include "tests/content/TalliesOfKinds.h"
+#include "tests/content/UTF16Text.h"
 
 namespace quillet {
 
@@ -201,6 +202,14 @@ TEST(KindCounts, OfMultilingualTextWithRareCharactersAreThoseOfAPlainLoop) {
   }
 }
 
+TEST(KindCounts, OfUTF16TextWithPlantedFaultsAreThoseOfAPlainLoop) {
+  std::mt19937 random(1601);
+  for (int round = 0; round < 24; ++round) {
+    const std::string bytes = testing::UTF16Mix(random, 1 + random() % 24000, round % 2 == 0);
+    ExpectCountsOfThePlainLoop(bytes, random, "UTF-16 mix " + std::to_string(round));
+  }
+}
+
 // Bytes of every value, as in compressed data or a disk image: an ill-formed sequence every few
 // bytes, now and then a character of every kind, and (the more, the higher `text` up to 63)
 // stretches of text.
@@ -265,8 +274,9 @@ TEST(KindCounts, OfSomeKindsAreTheirTalliesAlone) {
   std::mt19937 random(2013);
   for (int round = 0; round < 20; ++round) {
     const std::size_t size = 1 + random() % 12000;
-    const std::string bytes =
-        round % 2 ? EveryValue(random, size, round % 4) : RandomBytes(random, size);
+    const std::string bytes = round % 3 == 2   ? testing::UTF16Mix(random, size, round % 2 == 0)
+                              : round % 3 == 1 ? EveryValue(random, size, round % 4)
+                                               : RandomBytes(random, size);
     for (const TextEncoding* encoding : kAllEncodings) {
       const KindCounts all = CountedOneByOne(bytes, *encoding);
       const ContentRows rows(Text::FromBytes(bytes, nullptr), *encoding, kNames);

@@ -11,6 +11,7 @@
 #include "content/search/FindJob.h"
 #include "content/search/RowFinder.h"
 #include "tests/content/ReferenceRows.h"
+#include "tests/content/UTF16Text.h"
 
 namespace quillet {
 namespace {
@@ -132,7 +133,9 @@ TEST(RowFinder, FindsWhatTheRowByRowSearchFindsBothWays) {
   std::mt19937 random(1217);
   const std::vector<TargetCase> targets = Targets();
   for (int round = 0; round < 30; ++round) {
-    const std::string bytes = RandomBytes(random, 1 + random() % 700);
+    const std::size_t size = 1 + random() % 700;
+    const std::string bytes = round % 3 == 2 ? testing::UTF16Mix(random, size, round % 2 == 0)
+                                             : RandomBytes(random, size);
     const auto n = std::ssize(bytes);
     for (const TextEncoding* encoding : kAllEncodings) {
       const ContentRows rows(Text::FromBytes(bytes, nullptr), *encoding, kNames);
@@ -171,7 +174,9 @@ TEST(RowFinder, FindsWhatTheRowByRowSearchFindsBothWays) {
 
 // One character of a kind (each kind of ill-formed UTF-8, invisible characters of every plane,
 // a control, a byte-order mark), once, anywhere in long valid text of several scripts (or at its
-// very end), where the search passes over whole stretches at once.
+// very end), where the search passes over whole stretches at once: in UTF-8, and in UTF-16 of
+// either byte order (the cases that are characters or lone surrogates, the text's units
+// read as they are written).
 TEST(RowFinder, FindsTheOneCharacterOfAKindInLongValidText) {
   const std::string kText[] = {"plain words, ",    "Übermaß café ", "ещё булок ",
                                "いろはにほへと。", "我能吞下玻璃 ", "😀🎉 → ✓ ",
@@ -190,6 +195,8 @@ TEST(RowFinder, FindsTheOneCharacterOfAKindInLongValidText) {
       {"\xE0\x80\x80\x80", kInvalid},
       {"\xE2\x82", kInvalid},
       {"\xED\xA0\x80", kInvalid},
+      {"\xED\xB8\x80", kInvalid},
+      {"\xED\xB8\x80\xED\xA0\xBD", kInvalid},
       {"\xF0\x80\x80\x80\x80", kInvalid},
       {"\xF0\x9F\x98", kInvalid},
       {"\xF4\x90\x80\x80", kInvalid},
@@ -215,29 +222,40 @@ TEST(RowFinder, FindsTheOneCharacterOfAKindInLongValidText) {
       {"\uFEFF", kByteOrderMark},
       {"\uFEFF", kInvisible | kInvalid},
   };
+  enum class Form { kUTF8, kUTF16LE, kUTF16BE };
   std::mt19937 random(5);
-  for (const Case& c : kCases) {
-    for (int round = 0; round < 20; ++round) {
-      std::string bytes;
-      while (bytes.size() < 300 + random() % 300) bytes += kText[random() % std::size(kText)];
-      const auto at = round == 0 ? bytes.size() : random() % bytes.size();
-      // Inserted between characters: only the inserted bytes are of the kind.
-      std::size_t cut = at;
-      while (cut < bytes.size() && (bytes[cut] & 0xC0) == 0x80) ++cut;
-      bytes.insert(cut, c.bytes + (round % 2 == 0 ? "" : "a"));
-      const ContentRows rows(Text::FromBytes(bytes, nullptr), Encodings::UTF8(), kNames);
-      const FindTarget target{c.kinds, "", std::nullopt};
-      const auto matches =
-          PlainMatches(bytes, ReferenceRowsFor(bytes, Encodings::UTF8()), target, "");
-      ASSERT_FALSE(matches.empty());
-      const RowFinder finder(rows, target);
-      const auto n = std::ssize(bytes);
-      for (const RowIndex from : {RowIndex{0}, static_cast<RowIndex>(random() % n),
-                                  static_cast<RowIndex>(cut + random() % 5)}) {
-        const std::string where = ::testing::PrintToString(c.bytes) + " at " + std::to_string(cut) +
-                                  " from " + std::to_string(from);
-        ASSERT_EQ(finder.Forward(from, n).match, FirstFrom(matches, from, n)) << where;
-        ASSERT_EQ(finder.Backward(n - from, 0).match, LastBefore(matches, n - from, 0)) << where;
+  for (const Form form : {Form::kUTF8, Form::kUTF16LE, Form::kUTF16BE}) {
+    for (const Case& c : kCases) {
+      if (form != Form::kUTF8 && !testing::UTF16Of(c.bytes, false)) continue;
+      for (int round = 0; round < 20; ++round) {
+        std::string bytes;
+        while (bytes.size() < 300 + random() % 300) bytes += kText[random() % std::size(kText)];
+        const auto at = round == 0 ? bytes.size() : random() % bytes.size();
+        // Inserted between characters: only the inserted bytes are of the kind.
+        std::size_t cut = at;
+        while (cut < bytes.size() && (bytes[cut] & 0xC0) == 0x80) ++cut;
+        bytes.insert(cut, c.bytes + (round % 2 == 0 ? "" : "a"));
+        const TextEncoding& encoding = form == Form::kUTF8 ? Encodings::UTF8() : Encodings::UTF16();
+        if (form != Form::kUTF8) {
+          const bool bigEndian = form == Form::kUTF16BE;
+          const std::string mark = bigEndian ? "" : "\xFF\xFE";
+          cut = mark.size() + testing::UTF16Of(bytes.substr(0, cut), bigEndian)->size();
+          bytes = mark + *testing::UTF16Of(bytes, bigEndian);
+        }
+        const ContentRows rows(Text::FromBytes(bytes, nullptr), encoding, kNames);
+        const FindTarget target{c.kinds, "", std::nullopt};
+        const auto matches = PlainMatches(bytes, ReferenceRowsFor(bytes, encoding), target, "");
+        ASSERT_FALSE(matches.empty());
+        const RowFinder finder(rows, target);
+        const auto n = std::ssize(bytes);
+        for (const RowIndex from : {RowIndex{0}, static_cast<RowIndex>(random() % n),
+                                    static_cast<RowIndex>(cut + random() % 5)}) {
+          const std::string where = std::to_string(static_cast<int>(form)) + " " +
+                                    ::testing::PrintToString(c.bytes) + " at " +
+                                    std::to_string(cut) + " from " + std::to_string(from);
+          ASSERT_EQ(finder.Forward(from, n).match, FirstFrom(matches, from, n)) << where;
+          ASSERT_EQ(finder.Backward(n - from, 0).match, LastBefore(matches, n - from, 0)) << where;
+        }
       }
     }
   }
