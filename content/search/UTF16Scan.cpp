@@ -56,7 +56,7 @@ struct StopLanes {
   [[gnu::always_inline]] StopLanes(const char16_t* firsts, const char16_t* lasts, bool unpaired)
       : unpaired(unpaired) {
     for (int r = 0; r < kRanges; ++r) {
-      first[r] = Lanes{} + firsts[r];
+      first[r] = Lanes{} + static_cast<std::uint16_t>(firsts[r]);
       span[r] = Lanes{} + static_cast<std::uint16_t>(lasts[r] - firsts[r]);
     }
   }
