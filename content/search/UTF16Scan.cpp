@@ -187,15 +187,13 @@ template <class Lanes, class Counted>
   return total;
 }
 
+#if defined(__x86_64__)
 // Twice the units an instruction where the processor has AVX2.
 bool Wide() {
-#if defined(__x86_64__)
   static const bool avx2 = __builtin_cpu_supports("avx2");
   return avx2;
-#else
-  return false;
-#endif
 }
+#endif
 
 // The passes for each number of ranges, with the widest vectors the processor has.
 using Pass = std::size_t (*)(const std::uint8_t*, std::size_t, bool, const UnitStops&);
