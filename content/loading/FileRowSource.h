@@ -22,6 +22,7 @@ class FileRowSource final : public RowSource {
   const ContentRows& Reading() const override { return reading_; }
   std::shared_ptr<const ContentRows> RowsFor(RowIndex from, RowIndex to) const override;
   ByteRanges Unreadable(RowIndex from, RowIndex to) const override;
+  bool ReadsInOrder() const override { return reading_.Encoding().Stateful(); }
 
  private:
   std::shared_ptr<const DemandFile> file_;

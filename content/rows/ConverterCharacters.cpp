@@ -14,6 +14,9 @@ constexpr std::int64_t kAhead = 64 << 10;
 constexpr std::int64_t kBehind = 16 << 10;
 // Between places kept with the converter's state, on reads that go a long way.
 constexpr std::int64_t kStartEvery = 1 << 20;
+// The bytes before a place kept in a set with state that are read twice to bring a copy of the
+// converter there.
+constexpr std::int64_t kSettle = 256;
 
 std::atomic<std::uint64_t> nextId{1};
 
@@ -191,35 +194,38 @@ std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
   const bool last = reachesEnd_ && end == heldEnd_;
   std::vector<BytePiece> pieces;
   std::int64_t at = start->position;
-  // Long ways are read a stretch at a time, keeping the places between them; in a stateful set
-  // the whole way is read in one go, as a converter copied between two stretches may still hold
-  // characters it has not handed out.
-  while (!encoding_.Stateful() && end - at > kStartEvery && position - at > kBehind) {
+  // Long ways are read a stretch at a time, keeping the places between them.
+  while (end - at > kStartEvery && position - at > kBehind) {
     const std::int64_t stop = std::min(at + kStartEvery, position - kBehind);
-    pieces.clear();
-    reader.Read(bytes_ + (at - base_), bytes_ + (stop - base_), at, false, pieces);
-    // A character cut at the stop is read whole by the next stretch, from its first byte with
-    // the converter afresh as a set without state allows: reading on from bytes the converter
-    // holds, ICU does not tell where characters begin when it reads some of them again.
-    at = reader.NextPiece();
-    reader.Reset();
-    const auto place =
-        std::upper_bound(starts_.begin(), starts_.end(), at,
-                         [](std::int64_t p, const ReadingStart& s) { return p < s.position; });
-    if (place == starts_.begin() || std::prev(place)->position != at) {
-      starts_.insert(place, ReadingStart{at, std::make_shared<const PieceReader>(reader)});
+    if (!encoding_.Stateful()) {
+      at = ReadAndStartAfresh(reader, at, stop);
+      continue;
     }
+    pieces.clear();
+    if (auto kept = ReadSettling(reader, at, std::max(at, stop - kSettle), stop, pieces)) {
+      Keep(std::move(*kept));
+    }
+    at = stop;
   }
   pieces.clear();
   // A piece a byte at most: the pieces are never moved as they are read.
   pieces.reserve(static_cast<std::size_t>(end - at));
-  reader.Read(bytes_ + (at - base_), bytes_ + (end - base_), at, last, pieces);
-  // Rows gone through in order read on from here.
-  if (!last && !encoding_.Stateful()) {
-    // From the first byte of a character cut at the end, with the converter afresh.
+  if (last) {
+    reader.Read(bytes_ + (at - base_), bytes_ + (end - base_), at, true, pieces);
+  } else if (!encoding_.Stateful()) {
+    reader.Read(bytes_ + (at - base_), bytes_ + (end - base_), at, false, pieces);
+    // Rows gone through in order read on from the first byte of a character cut at the end,
+    // with the converter afresh.
     const std::int64_t next = reader.NextPiece();
     reader.Reset();
     recent_ = ReadingStart{next, std::make_shared<const PieceReader>(reader)};
+  } else if (auto next = ReadSettling(reader, at, std::clamp(end - kBehind - kSettle, at, end), end,
+                                      pieces)) {
+    // Rows gone through in order read on from here, left the stretch a window keeps behind its
+    // row so that rows that look back a little still do; long ways gone through so keep places
+    // on the way.
+    if (next->position - LastKeptBefore(next->position) >= kStartEvery) Keep(*next);
+    recent_ = std::move(next);
   }
   if (encoding_.Stateful() && end < heldEnd_) {
     // Bytes that made no character at the end may be the first of one that the converter keeps
@@ -229,7 +235,6 @@ std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
       pieces.pop_back();
     }
   }
-  if (!last && encoding_.Stateful()) KeepLastCharacterStart(*start, pieces);
   const auto kept = std::find_if(pieces.begin(), pieces.end(), [&](const BytePiece& piece) {
     return piece.position + piece.length > position - kBehind;
   });
@@ -246,26 +251,58 @@ std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
   return window;
 }
 
-// A converter with state stopped at any byte may hold part of a character without telling (HZ
-// keeps a lead byte so), but stopped where a character starts it holds nothing: the converter
-// is read again from `start` to the start of a character near the end of the read, and kept
-// there. The place is left the stretch a window keeps behind its row, so that rows gone through
-// in order that look back a little still read on from it.
-void ConverterCharacters::KeepLastCharacterStart(const ReadingStart& start,
-                                                 const std::vector<BytePiece>& pieces) const {
-  if (pieces.empty()) return;
-  const std::int64_t latest = pieces.back().position + pieces.back().length - kBehind;
+// A character cut at the stop is read whole by the next stretch, from its first byte with the
+// converter afresh as a set without state allows: reading on from bytes the converter holds, ICU
+// does not tell where characters begin when it reads some of them again. Returns where the next
+// stretch starts.
+std::int64_t ConverterCharacters::ReadAndStartAfresh(PieceReader& reader, std::int64_t at,
+                                                     std::int64_t stop) const {
+  std::vector<BytePiece> pieces;
+  reader.Read(bytes_ + (at - base_), bytes_ + (stop - base_), at, false, pieces);
+  const std::int64_t next = reader.NextPiece();
+  reader.Reset();
+  Keep(ReadingStart{next, std::make_shared<const PieceReader>(reader)});
+  return next;
+}
+
+// Reads [at, stop) on into `pieces`, and tells the first character from `settle` on with the
+// converter's state there. A converter with state stopped at any byte may hold part of a
+// character without telling (HZ keeps a lead byte so), but stopped where a character starts it
+// holds nothing: a copy of the reader taken at `settle` is brought there by reading those few
+// bytes again.
+std::optional<ReadingStart> ConverterCharacters::ReadSettling(
+    PieceReader& reader, std::int64_t at, std::int64_t settle, std::int64_t stop,
+    std::vector<BytePiece>& pieces) const {
+  reader.Read(bytes_ + (at - base_), bytes_ + (settle - base_), at, false, pieces);
+  PieceReader settled(reader);
+  const std::size_t read = pieces.size();
+  reader.Read(bytes_ + (settle - base_), bytes_ + (stop - base_), settle, false, pieces);
   const auto character =
-      std::find_if(pieces.rbegin(), pieces.rend(), [latest](const BytePiece& piece) {
-        return piece.kind != PieceKind::kShift && piece.position <= latest;
-      });
-  if (character == pieces.rend() || character->position <= start.position) return;
-  PieceReader reader(*start.reader);
-  std::vector<BytePiece> before;
-  reader.Read(bytes_ + (start.position - base_), bytes_ + (character->position - base_),
-              start.position, false, before);
-  if (reader.Between()) {
-    recent_ = ReadingStart{character->position, std::make_shared<const PieceReader>(reader)};
+      std::find_if(pieces.begin() + static_cast<std::ptrdiff_t>(read), pieces.end(),
+                   [settle](const BytePiece& piece) {
+                     return piece.kind != PieceKind::kShift && piece.position >= settle;
+                   });
+  if (character == pieces.end()) return std::nullopt;
+  const std::int64_t place = character->position;
+  std::vector<BytePiece> again;
+  settled.Read(bytes_ + (settle - base_), bytes_ + (place - base_), settle, false, again);
+  if (!settled.Between()) return std::nullopt;
+  return ReadingStart{place, std::make_shared<const PieceReader>(settled)};
+}
+
+std::int64_t ConverterCharacters::LastKeptBefore(std::int64_t position) const {
+  const auto after =
+      std::upper_bound(starts_.begin(), starts_.end(), position,
+                       [](std::int64_t p, const ReadingStart& s) { return p < s.position; });
+  return after == starts_.begin() ? base_ : std::prev(after)->position;
+}
+
+void ConverterCharacters::Keep(ReadingStart start) const {
+  const auto place =
+      std::upper_bound(starts_.begin(), starts_.end(), start.position,
+                       [](std::int64_t p, const ReadingStart& s) { return p < s.position; });
+  if (place == starts_.begin() || std::prev(place)->position != start.position) {
+    starts_.insert(place, std::move(start));
   }
 }
 

@@ -67,10 +67,15 @@ class ConverterCharacters {
   std::shared_ptr<const Window> Read(std::int64_t position) const;
   // Not before `floor`.
   std::optional<ReadingStart> StartBefore(std::int64_t position, std::int64_t floor) const;
-  // In a set with state, where the next reads of rows gone through in order may start: the
-  // start of a character near the end of `pieces`, read from `start`.
-  void KeepLastCharacterStart(const ReadingStart& start,
-                              const std::vector<BytePiece>& pieces) const;
+  // Read [at, stop) of a long way in a set without state, keeping a place to start at its end;
+  // where the way goes on.
+  std::int64_t ReadAndStartAfresh(PieceReader& reader, std::int64_t at, std::int64_t stop) const;
+  std::optional<ReadingStart> ReadSettling(PieceReader& reader, std::int64_t at,
+                                           std::int64_t settle, std::int64_t stop,
+                                           std::vector<BytePiece>& pieces) const;
+  void Keep(ReadingStart start) const;
+  // The last place kept at or before `position`, or the first byte held.
+  std::int64_t LastKeptBefore(std::int64_t position) const;
 
   const TextEncoding& encoding_;
   const std::uint8_t* bytes_;

@@ -29,6 +29,11 @@ class RowSource {
                                                                 RowIndex /*to*/) const {
     return {};
   }
+  // Whether the rows of a stretch are known only once the stretches before it have been asked
+  // for, in order from the first row (a file read where it is needed, in a set with state: the
+  // converter's state at a byte comes from every byte before it). Work over such rows goes
+  // through them from the first on, whatever way it looks.
+  virtual bool ReadsInOrder() const { return false; }
 };
 
 // The rows of a file held in memory, handed out whole.

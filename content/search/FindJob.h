@@ -38,6 +38,8 @@ class FindJob {
  private:
   static FindOutcome Run(const RowSource& rows, const FindTarget& target, RowIndex start,
                          FindDirection direction, JobControl& control);
+  static FindOutcome RunInOrder(const RowSource& rows, const FindTarget& target, RowIndex start,
+                                FindDirection direction, JobControl& control);
 
   // Written by the thread before it is done; shared with it, as it may outlive the job.
   std::shared_ptr<FindOutcome> outcome_ = std::make_shared<FindOutcome>();

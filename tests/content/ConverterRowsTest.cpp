@@ -44,6 +44,31 @@ TEST(ConverterRows, ReadAsTheConverterReadsOneCharacterAtATime) {
   }
 }
 
+// A long way read in one go keeps places to start on the way (about every megabyte), with the
+// converter's state there: rows asked for afterwards, right after such a place or anywhere, read
+// from them as from the start.
+TEST(ConverterRows, ReadFromPlacesKeptOnALongWayAsFromTheStart) {
+  std::mt19937 random(31);
+  for (const char* name : {"ISO-2022-JP", "ibm-930", "HZ"}) {
+    const TextEncoding& encoding = *CharsetCatalogue::Find(name);
+    const std::string bytes = TextIn(encoding, random, 3 << 19);
+    const ContentRows inOrder(Text::FromBytes(bytes, nullptr), encoding, SpaceNames{});
+    ExpectRowsAsRead(inOrder, ReadOneByOne(bytes, encoding), name);
+    const ContentRows jumped(Text::FromBytes(bytes, nullptr), encoding, SpaceNames{});
+    const auto expectAsInOrder = [&](RowIndex row) {
+      const CharacterSpan character = jumped.CharacterAt(row);
+      const CharacterSpan expected = inOrder.CharacterAt(row);
+      ASSERT_EQ(character.first, expected.first) << name << " row " << row;
+      ASSERT_EQ(character.length, expected.length) << name << " row " << row;
+      ASSERT_EQ(character.codePoint, expected.codePoint) << name << " row " << row;
+      ASSERT_EQ(character.invalid, expected.invalid) << name << " row " << row;
+    };
+    expectAsInOrder(jumped.Count() - 1);
+    for (RowIndex row = 1 << 20; row < (1 << 20) + 4096; ++row) expectAsInOrder(row);
+    for (int i = 0; i < 12; ++i) expectAsInOrder(random() % bytes.size());
+  }
+}
+
 }  // namespace
 }  // namespace quillet
 

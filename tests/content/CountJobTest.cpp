@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include "content/search/CountJob.h"
+#include "tests/content/HeldBackRows.h"
 
 namespace quillet {
 namespace {
@@ -41,29 +40,7 @@ TEST(CountJob, CountsAllTheRowsAsOneCallDoes) {
   }
 }
 
-// Rows whose stretches past the first are handed out only once let go, as a slow disk would.
-class HeldBackRows final : public RowSource {
- public:
-  explicit HeldBackRows(std::shared_ptr<const ContentRows> rows) : rows_(std::move(rows)) {}
-  RowCount Count() const override { return rows_->Count(); }
-  const ContentRows& Reading() const override { return *rows_; }
-  std::shared_ptr<const ContentRows> RowsFor(RowIndex from, RowIndex) const override {
-    std::unique_lock lock(mutex_);
-    letGo_.wait(lock, [&] { return from == 0 || free_; });
-    return rows_;
-  }
-  void LetGo() {
-    const std::lock_guard lock(mutex_);
-    free_ = true;
-    letGo_.notify_all();
-  }
-
- private:
-  std::shared_ptr<const ContentRows> rows_;
-  mutable std::mutex mutex_;
-  mutable std::condition_variable letGo_;
-  bool free_ = false;
-};
+using testing::HeldBackRows;
 
 // Windows-1252 text read as UTF-8: the first stretch counted already tells the invalid
 // characters and the set, long before a large file is counted; the end confirms it.

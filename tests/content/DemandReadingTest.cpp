@@ -252,5 +252,54 @@ TEST(DemandReading, SetsReadThroughTheirConverterReadAcrossBlocksAsTheWholeFile)
   }
 }
 
+// In a set with state a stretch of the file reads only on from the stretches before it: a find
+// from the middle of the file, either way, finds what it finds in the whole file in memory.
+TEST(DemandReading, FindsInASetWithStateFromAnywhereAsTheWholeFile) {
+  const TempFolder folder;
+  std::mt19937 random(7);
+  const TextEncoding& encoding = *CharsetCatalogue::Find("ISO-2022-JP");
+  const std::string bytes = testing::TextIn(encoding, random, 2 * kJobChunkRows, false);
+  const auto path = folder.Write("text", bytes);
+  const auto whole =
+      std::make_shared<const ContentRows>(Text::FromBytes(bytes, nullptr), encoding, kNames);
+  const auto held = std::make_shared<HeldRows>(whole);
+  const auto onDemand =
+      std::make_shared<FileRowSource>(OpenOnDemand(path), encoding, kNames, false);
+  // Two characters met in the middle of the file.
+  RowIndex row = whole->CharacterAt(kJobChunkRows + kJobChunkRows / 2).first;
+  const auto isKanaOrKanji = [](char32_t codePoint) {
+    return codePoint >= 0x3040 && codePoint < 0xA000;
+  };
+  const auto nextIsKanaOrKanji = [&](RowIndex at) {
+    return isKanaOrKanji(whole->CharacterAt(at + whole->CharacterAt(at).length).codePoint);
+  };
+  while (!isKanaOrKanji(whole->CharacterAt(row).codePoint) || !nextIsKanaOrKanji(row)) {
+    row += whole->CharacterAt(row).length;
+  }
+  const CharacterSpan first = whole->CharacterAt(row);
+  const CharacterSpan second = whole->CharacterAt(row + first.length);
+  std::string text;
+  Encodings::UTF8().Encode(first.codePoint, text);
+  Encodings::UTF8().Encode(second.codePoint, text);
+  FindTarget byCodePoint, byText;
+  byCodePoint.codePoint = first.codePoint;
+  byText.foldedText = *FoldedTextOf(text);
+  for (const FindTarget& target : {byCodePoint, byText}) {
+    for (const RowIndex start : {RowIndex{0}, row + 1, held->Count()}) {
+      for (const FindDirection direction : {FindDirection::kForward, FindDirection::kBackward}) {
+        FindJob expected(held, target, start, direction);
+        FindJob found(onDemand, target, start, direction);
+        WaitFor(expected);
+        WaitFor(found);
+        ASSERT_TRUE(expected.Outcome().match);
+        EXPECT_EQ(found.Outcome().match, expected.Outcome().match)
+            << "from " << start
+            << (direction == FindDirection::kForward ? " forward" : " backward");
+        EXPECT_EQ(found.Outcome().wrapped, expected.Outcome().wrapped);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quillet

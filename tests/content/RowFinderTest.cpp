@@ -10,6 +10,7 @@
 #include "content/search/ByteSearch.h"
 #include "content/search/FindJob.h"
 #include "content/search/RowFinder.h"
+#include "tests/content/HeldBackRows.h"
 #include "tests/content/ReferenceRows.h"
 #include "tests/content/UTF16Text.h"
 
@@ -425,12 +426,14 @@ TEST(FindJob, FindsFromAPlaceAndWrapsAroundOnce) {
 }
 
 TEST(FindJob, StopsWhenToldOrDestroyed) {
-  // Enough rows for many chunks, with nothing to find.
-  const auto rows = std::make_shared<HeldRows>(std::make_shared<const ContentRows>(
+  // Enough rows for many chunks, with nothing to find; the chunks past the first wait until the
+  // job is told to stop, however fast it searches.
+  const auto rows = std::make_shared<testing::HeldBackRows>(std::make_shared<const ContentRows>(
       Text::FromBytes(std::string(std::size_t{16} << 20, 'a'), nullptr), Encodings::UTF16(),
       kNames));
   FindJob job(rows, {kInvalid, "", std::nullopt}, 0, FindDirection::kForward);
   job.Stop();
+  rows->LetGo();
   while (!job.Done()) std::this_thread::yield();
   EXPECT_TRUE(job.Outcome().stopped);
   EXPECT_FALSE(job.Outcome().match);
