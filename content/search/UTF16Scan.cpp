@@ -521,17 +521,19 @@ std::vector<UnitClass> ExactClasses(const std::bitset<0x10000>& units) {
 void JoinCheapest(std::vector<UnitClass>& classes, std::size_t most, std::size_t fewest) {
   std::vector<std::uint64_t> costs;
   for (const UnitClass& c : classes) costs.push_back(CostOf(c));
+  const auto signedCost = [](std::uint64_t cost) { return static_cast<std::int64_t>(cost); };
   while (classes.size() > fewest) {
-    std::uint64_t cheapest = ~std::uint64_t{0};
+    std::int64_t cheapest = INT64_MAX;
     std::size_t into = 0, from = 0;
     for (std::size_t a = 0; a < classes.size(); ++a) {
       for (std::size_t b = a + 1; b < classes.size(); ++b) {
-        const std::uint64_t added = CostOf(Joined(classes[a], classes[b])) - costs[a] - costs[b];
+        // Less than nothing where both classes held the same units.
+        const std::int64_t added = signedCost(CostOf(Joined(classes[a], classes[b]))) -
+                                   signedCost(costs[a]) - signedCost(costs[b]);
         if (added < cheapest) std::tie(cheapest, into, from) = std::tuple(added, a, b);
       }
     }
-    // Costs below nothing are the units both classes held.
-    if (classes.size() <= most && static_cast<std::int64_t>(cheapest) >= 0xFFFF) return;
+    if (classes.size() <= most && cheapest >= 0xFFFF) return;
     classes[into] = Joined(classes[into], classes[from]);
     costs[into] = CostOf(classes[into]);
     classes.erase(classes.begin() + static_cast<std::ptrdiff_t>(from));
