@@ -101,16 +101,22 @@ BENCHMARK(BM_NextOfKind)
     ->ArgsProduct({{2, 3}, {kInvalid, kInvisible}})
     ->Unit(benchmark::kMillisecond);
 
-// The last match going backwards: the first bytes of the file are the kind looked for.
+// The last match going backwards: the first bytes of the file are the kind looked for (invalid
+// ones; in UTF-16, no invisible character is before the end).
 void BM_PreviousOfKind(benchmark::State& state) {
   const ContentRows rows(SampleNumber(state.range(0)), EncodingOf(state.range(0)), kNames);
-  const RowFinder finder(rows, {kInvalid, "", std::nullopt});
+  const auto kind = static_cast<CharacterKinds>(state.range(1));
+  const RowFinder finder(rows, {kind, "", std::nullopt});
   const auto endSize = RowCount((state.range(0) >= 2 ? kEndLowByteFirst : kEnd).size());
   for (auto _ : state) benchmark::DoNotOptimize(finder.Backward(rows.Count() - endSize, 0));
-  state.SetLabel(std::string(kSampleNames[state.range(0)]) + ", previous invalid, none");
+  state.SetLabel(std::string(kSampleNames[state.range(0)]) + ", previous " +
+                 (kind == kInvalid ? "invalid" : "invisible") + ", none");
   state.SetBytesProcessed(state.iterations() * rows.Count());
 }
-BENCHMARK(BM_PreviousOfKind)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviousOfKind)
+    ->ArgsProduct({{0, 1, 2, 3}, {kInvalid}})
+    ->ArgsProduct({{2, 3}, {kInvisible}})
+    ->Unit(benchmark::kMillisecond);
 
 // Bytes and text that are nowhere in the sample, so the search goes through all of it.
 void BM_FindBytes(benchmark::State& state) {

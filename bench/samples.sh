@@ -57,14 +57,18 @@ with open(sys.argv[2], "wb") as out:
 ' "$1" "$2"
 }
 
-# utf16_text BYTES FILE: the multilingual text in UTF-16 (little-endian, without a byte-order
-# mark), BYTES bytes (rounded down to whole code units).
+# utf16_text BYTES FILE: the multilingual text in UTF-16, little-endian after the byte-order mark
+# FF FE that tells it so (UTF-16 without a mark is read big-endian), BYTES bytes with the mark
+# (rounded down to whole code units).
 utf16_text() {
   local sample
   sample=$(mktemp)
   # Its characters take more bytes in UTF-16 than in UTF-8, but for the CJK ones.
   multilingual_text "$1" "$sample"
   # The sample may end inside a character, which is left out.
-  iconv -c -f UTF-8 -t UTF-16LE "$sample" 2>/dev/null | head -c $(($1 / 2 * 2)) >"$2" || true
+  {
+    printf '\xFF\xFE'
+    iconv -c -f UTF-8 -t UTF-16LE "$sample" 2>/dev/null | head -c $((($1 - 2) / 2 * 2)) || true
+  } >"$2"
   rm -f "$sample"
 }

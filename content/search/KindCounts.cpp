@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <bitset>
 #include <cstring>
 
 #include "content/guess/MojibakeRows.h"
@@ -257,21 +258,15 @@ void CountUnitTallies(const ContentRows& rows, RowIndex from, RowIndex to, Chara
   };
   if (kinds & kNonAscii) {
     static const UnitStops kFromEighty = [] {
-      UnitStops stops;
-      stops.first[0] = 0x80;
-      stops.last[0] = 0xFFFF;
-      stops.count = 1;
-      return stops;
+      std::bitset<0x10000> units;
+      for (int unit = 0x80; unit < 0x10000; ++unit) units[unit] = true;
+      return UnitStopsOf(units, false);
     }();
     add(counts.nonAscii, tallies.nonAscii, kFromEighty,
         [&](std::size_t i) { return !(IsLowSurrogate(unitAt(i)) && paired(i)); });
   }
   if (kinds & kInvalid) {
-    static const UnitStops kUnpaired = [] {
-      UnitStops stops;
-      stops.unpaired = true;
-      return stops;
-    }();
+    static const UnitStops kUnpaired = UnitStopsOf({}, true);
     add(counts.invalid, tallies.unpaired, kUnpaired, [&](std::size_t i) {
       const char16_t unit = unitAt(i);
       if (IsLowSurrogate(unit)) return !paired(i);

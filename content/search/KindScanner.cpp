@@ -228,22 +228,22 @@ void KindScanner::MakeUnitTables(CharacterKinds kinds, Tables& made) {
   // invalid, and so non-ASCII, and told by the units beside it. The database's kinds are not
   // asked for invalid characters alone.
   const auto others = static_cast<CharacterKinds>(kinds & ~(kInvalid | kMojibake));
+  std::bitset<0x10000> units;
   for (char32_t unit = 0; unit < 0x10000; ++unit) {
     const auto u = static_cast<char16_t>(unit);
     if (IsHighSurrogate(u)) {
       const char32_t first = 0x10000 + (unit - 0xD800) * 0x400;
-      made.units[unit] = others != 0 && AnyOfKindsIn(others, first, first + 0x3FF);
+      units[unit] = others != 0 && AnyOfKindsIn(others, first, first + 0x3FF);
     } else {
-      made.units[unit] = others != 0 && IsOfKinds(others, unit, false);
+      units[unit] = others != 0 && IsOfKinds(others, unit, false);
     }
   }
-  made.unitStops = RangesOf(made.units);
-  made.unitStops.unpaired = (kinds & kInvalid) && !(kinds & kNonAscii);
+  made.unitStops = UnitStopsOf(units, (kinds & kInvalid) && !(kinds & kNonAscii));
 }
 
 bool KindScanner::ChosenUnitAt(RowIndex row) const {
   const char16_t unit = UTF16UnitAt(rows_.BytesAt(row), bigEndian_);
-  if (tables_.units[unit]) return true;
+  if (tables_.unitStops.units[unit]) return true;
   if (!(kinds_ & kInvalid)) return false;
   if (IsHighSurrogate(unit)) {
     return row + 3 >= rows_.BytesEnd() ||

@@ -59,8 +59,7 @@ class KindScanner {
     std::array<bool, 256> stopsScan{};  // by byte: what classes tell, exactly
     // By a UTF-8 lead byte and the byte after it: whether they may start a chosen character.
     std::bitset<256 * 256> leadPairs;
-    // In UTF-16: the units that may start a chosen character, and the ranges a scan stops at.
-    std::bitset<0x10000> units;
+    // In UTF-16: the units that may start a chosen character, which a scan stops at.
     UnitStops unitStops;
   };
   static const Tables& SharedTables(const TextEncoding& encoding, CharacterKinds kinds,

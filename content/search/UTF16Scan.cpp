@@ -2,10 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
+#include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__aarch64__)
+#include <arm_neon.h>
+#endif
 
 #include "content/rows/UTF16Units.h"
 
@@ -20,7 +29,7 @@ namespace {
 using UnitLanes = std::uint16_t __attribute__((vector_size(16)));
 using WideUnitLanes = std::uint16_t __attribute__((vector_size(32)));
 
-// Units a scan looks at before it tests whether any stopped it: most blocks stop nothing.
+// Units a scan looks at before it tests whether any may stop it: most blocks stop nothing.
 constexpr std::size_t kBlockUnits = 64;
 
 template <class Lanes>
@@ -36,62 +45,12 @@ template <class Lanes>
   return swap ? static_cast<Lanes>(lanes << 8 | lanes >> 8) : lanes;
 }
 
-template <class Lanes>
-[[gnu::always_inline]] inline bool AnyLane(Lanes lanes) {
-  std::uint64_t words[sizeof(Lanes) / 8];
-  std::memcpy(words, &lanes, sizeof lanes);
-  std::uint64_t any = 0;
-  for (const std::uint64_t word : words) any |= word;
-  return any != 0;
-}
-
-// The stops as vectors, made once a scan: a unit is in range r when unit - first[r], wrapping,
-// is at most span[r]. The number of ranges is the compiler's, which unrolls the comparisons.
-template <class Lanes, int kRanges>
-struct StopLanes {
-  Lanes first[kRanges + 1];
-  Lanes span[kRanges + 1];
-  bool unpaired;
-
-  [[gnu::always_inline]] StopLanes(const char16_t* firsts, const char16_t* lasts, bool unpaired)
-      : unpaired(unpaired) {
-    for (int r = 0; r < kRanges; ++r) {
-      first[r] = Lanes{} + static_cast<std::uint16_t>(firsts[r]);
-      span[r] = Lanes{} + static_cast<std::uint16_t>(lasts[r] - firsts[r]);
-    }
-  }
-  // Lanes not 0 where the units at `p` stop the scan; the units beside them are read too.
-  [[gnu::always_inline]] Lanes At(const std::uint8_t* p, bool swap) const {
-    const Lanes units = LoadUnits<Lanes>(p, swap);
-    Lanes in{};
-    for (int r = 0; r < kRanges; ++r) {
-      in |= reinterpret_cast<Lanes>(static_cast<Lanes>(units - first[r]) <= span[r]);
-    }
-    if (!unpaired) return in;
-    const Lanes before = LoadUnits<Lanes>(p - 2, swap) & 0xFC00;
-    const Lanes after = LoadUnits<Lanes>(p + 2, swap) & 0xFC00;
-    const Lanes kind = units & 0xFC00;
-    in |= reinterpret_cast<Lanes>((kind == 0xD800) & (after != 0xDC00));
-    in |= reinterpret_cast<Lanes>((kind == 0xDC00) & (before != 0xD800));
-    return in;
-  }
-  // Whether any of the kBlockUnits units at `p` stops the scan.
-  [[gnu::always_inline]] bool AnyIn(const std::uint8_t* p, bool swap) const {
-    Lanes any{};
-    for (std::size_t k = 0; k < kBlockUnits; k += kUnitsOf<Lanes>) any |= At(p + 2 * k, swap);
-    return AnyLane(any);
-  }
-};
-
-// Whether unit i of the `count` at `p` stops the scan, reading no unit outside them.
+// Whether unit i of the units at `p`, whose neighbours are read unless it is the first or the
+// last (i + 1 == count), stops the scan.
 bool StopsAt(const std::uint8_t* p, std::size_t i, std::size_t count, bool bigEndian,
              const UnitStops& stops) {
   const char16_t unit = UTF16UnitAt(p + 2 * i, bigEndian);
-  for (int r = 0; r < stops.count; ++r) {
-    if (static_cast<char16_t>(unit - stops.first[r]) <= stops.last[r] - stops.first[r]) {
-      return true;
-    }
-  }
+  if (stops.units[unit]) return true;
   if (!stops.unpaired) return false;
   if (IsHighSurrogate(unit)) {
     return i + 1 >= count || !IsLowSurrogate(UTF16UnitAt(p + 2 * i + 2, bigEndian));
@@ -100,38 +59,289 @@ bool StopsAt(const std::uint8_t* p, std::size_t i, std::size_t count, bool bigEn
          (i == 0 || !IsHighSurrogate(UTF16UnitAt(p + 2 * i - 2, bigEndian)));
 }
 
+// The units a block of kBlockUnits may stop the scan at, by the tables, with the instructions of
+// each set. `Any` tells whether any may; `Mask`, bit k for unit k. The high byte of a unit is
+// looked up in the lead tables, its low byte in the next ones, each lane of bytes in both: the
+// lookups of the low byte are moved over to its high byte's lane, which then holds the unit's.
+template <bool kBigEndian, int kTables>
+struct PlainUnits {
+  const UnitStops& stops;
+  explicit PlainUnits(const UnitStops& stops) : stops(stops) {}
+  std::uint64_t Mask(const std::uint8_t* p) const {
+    std::uint64_t mask = 0;
+    for (std::size_t k = 0; k < kBlockUnits; ++k) {
+      const char16_t u = UTF16UnitAt(p + 2 * k, kBigEndian);
+      for (int t = 0; t < kTables; ++t) {
+        const PairTables& table = stops.tables[t];
+        const bool may = (table.leadHigh[u >> 12] & table.leadLow[u >> 8 & 15] &
+                          table.nextHigh[u >> 4 & 15] & table.nextLow[u & 15]) != 0;
+        mask |= std::uint64_t{may} << k;
+      }
+    }
+    return mask;
+  }
+  bool Any(const std::uint8_t* p) const { return Mask(p) != 0; }
+};
+
+#if defined(__x86_64__)
+template <bool kBigEndian, int kTables>
+struct Ssse3Units {
+  __m128i tables[kTables][4];
+  __attribute__((target("ssse3"))) explicit Ssse3Units(const UnitStops& stops) {
+    for (int t = 0; t < kTables; ++t) {
+      const PairTables& table = stops.tables[t];
+      const std::uint8_t* const halves[4] = {table.leadHigh.data(), table.leadLow.data(),
+                                             table.nextHigh.data(), table.nextLow.data()};
+      for (int h = 0; h < 4; ++h) {
+        tables[t][h] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(halves[h]));
+      }
+    }
+  }
+  // Lanes of units, not 0 where a unit may stop the scan.
+  __attribute__((target("ssse3"))) __m128i Flags(const std::uint8_t* p) const {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i nibbles = _mm_set1_epi8(0x0F);
+    const __m128i high = _mm_and_si128(_mm_srli_epi16(bytes, 4), nibbles);
+    const __m128i low = _mm_and_si128(bytes, nibbles);
+    __m128i flags = _mm_setzero_si128();
+    for (int t = 0; t < kTables; ++t) {
+      const __m128i lead =
+          _mm_and_si128(_mm_shuffle_epi8(tables[t][0], high), _mm_shuffle_epi8(tables[t][1], low));
+      const __m128i next =
+          _mm_and_si128(_mm_shuffle_epi8(tables[t][2], high), _mm_shuffle_epi8(tables[t][3], low));
+      flags = _mm_or_si128(flags, _mm_and_si128(lead, kBigEndian ? _mm_srli_epi16(next, 8)
+                                                                 : _mm_slli_epi16(next, 8)));
+    }
+    return flags;
+  }
+  __attribute__((target("ssse3"))) bool Any(const std::uint8_t* p) const {
+    __m128i any = _mm_setzero_si128();
+    for (std::size_t at = 0; at < 2 * kBlockUnits; at += 16) any = _mm_or_si128(any, Flags(p + at));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) != 0xFFFF;
+  }
+  __attribute__((target("ssse3"))) std::uint64_t Mask(const std::uint8_t* p) const {
+    std::uint64_t mask = 0;
+    for (std::size_t at = 0; at < 2 * kBlockUnits; at += 32) {
+      const __m128i none =
+          _mm_packs_epi16(_mm_cmpeq_epi16(Flags(p + at), _mm_setzero_si128()),
+                          _mm_cmpeq_epi16(Flags(p + at + 16), _mm_setzero_si128()));
+      mask |= std::uint64_t{~static_cast<std::uint32_t>(_mm_movemask_epi8(none)) & 0xFFFF}
+              << at / 2;
+    }
+    return mask;
+  }
+};
+
+template <bool kBigEndian, int kTables>
+struct Avx2Units {
+  __m256i tables[kTables][4];
+  __attribute__((target("avx2"))) explicit Avx2Units(const UnitStops& stops) {
+    for (int t = 0; t < kTables; ++t) {
+      const PairTables& table = stops.tables[t];
+      const std::uint8_t* const halves[4] = {table.leadHigh.data(), table.leadLow.data(),
+                                             table.nextHigh.data(), table.nextLow.data()};
+      for (int h = 0; h < 4; ++h) {
+        tables[t][h] = _mm256_broadcastsi128_si256(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(halves[h])));
+      }
+    }
+  }
+  __attribute__((target("avx2"))) __m256i Flags(const std::uint8_t* p) const {
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i nibbles = _mm256_set1_epi8(0x0F);
+    const __m256i high = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), nibbles);
+    const __m256i low = _mm256_and_si256(bytes, nibbles);
+    __m256i flags = _mm256_setzero_si256();
+    for (int t = 0; t < kTables; ++t) {
+      const __m256i lead = _mm256_and_si256(_mm256_shuffle_epi8(tables[t][0], high),
+                                            _mm256_shuffle_epi8(tables[t][1], low));
+      const __m256i next = _mm256_and_si256(_mm256_shuffle_epi8(tables[t][2], high),
+                                            _mm256_shuffle_epi8(tables[t][3], low));
+      flags =
+          _mm256_or_si256(flags, _mm256_and_si256(lead, kBigEndian ? _mm256_srli_epi16(next, 8)
+                                                                   : _mm256_slli_epi16(next, 8)));
+    }
+    return flags;
+  }
+  __attribute__((target("avx2"))) bool Any(const std::uint8_t* p) const {
+    __m256i any = _mm256_setzero_si256();
+    for (std::size_t at = 0; at < 2 * kBlockUnits; at += 32) {
+      any = _mm256_or_si256(any, Flags(p + at));
+    }
+    return !_mm256_testz_si256(any, any);
+  }
+  __attribute__((target("avx2"))) std::uint64_t Mask(const std::uint8_t* p) const {
+    std::uint64_t mask = 0;
+    for (std::size_t at = 0; at < 2 * kBlockUnits; at += 64) {
+      // Packing goes by halves of 128 bits: the order of the units is mended after.
+      const __m256i none =
+          _mm256_packs_epi16(_mm256_cmpeq_epi16(Flags(p + at), _mm256_setzero_si256()),
+                             _mm256_cmpeq_epi16(Flags(p + at + 32), _mm256_setzero_si256()));
+      const auto bits =
+          static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_permute4x64_epi64(none, 0xD8)));
+      mask |= std::uint64_t{~bits} << at / 2;
+    }
+    return mask;
+  }
+};
+#endif
+
+#if defined(__aarch64__)
+template <bool kBigEndian, int kTables>
+struct NeonUnits {
+  uint8x16_t tables[kTables][4];
+  explicit NeonUnits(const UnitStops& stops) {
+    for (int t = 0; t < kTables; ++t) {
+      const PairTables& table = stops.tables[t];
+      tables[t][0] = vld1q_u8(table.leadHigh.data());
+      tables[t][1] = vld1q_u8(table.leadLow.data());
+      tables[t][2] = vld1q_u8(table.nextHigh.data());
+      tables[t][3] = vld1q_u8(table.nextLow.data());
+    }
+  }
+  uint16x8_t Flags(const std::uint8_t* p) const {
+    const uint8x16_t bytes = vld1q_u8(p);
+    const uint8x16_t high = vshrq_n_u8(bytes, 4);
+    const uint8x16_t low = vandq_u8(bytes, vdupq_n_u8(0x0F));
+    uint16x8_t flags = vdupq_n_u16(0);
+    for (int t = 0; t < kTables; ++t) {
+      const uint8x16_t lead =
+          vandq_u8(vqtbl1q_u8(tables[t][0], high), vqtbl1q_u8(tables[t][1], low));
+      const uint16x8_t next = vreinterpretq_u16_u8(
+          vandq_u8(vqtbl1q_u8(tables[t][2], high), vqtbl1q_u8(tables[t][3], low)));
+      flags = vorrq_u16(flags, vandq_u16(vreinterpretq_u16_u8(lead),
+                                         kBigEndian ? vshrq_n_u16(next, 8) : vshlq_n_u16(next, 8)));
+    }
+    return flags;
+  }
+  bool Any(const std::uint8_t* p) const {
+    uint16x8_t any = vdupq_n_u16(0);
+    for (std::size_t at = 0; at < 2 * kBlockUnits; at += 16) any = vorrq_u16(any, Flags(p + at));
+    return vmaxvq_u16(any) != 0;
+  }
+  std::uint64_t Mask(const std::uint8_t* p) const {
+    // Bit k from unit k of eight.
+    alignas(8) static constexpr std::uint8_t kBits[8] = {1, 2, 4, 8, 16, 32, 64, 128};
+    std::uint64_t mask = 0;
+    for (std::size_t at = 0; at < 2 * kBlockUnits; at += 16) {
+      const uint16x8_t flags = Flags(p + at);
+      const uint8x8_t may = vmovn_u16(vtstq_u16(flags, flags));
+      mask |= std::uint64_t{vaddv_u8(vand_u8(may, vld1_u8(kBits)))} << at / 2;
+    }
+    return mask;
+  }
+};
+#endif
+
 // The first (forward) or last (backward) unit that stops the scan of those from the second to the
 // last but one, each with both its neighbours read, kBlockUnits at a time; where none does, the
 // first or last of the units too few for a block. The end units are for the caller.
-template <class Lanes, int kRanges>
-[[gnu::always_inline]] inline std::size_t PassForward(const std::uint8_t* p, std::size_t count,
-                                                      bool swap, const UnitStops& stops) {
-  constexpr std::size_t n = kUnitsOf<Lanes>;
-  const StopLanes<Lanes, kRanges> lanes(stops.first.data(), stops.last.data(), stops.unpaired);
+template <class Units, bool kBigEndian>
+std::size_t PassForward(const std::uint8_t* p, std::size_t count, const UnitStops& stops) {
+  const Units units(stops);
   std::size_t i = 1;
-  while (i + kBlockUnits < count && !lanes.AnyIn(p + 2 * i, swap)) i += kBlockUnits;
-  if (i + kBlockUnits >= count) return i;
-  for (;; i += n) {
-    const Lanes at = lanes.At(p + 2 * i, swap);
-    for (std::size_t k = 0; k < n; ++k) {
-      if (at[k] != 0) return i + k;
+  for (; i + kBlockUnits < count; i += kBlockUnits) {
+    if (!units.Any(p + 2 * i)) continue;
+    for (std::uint64_t may = units.Mask(p + 2 * i); may != 0; may &= may - 1) {
+      const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(may));
+      if (StopsAt(p, at, count, kBigEndian, stops)) return at;
     }
   }
+  return i;
 }
-template <class Lanes, int kRanges>
-[[gnu::always_inline]] inline std::size_t PassBackward(const std::uint8_t* p, std::size_t count,
-                                                       bool swap, const UnitStops& stops) {
-  constexpr std::size_t n = kUnitsOf<Lanes>;
-  const StopLanes<Lanes, kRanges> lanes(stops.first.data(), stops.last.data(), stops.unpaired);
+template <class Units, bool kBigEndian>
+std::size_t PassBackward(const std::uint8_t* p, std::size_t count, const UnitStops& stops) {
+  const Units units(stops);
   if (count < 2) return count;
   std::size_t end = count - 1;
-  while (end > kBlockUnits && !lanes.AnyIn(p + 2 * (end - kBlockUnits), swap)) end -= kBlockUnits;
-  if (end <= kBlockUnits) return end + 1;
-  for (;; end -= n) {
-    const Lanes at = lanes.At(p + 2 * (end - n), swap);
-    for (std::size_t k = n; k-- > 0;) {
-      if (at[k] != 0) return end - n + k + 1;
+  for (; end > kBlockUnits; end -= kBlockUnits) {
+    const std::size_t first = end - kBlockUnits;
+    if (!units.Any(p + 2 * first)) continue;
+    for (std::uint64_t may = units.Mask(p + 2 * first); may != 0;) {
+      const int k = 63 - std::countl_zero(may);
+      may &= ~(std::uint64_t{1} << k);
+      if (StopsAt(p, first + k, count, kBigEndian, stops)) return first + k + 1;
     }
+  }
+  return end;
+}
+
+// The instructions the scans and counts use.
+std::atomic<UnitVectors>& Vectors() {
+  static std::atomic<UnitVectors> vectors = AvailableUnitVectors().front();
+  return vectors;
+}
+
+// The passes of each set of instructions, each for a byte order and a number of tables, every
+// function that takes or gives vectors inlined into them.
+template <template <bool, int> class Units, bool kBigEndian, int kTables>
+struct PassOf {
+  [[gnu::flatten]] static std::size_t Forward(const std::uint8_t* p, std::size_t count,
+                                              const UnitStops& stops) {
+    return PassForward<Units<kBigEndian, kTables>, kBigEndian>(p, count, stops);
+  }
+  [[gnu::flatten]] static std::size_t Backward(const std::uint8_t* p, std::size_t count,
+                                               const UnitStops& stops) {
+    return PassBackward<Units<kBigEndian, kTables>, kBigEndian>(p, count, stops);
+  }
+};
+template <bool kBigEndian, int kTables>
+using PlainPass = PassOf<PlainUnits, kBigEndian, kTables>;
+#if defined(__x86_64__)
+template <bool kBigEndian, int kTables>
+struct Ssse3Pass {
+  [[gnu::flatten]] __attribute__((target("ssse3"))) static std::size_t Forward(
+      const std::uint8_t* p, std::size_t count, const UnitStops& stops) {
+    return PassForward<Ssse3Units<kBigEndian, kTables>, kBigEndian>(p, count, stops);
+  }
+  [[gnu::flatten]] __attribute__((target("ssse3"))) static std::size_t Backward(
+      const std::uint8_t* p, std::size_t count, const UnitStops& stops) {
+    return PassBackward<Ssse3Units<kBigEndian, kTables>, kBigEndian>(p, count, stops);
+  }
+};
+template <bool kBigEndian, int kTables>
+struct Avx2Pass {
+  [[gnu::flatten]] __attribute__((target("avx2"))) static std::size_t Forward(
+      const std::uint8_t* p, std::size_t count, const UnitStops& stops) {
+    return PassForward<Avx2Units<kBigEndian, kTables>, kBigEndian>(p, count, stops);
+  }
+  [[gnu::flatten]] __attribute__((target("avx2"))) static std::size_t Backward(
+      const std::uint8_t* p, std::size_t count, const UnitStops& stops) {
+    return PassBackward<Avx2Units<kBigEndian, kTables>, kBigEndian>(p, count, stops);
+  }
+};
+#endif
+#if defined(__aarch64__)
+template <bool kBigEndian, int kTables>
+using NeonPass = PassOf<NeonUnits, kBigEndian, kTables>;
+#endif
+
+using Pass = std::size_t (*)(const std::uint8_t*, std::size_t, const UnitStops&);
+struct Passes {
+  Pass forward, backward;
+};
+template <template <bool, int> class P>
+Passes PassesOf(bool bigEndian, int tables) {
+  static constexpr Passes kPasses[2][2] = {{{&P<false, 1>::Forward, &P<false, 1>::Backward},
+                                            {&P<false, 2>::Forward, &P<false, 2>::Backward}},
+                                           {{&P<true, 1>::Forward, &P<true, 1>::Backward},
+                                            {&P<true, 2>::Forward, &P<true, 2>::Backward}}};
+  return kPasses[bigEndian][tables - 1];
+}
+Passes PassesFor(const UnitStops& stops, bool bigEndian) {
+  switch (Vectors().load(std::memory_order_relaxed)) {
+#if defined(__x86_64__)
+    case UnitVectors::kAvx2:
+      return PassesOf<Avx2Pass>(bigEndian, stops.tableCount);
+    case UnitVectors::kSsse3:
+      return PassesOf<Ssse3Pass>(bigEndian, stops.tableCount);
+#endif
+#if defined(__aarch64__)
+    case UnitVectors::kNeon:
+      return PassesOf<NeonPass>(bigEndian, stops.tableCount);
+#endif
+    default:
+      return PassesOf<PlainPass>(bigEndian, stops.tableCount);
   }
 }
 
@@ -188,54 +398,6 @@ template <class Lanes, class Counted>
 }
 
 #if defined(__x86_64__)
-// Twice the units an instruction where the processor has AVX2.
-bool Wide() {
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  return avx2;
-}
-#endif
-
-// The passes for each number of ranges, with the widest vectors the processor has.
-using Pass = std::size_t (*)(const std::uint8_t*, std::size_t, bool, const UnitStops&);
-struct Passes {
-  Pass forward, backward;
-};
-template <class Lanes, int kRanges>
-std::size_t Forward(const std::uint8_t* p, std::size_t count, bool swap, const UnitStops& stops) {
-  return PassForward<Lanes, kRanges>(p, count, swap, stops);
-}
-template <class Lanes, int kRanges>
-std::size_t Backward(const std::uint8_t* p, std::size_t count, bool swap, const UnitStops& stops) {
-  return PassBackward<Lanes, kRanges>(p, count, swap, stops);
-}
-#if defined(__x86_64__)
-template <int kRanges>
-__attribute__((target("avx2"))) std::size_t WideForward(const std::uint8_t* p, std::size_t count,
-                                                        bool swap, const UnitStops& stops) {
-  return PassForward<WideUnitLanes, kRanges>(p, count, swap, stops);
-}
-template <int kRanges>
-__attribute__((target("avx2"))) std::size_t WideBackward(const std::uint8_t* p, std::size_t count,
-                                                         bool swap, const UnitStops& stops) {
-  return PassBackward<WideUnitLanes, kRanges>(p, count, swap, stops);
-}
-#endif
-
-template <std::size_t... kRanges>
-Passes PassesFor(int count, std::index_sequence<kRanges...>) {
-  static constexpr Passes kNarrow[] = {
-      {&Forward<UnitLanes, kRanges>, &Backward<UnitLanes, kRanges>}...};
-#if defined(__x86_64__)
-  static constexpr Passes kWide[] = {{&WideForward<kRanges>, &WideBackward<kRanges>}...};
-  if (Wide()) return kWide[count];
-#endif
-  return kNarrow[count];
-}
-Passes PassesFor(const UnitStops& stops) {
-  return PassesFor(stops.count, std::make_index_sequence<UnitStops::kMost + 1>());
-}
-
-#if defined(__x86_64__)
 template <class Counted>
 __attribute__((target("avx2"))) Sums<Counted> WideTally(const std::uint8_t* p, std::size_t count,
                                                         bool swap, std::size_t& done) {
@@ -246,7 +408,10 @@ __attribute__((target("avx2"))) Sums<Counted> WideTally(const std::uint8_t* p, s
 template <class Counted>
 Sums<Counted> TallyOf(const std::uint8_t* p, std::size_t count, bool swap, std::size_t& done) {
 #if defined(__x86_64__)
-  if (Wide()) return WideTally<Counted>(p, count, swap, done);
+  // Twice the units an instruction where the processor has AVX2.
+  if (Vectors().load(std::memory_order_relaxed) == UnitVectors::kAvx2) {
+    return WideTally<Counted>(p, count, swap, done);
+  }
 #endif
   return Tally<UnitLanes, Counted>(p, count, swap, done);
 }
@@ -269,74 +434,153 @@ constexpr std::pair<char16_t, char16_t> kDenseBlocks[] = {
     {0x4E00, 0x9FFF},  // CJK ideographs
     {0xAC00, 0xD7A3},  // Hangul
     {0xD83C, 0xD83E},  // the high surrogates of emoji
+    {0xDC00, 0xDFFF},  // the low surrogates after them
     {0xFF00, 0xFFEF},  // full-width forms
 };
 
-// What it costs to join the ranges that end at `last` and begin at `next`: the units between,
-// those of dense blocks each as many as a plane.
-std::uint64_t CostOfJoining(char16_t last, char16_t next) {
-  std::uint64_t cost = next - last;
-  for (const auto& [first, end] : kDenseBlocks) {
-    const int from = std::max<int>(first, last + 1);
-    const int to = std::min<int>(end, next - 1);
-    if (from <= to) cost += std::uint64_t{0x10000} * static_cast<std::uint64_t>(to - from + 1);
+// A class of the tables: the units whose high byte has its high half in leadHigh and its low half
+// in leadLow, and whose low byte has its halves in nextHigh and nextLow (bit h for half h).
+struct UnitClass {
+  std::uint16_t leadHigh, leadLow, nextHigh, nextLow;
+};
+
+// Each byte of `halves`: bit b for byte b.
+std::bitset<256> BytesOf(std::uint16_t high, std::uint16_t low) {
+  std::bitset<256> bytes;
+  for (int b = 0; b < 256; ++b) bytes[b] = (high >> (b >> 4) & 1) && (low >> (b & 15) & 1);
+  return bytes;
+}
+
+// The low bytes of units of the dense blocks, by their high byte.
+using DenseUnits = std::array<std::bitset<256>, 256>;
+const DenseUnits& Dense() {
+  static const DenseUnits dense = [] {
+    DenseUnits made;
+    for (const auto& [first, last] : kDenseBlocks) {
+      for (int unit = first; unit <= last; ++unit) made[unit >> 8][unit & 0xFF] = true;
+    }
+    return made;
+  }();
+  return dense;
+}
+
+// What it costs to stop at the units of a class: as many as they are, those of dense blocks each as
+// many as a plane.
+std::uint64_t CostOf(const UnitClass& c) {
+  const std::bitset<256> leads = BytesOf(c.leadHigh, c.leadLow);
+  const std::bitset<256> nexts = BytesOf(c.nextHigh, c.nextLow);
+  std::uint64_t cost = 0;
+  for (int lead = 0; lead < 256; ++lead) {
+    if (leads[lead]) cost += nexts.count() + 0xFFFF * (nexts & Dense()[lead]).count();
   }
   return cost;
 }
 
-// Joins the ranges that cost least to join until there are at most `most`.
-void JoinClosest(std::vector<std::pair<char16_t, char16_t>>& ranges, int most) {
-  while (std::ssize(ranges) > most) {
-    const auto cost = [&ranges](std::size_t i) {
-      return CostOfJoining(ranges[i].second, ranges[i + 1].first);
-    };
-    std::size_t closest = 0;
-    for (std::size_t i = 1; i + 1 < ranges.size(); ++i) {
-      if (cost(i) < cost(closest)) closest = i;
+UnitClass Joined(const UnitClass& a, const UnitClass& b) {
+  return {static_cast<std::uint16_t>(a.leadHigh | b.leadHigh),
+          static_cast<std::uint16_t>(a.leadLow | b.leadLow),
+          static_cast<std::uint16_t>(a.nextHigh | b.nextHigh),
+          static_cast<std::uint16_t>(a.nextLow | b.nextLow)};
+}
+
+// Classes that hold `units` exactly: for each set of low bytes that high bytes share, told by
+// the high halves that share a set of low halves; and the high bytes that share one, told by the
+// rows of high bytes (high halves) that share a set of low halves.
+std::vector<UnitClass> ExactClasses(const std::bitset<0x10000>& units) {
+  // The sets of low bytes, each as the low halves that go with each high half.
+  using Nexts = std::array<std::uint16_t, 16>;
+  std::map<Nexts, std::array<std::uint16_t, 16>> leadsOf;  // by row of high bytes: low halves
+  for (int lead = 0; lead < 256; ++lead) {
+    Nexts nexts{};
+    for (int next = 0; next < 256; ++next) {
+      if (units[lead << 8 | next]) nexts[next >> 4] |= std::uint16_t(1 << (next & 15));
     }
-    ranges[closest].second = ranges[closest + 1].second;
-    ranges.erase(ranges.begin() + static_cast<std::ptrdiff_t>(closest) + 1);
+    if (nexts != Nexts{}) leadsOf[nexts][lead >> 4] |= std::uint16_t(1 << (lead & 15));
+  }
+  std::vector<UnitClass> classes;
+  // Halves that share the same set of the other halves, as a class: by that set, the halves.
+  const auto rows = [](const std::array<std::uint16_t, 16>& others) {
+    std::map<std::uint16_t, std::uint16_t> sharing;
+    for (int h = 0; h < 16; ++h) {
+      if (others[h] != 0) sharing[others[h]] |= std::uint16_t(1 << h);
+    }
+    return sharing;
+  };
+  for (const auto& [nexts, leads] : leadsOf) {
+    for (const auto& [leadLow, leadHigh] : rows(leads)) {
+      for (const auto& [nextLow, nextHigh] : rows(nexts)) {
+        classes.push_back({leadHigh, leadLow, nextHigh, nextLow});
+      }
+    }
+  }
+  return classes;
+}
+
+// Joins the classes that cost least to join until there are at most `most`, and then while
+// joining costs no unit of a dense block, down to `fewest`.
+void JoinCheapest(std::vector<UnitClass>& classes, std::size_t most, std::size_t fewest) {
+  std::vector<std::uint64_t> costs;
+  for (const UnitClass& c : classes) costs.push_back(CostOf(c));
+  const auto signedCost = [](std::uint64_t cost) { return static_cast<std::int64_t>(cost); };
+  while (classes.size() > fewest) {
+    std::int64_t cheapest = INT64_MAX;
+    std::size_t into = 0, from = 0;
+    for (std::size_t a = 0; a < classes.size(); ++a) {
+      for (std::size_t b = a + 1; b < classes.size(); ++b) {
+        // Less than nothing where both classes held the same units.
+        const std::int64_t added = signedCost(CostOf(Joined(classes[a], classes[b]))) -
+                                   signedCost(costs[a]) - signedCost(costs[b]);
+        if (added < cheapest) std::tie(cheapest, into, from) = std::tuple(added, a, b);
+      }
+    }
+    if (classes.size() <= most && cheapest >= 0xFFFF) return;
+    classes[into] = Joined(classes[into], classes[from]);
+    costs[into] = CostOf(classes[into]);
+    classes.erase(classes.begin() + static_cast<std::ptrdiff_t>(from));
+    costs.erase(costs.begin() + static_cast<std::ptrdiff_t>(from));
   }
 }
 
 }  // namespace
 
-UnitStops RangesOf(const std::bitset<0x10000>& units) {
-  std::vector<std::pair<char16_t, char16_t>> ranges;
-  for (std::size_t unit = 0; unit < units.size(); ++unit) {
-    if (!units[unit]) continue;
-    const auto u = static_cast<char16_t>(unit);
-    if (!ranges.empty() && ranges.back().second + 1 == u) {
-      ranges.back().second = u;
-    } else {
-      ranges.emplace_back(u, u);
-    }
-  }
-  JoinClosest(ranges, UnitStops::kMost);
+UnitStops UnitStopsOf(const std::bitset<0x10000>& units, bool unpaired) {
   UnitStops made;
-  for (const auto& [first, last] : ranges) {
-    made.first[made.count] = first;
-    made.last[made.count++] = last;
+  made.units = units;
+  made.unpaired = unpaired;
+  std::bitset<0x10000> stopping = units;
+  for (int unit = 0xD800; unpaired && unit <= 0xDFFF; ++unit) stopping[unit] = true;
+  std::vector<UnitClass> classes = ExactClasses(stopping);
+  constexpr std::size_t kClasses = 8;  // of a table
+  JoinCheapest(classes, kClasses * made.tables.size(), kClasses);
+  made.tableCount = static_cast<int>((classes.size() + kClasses - 1) / kClasses);
+  for (std::size_t c = 0; c < classes.size(); ++c) {
+    PairTables& table = made.tables[c / kClasses];
+    const auto bit = static_cast<std::uint8_t>(1 << (c % kClasses));
+    const auto set = [bit](std::array<std::uint8_t, 16>& halves, std::uint16_t of) {
+      for (int h = 0; h < 16; ++h) halves[h] |= (of >> h & 1) ? bit : 0;
+    };
+    set(table.leadHigh, classes[c].leadHigh);
+    set(table.leadLow, classes[c].leadLow);
+    set(table.nextHigh, classes[c].nextHigh);
+    set(table.nextLow, classes[c].nextLow);
   }
   return made;
 }
 
 std::size_t FindUnitForward(const std::uint8_t* p, std::size_t count, bool bigEndian,
                             const UnitStops& stops) {
-  if (stops.count == 0 && !stops.unpaired) return count;
+  if (stops.tableCount == 0) return count;
   if (count == 0 || StopsAt(p, 0, count, bigEndian, stops)) return 0;
-  const bool swap = SwapsBytes(bigEndian);
-  std::size_t i = PassesFor(stops).forward(p, count, swap, stops);
+  std::size_t i = PassesFor(stops, bigEndian).forward(p, count, stops);
   while (i < count && !StopsAt(p, i, count, bigEndian, stops)) ++i;
   return i;
 }
 
 std::size_t FindUnitBackward(const std::uint8_t* p, std::size_t count, bool bigEndian,
                              const UnitStops& stops) {
-  if (stops.count == 0 && !stops.unpaired) return 0;
+  if (stops.tableCount == 0) return 0;
   if (count == 0 || StopsAt(p, count - 1, count, bigEndian, stops)) return count;
-  const bool swap = SwapsBytes(bigEndian);
-  std::size_t end = PassesFor(stops).backward(p, count, swap, stops);
+  std::size_t end = PassesFor(stops, bigEndian).backward(p, count, stops);
   while (end > 0 && !StopsAt(p, end - 1, count, bigEndian, stops)) --end;
   return end;
 }
@@ -385,5 +629,20 @@ LineEndUnits CountLineEndUnits(const std::uint8_t* p, std::size_t count, bool bi
   for (std::size_t i = 1 + done; i < count; ++i) tally(i);
   return total;
 }
+
+std::vector<UnitVectors> AvailableUnitVectors() {
+  std::vector<UnitVectors> available;
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("avx2")) available.push_back(UnitVectors::kAvx2);
+  if (__builtin_cpu_supports("ssse3")) available.push_back(UnitVectors::kSsse3);
+#endif
+#if defined(__aarch64__)
+  available.push_back(UnitVectors::kNeon);
+#endif
+  available.push_back(UnitVectors::kPlain);
+  return available;
+}
+
+void UseUnitVectors(UnitVectors vectors) { Vectors() = vectors; }
 
 }  // namespace quillet

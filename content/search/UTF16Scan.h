@@ -4,6 +4,9 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
+
+#include "content/search/ByteScan.h"
 
 namespace quillet {
 
@@ -12,22 +15,22 @@ namespace quillet {
 // that start non-ASCII characters as many at a time. Units are read high byte first where
 // `bigEndian` is set; `p` is the first byte of a unit.
 
-// The units a scan stops at: those of a few ranges, [first[i], last[i]], which a vector compares
-// every unit with, and with `unpaired` the surrogates that pair with no unit beside them (a high
-// surrogate not followed by a low one, a low one not after a high one). A unit at either end of
-// the units scanned, whose neighbour is not read, stops the scan where it might be unpaired.
+// The units a scan stops at: those of `units`, and with `unpaired` the surrogates that pair with
+// no unit beside them (a high surrogate not followed by a low one, a low one not after a high
+// one). A unit at either end of the units scanned, whose neighbour is not read, stops the scan
+// where it might be unpaired.
+//
+// A vector tells the units that may stop the scan by looking up the halves of their bytes in
+// `tables` (as ByteScan.h tells pairs of bytes: a unit's high byte then its low byte, in one of
+// the first `tableCount` tables), and only those are looked up in `units`: sets of units that
+// the tables cannot tell apart exactly take units that text is rarely dense with.
 struct UnitStops {
-  static constexpr int kMost = 12;
-  std::array<char16_t, kMost> first{};
-  std::array<char16_t, kMost> last{};
-  int count = 0;
+  std::bitset<0x10000> units;
   bool unpaired = false;
+  std::array<PairTables, 2> tables{};
+  int tableCount = 0;
 };
-
-// The ranges of `units`: where they take more than UnitStops::kMost, the ranges closest together
-// are joined (but rarely over the characters text is dense with), and hold units not in `units`,
-// which whoever stops at them tells apart.
-UnitStops RangesOf(const std::bitset<0x10000>& units);
+UnitStops UnitStopsOf(const std::bitset<0x10000>& units, bool unpaired);
 
 // Of the `count` units at `p`, the index of the first that stops the scan, or `count`.
 std::size_t FindUnitForward(const std::uint8_t* p, std::size_t count, bool bigEndian,
@@ -56,5 +59,11 @@ struct LineEndUnits {
   std::uint64_t pairs = 0;
 };
 LineEndUnits CountLineEndUnits(const std::uint8_t* p, std::size_t count, bool bigEndian);
+
+// The vector instructions the scans and counts may use: the processor's widest, or, for a test
+// that tries each, any of `AvailableUnitVectors()` (the processor's, and plain code).
+enum class UnitVectors { kPlain, kSsse3, kAvx2, kNeon };
+std::vector<UnitVectors> AvailableUnitVectors();
+void UseUnitVectors(UnitVectors vectors);
 
 }  // namespace quillet

@@ -206,7 +206,10 @@ TEST(KindCounts, OfUTF16TextWithPlantedFaultsAreThoseOfAPlainLoop) {
   std::mt19937 random(1601);
   for (int round = 0; round < 24; ++round) {
     const std::string bytes = testing::UTF16Mix(random, 1 + random() % 24000, round % 2 == 0);
-    ExpectCountsOfThePlainLoop(bytes, random, "UTF-16 mix " + std::to_string(round));
+    testing::WithEachUnitVectors([&](const std::string& vectors) {
+      ExpectCountsOfThePlainLoop(bytes, random,
+                                 "UTF-16 mix " + std::to_string(round) + " " + vectors);
+    });
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/rows/UTF16Units.h"
 #include "content/search/ByteSearch.h"
 #include "content/search/FindJob.h"
 #include "content/search/RowFinder.h"
@@ -224,6 +225,10 @@ TEST(RowFinder, FindsTheOneCharacterOfAKindInLongValidText) {
       {"\uFEFF", kInvisible | kInvalid},
   };
   enum class Form { kUTF8, kUTF16LE, kUTF16BE };
+  // In UTF-16, the character goes where the scans go from one vector of 16 or 32 bytes, or block
+  // of 64 units, to the next (the units of the text counted from its first, the scan's from a
+  // unit on), a unit short of it, or past it.
+  constexpr std::size_t kEdgeUnits[] = {8, 16, 32, 64, 128};
   std::mt19937 random(5);
   for (const Form form : {Form::kUTF8, Form::kUTF16LE, Form::kUTF16BE}) {
     for (const Case& c : kCases) {
@@ -235,13 +240,25 @@ TEST(RowFinder, FindsTheOneCharacterOfAKindInLongValidText) {
         // Inserted between characters: only the inserted bytes are of the kind.
         std::size_t cut = at;
         while (cut < bytes.size() && (bytes[cut] & 0xC0) == 0x80) ++cut;
-        bytes.insert(cut, c.bytes + (round % 2 == 0 ? "" : "a"));
+        const std::string inserted = c.bytes + (round % 2 == 0 ? "" : "a");
         const TextEncoding& encoding = form == Form::kUTF8 ? Encodings::UTF8() : Encodings::UTF16();
-        if (form != Form::kUTF8) {
+        if (form == Form::kUTF8) {
+          bytes.insert(cut, inserted);
+        } else {
           const bool bigEndian = form == Form::kUTF16BE;
           const std::string mark = bigEndian ? "" : "\xFF\xFE";
-          cut = mark.size() + testing::UTF16Of(bytes.substr(0, cut), bigEndian)->size();
-          bytes = mark + *testing::UTF16Of(bytes, bigEndian);
+          const std::size_t textCut = testing::UTF16Of(bytes.substr(0, cut), bigEndian)->size();
+          bytes = *testing::UTF16Of(bytes, bigEndian);
+          cut = textCut;
+          if (round > 0 && round <= 15) {
+            cut = std::min(2 * (kEdgeUnits[round % 5] + (round / 5) % 3) - 2, bytes.size());
+            // Between the units of a pair, the inserted character would make two lone ones.
+            const auto* units = reinterpret_cast<const std::uint8_t*>(bytes.data());
+            if (cut < bytes.size() && IsLowSurrogate(UTF16UnitAt(units + cut, bigEndian))) cut += 2;
+          }
+          bytes.insert(cut, *testing::UTF16Of(inserted, bigEndian));
+          bytes.insert(0, mark);
+          cut += mark.size();
         }
         const ContentRows rows(Text::FromBytes(bytes, nullptr), encoding, kNames);
         const FindTarget target{c.kinds, "", std::nullopt};
@@ -249,14 +266,20 @@ TEST(RowFinder, FindsTheOneCharacterOfAKindInLongValidText) {
         ASSERT_FALSE(matches.empty());
         const RowFinder finder(rows, target);
         const auto n = std::ssize(bytes);
-        for (const RowIndex from : {RowIndex{0}, static_cast<RowIndex>(random() % n),
-                                    static_cast<RowIndex>(cut + random() % 5)}) {
-          const std::string where = std::to_string(static_cast<int>(form)) + " " +
-                                    ::testing::PrintToString(c.bytes) + " at " +
-                                    std::to_string(cut) + " from " + std::to_string(from);
-          ASSERT_EQ(finder.Forward(from, n).match, FirstFrom(matches, from, n)) << where;
-          ASSERT_EQ(finder.Backward(n - from, 0).match, LastBefore(matches, n - from, 0)) << where;
-        }
+        // From odd rows and even ones, which move the scan's vectors by a unit.
+        const RowIndex froms[] = {0, static_cast<RowIndex>(random() % n),
+                                  static_cast<RowIndex>(cut + random() % 5)};
+        const auto check = [&](const std::string& vectors) {
+          for (const RowIndex from : froms) {
+            const std::string where = std::to_string(static_cast<int>(form)) + " " + vectors + " " +
+                                      ::testing::PrintToString(c.bytes) + " at " +
+                                      std::to_string(cut) + " from " + std::to_string(from);
+            ASSERT_EQ(finder.Forward(from, n).match, FirstFrom(matches, from, n)) << where;
+            ASSERT_EQ(finder.Backward(n - from, 0).match, LastBefore(matches, n - from, 0))
+                << where;
+          }
+        };
+        form == Form::kUTF8 ? check("") : testing::WithEachUnitVectors(check);
       }
     }
   }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "content/search/UTF16Scan.h"
+
 namespace quillet::testing {
 namespace {
 
@@ -102,6 +104,16 @@ std::string UTF16Mix(std::mt19937& random, std::size_t size, bool bigEndian) {
   }
   if (random() % 4 == 0) bytes += 'z';
   return bytes;
+}
+
+void WithEachUnitVectors(const std::function<void(const std::string& vectors)>& check) {
+  const std::vector<UnitVectors> available = AvailableUnitVectors();
+  for (const UnitVectors vectors : available) {
+    UseUnitVectors(vectors);
+    const char* const kNames[] = {"plain", "SSSE3", "AVX2", "NEON"};
+    check(kNames[static_cast<int>(vectors)]);
+  }
+  UseUnitVectors(available.front());
 }
 
 }  // namespace quillet::testing

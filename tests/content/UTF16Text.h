@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -17,5 +18,9 @@ std::optional<std::string> UTF16Of(std::string_view utf8, bool bigEndian);
 // unpaired high and low surrogates, pairs cut by those edges, invisible and bidi characters,
 // byte-order marks, controls and units of any value; and now and then a lone last byte.
 std::string UTF16Mix(std::mt19937& random, std::size_t size, bool bigEndian);
+
+// Calls `check` with the UTF-16 scans and counts on each set of vector instructions they can use
+// here, named, then leaves them on the widest.
+void WithEachUnitVectors(const std::function<void(const std::string& vectors)>& check);
 
 }  // namespace quillet::testing
