@@ -174,11 +174,13 @@ IllFormedBlock IllFormedUTF8::Next() {
   IllFormedBlock block;
   block.strays = c.continuation & ~taken;
   block.starts = block.strays | c.alone | (lead & ~whole);
+  block.wellFormed = whole;
   const auto left = static_cast<std::size_t>(end_ - next_);
   if (left < kBlock) {
     const std::uint64_t kept = (std::uint64_t{1} << left) - 1;
     block.strays &= kept;
     block.starts &= kept;
+    block.wellFormed &= kept;
   }
   next_ += kBlock;
   previous_ = current_;

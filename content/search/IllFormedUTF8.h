@@ -14,8 +14,9 @@ namespace quillet {
 // - C0, C1 and F5 to FF are ill-formed alone, and so is a continuation byte (80 to BF) that no
 //   lead byte takes.
 struct IllFormedBlock {
-  std::uint64_t starts = 0;  // bit i: byte i starts an ill-formed sequence
-  std::uint64_t strays = 0;  // of those, the continuation bytes that no lead byte takes
+  std::uint64_t starts = 0;      // bit i: byte i starts an ill-formed sequence
+  std::uint64_t strays = 0;      // of those, the continuation bytes that no lead byte takes
+  std::uint64_t wellFormed = 0;  // bit i: byte i starts a well-formed character of 2 to 4 bytes
 };
 
 // Reads [begin, end) 64 bytes at a time; the bytes from `lowest` to `begin` are those before it

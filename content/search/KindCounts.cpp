@@ -5,10 +5,12 @@
 #include <cstring>
 
 #include "content/guess/MojibakeRows.h"
+#include "content/rows/UTF8Sequences.h"
 #include "content/search/ByteLanes.h"
 #include "content/search/ChosenRows.h"
 #include "content/search/ConverterKindCounts.h"
 #include "content/search/IllFormedUTF8.h"
+#include "content/search/LeadPairKinds.h"
 #include "content/search/UTF16Scan.h"
 
 namespace quillet {
@@ -132,22 +134,47 @@ bool CountByteChunk(const ContentRows& rows, RowIndex row, std::size_t size,
   return anyByte >= 0x80;
 }
 
-// The ill-formed sequences of UTF-8 that start in [from, to), 64 bytes at a time, each in
-// `invalid` and, where it is a continuation byte (below C0), in `strays` when given: the
-// non-ASCII characters that CountByteChunk does not count.
-void CountIllFormed(const ContentRows& rows, RowIndex from, RowIndex to, KindTally& invalid,
-                    KindTally* strays) {
+// Each block of IllFormedUTF8 over [from, to), with the row of its first byte.
+template <class Take>
+void ForEachIllFormedBlock(const ContentRows& rows, RowIndex from, RowIndex to, Take take) {
   const RowIndex lowest = rows.BytesBegin();
   IllFormedUTF8 blocks(rows.BytesAt(lowest), rows.BytesAt(from), rows.BytesAt(to),
                        rows.BytesAt(rows.BytesEnd()));
   while (blocks.More()) {
     const RowIndex at = from + static_cast<RowIndex>(blocks.Offset());
-    const IllFormedBlock block = blocks.Next();
-    if (block.starts != 0) {
-      invalid.Add(at + std::countr_zero(block.starts), std::popcount(block.starts));
+    take(at, blocks.Next());
+  }
+}
+
+// Bit i of `bits` counts row `at + i` in `tally`.
+void AddBits(KindTally& tally, RowIndex at, std::uint64_t bits) {
+  if (bits != 0) tally.Add(at + std::countr_zero(bits), std::popcount(bits));
+}
+
+// Whether the character that starts at `row` may go on a mojibake run past its first character.
+bool MayGoOnRun(const ContentRows& rows, RowIndex row) {
+  return row + 1 < rows.BytesEnd() &&
+         KindsOfLeadPair(rows.ByteAt(row), rows.ByteAt(row + 1)).goesOnRun;
+}
+
+// The characters of `kinds` (of invisible, control, bidi and mojibake) among the well-formed ones
+// of two to four bytes that start at bit i of `starts`, row `at + i`. Only those whose lead byte
+// and the byte after it may be of one are decoded, and only those that may start a mojibake run
+// right before one that may go on it are asked for one.
+void CountRareStarts(const ContentRows& rows, RowIndex at, std::uint64_t starts,
+                     CharacterKinds kinds, KindCounts& counts) {
+  const auto ofCharacter = static_cast<CharacterKinds>(kinds & (kInvisible | kControl | kBidi));
+  const bool runs = kinds & kMojibake;
+  for (; starts != 0; starts &= starts - 1) {
+    const RowIndex row = at + std::countr_zero(starts);
+    const std::uint8_t lead = rows.ByteAt(row);
+    const LeadPairKinds& pair = KindsOfLeadPair(lead, rows.ByteAt(row + 1));
+    if (pair.kinds & ofCharacter) {
+      CountCharacter(row, rows.CharacterStartingAt(row).codePoint, false, ofCharacter, counts);
     }
-    if (strays != nullptr && block.strays != 0) {
-      strays->Add(at + std::countr_zero(block.strays), std::popcount(block.strays));
+    if (runs && pair.startsRun && MayGoOnRun(rows, row + kUTF8Leads[lead].length) &&
+        MojibakeAtRow(rows, row).Found()) {
+      counts.mojibake.Add(row);
     }
   }
 }
@@ -200,15 +227,14 @@ void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, Charact
     }
   };
   if (!utf8) return searched(from, to);
-  // Ill-formed bytes counted without stopping at each, the other characters found past them.
+  // Ill-formed bytes counted without stopping at each, and in the same pass the well-formed
+  // characters past ASCII told apart by their first two bytes.
   const auto counted = [&](RowIndex at, RowIndex end) {
-    CountIllFormed(rows, at, end, counts.invalid, &counts.nonAscii);
-    const auto rare =
-        static_cast<CharacterKinds>(kinds & (kInvisible | kControl | kBidi | kMojibake));
-    ChosenRows chosen(rows, rare, at, end, AsciiCharacters::kPassedOver);
-    for (RowRun run = chosen.Next(); run.count > 0 && run.first < end; run = chosen.Next()) {
-      CountStarts(rows, run.first, std::min(run.first + run.count, end), rare, counts);
-    }
+    ForEachIllFormedBlock(rows, at, end, [&](RowIndex block, const IllFormedBlock& bits) {
+      AddBits(counts.invalid, block, bits.starts);
+      AddBits(counts.nonAscii, block, bits.strays);
+      CountRareStarts(rows, block, bits.wellFormed, kinds, counts);
+    });
   };
   ByDensity(from, to, counts.invalid, searched, counted);
 }
@@ -362,7 +388,9 @@ void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, Character
   ByDensity(
       from, to, counts.invalid, [&](RowIndex at, RowIndex end) { searched(kinds, at, end); },
       [&](RowIndex at, RowIndex end) {
-        CountIllFormed(rows, at, end, counts.invalid, nullptr);
+        ForEachIllFormedBlock(rows, at, end, [&](RowIndex block, const IllFormedBlock& bits) {
+          AddBits(counts.invalid, block, bits.starts);
+        });
         searched(kinds & static_cast<CharacterKinds>(~kInvalid), at, end);
       });
 }

@@ -152,8 +152,8 @@ TEST(KindCounts, AreThoseOfAPlainLoopWholeInRangesAndInSlices) {
 
 // Text in several scripts, which the counts pass over, with now and then a character of another
 // kind (the first bytes of whose UTF-8 the scan stops at) or ill-formed bytes, often where the
-// counts go from one chunk, block or step of bytes to the next.
-std::string MultilingualMix(std::mt19937& random, std::size_t size) {
+// counts go from one chunk, block or step of bytes to the next: `bytes` made up to `size`.
+std::string MultilingualMix(std::mt19937& random, std::size_t size, std::string bytes = {}) {
   static const char* const kText[] = {
       "The quick brown fox. ",
       "Größe, façade, naïve café. ",
@@ -178,7 +178,6 @@ std::string MultilingualMix(std::mt19937& random, std::size_t size) {
       "Ã¼ber ",           "ÃƒÂ©tÃƒÂ© ", "â€”",      "caf├⌐s ",      "Gr├Â├ƒe ",     "–ü—Ä–∏–≤–µ—Ç ",
   };
   constexpr std::size_t kEdges[] = {16, 32, 64, 255 * 16};
-  std::string bytes;
   while (bytes.size() < size) {
     if (random() % 8 != 0) {
       bytes += kText[random() % std::size(kText)];
@@ -212,11 +211,14 @@ TEST(KindCounts, OfUTF16TextWithPlantedFaultsAreThoseOfAPlainLoop) {
 
 // Bytes of every value, as in compressed data or a disk image: an ill-formed sequence every few
 // bytes, now and then a character of every kind, and (the more, the higher `text` up to 63)
-// stretches of text.
+// stretches of text, whose rare characters meet the edges of the blocks of the counts of such
+// bytes too.
 std::string EveryValue(std::mt19937& random, std::size_t size, unsigned text) {
   std::string bytes = MultilingualMix(random, random() % 3000);
   while (bytes.size() < size) {
-    if (random() % 64 < text) bytes += MultilingualMix(random, random() % 300);
+    if (random() % 64 < text) {
+      bytes = MultilingualMix(random, bytes.size() + random() % 300, std::move(bytes));
+    }
     bytes += static_cast<char>(random());
   }
   return bytes;
@@ -225,7 +227,7 @@ std::string EveryValue(std::mt19937& random, std::size_t size, unsigned text) {
 TEST(KindCounts, OfBytesOfEveryValueAreThoseOfAPlainLoop) {
   std::mt19937 random(4099);
   for (int round = 0; round < 24; ++round) {
-    const std::string bytes = EveryValue(random, 1 + random() % 9000, round % 4);
+    const std::string bytes = EveryValue(random, 1 + random() % 20000, round % 4);
     ExpectCountsOfThePlainLoop(bytes, random, "every value " + std::to_string(round));
   }
 }
