@@ -72,13 +72,6 @@ Planes PlanesOf(const std::uint8_t* p) {
 }
 #endif
 
-// Bit i set where byte i is `value`.
-inline std::uint64_t Equal(const Planes& planes, int value) {
-  std::uint64_t equal = ~std::uint64_t{0};
-  for (int bit = 0; bit < 8; ++bit) equal &= (value >> bit & 1) ? planes[bit] : ~planes[bit];
-  return equal;
-}
-
 // The mask of the bytes `k` places before each of `current`'s, `earlier` being the 64 before.
 std::uint64_t Back(std::uint64_t current, std::uint64_t earlier, int k) {
   return current << k | earlier >> (64 - k);
@@ -102,24 +95,29 @@ std::uint64_t FitsSecond(const Classes& classes, const Classes& earlier) {
          ~(afterED & classes.fromA0) & ~(afterF0 & ~classes.from90) & ~(afterF4 & classes.from90);
 }
 
-// All but fitsSecond, which takes the bytes before.
+// All but fitsSecond, which takes the bytes before. Each bit plane is read once: the bytes of the
+// classes share their high and low halves.
 inline Classes ClassesOf(const Planes& bits) {
   Classes classes;
   const std::uint64_t fromC0 = bits[7] & bits[6];
   const std::uint64_t fromE0 = fromC0 & bits[5];
   const std::uint64_t fromF0 = fromE0 & bits[4];
+  // Low halves 0, 4 and D.
+  const std::uint64_t low0 = ~(bits[3] | bits[2] | bits[1] | bits[0]);
+  const std::uint64_t low4 = ~(bits[3] | bits[1] | bits[0]) & bits[2];
+  const std::uint64_t lowD = bits[3] & bits[2] & ~bits[1] & bits[0];
   // C0 and C1; F5 to F7 and F8 to FF.
-  const std::uint64_t c0c1 = fromC0 & ~bits[5] & ~bits[4] & ~bits[3] & ~bits[2] & ~bits[1];
+  const std::uint64_t c0c1 = fromC0 & ~(bits[5] | bits[4] | bits[3] | bits[2] | bits[1]);
   const std::uint64_t fromF5 = fromF0 & (bits[3] | (bits[2] & (bits[1] | bits[0])));
   classes.continuation = bits[7] & ~bits[6];
   classes.lead2 = fromC0 & ~bits[5] & ~c0c1;
   classes.lead3 = fromE0 & ~bits[4];
   classes.lead4 = fromF0 & ~fromF5;
   classes.alone = c0c1 | fromF5;
-  classes.e0 = Equal(bits, 0xE0);
-  classes.ed = Equal(bits, 0xED);
-  classes.f0 = Equal(bits, 0xF0);
-  classes.f4 = Equal(bits, 0xF4);
+  classes.e0 = classes.lead3 & low0;
+  classes.ed = classes.lead3 & lowD;
+  classes.f0 = fromF0 & low0;
+  classes.f4 = fromF0 & low4;
   // Of a continuation byte: A0 to BF, and 90 to BF.
   classes.fromA0 = bits[5];
   classes.from90 = bits[5] | bits[4];

@@ -146,33 +146,39 @@ void ForEachIllFormedBlock(const ContentRows& rows, RowIndex from, RowIndex to, 
   }
 }
 
-// Bit i of `bits` counts row `at + i` in `tally`.
-void AddBits(KindTally& tally, RowIndex at, std::uint64_t bits) {
-  if (bits != 0) tally.Add(at + std::countr_zero(bits), std::popcount(bits));
+// Bits set in `bits`, without the call that compilers make for processors that may lack an
+// instruction for it.
+int BitCount(std::uint64_t bits) {
+  bits -= bits >> 1 & 0x5555555555555555;
+  bits = (bits & 0x3333333333333333) + (bits >> 2 & 0x3333333333333333);
+  bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0F;
+  return static_cast<int>((bits * 0x0101010101010101) >> 56);
 }
 
-// Whether the character that starts at `row` may go on a mojibake run past its first character.
-bool MayGoOnRun(const ContentRows& rows, RowIndex row) {
-  return row + 1 < rows.BytesEnd() &&
-         KindsOfLeadPair(rows.ByteAt(row), rows.ByteAt(row + 1)).goesOnRun;
+// Bit i of `bits` counts row `at + i` in `tally`.
+void AddBits(KindTally& tally, RowIndex at, std::uint64_t bits) {
+  if (bits != 0) tally.Add(at + std::countr_zero(bits), BitCount(bits));
 }
 
 // The characters of `kinds` (of invisible, control, bidi and mojibake) among the well-formed ones
 // of two to four bytes that start at bit i of `starts`, row `at + i`. Only those whose lead byte
 // and the byte after it may be of one are decoded, and only those that may start a mojibake run
 // right before one that may go on it are asked for one.
-void CountRareStarts(const ContentRows& rows, RowIndex at, std::uint64_t starts,
-                     CharacterKinds kinds, KindCounts& counts) {
+void CountRareStarts(const ContentRows& rows, const LeadPairTable& pairs, RowIndex at,
+                     std::uint64_t starts, CharacterKinds kinds, KindCounts& counts) {
   const auto ofCharacter = static_cast<CharacterKinds>(kinds & (kInvisible | kControl | kBidi));
   const bool runs = kinds & kMojibake;
+  const RowIndex end = rows.BytesEnd();
   for (; starts != 0; starts &= starts - 1) {
     const RowIndex row = at + std::countr_zero(starts);
-    const std::uint8_t lead = rows.ByteAt(row);
-    const LeadPairKinds& pair = KindsOfLeadPair(lead, rows.ByteAt(row + 1));
+    const std::uint8_t* bytes = rows.BytesAt(row);
+    const LeadPairKinds& pair = pairs.Of(bytes[0], bytes[1]);
     if (pair.kinds & ofCharacter) {
       CountCharacter(row, rows.CharacterStartingAt(row).codePoint, false, ofCharacter, counts);
     }
-    if (runs && pair.startsRun && MayGoOnRun(rows, row + kUTF8Leads[lead].length) &&
+    if (!runs || !pair.startsRun) continue;
+    const RowIndex next = row + kUTF8Leads[bytes[0]].length;
+    if (next + 1 < end && pairs.Of(rows.ByteAt(next), rows.ByteAt(next + 1)).goesOnRun &&
         MojibakeAtRow(rows, row).Found()) {
       counts.mojibake.Add(row);
     }
@@ -229,11 +235,12 @@ void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, Charact
   if (!utf8) return searched(from, to);
   // Ill-formed bytes counted without stopping at each, and in the same pass the well-formed
   // characters past ASCII told apart by their first two bytes.
+  const LeadPairTable& pairs = LeadPairTable::Get();
   const auto counted = [&](RowIndex at, RowIndex end) {
     ForEachIllFormedBlock(rows, at, end, [&](RowIndex block, const IllFormedBlock& bits) {
       AddBits(counts.invalid, block, bits.starts);
       AddBits(counts.nonAscii, block, bits.strays);
-      CountRareStarts(rows, block, bits.wellFormed, kinds, counts);
+      CountRareStarts(rows, pairs, block, bits.wellFormed, kinds, counts);
     });
   };
   ByDensity(from, to, counts.invalid, searched, counted);

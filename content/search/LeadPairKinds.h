@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <utility>
 
@@ -20,8 +21,24 @@ struct LeadPairKinds {
   bool goesOnRun = false;
 };
 
-// Of any two bytes: nothing for a pair that starts no well-formed character. From a table made
-// once.
-const LeadPairKinds& KindsOfLeadPair(std::uint8_t lead, std::uint8_t second);
+// The pairs' kinds, made once; looked up inline, as a count of dense non-ASCII bytes asks for
+// every character.
+class LeadPairTable {
+ public:
+  static const LeadPairTable& Get();
+
+  // Of any two bytes: nothing for a pair that starts no well-formed character.
+  const LeadPairKinds& Of(std::uint8_t lead, std::uint8_t second) const {
+    if (lead < 0xC0 || (second & 0xC0) != 0x80) return none_;
+    return pairs_[(lead & 0x3F) << 6 | (second & 0x3F)];
+  }
+
+ private:
+  LeadPairTable();
+
+  // By the low six bits of a byte from C0 on and of a continuation byte.
+  std::array<LeadPairKinds, 64 * 64> pairs_{};
+  LeadPairKinds none_;
+};
 
 }  // namespace quillet
