@@ -19,17 +19,14 @@ using Classes = IllFormedUTF8::Classes;
 using Planes = std::array<std::uint64_t, 8>;
 
 #if defined(__x86_64__)
-// The high bit of each byte, doubled seven times; none of ASCII, most of most text, is set.
-// SSE2, which every x86-64 processor has, or AVX2, which takes twice the bytes at once.
+// The high bit of each byte, doubled seven times (ASCII too, whose controls are told from its
+// low bits). SSE2, which every x86-64 processor has, or AVX2, which takes twice the bytes at once.
 Planes Sse2PlanesOf(const std::uint8_t* p) {
   __m128i bytes[4];
   for (int k = 0; k < 4; ++k) {
     bytes[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
   }
   Planes planes{};
-  const __m128i any =
-      _mm_or_si128(_mm_or_si128(bytes[0], bytes[1]), _mm_or_si128(bytes[2], bytes[3]));
-  if (_mm_movemask_epi8(any) == 0) return planes;
 #pragma GCC unroll 8
   for (int bit = 7; bit >= 0; --bit) {
     std::uint64_t plane = 0;
@@ -47,7 +44,6 @@ __attribute__((target("avx2"))) Planes Avx2PlanesOf(const std::uint8_t* p) {
   __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
   __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
   Planes planes{};
-  if (_mm256_movemask_epi8(_mm256_or_si256(low, high)) == 0) return planes;
 #pragma GCC unroll 8
   for (int bit = 7; bit >= 0; --bit) {
     planes[bit] = std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(low))} |
@@ -121,6 +117,13 @@ inline Classes ClassesOf(const Planes& bits) {
   // Of a continuation byte: A0 to BF, and 90 to BF.
   classes.fromA0 = bits[5];
   classes.from90 = bits[5] | bits[4];
+  // Below 20 but 09, 0A and 0D (whose low three bits are 001, 010 and 101), and 7F.
+  const std::uint64_t below20 = ~(bits[7] | bits[6] | bits[5]);
+  const std::uint64_t layout =
+      ~bits[4] & bits[3] & (((bits[1] ^ bits[0]) & ~bits[2]) | (bits[2] & ~bits[1] & bits[0]));
+  const std::uint64_t del =
+      ~bits[7] & bits[6] & bits[5] & bits[4] & bits[3] & bits[2] & bits[1] & bits[0];
+  classes.controls = (below20 & ~layout) | del;
   return classes;
 }
 
@@ -173,12 +176,15 @@ IllFormedBlock IllFormedUTF8::Next() {
   block.strays = c.continuation & ~taken;
   block.starts = block.strays | c.alone | (lead & ~whole);
   block.wellFormed = whole;
+  block.fromC0 = lead | c.alone;
+  block.controls = c.controls;
   const auto left = static_cast<std::size_t>(end_ - next_);
   if (left < kBlock) {
     const std::uint64_t kept = (std::uint64_t{1} << left) - 1;
-    block.strays &= kept;
-    block.starts &= kept;
-    block.wellFormed &= kept;
+    for (std::uint64_t* bits :
+         {&block.strays, &block.starts, &block.wellFormed, &block.fromC0, &block.controls}) {
+      *bits &= kept;
+    }
   }
   next_ += kBlock;
   previous_ = current_;

@@ -207,24 +207,25 @@ void ByDensity(RowIndex from, RowIndex to, const KindTally& tally, Sparse sparse
 
 // UTF-8 or a single-byte set: ASCII characters and the bytes that start non-ASCII ones are
 // counted a chunk at a time, and the few characters of other kinds found by ChosenRows, which
-// passes over valid text whose lead bytes and the bytes after them start none. Every kind of
-// `kinds` is counted, which are all but maybe mojibake.
+// passes over valid text whose lead bytes and the bytes after them start none; in UTF-8 where
+// ill-formed bytes are many, every kind is counted from the bits of IllFormedUTF8 instead, in one
+// pass. Every kind of `kinds` is counted, which are all but maybe mojibake.
 void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, CharacterKinds kinds,
                     KindCounts& counts) {
   // Every UTF-8 byte from C0 on starts a character (a continuation byte is below C0), every byte
   // from 80 on in a single-byte set; a UTF-8 continuation byte that starts one is ill-formed.
   const bool utf8 = rows.Encoding().GetKind() == TextEncoding::Kind::UTF8;
   const std::uint8_t nonAsciiLead = utf8 ? 0xC0 : 0x80;
-  bool anyHigh = false;
-  for (RowIndex row = from; row < to;) {
-    const RowCount chunk = std::min<RowCount>(kLaneChunkBytes, to - row);
-    anyHigh |= CountByteChunk(rows, row, static_cast<std::size_t>(chunk), nonAsciiLead, counts);
-    row += chunk;
-  }
-  // Other characters start with a byte from 80 on (a sequence that ASCII cuts short starts
-  // before the range).
-  if (!anyHigh) return;
   const auto searched = [&](RowIndex at, RowIndex end) {
+    bool anyHigh = false;
+    for (RowIndex row = at; row < end;) {
+      const RowCount chunk = std::min<RowCount>(kLaneChunkBytes, end - row);
+      anyHigh |= CountByteChunk(rows, row, static_cast<std::size_t>(chunk), nonAsciiLead, counts);
+      row += chunk;
+    }
+    // Other characters start with a byte from 80 on (a sequence that ASCII cuts short starts
+    // before the range).
+    if (!anyHigh) return;
     ChosenRows rare(rows, kinds & (kInvalid | kInvisible | kControl | kMojibake), at, end,
                     AsciiCharacters::kPassedOver);
     for (RowRun run = rare.Next(); run.count > 0 && run.first < end; run = rare.Next()) {
@@ -233,13 +234,16 @@ void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, Charact
     }
   };
   if (!utf8) return searched(from, to);
-  // Ill-formed bytes counted without stopping at each, and in the same pass the well-formed
-  // characters past ASCII told apart by their first two bytes.
+  // Ill-formed bytes counted without stopping at each, and in the same pass ASCII controls, the
+  // bytes that start non-ASCII characters and the well-formed characters past ASCII, told apart
+  // by their first two bytes.
   const LeadPairTable& pairs = LeadPairTable::Get();
   const auto counted = [&](RowIndex at, RowIndex end) {
     ForEachIllFormedBlock(rows, at, end, [&](RowIndex block, const IllFormedBlock& bits) {
       AddBits(counts.invalid, block, bits.starts);
-      AddBits(counts.nonAscii, block, bits.strays);
+      AddBits(counts.nonAscii, block, bits.fromC0 | bits.strays);
+      AddBits(counts.controls, block, bits.controls);
+      AddBits(counts.invisible, block, bits.controls);
       CountRareStarts(rows, pairs, block, bits.wellFormed, kinds, counts);
     });
   };
