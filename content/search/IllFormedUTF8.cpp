@@ -19,17 +19,14 @@ using Classes = IllFormedUTF8::Classes;
 using Planes = std::array<std::uint64_t, 8>;
 
 #if defined(__x86_64__)
-// The high bit of each byte, doubled seven times; none of ASCII, most of most text, is set.
-// SSE2, which every x86-64 processor has, or AVX2, which takes twice the bytes at once.
+// The high bit of each byte, doubled seven times (ASCII too, whose controls are told from its
+// low bits). SSE2, which every x86-64 processor has, or AVX2, which takes twice the bytes at once.
 Planes Sse2PlanesOf(const std::uint8_t* p) {
   __m128i bytes[4];
   for (int k = 0; k < 4; ++k) {
     bytes[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
   }
   Planes planes{};
-  const __m128i any =
-      _mm_or_si128(_mm_or_si128(bytes[0], bytes[1]), _mm_or_si128(bytes[2], bytes[3]));
-  if (_mm_movemask_epi8(any) == 0) return planes;
 #pragma GCC unroll 8
   for (int bit = 7; bit >= 0; --bit) {
     std::uint64_t plane = 0;
@@ -47,7 +44,6 @@ __attribute__((target("avx2"))) Planes Avx2PlanesOf(const std::uint8_t* p) {
   __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
   __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
   Planes planes{};
-  if (_mm256_movemask_epi8(_mm256_or_si256(low, high)) == 0) return planes;
 #pragma GCC unroll 8
   for (int bit = 7; bit >= 0; --bit) {
     planes[bit] = std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(low))} |
@@ -72,13 +68,6 @@ Planes PlanesOf(const std::uint8_t* p) {
 }
 #endif
 
-// Bit i set where byte i is `value`.
-inline std::uint64_t Equal(const Planes& planes, int value) {
-  std::uint64_t equal = ~std::uint64_t{0};
-  for (int bit = 0; bit < 8; ++bit) equal &= (value >> bit & 1) ? planes[bit] : ~planes[bit];
-  return equal;
-}
-
 // The mask of the bytes `k` places before each of `current`'s, `earlier` being the 64 before.
 std::uint64_t Back(std::uint64_t current, std::uint64_t earlier, int k) {
   return current << k | earlier >> (64 - k);
@@ -102,27 +91,39 @@ std::uint64_t FitsSecond(const Classes& classes, const Classes& earlier) {
          ~(afterED & classes.fromA0) & ~(afterF0 & ~classes.from90) & ~(afterF4 & classes.from90);
 }
 
-// All but fitsSecond, which takes the bytes before.
+// All but fitsSecond, which takes the bytes before. Each bit plane is read once: the bytes of the
+// classes share their high and low halves.
 inline Classes ClassesOf(const Planes& bits) {
   Classes classes;
   const std::uint64_t fromC0 = bits[7] & bits[6];
   const std::uint64_t fromE0 = fromC0 & bits[5];
   const std::uint64_t fromF0 = fromE0 & bits[4];
+  // Low halves 0, 4 and D.
+  const std::uint64_t low0 = ~(bits[3] | bits[2] | bits[1] | bits[0]);
+  const std::uint64_t low4 = ~(bits[3] | bits[1] | bits[0]) & bits[2];
+  const std::uint64_t lowD = bits[3] & bits[2] & ~bits[1] & bits[0];
   // C0 and C1; F5 to F7 and F8 to FF.
-  const std::uint64_t c0c1 = fromC0 & ~bits[5] & ~bits[4] & ~bits[3] & ~bits[2] & ~bits[1];
+  const std::uint64_t c0c1 = fromC0 & ~(bits[5] | bits[4] | bits[3] | bits[2] | bits[1]);
   const std::uint64_t fromF5 = fromF0 & (bits[3] | (bits[2] & (bits[1] | bits[0])));
   classes.continuation = bits[7] & ~bits[6];
   classes.lead2 = fromC0 & ~bits[5] & ~c0c1;
   classes.lead3 = fromE0 & ~bits[4];
   classes.lead4 = fromF0 & ~fromF5;
   classes.alone = c0c1 | fromF5;
-  classes.e0 = Equal(bits, 0xE0);
-  classes.ed = Equal(bits, 0xED);
-  classes.f0 = Equal(bits, 0xF0);
-  classes.f4 = Equal(bits, 0xF4);
+  classes.e0 = classes.lead3 & low0;
+  classes.ed = classes.lead3 & lowD;
+  classes.f0 = fromF0 & low0;
+  classes.f4 = fromF0 & low4;
   // Of a continuation byte: A0 to BF, and 90 to BF.
   classes.fromA0 = bits[5];
   classes.from90 = bits[5] | bits[4];
+  // Below 20 but 09, 0A and 0D (whose low three bits are 001, 010 and 101), and 7F.
+  const std::uint64_t below20 = ~(bits[7] | bits[6] | bits[5]);
+  const std::uint64_t layout =
+      ~bits[4] & bits[3] & (((bits[1] ^ bits[0]) & ~bits[2]) | (bits[2] & ~bits[1] & bits[0]));
+  const std::uint64_t del =
+      ~bits[7] & bits[6] & bits[5] & bits[4] & bits[3] & bits[2] & bits[1] & bits[0];
+  classes.controls = (below20 & ~layout) | del;
   return classes;
 }
 
@@ -174,11 +175,16 @@ IllFormedBlock IllFormedUTF8::Next() {
   IllFormedBlock block;
   block.strays = c.continuation & ~taken;
   block.starts = block.strays | c.alone | (lead & ~whole);
+  block.wellFormed = whole;
+  block.fromC0 = lead | c.alone;
+  block.controls = c.controls;
   const auto left = static_cast<std::size_t>(end_ - next_);
   if (left < kBlock) {
     const std::uint64_t kept = (std::uint64_t{1} << left) - 1;
-    block.strays &= kept;
-    block.starts &= kept;
+    for (std::uint64_t* bits :
+         {&block.strays, &block.starts, &block.wellFormed, &block.fromC0, &block.controls}) {
+      *bits &= kept;
+    }
   }
   next_ += kBlock;
   previous_ = current_;

@@ -14,8 +14,14 @@ namespace quillet {
 // - C0, C1 and F5 to FF are ill-formed alone, and so is a continuation byte (80 to BF) that no
 //   lead byte takes.
 struct IllFormedBlock {
-  std::uint64_t starts = 0;  // bit i: byte i starts an ill-formed sequence
-  std::uint64_t strays = 0;  // of those, the continuation bytes that no lead byte takes
+  std::uint64_t starts = 0;      // bit i: byte i starts an ill-formed sequence
+  std::uint64_t strays = 0;      // of those, the continuation bytes that no lead byte takes
+  std::uint64_t wellFormed = 0;  // bit i: byte i starts a well-formed character of 2 to 4 bytes
+  // What a count of every kind takes from the same bits, for bytes where ill-formed ones are
+  // many: bit i where byte i is C0 or more (each starts a character, well-formed or not), and
+  // where it is an ASCII control but tab, line feed and carriage return.
+  std::uint64_t fromC0 = 0;
+  std::uint64_t controls = 0;
 };
 
 // Reads [begin, end) 64 bytes at a time; the bytes from `lowest` to `begin` are those before it
@@ -37,6 +43,7 @@ class IllFormedUTF8 {
   struct Classes {
     std::uint64_t continuation = 0, lead2 = 0, lead3 = 0, lead4 = 0, alone = 0;
     std::uint64_t e0 = 0, ed = 0, f0 = 0, f4 = 0, fromA0 = 0, from90 = 0;
+    std::uint64_t controls = 0;  // as in IllFormedBlock
     // Continuation bytes that fit as the second byte of the lead byte before them.
     std::uint64_t fitsSecond = 0;
   };

@@ -6,10 +6,12 @@
 #include <cstring>
 
 #include "content/guess/MojibakeRows.h"
+#include "content/rows/UTF8Sequences.h"
 #include "content/search/ByteLanes.h"
 #include "content/search/ChosenRows.h"
 #include "content/search/ConverterKindCounts.h"
 #include "content/search/IllFormedUTF8.h"
+#include "content/search/LeadPairKinds.h"
 #include "content/search/UTF16Scan.h"
 
 namespace quillet {
@@ -133,22 +135,53 @@ bool CountByteChunk(const ContentRows& rows, RowIndex row, std::size_t size,
   return anyByte >= 0x80;
 }
 
-// The ill-formed sequences of UTF-8 that start in [from, to), 64 bytes at a time, each in
-// `invalid` and, where it is a continuation byte (below C0), in `strays` when given: the
-// non-ASCII characters that CountByteChunk does not count.
-void CountIllFormed(const ContentRows& rows, RowIndex from, RowIndex to, KindTally& invalid,
-                    KindTally* strays) {
+// Each block of IllFormedUTF8 over [from, to), with the row of its first byte.
+template <class Take>
+void ForEachIllFormedBlock(const ContentRows& rows, RowIndex from, RowIndex to, Take take) {
   const RowIndex lowest = rows.BytesBegin();
   IllFormedUTF8 blocks(rows.BytesAt(lowest), rows.BytesAt(from), rows.BytesAt(to),
                        rows.BytesAt(rows.BytesEnd()));
   while (blocks.More()) {
     const RowIndex at = from + static_cast<RowIndex>(blocks.Offset());
-    const IllFormedBlock block = blocks.Next();
-    if (block.starts != 0) {
-      invalid.Add(at + std::countr_zero(block.starts), std::popcount(block.starts));
+    take(at, blocks.Next());
+  }
+}
+
+// Bits set in `bits`, without the call that compilers make for processors that may lack an
+// instruction for it.
+int BitCount(std::uint64_t bits) {
+  bits -= bits >> 1 & 0x5555555555555555;
+  bits = (bits & 0x3333333333333333) + (bits >> 2 & 0x3333333333333333);
+  bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0F;
+  return static_cast<int>((bits * 0x0101010101010101) >> 56);
+}
+
+// Bit i of `bits` counts row `at + i` in `tally`.
+void AddBits(KindTally& tally, RowIndex at, std::uint64_t bits) {
+  if (bits != 0) tally.Add(at + std::countr_zero(bits), BitCount(bits));
+}
+
+// The characters of `kinds` (of invisible, control, bidi and mojibake) among the well-formed ones
+// of two to four bytes that start at bit i of `starts`, row `at + i`. Only those whose lead byte
+// and the byte after it may be of one are decoded, and only those that may start a mojibake run
+// right before one that may go on it are asked for one.
+void CountRareStarts(const ContentRows& rows, const LeadPairTable& pairs, RowIndex at,
+                     std::uint64_t starts, CharacterKinds kinds, KindCounts& counts) {
+  const auto ofCharacter = static_cast<CharacterKinds>(kinds & (kInvisible | kControl | kBidi));
+  const bool runs = kinds & kMojibake;
+  const RowIndex end = rows.BytesEnd();
+  for (; starts != 0; starts &= starts - 1) {
+    const RowIndex row = at + std::countr_zero(starts);
+    const std::uint8_t* bytes = rows.BytesAt(row);
+    const LeadPairKinds& pair = pairs.Of(bytes[0], bytes[1]);
+    if (pair.kinds & ofCharacter) {
+      CountCharacter(row, rows.CharacterStartingAt(row).codePoint, false, ofCharacter, counts);
     }
-    if (strays != nullptr && block.strays != 0) {
-      strays->Add(at + std::countr_zero(block.strays), std::popcount(block.strays));
+    if (!runs || !pair.startsRun) continue;
+    const RowIndex next = row + kUTF8Leads[bytes[0]].length;
+    if (next + 1 < end && pairs.Of(rows.ByteAt(next), rows.ByteAt(next + 1)).goesOnRun &&
+        MojibakeAtRow(rows, row).Found()) {
+      counts.mojibake.Add(row);
     }
   }
 }
@@ -175,24 +208,25 @@ void ByDensity(RowIndex from, RowIndex to, const KindTally& tally, Sparse sparse
 
 // UTF-8 or a single-byte set: ASCII characters and the bytes that start non-ASCII ones are
 // counted a chunk at a time, and the few characters of other kinds found by ChosenRows, which
-// passes over valid text whose lead bytes and the bytes after them start none. Every kind of
-// `kinds` is counted, which are all but maybe mojibake.
+// passes over valid text whose lead bytes and the bytes after them start none; in UTF-8 where
+// ill-formed bytes are many, every kind is counted from the bits of IllFormedUTF8 instead, in one
+// pass. Every kind of `kinds` is counted, which are all but maybe mojibake.
 void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, CharacterKinds kinds,
                     KindCounts& counts) {
   // Every UTF-8 byte from C0 on starts a character (a continuation byte is below C0), every byte
   // from 80 on in a single-byte set; a UTF-8 continuation byte that starts one is ill-formed.
   const bool utf8 = rows.Encoding().GetKind() == TextEncoding::Kind::UTF8;
   const std::uint8_t nonAsciiLead = utf8 ? 0xC0 : 0x80;
-  bool anyHigh = false;
-  for (RowIndex row = from; row < to;) {
-    const RowCount chunk = std::min<RowCount>(kLaneChunkBytes, to - row);
-    anyHigh |= CountByteChunk(rows, row, static_cast<std::size_t>(chunk), nonAsciiLead, counts);
-    row += chunk;
-  }
-  // Other characters start with a byte from 80 on (a sequence that ASCII cuts short starts
-  // before the range).
-  if (!anyHigh) return;
   const auto searched = [&](RowIndex at, RowIndex end) {
+    bool anyHigh = false;
+    for (RowIndex row = at; row < end;) {
+      const RowCount chunk = std::min<RowCount>(kLaneChunkBytes, end - row);
+      anyHigh |= CountByteChunk(rows, row, static_cast<std::size_t>(chunk), nonAsciiLead, counts);
+      row += chunk;
+    }
+    // Other characters start with a byte from 80 on (a sequence that ASCII cuts short starts
+    // before the range).
+    if (!anyHigh) return;
     ChosenRows rare(rows, kinds & (kInvalid | kInvisible | kControl | kMojibake), at, end,
                     AsciiCharacters::kPassedOver);
     for (RowRun run = rare.Next(); run.count > 0 && run.first < end; run = rare.Next()) {
@@ -201,15 +235,18 @@ void CountByteKinds(const ContentRows& rows, RowIndex from, RowIndex to, Charact
     }
   };
   if (!utf8) return searched(from, to);
-  // Ill-formed bytes counted without stopping at each, the other characters found past them.
+  // Ill-formed bytes counted without stopping at each, and in the same pass ASCII controls, the
+  // bytes that start non-ASCII characters and the well-formed characters past ASCII, told apart
+  // by their first two bytes.
+  const LeadPairTable& pairs = LeadPairTable::Get();
   const auto counted = [&](RowIndex at, RowIndex end) {
-    CountIllFormed(rows, at, end, counts.invalid, &counts.nonAscii);
-    const auto rare =
-        static_cast<CharacterKinds>(kinds & (kInvisible | kControl | kBidi | kMojibake));
-    ChosenRows chosen(rows, rare, at, end, AsciiCharacters::kPassedOver);
-    for (RowRun run = chosen.Next(); run.count > 0 && run.first < end; run = chosen.Next()) {
-      CountStarts(rows, run.first, std::min(run.first + run.count, end), rare, counts);
-    }
+    ForEachIllFormedBlock(rows, at, end, [&](RowIndex block, const IllFormedBlock& bits) {
+      AddBits(counts.invalid, block, bits.starts);
+      AddBits(counts.nonAscii, block, bits.fromC0 | bits.strays);
+      AddBits(counts.controls, block, bits.controls);
+      AddBits(counts.invisible, block, bits.controls);
+      CountRareStarts(rows, pairs, block, bits.wellFormed, kinds, counts);
+    });
   };
   ByDensity(from, to, counts.invalid, searched, counted);
 }
@@ -357,7 +394,9 @@ void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, Character
   ByDensity(
       from, to, counts.invalid, [&](RowIndex at, RowIndex end) { searched(kinds, at, end); },
       [&](RowIndex at, RowIndex end) {
-        CountIllFormed(rows, at, end, counts.invalid, nullptr);
+        ForEachIllFormedBlock(rows, at, end, [&](RowIndex block, const IllFormedBlock& bits) {
+          AddBits(counts.invalid, block, bits.starts);
+        });
         searched(kinds & static_cast<CharacterKinds>(~kInvalid), at, end);
       });
 }

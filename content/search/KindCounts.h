@@ -37,7 +37,10 @@ void CountCharacter(RowIndex row, char32_t codePoint, bool invalid, CharacterKin
 // counted sixteen bytes at a time, and with them the bytes that start non-ASCII characters (in
 // UTF-8, those from C0 on). Of the rest, ChosenRows finds the few invalid, invisible and control
 // characters and mojibake runs past text that holds none (checked as UTF-8, and by each lead byte
-// with the byte after it); only they are decoded. In UTF-16 every character is decoded.
+// with the byte after it); only they are decoded. Where UTF-8 is dense with ill-formed bytes
+// (data of every byte value), every kind is counted instead in one pass over the bit masks of
+// IllFormedUTF8, and only the characters whose first two bytes may be of a rarer kind are decoded.
+// In UTF-16 every character is decoded.
 void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, KindCounts& counts);
 
 // The same for the characters of `kinds` alone, byte-order marks with invisible ones, leaving the

@@ -12,6 +12,7 @@
 #include "content/guess/MojibakeRows.h"
 #include "content/guess/MojibakeSets.h"
 #include "content/rows/UTF8Sequences.h"
+#include "content/search/LeadPairKinds.h"
 
 namespace quillet {
 namespace {
@@ -19,15 +20,6 @@ namespace {
 constexpr int kStep = 16;
 // The bytes of a character before the one where the scan for mojibake stops.
 constexpr RowIndex kLookBackToRun = 4;
-
-// The code points whose UTF-8 starts with `lead` then `second`, a well-formed pair: [first, last].
-std::pair<char32_t, char32_t> CodePointsStartingWith(int lead, int second) {
-  const int length = kUTF8Leads[lead].length;
-  const int payload = (lead & (0x7F >> length)) << 6 | (second & 0x3F);
-  const int rest = 6 * (length - 2);
-  return {static_cast<char32_t>(payload << rest),
-          static_cast<char32_t>((payload << rest) | ((1 << rest) - 1))};
-}
 
 // Tables of the high and low halves of `bytes` (see ByteClasses): one class for the bytes of
 // each set of low halves that some high halves share; past eight classes, the last takes the

@@ -152,8 +152,10 @@ TEST(KindCounts, AreThoseOfAPlainLoopWholeInRangesAndInSlices) {
 
 // Text in several scripts, which the counts pass over, with now and then a character of another
 // kind (the first bytes of whose UTF-8 the scan stops at) or ill-formed bytes, often where the
-// counts go from one chunk, block or step of bytes to the next.
-std::string MultilingualMix(std::mt19937& random, std::size_t size) {
+// counts go from one chunk, block or step of bytes to the next: `bytes` made up to `size`, with
+// bytes of every value up to the edges where `everyValue`.
+std::string MultilingualMix(std::mt19937& random, std::size_t size, std::string bytes = {},
+                            bool everyValue = false) {
   static const char* const kText[] = {
       "The quick brown fox. ",
       "Größe, façade, naïve café. ",
@@ -178,7 +180,6 @@ std::string MultilingualMix(std::mt19937& random, std::size_t size) {
       "Ã¼ber ",           "ÃƒÂ©tÃƒÂ© ", "â€”",      "caf├⌐s ",      "Gr├Â├ƒe ",     "–ü—Ä–∏–≤–µ—Ç ",
   };
   constexpr std::size_t kEdges[] = {16, 32, 64, 255 * 16};
-  std::string bytes;
   while (bytes.size() < size) {
     if (random() % 8 != 0) {
       bytes += kText[random() % std::size(kText)];
@@ -187,7 +188,11 @@ std::string MultilingualMix(std::mt19937& random, std::size_t size) {
     // Up to an edge, or a few bytes short of it or past it.
     const std::size_t edge = kEdges[random() % std::size(kEdges)];
     const std::size_t at = (bytes.size() / edge + 1) * edge + random() % 7 - 3;
-    while (bytes.size() < at) bytes += random() % 2 ? 'x' : '\n';
+    while (bytes.size() < at) {
+      // Text right before the rare character: mojibake is told by the words it is in.
+      const bool byText = !everyValue || bytes.size() + 1 == at;
+      bytes += byText ? (random() % 2 ? 'x' : '\n') : static_cast<char>(random());
+    }
     bytes += kRare[random() % std::size(kRare)];
   }
   return bytes;
@@ -215,11 +220,14 @@ TEST(KindCounts, OfUTF16TextWithPlantedFaultsAreThoseOfAPlainLoop) {
 
 // Bytes of every value, as in compressed data or a disk image: an ill-formed sequence every few
 // bytes, now and then a character of every kind, and (the more, the higher `text` up to 63)
-// stretches of text.
+// stretches of text, whose rare characters meet the edges of the blocks in which such bytes are
+// counted too.
 std::string EveryValue(std::mt19937& random, std::size_t size, unsigned text) {
   std::string bytes = MultilingualMix(random, random() % 3000);
   while (bytes.size() < size) {
-    if (random() % 64 < text) bytes += MultilingualMix(random, random() % 300);
+    if (random() % 64 < text) {
+      bytes = MultilingualMix(random, bytes.size() + random() % 300, std::move(bytes), true);
+    }
     bytes += static_cast<char>(random());
   }
   return bytes;
@@ -228,7 +236,7 @@ std::string EveryValue(std::mt19937& random, std::size_t size, unsigned text) {
 TEST(KindCounts, OfBytesOfEveryValueAreThoseOfAPlainLoop) {
   std::mt19937 random(4099);
   for (int round = 0; round < 24; ++round) {
-    const std::string bytes = EveryValue(random, 1 + random() % 9000, round % 4);
+    const std::string bytes = EveryValue(random, 1 + random() % 20000, 4 * (round % 4));
     ExpectCountsOfThePlainLoop(bytes, random, "every value " + std::to_string(round));
   }
 }
