@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <vector>
 
 #include "platform/text/ConvertedUnits.h"
 
@@ -43,9 +44,9 @@ const std::array<CharacterKinds, 0x80>& AsciiKinds() {
   return kinds;
 }
 
-// A bit for each UTF-16 unit that may start a character of kRareKinds: the unit's own code point
-// is, or it is a high surrogate and one of the 1,024 characters it leads is. Small enough to stay
-// in the nearest cache while text of any script goes by.
+// A bit for each UTF-16 unit that may start a character of kRareKinds, ASCII controls among them:
+// the unit's own code point is, or it is a high surrogate and one of the 1,024 characters it leads
+// is. Small enough to stay in the nearest cache while text of any script goes by.
 class RareUnits {
  public:
   RareUnits() {
@@ -80,8 +81,9 @@ char32_t CodePointAt(std::span<const char16_t> units, std::size_t i) {
 
 // The characters of `read` whose first byte lies in [from, to), its bytes read from `base`:
 // ASCII ones of no kind passed over, plain non-ASCII ones counted at once, the others one by one.
+// `found`: room for the units of the others.
 void CountRead(const UnitsRead& read, RowIndex base, RowIndex from, RowIndex to,
-               CharacterKinds kinds, KindCounts& counts) {
+               CharacterKinds kinds, KindCounts& counts, std::vector<std::uint32_t>& found) {
   const std::span<const std::int32_t> starts = read.starts;
   // Starts are in order: the units of characters outside the range are cut off at both ends.
   const auto before = [](RowIndex row) {
@@ -95,28 +97,35 @@ void CountRead(const UnitsRead& read, RowIndex base, RowIndex from, RowIndex to,
       to < base + read.consumed
           ? std::partition_point(starts.begin(), starts.end(), before(to - base)) - starts.begin()
           : starts.size();
-  const std::array<CharacterKinds, 0x80>& ascii = AsciiKinds();
   const RareUnits& rare = Rare();
   const auto others = static_cast<CharacterKinds>(kinds & kRareKinds);
+  // Text mixes ASCII and other characters in no order a branch could foresee: each unit adds to
+  // the tally and to the list of rare ones without a branch, and only those are looked at.
+  const char16_t* units = read.units.data();
+  const std::int32_t* unitStarts = starts.data();
+  found.resize(std::max(found.size(), end));
+  std::uint32_t* rareAt = found.data();
+  std::size_t rareCount = 0;
   std::uint64_t nonAscii = 0;
-  std::size_t firstNonAscii = 0;
   std::int32_t previous = -1;
   for (std::size_t i = first; i < end; ++i) {
-    const std::int32_t start = starts[i];
-    // A character's second unit, or its second code point.
-    if (start == previous) continue;
+    const std::int32_t start = unitStarts[i];
+    const char16_t unit = units[i];
+    // Not a character's second unit, or its second code point.
+    const bool starting = start != previous;
     previous = start;
-    const char16_t unit = read.units[i];
-    if (unit < 0x80) {
-      if (ascii[unit] == 0) continue;
-    } else {
-      if (nonAscii++ == 0) firstNonAscii = i;
-      if (!rare.Has(unit)) continue;
-    }
-    CountCharacter(base + start, CodePointAt(read.units, i), false, others, counts);
+    nonAscii += starting & (unit >= 0x80);
+    rareAt[rareCount] = static_cast<std::uint32_t>(i);
+    rareCount += starting & rare.Has(unit);
+  }
+  for (std::size_t k = 0; k < rareCount; ++k) {
+    CountCharacter(base + starts[rareAt[k]], CodePointAt(read.units, rareAt[k]), false, others,
+                   counts);
   }
   if (nonAscii > 0 && (kinds & kNonAscii)) {
-    counts.nonAscii.Add(base + starts[firstNonAscii], nonAscii);
+    std::size_t at = first;
+    while (read.units[at] < 0x80 || (at > first && starts[at] == starts[at - 1])) ++at;
+    counts.nonAscii.Add(base + starts[at], nonAscii);
   }
   if (!(kinds & kInvalid)) return;
   for (const std::uint32_t unit : read.invalid) {
@@ -148,13 +157,14 @@ RowIndex CountConvertedUnits(const ContentRows& rows, RowIndex from, RowIndex to
   const std::optional<RowIndex> start = ReadingStartFor(rows, from);
   if (!start) return from;
   const RowIndex readEnd = std::min(rows.BytesEnd(), to + kFinished);
+  std::vector<std::uint32_t> found;
   RowIndex at = *start;
   while (at < to) {
     const RowIndex end = std::min(readEnd, at + ConvertedUnits::kMostBytes);
     const bool last = rows.ReachesEnd() && end == rows.BytesEnd();
     const UnitsRead read = converter.Read(rows.BytesAt(at), rows.BytesAt(end), last);
     if (read.consumed == 0) break;
-    CountRead(read, at, from, to, kinds, counts);
+    CountRead(read, at, from, to, kinds, counts, found);
     at += read.consumed;
   }
   return std::clamp(at, from, to);
