@@ -2,17 +2,23 @@
 // over the multilingual sample converted to each set.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "bench/Samples.h"
 #include "cli/OutputFormats.h"
 #include "content/output/RowWriter.h"
 #include "content/rows/ContentRows.h"
+#include "content/rows/RowSource.h"
+#include "content/search/CountJob.h"
 #include "content/search/KindCounts.h"
 #include "content/search/RowFinder.h"
 #include "platform/text/CharsetCatalogue.h"
+#include "platform/text/ConvertedUnits.h"
 
 namespace quillet {
 namespace {
@@ -67,6 +73,42 @@ void BM_CountKindsInSet(benchmark::State& state) {
   state.SetLabel(encoding.InternetName());
 }
 BENCHMARK(BM_CountKindsInSet)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+// ICU's own conversion of the same bytes to UTF-16, without offsets or callbacks, as any program
+// reads them: what a pass over every character on one thread is measured against.
+void BM_PlainConversionInSet(benchmark::State& state) {
+  const Text& text = SampleIn(state.range(0));
+  const TextEncoding& encoding = SetNumber(state.range(0));
+  const std::span<const std::uint8_t> bytes(text.ByteData(),
+                                            static_cast<std::size_t>(text.ByteCount()));
+  for (auto _ : state) benchmark::DoNotOptimize(UnitsOfPlainConversion(encoding, bytes));
+  state.SetBytesProcessed(state.iterations() * text.ByteCount());
+  state.SetLabel(encoding.InternetName());
+}
+BENCHMARK(BM_PlainConversionInSet)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+// The window's counts once a file is read (with its line index and guess), over 1 GiB: the
+// sample in the set sixteen times over.
+void BM_CountJobInSet(benchmark::State& state) {
+  const TextEncoding& encoding = SetNumber(state.range(0));
+  const std::string_view sample(reinterpret_cast<const char*>(SampleIn(state.range(0)).ByteData()),
+                                static_cast<std::size_t>(SampleIn(state.range(0)).ByteCount()));
+  std::string bytes;
+  bytes.reserve(16 * sample.size());
+  for (int i = 0; i < 16; ++i) bytes += sample;
+  const auto rows =
+      std::make_shared<const ContentRows>(Text::FromBytes(bytes, nullptr), encoding, kNames);
+  bytes = std::string();
+  const auto held = std::make_shared<HeldRows>(rows);
+  for (auto _ : state) {
+    CountJob job(held);
+    while (!job.Done()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    benchmark::DoNotOptimize(job.Counts());
+  }
+  state.SetBytesProcessed(state.iterations() * rows->Count());
+  state.SetLabel(encoding.InternetName() + ", 1 GiB, counts of all kinds");
+}
+BENCHMARK(BM_CountJobInSet)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The rows a screen shows at the start and at the end, in rows made afresh as on opening.
 void BM_FirstScreenAndEndInSet(benchmark::State& state) {

@@ -3,10 +3,13 @@
 // quillet-dump reads them, and a few kinds alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <utility>
 
 #include "content/search/KindCounts.h"
 #include "platform/text/CharsetCatalogue.h"
+#include "platform/text/ConvertedUnits.h"
 #include "tests/content/ConverterReference.h"
 #include "tests/content/TalliesOfKinds.h"
 
@@ -66,6 +69,21 @@ std::string Sample(const TextEncoding& encoding, std::mt19937& random, std::size
   return bytes;
 }
 
+// Counted in ranges of any length up to `longest` rows, one after another, from rows made afresh
+// each time as the window's count reads them.
+KindCounts CountedInRanges(const std::string& bytes, const TextEncoding& encoding,
+                           std::mt19937& random, RowCount longest) {
+  KindCounts ranged;
+  const RowCount count = std::ssize(bytes);
+  for (RowIndex start = 0; start < count;) {
+    const RowIndex end = start + 1 + static_cast<RowCount>(random() % longest);
+    const ContentRows fresh(Text::FromBytes(bytes, nullptr), encoding, kNames);
+    CountKinds(fresh, start, end, ranged);
+    start = end;
+  }
+  return ranged;
+}
+
 TEST(ConverterCounts, AreThoseOfICUsReadingWholeInRangesInSlicesAndKindByKind) {
   std::mt19937 random(1390);
   for (const char* name : kSets) {
@@ -79,15 +97,8 @@ TEST(ConverterCounts, AreThoseOfICUsReadingWholeInRangesInSlicesAndKindByKind) {
     CountKinds(whole, 0, whole.Count(), counts);
     ExpectEqual(counts, expected, name);
 
-    // Ranges of any length, from rows made afresh each time as the window's count reads them.
-    KindCounts ranged;
-    for (RowIndex start = 0; start < whole.Count();) {
-      const RowIndex end = start + 1 + random() % 70'000;
-      const ContentRows fresh(Text::FromBytes(bytes, nullptr), encoding, kNames);
-      CountKinds(fresh, start, end, ranged);
-      start = end;
-    }
-    ExpectEqual(ranged, expected, std::string(name) + " in ranges");
+    ExpectEqual(CountedInRanges(bytes, encoding, random, 70'000), expected,
+                std::string(name) + " in ranges");
 
     // Slices that go on where the one before stopped, as quillet-dump reads them.
     KindCounts sliced;
@@ -112,6 +123,69 @@ TEST(ConverterCounts, AreThoseOfICUsReadingWholeInRangesInSlicesAndKindByKind) {
       ExpectEqual(some, Only(expected, static_cast<CharacterKinds>(kinds)),
                   std::string(name) + " kinds " + std::to_string(kinds));
     }
+  }
+}
+
+// Sets without state are read to UTF-16 a run at a time, past their pieces: every one of them.
+TEST(ConverterCounts, InEverySetWithoutStateAreThoseOfICUsReading) {
+  std::mt19937 random(16684);
+  int sets = 0;
+  for (const CharsetInfo& info : CharsetCatalogue::All()) {
+    const TextEncoding& encoding = CharsetCatalogue::EncodingOf(info);
+    if (encoding.GetKind() != TextEncoding::Kind::Converter || encoding.Stateful() ||
+        !ConvertedUnits(encoding).ReadsAfreshAtAnyPiece()) {
+      continue;
+    }
+    ++sets;
+    const std::string bytes = Sample(encoding, random, 20'000);
+    const ContentRows whole(Text::FromBytes(bytes, nullptr), encoding, kNames);
+    const KindCounts expected = CountedOneByOne(testing::ReadOneByOne(bytes, encoding), whole);
+    KindCounts counts;
+    CountKinds(whole, 0, whole.Count(), counts);
+    ExpectEqual(counts, expected, info.name);
+    ExpectEqual(CountedInRanges(bytes, encoding, random, 5'000), expected,
+                info.name + " in ranges");
+  }
+  EXPECT_GT(sets, 10);
+}
+
+// A run read at once ends inside each byte of rare characters, invalid bytes and a character of
+// two code points (EC B5 in ibm-16684, Japanese EBCDIC), and so does a range: the characters
+// there are read whole, once.
+TEST(ConverterCounts, AreThoseOfICUsReadingWhereReadsEndInsideCharacters) {
+  for (const char* name : {"Shift_JIS", "GB18030", "Big5", "EUC-KR", "ibm-16684"}) {
+    const TextEncoding& encoding = *CharsetCatalogue::Find(name);
+    const std::string rare = encoding.EncodeText("\xE6\x97\xA5\xEF\xBB\xBF\xE2\x80\xAE") +
+                             "\xFF\x81\x01\xEC\xB5" + encoding.EncodeText("\xC2\xAD\xE8\xAA\x9E");
+    const std::string filler = encoding.EncodeText("a");
+    const std::string tail = encoding.EncodeText("\xE6\x9C\xAC and the end of the text\n");
+    bool twoCodePoints = false;
+    for (std::size_t p = 0; p <= rare.size() + 2; ++p) {
+      const auto before = static_cast<std::size_t>(ConvertedUnits::kMostBytes) - p;
+      std::string bytes;
+      while (bytes.size() < before) bytes += filler;
+      bytes.resize(before);
+      bytes += rare + tail;
+      const ContentRows whole(Text::FromBytes(bytes, nullptr), encoding, kNames);
+      const std::vector<testing::Span> spans = testing::ReadOneByOne(bytes, encoding);
+      twoCodePoints = twoCodePoints || std::any_of(spans.begin(), spans.end(),
+                                                   [](const auto& s) { return s.second != 0; });
+      const KindCounts expected = CountedOneByOne(spans, whole);
+      const std::string where = std::string(name) + ", " + std::to_string(p) + " before the end";
+      KindCounts counts;
+      CountKinds(whole, 0, whole.Count(), counts);
+      ExpectEqual(counts, expected, where);
+      for (RowIndex split = std::ssize(bytes) - std::ssize(tail) - std::ssize(rare) - 2;
+           split < std::ssize(bytes) - std::ssize(tail) + 2; ++split) {
+        KindCounts ranged;
+        for (const auto& [from, to] : {std::pair{RowIndex{0}, split}, {split, whole.Count()}}) {
+          const ContentRows fresh(Text::FromBytes(bytes, nullptr), encoding, kNames);
+          CountKinds(fresh, from, to, ranged);
+        }
+        ExpectEqual(ranged, expected, where + ", split at " + std::to_string(split));
+      }
+    }
+    EXPECT_EQ(twoCodePoints, std::string(name) == "ibm-16684") << name;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "content/search/CountJob.h"
+#include "platform/text/CharsetCatalogue.h"
 #include "tests/content/HeldBackRows.h"
 
 namespace quillet {
@@ -23,7 +24,9 @@ TEST(CountJob, CountsAllTheRowsAsOneCallDoes) {
   std::string bytes;
   while (bytes.size() < (std::size_t{5} << 20)) bytes += "abc\x80 \xE2\x80\x8B\x01 caf\xC3\xA9\n";
   bytes += "\xEF\xBB\xBF";
-  for (const TextEncoding* encoding : {&Encodings::UTF8(), &Encodings::WindowsLatin1()}) {
+  // Shift_JIS: a set read through its converter, whose chunks are counted in halves at once.
+  for (const TextEncoding* encoding :
+       {&Encodings::UTF8(), &Encodings::WindowsLatin1(), CharsetCatalogue::Find("Shift_JIS")}) {
     const auto rows = RowsOf(bytes, *encoding);
     KindCounts expected;
     CountKinds(*rows, 0, rows->Count(), expected);
