@@ -954,7 +954,11 @@ TEST_F(ContentWindowTest, EnterInTheFindBarFindsTheNextAndShiftEnterThePrevious)
     EXPECT_EQ(list.SelectionFirst(), step.first);
     EXPECT_EQ(list.SelectionLast(), step.last);
     EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), step.status);
-    EXPECT_EQ(notified.Take(), std::vector<std::string>{step.status});
+    // A search that takes a while (the first builds its tables; a loaded machine) says how far
+    // it got before what it found.
+    std::vector<std::string> said = notified.Take();
+    std::erase_if(said, [](const std::string& text) { return text.starts_with("Searching…"); });
+    EXPECT_EQ(said, std::vector<std::string>{step.status});
     const RowIndex middle =
         list.TopRow() + (list.Height() / list.CellBounds(list.TopRow(), 0).height) / 2;
     EXPECT_NEAR(static_cast<double>(step.first), static_cast<double>(middle), 2);
