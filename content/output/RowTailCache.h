@@ -10,11 +10,11 @@
 namespace quillet {
 
 // Texts written once and then copied, each under the bytes of a short character, which are all
-// they depend on: the end of the first row of the character. Text uses few distinct characters
-// and even random bytes repeat their short ones, so most of them are decoded and formatted once.
-// Each character of two bytes, the kind random bytes and UTF-16 make most of, has a slot of its
-// own; longer ones share a fixed number of slots, each keeping the latest text. A slot holds its
-// key in front of its text, so that a look-up reads one place in memory.
+// they depend on: the rest of the first row of the character after its position. Text uses few
+// distinct characters and even random bytes repeat their short ones, so most of them are decoded
+// and formatted once. Each character of two bytes, the kind random bytes and UTF-16 make most of,
+// has a slot of its own; longer ones share a fixed number of slots, each keeping the latest text. A
+// slot holds its key in front of its text, so that a look-up reads one place in memory.
 class RowTailCache {
  public:
   // Texts can be read in whole blocks of this many bytes, past their end.

@@ -20,6 +20,9 @@ static_assert(kLongestCharacter == ContentRows::kLookAhead + 1);
 // Rows written as one block: with the rows after them that tell how long their last character
 // is, they fit in 64 bits.
 constexpr int kBlockRows = 64 - kLongestCharacter;
+// The rest of the row of a one-byte character, then of a row that continues a character, for
+// each byte value.
+constexpr std::size_t kPreparedRests = 512;
 // One code point in UTF-8.
 constexpr std::size_t kCharacterText = 4;
 // The character cells of rows kept in a RowTailCache: most characters show no more, and small
@@ -97,10 +100,26 @@ class RowWriter::RowStart {
 };
 
 struct RowWriter::Block {
+  // A rest written for the block, kept once the block's rows are written: until then, rows of
+  // the block may show the text of the place it is kept in.
+  struct NewRest {
+    std::uint32_t bytes;
+    int length;
+    std::string_view text;
+  };
+
   explicit Block(std::size_t room) : room(std::make_unique_for_overwrite<char[]>(room)) {}
 
-  std::array<std::string_view, kBlockRows> rests;
+  const std::uint8_t* bytes = nullptr;  // of the block's rows
+  std::uint64_t continued = 0;          // rows that continue a character, as TagMask gives them
+  std::uint64_t longer = 0;             // rows whose rests are not prepared for their byte
+  // The rests prepared for each byte value, then those of the rows of the block that `longer`
+  // tells, each at kPreparedRests + its row in the block.
+  std::array<std::string_view, kPreparedRests + kBlockRows> rests;
   std::unique_ptr<char[]> room;  // for the rests written for this block
+  char* written = nullptr;       // the end of those written so far
+  std::array<NewRest, kBlockRows> toKeep;
+  int newRests = 0;
 };
 
 RowWriter::RowWriter(const TextEncoding& encoding, const CharacterNames& names,
@@ -130,7 +149,7 @@ RowWriter::RowWriter(const TextEncoding& encoding, const CharacterNames& names,
     heads[byte] = Prepare([&](OutputBuffer& out) { WriteHead(byte, out); });
   }
   MeasureRooms(std::ranges::max(heads, {}, &Piece::length).length);
-  std::array<Piece, 512> rests;
+  std::array<Piece, kPreparedRests> rests;
   for (int value = 0; value < 256; ++value) {
     const auto byte = static_cast<std::uint8_t>(value);
     rests[byte] = Prepare([&](OutputBuffer& out) { WriteCharacterRest(byte, out); });
@@ -140,9 +159,9 @@ RowWriter::RowWriter(const TextEncoding& encoding, const CharacterNames& names,
   // The texts are complete, so views of them stay valid.
   const auto view = [this](Piece piece) { return TextOf(piece); };
   std::ranges::transform(heads, heads_.begin(), view);
-  std::ranges::transform(rests, preparedRests_.begin(), view);
   tails_.emplace(keptEnd_);
   block_ = std::make_unique<Block>(kBlockRows * tailRoom_);
+  std::ranges::transform(rests, block_->rests.begin(), view);
 }
 
 RowWriter::~RowWriter() = default;
@@ -174,7 +193,8 @@ void RowWriter::MeasureRooms(std::size_t longestHead) {
   tailRoom_ = std::max(continuedRest,
                        longestHead + longestCell * longestEscape_ + kCopyBlock + rowEndRoom_) +
               kCopyBlock;
-  keptEnd_ = kKeptCharacterText + codePointSeparator_.length + kCodePointText + rowEnd_.length;
+  keptEnd_ = longestHead + kKeptCharacterText + codePointSeparator_.length + kCodePointText +
+             rowEnd_.length;
   longestRow_ = style_.rowStart.size() + kNumberCellMax + tailRoom_ + 2 * kCopyBlock;
 }
 
@@ -199,8 +219,29 @@ void RowWriter::Write(const ContentRows& rows, RowIndex first, RowCount count, O
     const int blockRows = static_cast<int>(std::min<RowCount>(kBlockRows, end - start));
     PrepareBlock(rows, start, blockRows, *block_);
     WriteBlock(blockRows, *block_, *position_, out);
+    KeepNewRests(*block_);
     start += blockRows;
   }
+}
+
+template <typename WriteStart>
+inline char* RowWriter::WriteRun(const Block& block, int first, int count, int lastDigit,
+                                 char* text, WriteStart writeStart) const {
+  // Held apart from the block, which the rows written could alias.
+  const std::uint8_t* bytes = block.bytes;
+  const std::uint64_t continued = block.continued;
+  const std::uint64_t longer = block.longer;
+  char digit = static_cast<char>('0' + lastDigit);
+  for (int i = first; i < first + count; ++i, ++digit) {
+    text = writeStart(text);
+    *text++ = digit;
+    const std::uint64_t prepared = (continued >> i & 1) << 8 | bytes[i];
+    // The block's own rest chosen without a branch, which text that mixes scripts would make
+    // unpredictable.
+    const std::uint64_t own = -(longer >> i & 1);
+    text = Copy(text, block.rests[prepared ^ ((prepared ^ (kPreparedRests + i)) & own)]);
+  }
+  return text;
 }
 
 void RowWriter::WriteBlock(int count, const Block& block, RowStart& position,
@@ -210,12 +251,19 @@ void RowWriter::WriteBlock(int count, const Block& block, RowStart& position,
     // Rows whose positions differ only in their last digit.
     const int run = std::min(count - i, 10 - position.LastDigit());
     const std::string_view allButLastDigit = position.AllButLastDigit();
-    char digit = static_cast<char>('0' + position.LastDigit());
-    for (const int runEnd = i + run; i < runEnd; ++i, ++digit) {
-      text = Copy(text, allButLastDigit);
-      *text++ = digit;
-      text = Copy(text, block.rests[i]);
+    if (allButLastDigit.size() <= kCopyBlock) {
+      // Copied from the processor's registers: the same for every row of the run.
+      std::array<char, kCopyBlock> start;
+      std::memcpy(start.data(), allButLastDigit.data(), kCopyBlock);
+      text = WriteRun(block, i, run, position.LastDigit(), text, [&](char* out) {
+        std::memcpy(out, start.data(), kCopyBlock);
+        return out + allButLastDigit.size();
+      });
+    } else {
+      text = WriteRun(block, i, run, position.LastDigit(), text,
+                      [&](char* out) { return Copy(out, allButLastDigit); });
     }
+    i += run;
     position.Advance(run);
   }
   out.Commit(text);
@@ -226,10 +274,8 @@ void RowWriter::PrepareBlock(const ContentRows& rows, RowIndex start, int count,
   const auto lookAhead =
       static_cast<int>(std::min<RowCount>(count + kLongestCharacter - 1, rows.BytesEnd() - start));
   const std::uint64_t continued = rows.TagMask(start, lookAhead);
-  const std::uint8_t* bytes = rows.BytesAt(start);
-  for (int i = 0; i < count; ++i) {
-    block.rests[i] = preparedRests_[(continued >> i & 1) << 8 | bytes[i]];
-  }
+  block.bytes = rows.BytesAt(start);
+  block.continued = continued;
   // Rows that start a character the next row continues, and the first row, which could hold a
   // byte-order mark.
   std::uint64_t longer = ~continued & continued >> 1 & LowBits(count);
@@ -237,32 +283,45 @@ void RowWriter::PrepareBlock(const ContentRows& rows, RowIndex start, int count,
   // In a set with state, the same bytes read as other characters after a shift: every character
   // is written from its row.
   if (stateful_) longer = ~continued & LowBits(count);
-  char* room = block.room.get();
+  block.longer = longer;
+  block.written = block.room.get();
+  block.newRests = 0;
   for (; longer != 0; longer &= longer - 1) {
     const int i = std::countr_zero(longer);
     const int length = 1 + std::countr_one(continued >> (i + 1));
-    block.rests[i] = WriteLongerRest(rows, start + i, length, room);
-    room += block.rests[i].size();
+    block.rests[kPreparedRests + i] = LongerRest(rows, start + i, length, block);
   }
 }
 
-inline std::string_view RowWriter::WriteLongerRest(const ContentRows& rows, RowIndex row,
-                                                   int length, char* room) {
-  char* end = Copy(room, heads_[rows.ByteAt(row)]);
-  const std::uint32_t bytes = BytesOf(rows, row, length);
+inline std::string_view RowWriter::LongerRest(const ContentRows& rows, RowIndex row, int length,
+                                              Block& block) {
+  // The first row's may be a byte-order mark's label, which no other row shows.
   const bool keeps = row != 0 && !stateful_;
-  const std::string_view kept = keeps ? tails_->Find(bytes, length) : std::string_view();
-  if (!kept.empty()) {
-    end = Copy(end, kept);
-  } else {
-    std::string cell;
-    const CellCodePoints codePoints = rows.AppendCharacterCell(row, cell);
-    char* rowEnd = end;
-    end = WriteCharacterEnd(cell, codePoints, end);
-    // The first row's end may be a byte-order mark's label, which no other row shows.
-    if (keeps) tails_->Store(bytes, length, std::string_view(rowEnd, end - rowEnd));
+  const std::uint32_t bytes = keeps ? BytesOf(rows, row, length) : 0;
+  if (keeps) {
+    const std::string_view kept = tails_->Find(bytes, length);
+    if (!kept.empty()) return kept;
   }
+  const std::string_view rest = WriteLongerRest(rows, row, block.written);
+  block.written += rest.size();
+  if (keeps) block.toKeep[block.newRests++] = {bytes, length, rest};
+  return rest;
+}
+
+std::string_view RowWriter::WriteLongerRest(const ContentRows& rows, RowIndex row,
+                                            char* room) const {
+  char* end = Copy(room, heads_[rows.ByteAt(row)]);
+  std::string cell;
+  const CellCodePoints codePoints = rows.AppendCharacterCell(row, cell);
+  end = WriteCharacterEnd(cell, codePoints, end);
   return {room, static_cast<std::size_t>(end - room)};
+}
+
+void RowWriter::KeepNewRests(const Block& block) {
+  for (int i = 0; i < block.newRests; ++i) {
+    const Block::NewRest& rest = block.toKeep[i];
+    tails_->Store(rest.bytes, rest.length, rest.text);
+  }
 }
 
 inline std::uint32_t RowWriter::BytesOf(const ContentRows& rows, RowIndex row, int length) {

@@ -33,7 +33,7 @@ struct RowStyle {
 // A row is its start, its position and its rest, which depends only on the bytes of its
 // character (but on the first row, which could hold a byte-order mark). The rest of a row that
 // continues a character, or of a one-byte character, is prepared for each byte value, and so is
-// the head of a row, its cells before the character cell; the ends of the rows of characters of
+// the head of a row, its cells before the character cell; the rests of the rows of characters of
 // two to four bytes are decoded once and kept in a RowTailCache. Rows go out a block at a time:
 // first the rests of the block's rows are chosen, then the rows are written one after the other
 // by a loop without a branch on the kind of row, which random bytes would make the processor
@@ -71,14 +71,23 @@ class RowWriter {
     return {texts_.data() + piece.offset, piece.length};
   }
 
-  // Chooses the rests of the `count` rows from `start`, writing those that are not prepared into
-  // the block.
+  // Finds the rests of the `count` rows from `start` that are not prepared for their byte,
+  // writing those that are not kept either into the block.
   void PrepareBlock(const ContentRows& rows, RowIndex start, int count, Block& block);
   // Writes the rows that PrepareBlock prepared.
   void WriteBlock(int count, const Block& block, RowStart& position, OutputBuffer& out) const;
-  // The rest of the row of a character of `length` bytes that starts at `row`, written at `room`
-  // (which has tailRoom_ bytes).
-  std::string_view WriteLongerRest(const ContentRows& rows, RowIndex row, int length, char* room);
+  // Writes `count` rows of the block from `first`, whose positions are what `writeStart` writes
+  // followed by `lastDigit` counted on.
+  template <typename WriteStart>
+  char* WriteRun(const Block& block, int first, int count, int lastDigit, char* text,
+                 WriteStart writeStart) const;
+  // Keeps the rests that PrepareBlock wrote, once their block is written.
+  void KeepNewRests(const Block& block);
+  // The rest of the row of a character of `length` bytes that starts at `row`: the kept one, or
+  // else one written into the block.
+  std::string_view LongerRest(const ContentRows& rows, RowIndex row, int length, Block& block);
+  // The same, written at `room` (which has tailRoom_ bytes).
+  std::string_view WriteLongerRest(const ContentRows& rows, RowIndex row, char* room) const;
   // The `length` bytes from `row`, the first one lowest.
   static std::uint32_t BytesOf(const ContentRows& rows, RowIndex row, int length);
 
@@ -101,11 +110,8 @@ class RowWriter {
   Piece codePointSeparator_;
   Piece rowEnd_;
   std::array<std::string_view, 256> heads_;
-  // The rest of the row of a one-byte character, then of a row that continues a character, for
-  // each byte value.
-  std::array<std::string_view, 512> preparedRests_;
   std::size_t tailRoom_ = 0;    // the longest rest of a row after the position
-  std::size_t keptEnd_ = 0;     // the longest end of a row that a RowTailCache keeps
+  std::size_t keptEnd_ = 0;     // the longest rest of a row that a RowTailCache keeps
   std::size_t longestRow_ = 0;  // the room a row may take, copied blocks included
   std::optional<RowTailCache> tails_;
   std::unique_ptr<Block> block_;
