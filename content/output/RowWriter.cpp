@@ -17,12 +17,14 @@ constexpr std::size_t kPreparingBlock = 256;
 // RowTailCache.
 constexpr int kLongestCharacter = RowTailCache::kLongestKey;
 static_assert(kLongestCharacter == ContentRows::kLookAhead + 1);
-// Rows written as one block: with the rows after them that tell how long their last character
-// is, they fit in 64 bits.
-constexpr int kBlockRows = 64 - kLongestCharacter;
+// The rows of a mask of TagMask's, and those written as one block: with the rows after them that
+// tell how long their last character is, they fit in one mask.
+constexpr int kMaskRows = 64;
+constexpr int kBlockRows = kMaskRows - kLongestCharacter;
 // The rest of the row of a one-byte character, then of a row that continues a character, for
 // each byte value.
-constexpr std::size_t kPreparedRests = 512;
+constexpr std::size_t kContinuedRests = 256;
+constexpr std::size_t kPreparedRests = 2 * kContinuedRests;
 // One code point in UTF-8.
 constexpr std::size_t kCharacterText = 4;
 // The character cells of rows kept in a RowTailCache: most characters show no more, and small
@@ -41,6 +43,69 @@ char* Copy(char* out, std::string_view text) {
   return out + text.size();
 }
 
+// The start and position of the rows of a run, whose positions differ only in their last digit,
+// when they take no more than a vector of the processor: held in it and counted on by one
+// addition a row.
+class CountedStart {
+ public:
+  static constexpr std::size_t kLongest = 16;
+
+  // The first row's, which can be read in a whole copy block.
+  explicit CountedStart(std::string_view first) : length_(first.size()) {
+    // Filled as arrays: an element of a vector chosen at run time would keep it in memory.
+    std::array<char, kLongest> bytes;
+    std::memcpy(bytes.data(), first.data(), kLongest);
+    text_ = std::bit_cast<Vector>(bytes);
+    bytes.fill(0);
+    bytes[length_ - 1] = 1;
+    nextDigit_ = std::bit_cast<Vector>(bytes);
+  }
+  char* Write(char* out) {
+    *reinterpret_cast<UnalignedVector*>(out) = text_;
+    text_ += nextDigit_;
+    return out + length_;
+  }
+
+ private:
+  using Vector = char __attribute__((vector_size(kLongest)));
+  // Written anywhere, as a memcpy would, without taking the vector out of its register.
+  using UnalignedVector = char __attribute__((vector_size(kLongest), aligned(1), may_alias));
+  Vector text_;
+  Vector nextDigit_;
+  std::size_t length_;
+};
+
+// The same for longer ones: every digit but the last copied, then the last.
+class CopiedStart {
+ public:
+  explicit CopiedStart(std::string_view first)
+      : allButLastDigit_(first.substr(0, first.size() - 1)), digit_(first.back()) {}
+  char* Write(char* out) {
+    out = Copy(out, allButLastDigit_);
+    *out++ = digit_++;
+    return out;
+  }
+
+ private:
+  std::string_view allButLastDigit_;
+  char digit_;
+};
+
+// The `count` bytes from `bytes` (up to kMaskRows) widened to 16 bits, sixteen at a time; zeros
+// past them.
+void WidenBytes(const std::uint8_t* bytes, int count, std::array<std::uint16_t, kMaskRows>& wide) {
+  using Bytes = std::uint8_t __attribute__((vector_size(16)));
+  using Wide = std::uint16_t __attribute__((vector_size(32)));
+  std::array<std::uint8_t, kMaskRows> copy{};
+  std::memcpy(copy.data(), bytes, static_cast<std::size_t>(count));
+  for (std::size_t i = 0; i < copy.size(); i += 16) {
+    Bytes sixteen;
+    std::memcpy(&sixteen, copy.data() + i, sizeof sixteen);
+    const Wide widened = __builtin_convertvector(sixteen, Wide);
+    std::memcpy(wide.data() + i, &widened, sizeof widened);
+  }
+}
+
 std::size_t Longest(const CellEscapes& texts) {
   std::size_t longest = 0;
   for (const std::string& text : texts) longest = std::max(longest, text.size());
@@ -50,8 +115,8 @@ std::size_t Longest(const CellEscapes& texts) {
 }  // namespace
 
 // The start of a row and its position in decimal, counted up instead of divided out for every
-// row. Rows go out in runs whose positions differ only in their last digit, which the writer keeps
-// itself: the rest of the text is written by one copy and does not change within a run.
+// row. Rows go out in runs whose positions differ only in their last digit, which the writer
+// counts on itself (CountedStart, CopiedStart): the rest of the text does not change within a run.
 class RowWriter::RowStart {
  public:
   RowStart(std::string_view start, std::int64_t position)
@@ -65,16 +130,18 @@ class RowWriter::RowStart {
   }
 
   std::int64_t Position() const { return position_; }
-  // The start and every digit but the last, which can be read in whole copy blocks.
-  std::string_view AllButLastDigit() const { return {text_.data(), length_ - 1}; }
+  // The start and the position, which can be read in whole copy blocks.
+  std::string_view Text() const { return {text_.data(), length_}; }
   int LastDigit() const { return last_; }
   // Counts `rows` rows on, no further than to the next multiple of ten.
   void Advance(int rows) {
     position_ += rows;
     last_ += rows;
-    if (last_ < 10) return;
-    last_ = 0;
-    CarryIntoTens();
+    if (last_ == 10) {
+      last_ = 0;
+      CarryIntoTens();
+    }
+    text_[length_ - 1] = static_cast<char>('0' + last_);
   }
 
  private:
@@ -110,14 +177,12 @@ struct RowWriter::Block {
 
   explicit Block(std::size_t room) : room(std::make_unique_for_overwrite<char[]>(room)) {}
 
-  const std::uint8_t* bytes = nullptr;  // of the block's rows
-  std::uint64_t continued = 0;          // rows that continue a character, as TagMask gives them
-  std::uint64_t longer = 0;             // rows whose rests are not prepared for their byte
-  // The rests prepared for each byte value, then those of the rows of the block that `longer`
-  // tells, each at kPreparedRests + its row in the block.
+  // The rests prepared for each byte value, then those of the rows of the block that are not,
+  // each at kPreparedRests + its row in the block.
   std::array<std::string_view, kPreparedRests + kBlockRows> rests;
-  std::unique_ptr<char[]> room;  // for the rests written for this block
-  char* written = nullptr;       // the end of those written so far
+  std::array<std::uint16_t, kMaskRows> choices;  // the rest of each row of the block
+  std::unique_ptr<char[]> room;                  // for the rests written for this block
+  char* written = nullptr;                       // the end of those written so far
   std::array<NewRest, kBlockRows> toKeep;
   int newRests = 0;
 };
@@ -153,7 +218,8 @@ RowWriter::RowWriter(const TextEncoding& encoding, const CharacterNames& names,
   for (int value = 0; value < 256; ++value) {
     const auto byte = static_cast<std::uint8_t>(value);
     rests[byte] = Prepare([&](OutputBuffer& out) { WriteCharacterRest(byte, out); });
-    rests[256 + byte] = Prepare([&](OutputBuffer& out) { WriteContinuedRest(byte, out); });
+    rests[kContinuedRests + byte] =
+        Prepare([&](OutputBuffer& out) { WriteContinuedRest(byte, out); });
   }
   texts_.append(kCopyBlock, '\0');
   // The texts are complete, so views of them stay valid.
@@ -224,22 +290,12 @@ void RowWriter::Write(const ContentRows& rows, RowIndex first, RowCount count, O
   }
 }
 
-template <typename WriteStart>
-inline char* RowWriter::WriteRun(const Block& block, int first, int count, int lastDigit,
-                                 char* text, WriteStart writeStart) const {
-  // Held apart from the block, which the rows written could alias.
-  const std::uint8_t* bytes = block.bytes;
-  const std::uint64_t continued = block.continued;
-  const std::uint64_t longer = block.longer;
-  char digit = static_cast<char>('0' + lastDigit);
-  for (int i = first; i < first + count; ++i, ++digit) {
-    text = writeStart(text);
-    *text++ = digit;
-    const std::uint64_t prepared = (continued >> i & 1) << 8 | bytes[i];
-    // The block's own rest chosen without a branch, which text that mixes scripts would make
-    // unpredictable.
-    const std::uint64_t own = -(longer >> i & 1);
-    text = Copy(text, block.rests[prepared ^ ((prepared ^ (kPreparedRests + i)) & own)]);
+template <typename Start>
+inline char* RowWriter::WriteRun(const Block& block, int first, int count, Start start,
+                                 char* text) const {
+  for (int i = first; i < first + count; ++i) {
+    text = start.Write(text);
+    text = Copy(text, block.rests[block.choices[i]]);
   }
   return text;
 }
@@ -250,19 +306,10 @@ void RowWriter::WriteBlock(int count, const Block& block, RowStart& position,
   for (int i = 0; i < count;) {
     // Rows whose positions differ only in their last digit.
     const int run = std::min(count - i, 10 - position.LastDigit());
-    const std::string_view allButLastDigit = position.AllButLastDigit();
-    if (allButLastDigit.size() <= kCopyBlock) {
-      // Copied from the processor's registers: the same for every row of the run.
-      std::array<char, kCopyBlock> start;
-      std::memcpy(start.data(), allButLastDigit.data(), kCopyBlock);
-      text = WriteRun(block, i, run, position.LastDigit(), text, [&](char* out) {
-        std::memcpy(out, start.data(), kCopyBlock);
-        return out + allButLastDigit.size();
-      });
-    } else {
-      text = WriteRun(block, i, run, position.LastDigit(), text,
-                      [&](char* out) { return Copy(out, allButLastDigit); });
-    }
+    const std::string_view first = position.Text();
+    text = first.size() <= CountedStart::kLongest
+               ? WriteRun(block, i, run, CountedStart(first), text)
+               : WriteRun(block, i, run, CopiedStart(first), text);
     i += run;
     position.Advance(run);
   }
@@ -270,12 +317,16 @@ void RowWriter::WriteBlock(int count, const Block& block, RowStart& position,
 }
 
 void RowWriter::PrepareBlock(const ContentRows& rows, RowIndex start, int count, Block& block) {
-  // With the rows after the block, which tell how long its last characters are.
+  // With the rows after the block, which tell how long their last characters are.
   const auto lookAhead =
       static_cast<int>(std::min<RowCount>(count + kLongestCharacter - 1, rows.BytesEnd() - start));
   const std::uint64_t continued = rows.TagMask(start, lookAhead);
-  block.bytes = rows.BytesAt(start);
-  block.continued = continued;
+  const std::uint8_t* bytes = rows.BytesAt(start);
+  // The rests of one-byte characters, then those of rows that continue a character.
+  WidenBytes(bytes, count, block.choices);
+  for (std::uint64_t rows = continued & LowBits(count); rows != 0; rows &= rows - 1) {
+    block.choices[std::countr_zero(rows)] += kContinuedRests;
+  }
   // Rows that start a character the next row continues, and the first row, which could hold a
   // byte-order mark.
   std::uint64_t longer = ~continued & continued >> 1 & LowBits(count);
@@ -283,13 +334,13 @@ void RowWriter::PrepareBlock(const ContentRows& rows, RowIndex start, int count,
   // In a set with state, the same bytes read as other characters after a shift: every character
   // is written from its row.
   if (stateful_) longer = ~continued & LowBits(count);
-  block.longer = longer;
   block.written = block.room.get();
   block.newRests = 0;
   for (; longer != 0; longer &= longer - 1) {
     const int i = std::countr_zero(longer);
     const int length = 1 + std::countr_one(continued >> (i + 1));
     block.rests[kPreparedRests + i] = LongerRest(rows, start + i, length, block);
+    block.choices[i] = static_cast<std::uint16_t>(kPreparedRests + i);
   }
 }
 

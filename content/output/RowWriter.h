@@ -76,11 +76,9 @@ class RowWriter {
   void PrepareBlock(const ContentRows& rows, RowIndex start, int count, Block& block);
   // Writes the rows that PrepareBlock prepared.
   void WriteBlock(int count, const Block& block, RowStart& position, OutputBuffer& out) const;
-  // Writes `count` rows of the block from `first`, whose positions are what `writeStart` writes
-  // followed by `lastDigit` counted on.
-  template <typename WriteStart>
-  char* WriteRun(const Block& block, int first, int count, int lastDigit, char* text,
-                 WriteStart writeStart) const;
+  // Writes `count` rows of the block from `first`, whose starts and positions `start` writes.
+  template <typename Start>
+  char* WriteRun(const Block& block, int first, int count, Start start, char* text) const;
   // Keeps the rests that PrepareBlock wrote, once their block is written.
   void KeepNewRests(const Block& block);
   // The rest of the row of a character of `length` bytes that starts at `row`: the kept one, or
