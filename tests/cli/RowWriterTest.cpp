@@ -1,6 +1,7 @@
 // The bulk row path against the cells the window asks for one at a time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
@@ -169,6 +170,25 @@ TEST(RowWriter, WritesTheCellsOfTheRowSourceForLargeRandomData) {
     ASSERT_EQ(Parsed(Written(rows, 0, rows.Count(), 1 << 16)), CellsOf(rows, 0, rows.Count()))
         << encoding->InternetName() << ", " << data.size() << " bytes";
   }
+}
+
+TEST(RowWriter, WritesKeptRowsThatCharactersOfOneBlockTakeFromEachOther) {
+  // Every character of three bytes in a random order, then in the reverse order: there, the last
+  // of the characters kept in one place finds its row kept, and another, a few rows on in the same
+  // block, takes the place while the rows before it still show the first one's row.
+  std::vector<std::string> characters;
+  for (char32_t c = 0x800; c <= 0xFFFF; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    characters.push_back({static_cast<char>(0xE0 | c >> 12),
+                          static_cast<char>(0x80 | (c >> 6 & 0x3F)),
+                          static_cast<char>(0x80 | (c & 0x3F))});
+  }
+  std::shuffle(characters.begin(), characters.end(), std::mt19937(5));
+  std::string bytes;
+  for (const std::string& character : characters) bytes += character;
+  for (auto c = characters.rbegin(); c != characters.rend(); ++c) bytes += *c;
+  const ContentRows rows(Text::FromBytes(bytes, nullptr), Encodings::UTF8(), kNames);
+  ASSERT_EQ(Parsed(Written(rows, 0, rows.Count(), 1 << 16)), CellsOf(rows, 0, rows.Count()));
 }
 
 TEST(RowWriter, WritesTheCellsOfSetsReadThroughTheirConverter) {
