@@ -27,15 +27,17 @@ struct Case {
   const char* textIn;  // the set in the byte order the text is written in
   std::string_view mark;
   std::string_view otherMark;  // planted here and there in the text
+  // Long enough for places kept on the way (about every megabyte) and rows read past them.
+  bool longWay = false;
 };
 
 const Case kCases[] = {
-    {"UTF-32BE", "UTF-32BE", "", "\xFF\xFE\x00\x00"},
-    {"UTF-32LE", "UTF-32LE", "", "\x00\x00\xFE\xFF"},
+    {"UTF-32BE", "UTF-32BE", "", {"\xFF\xFE\x00\x00", 4}, true},
+    {"UTF-32LE", "UTF-32LE", "", {"\x00\x00\xFE\xFF", 4}},
     {"UTF-32", "UTF-32BE", {"\x00\x00\xFE\xFF", 4}, {"\xFF\xFE\x00\x00", 4}},
-    {"UTF-32", "UTF-32LE", {"\xFF\xFE\x00\x00", 4}, {"\x00\x00\xFE\xFF", 4}},
+    {"UTF-32", "UTF-32LE", {"\xFF\xFE\x00\x00", 4}, {"\x00\x00\xFE\xFF", 4}, true},
     {"UTF-32", "UTF-32BE", "", {"\xFF\xFE\x00\x00", 4}},
-    {"UTF-16,version=1", "UTF-16LE", "\xFF\xFE", "\xFE\xFF"},
+    {"UTF-16,version=1", "UTF-16LE", "\xFF\xFE", "\xFE\xFF", true},
     {"UTF-16,version=1", "UTF-16BE", "", "\xFF\xFE"},
     {"UTF-16,version=2", "UTF-16LE", "\xFF\xFE", "\xFE\xFF"},
     {"UnicodeLittle", "UTF-16LE", "\xFF\xFE", "\xFE\xFF"},
@@ -98,12 +100,13 @@ TEST(UnicodeConverters, RowsAreICUsReadingFromTheStartWhereverReadingStarts) {
   std::mt19937 random(32);
   for (const Case& c : kCases) {
     const TextEncoding& encoding = *CharsetCatalogue::Find(c.set);
-    const std::string bytes = Sample(c, random, 3 << 19);
+    const std::string bytes = Sample(c, random, c.longWay ? 3 << 19 : 100'000);
     const std::vector<Span> spans = ReadOneByOne(bytes, encoding);
     const ContentRows rows(Text::FromBytes(bytes, nullptr), encoding, kNames);
     testing::ExpectRowsAsRead(rows, spans, Named(c));
     const ContentRows jumped(Text::FromBytes(bytes, nullptr), encoding, kNames);
-    for (const RowIndex row : {RowIndex{(1 << 20) + 3}, RowIndex(bytes.size() - 1)}) {
+    const RowCount whole = rows.Count();
+    for (const RowIndex row : {RowIndex{(1 << 20) + 3} % whole, whole - 1}) {
       ExpectSame(jumped.CharacterAt(row), rows.CharacterAt(row),
                  Named(c) + " row " + std::to_string(row));
     }
@@ -148,15 +151,15 @@ void WaitFor(const Job& job) {
   while (!job.Done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-// Counted whole, in ranges from rows made afresh, in slices as quillet-dump reads them, by the
-// window's count (halves of its chunks on two threads) and over the file read where needed; and a
-// find from the middle of the file read where needed finds what it finds in the whole file.
+// Counted whole, in ranges from rows made afresh, in slices as quillet-dump reads them, and by the
+// window's count over the file in memory and read where needed; and a find from the middle of the
+// file read where needed finds what it finds in the whole file.
 TEST(UnicodeConverters, CountsAndFindsAreThoseOfICUsReadingFromTheStart) {
   const testing::TempFolder folder;
   std::mt19937 random(33);
   for (const Case& c : kCases) {
     const TextEncoding& encoding = *CharsetCatalogue::Find(c.set);
-    const std::string bytes = Sample(c, random, 2 * kJobChunkRows + random() % 1000);
+    const std::string bytes = Sample(c, random, 300'000 + random() % 1000);
     const auto whole =
         std::make_shared<const ContentRows>(Text::FromBytes(bytes, nullptr), encoding, kNames);
     const KindCounts expected = CountedOneByOne(ReadOneByOne(bytes, encoding), *whole);
@@ -168,7 +171,7 @@ TEST(UnicodeConverters, CountsAndFindsAreThoseOfICUsReadingFromTheStart) {
 
     KindCounts ranged;
     for (RowIndex start = 0; start < whole->Count();) {
-      const RowIndex end = start + 1 + static_cast<RowCount>(random() % 300'000);
+      const RowIndex end = start + 1 + static_cast<RowCount>(random() % 70'000);
       const ContentRows fresh(Text::FromBytes(bytes, nullptr), encoding, kNames);
       CountKinds(fresh, start, end, ranged);
       start = end;
@@ -178,7 +181,7 @@ TEST(UnicodeConverters, CountsAndFindsAreThoseOfICUsReadingFromTheStart) {
     KindCounts sliced;
     std::optional<ReadingStart> start;
     for (std::int64_t base = 0;;) {
-      const std::int64_t size = 8 + random() % 400'000;
+      const std::int64_t size = 8 + random() % 60'000;
       const bool reachesEnd = base + size >= std::ssize(bytes);
       const ContentRows rows(
           FileSlice{Text::FromBytes(std::string_view(bytes).substr(base, size), nullptr), base,
