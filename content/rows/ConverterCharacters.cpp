@@ -133,6 +133,14 @@ std::optional<ReadingStart> ConverterCharacters::StartBetween(std::int64_t from,
   // Without state, any piece's start is a start afresh.
   if (!encoding_.Stateful()) return ReadingStart{at, std::make_shared<PieceReader>(encoding_)};
   const std::lock_guard lock(mutex_);
+  if (auto start = StateAt(at)) return start;
+  // Past a piece that makes no character the converter may still hold its bytes, which only the
+  // bytes after it told apart (a high surrogate that no low one follows): its start is between.
+  if (before->position != at && before->position >= from) return StateAt(before->position);
+  return std::nullopt;
+}
+
+std::optional<ReadingStart> ConverterCharacters::StateAt(std::int64_t at) const {
   const std::optional<ReadingStart> start = StartBefore(at, base_);
   if (!start) return std::nullopt;
   if (start->position == at) return start;

@@ -65,6 +65,9 @@ class ConverterCharacters {
   struct Window;
   const Window* WindowFor(std::int64_t position) const;
   std::shared_ptr<const Window> Read(std::int64_t position) const;
+  // In a set with state, the converter's state at the start of the piece at `at`, read again
+  // from the place before; none where it still holds bytes there. Requires mutex_.
+  std::optional<ReadingStart> StateAt(std::int64_t at) const;
   // Not before `floor`.
   std::optional<ReadingStart> StartBefore(std::int64_t position, std::int64_t floor) const;
   // Read [at, stop) of a long way in a set without state, keeping a place to start at its end;

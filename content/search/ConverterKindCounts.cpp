@@ -153,7 +153,6 @@ std::optional<RowIndex> ReadingStartFor(const ContentRows& rows, RowIndex from) 
 RowIndex CountConvertedUnits(const ContentRows& rows, RowIndex from, RowIndex to,
                              CharacterKinds kinds, KindCounts& counts) {
   ConvertedUnits converter(rows.Encoding());
-  if (!converter.ReadsAfreshAtAnyPiece()) return from;
   const std::optional<RowIndex> start = ReadingStartFor(rows, from);
   if (!start) return from;
   const RowIndex readEnd = std::min(rows.BytesEnd(), to + kFinished);

@@ -19,8 +19,18 @@ struct CatalogueEntry {
   std::unique_ptr<TextEncoding> made;  // for sets other than the five, once asked for
 };
 
+// Sets where no byte can be read without what came before it. Besides escape sequences and
+// shifts: ICU reads UTF-16 and UTF-32 a unit at a time from the start and never falls back in
+// step with the characters after a stray byte, and the converters that take their byte order
+// from a mark at the start (or require one there) read the rest in the order it set.
 bool IsStateful(UConverterType type) {
   switch (type) {
+    case UCNV_UTF16:
+    case UCNV_UTF16_BigEndian:
+    case UCNV_UTF16_LittleEndian:
+    case UCNV_UTF32:
+    case UCNV_UTF32_BigEndian:
+    case UCNV_UTF32_LittleEndian:
     case UCNV_EBCDIC_STATEFUL:
     case UCNV_ISO_2022:
     case UCNV_HZ:
@@ -140,7 +150,9 @@ class Catalogue {
     const auto taken = [&name](const auto& entry) { return SameName(entry->info.name, name); };
     if (std::any_of(entries_.begin(), entries_.end(), taken)) name = converterName;
     auto entry = std::make_unique<CatalogueEntry>();
-    entry->info = {name, Aliases(converterName, name), IsStateful(type)};
+    // The five are read without their converters.
+    const bool stateful = IsStateful(type) && OneOfTheFive(converterName) == nullptr;
+    entry->info = {name, Aliases(converterName, name), stateful};
     entry->converterName = converterName;
     entry->type = type;
     entries_.push_back(std::move(entry));

@@ -17,7 +17,8 @@ struct CharsetInfo {
   // order; never `name` again.
   std::vector<std::string> aliases;
   // Escape sequences or shifts change how the bytes after them read (ISO-2022, HZ, UTF-7,
-  // stateful EBCDIC...): no byte can be read without what came before it.
+  // stateful EBCDIC...), or a byte-order mark at the start, or a stray byte all those after it
+  // (the converters' UTF-16 and UTF-32): no byte can be read without what came before it.
   bool stateful = false;
 };
 

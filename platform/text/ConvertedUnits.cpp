@@ -60,11 +60,6 @@ ConvertedUnits::ConvertedUnits(const TextEncoding& encoding) : state_(std::make_
 
 ConvertedUnits::~ConvertedUnits() = default;
 
-bool ConvertedUnits::ReadsAfreshAtAnyPiece() const {
-  const UConverterType type = ucnv_getType(state_->converter.get());
-  return type != UCNV_UTF16 && type != UCNV_UTF32;
-}
-
 UnitsRead ConvertedUnits::Read(const std::uint8_t* begin, const std::uint8_t* end, bool last) {
   State& state = *state_;
   state.invalid.clear();

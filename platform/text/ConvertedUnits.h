@@ -36,11 +36,6 @@ class ConvertedUnits {
   ConvertedUnits(const ConvertedUnits&) = delete;
   ConvertedUnits& operator=(const ConvertedUnits&) = delete;
 
-  // Whether reading afresh from any piece's start reads as a reading from the start does, as in
-  // a set without state it should: not where the converter takes its byte order from a mark at
-  // the start (UTF-16 and UTF-32 with a mark), which a piece's start knows nothing of.
-  bool ReadsAfreshAtAnyPiece() const;
-
   // The bytes [begin, end), at most kMostBytes: those after the bytes the last call consumed, or
   // at first bytes that start where a piece does. With `last` the bytes end there, and a
   // character cut short is a piece that makes no character. Valid until the next call.

@@ -132,10 +132,7 @@ TEST(ConverterCounts, InEverySetWithoutStateAreThoseOfICUsReading) {
   int sets = 0;
   for (const CharsetInfo& info : CharsetCatalogue::All()) {
     const TextEncoding& encoding = CharsetCatalogue::EncodingOf(info);
-    if (encoding.GetKind() != TextEncoding::Kind::Converter || encoding.Stateful() ||
-        !ConvertedUnits(encoding).ReadsAfreshAtAnyPiece()) {
-      continue;
-    }
+    if (encoding.GetKind() != TextEncoding::Kind::Converter || encoding.Stateful()) continue;
     ++sets;
     const std::string bytes = Sample(encoding, random, 20'000);
     const ContentRows whole(Text::FromBytes(bytes, nullptr), encoding, kNames);
