@@ -5,8 +5,10 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/Exceptions.h"
 
@@ -45,6 +47,16 @@ bool StartsShift(std::uint8_t byte) { return byte == 0x1B || byte == 0x0E || byt
 struct PieceReader::State {
   UConverter* converter = nullptr;
   bool stateful = false;
+  // A set with state whose every escape sequence and shift begins with ESC, SO or SI (ISO-2022,
+  // stateful EBCDIC): no other byte changes how the next ones read.
+  bool shiftsByEscapes = false;
+  // In such a set, the first byte from `shiftFrom` on in the read in progress that begins an
+  // escape sequence or a shift.
+  std::int64_t shiftFrom = 0;
+  std::int64_t shiftAt = 0;
+  // There, where the open piece that makes no character ends: after the bytes the callback
+  // told, which may take a shift.
+  std::int64_t invalidEnd = std::numeric_limits<std::int64_t>::max();
   // Where the next piece starts: the first byte not in a piece yet.
   std::int64_t next = 0;
   std::vector<UChar> units;
@@ -110,6 +122,28 @@ struct PieceReader::State {
     return from;
   }
 
+  // In a set whose escape sequences and shifts begin with ESC, SO or SI, the first such byte
+  // after `from` in the read in progress, or where it ends; elsewhere, none.
+  std::int64_t ShiftAfter(std::int64_t from) {
+    if (!shiftsByEscapes) return std::numeric_limits<std::int64_t>::max();
+    from = std::max(from + 1, readPosition);
+    if (from < shiftFrom || from > shiftAt) {
+      const std::uint8_t* found = std::find_if(readBytes + (from - readPosition),
+                                               readBytes + (readEnd - readPosition), StartsShift);
+      shiftAt = readPosition + (found - readBytes);
+    }
+    shiftFrom = from;
+    return shiftAt;
+  }
+
+  // Closes the open piece where the next starts, or before the shifts between them: ICU gives
+  // the bytes of escape sequences and shifts between two pieces to the second.
+  void Close(BytePiece& piece, std::int64_t start) {
+    const bool character = piece.kind == PieceKind::kCharacter;
+    next = std::min(start, character ? ShiftAfter(piece.position) : invalidEnd);
+    piece.length = static_cast<std::int32_t>(next - piece.position);
+  }
+
   // Appends the pieces of units [0, count) of a call over the bytes from `position`, whose
   // consumed bytes end at `end`.
   // Where units from `unit` on reach the next one the callback wrote, or `count`.
@@ -123,13 +157,19 @@ struct PieceReader::State {
   // run ends.
   std::ptrdiff_t AddPlainPieces(std::int64_t position, std::ptrdiff_t unit, std::ptrdiff_t plainEnd,
                                 std::vector<BytePiece>& out) {
-    // Room for a piece a unit, written in place.
     const std::size_t openAt = out.size() - 1;
+    // Up to the next escape sequence or shift, before which each unit has a byte of its own.
+    const std::int64_t shift = ShiftAfter(out[openAt].position);
+    if (shift - out[openAt].position < plainEnd - unit) {
+      plainEnd = unit + static_cast<std::ptrdiff_t>(shift - out[openAt].position) + 1;
+    }
+    // Room for a piece a unit, written in place.
     out.resize(out.size() + static_cast<std::size_t>(plainEnd - unit));
     BytePiece* piece = out.data() + openAt;
     for (; unit < plainEnd && offsets[unit] >= 0 && !U16_IS_SURROGATE(units[unit]); ++unit) {
       const std::int64_t start = position + offsets[unit];
       if (start == piece->position) break;  // a second code point
+      if (start > shift) break;             // shifts between them
       piece->length = static_cast<std::int32_t>(start - piece->position);
       *++piece = {start, 0, PieceKind::kCharacter, {units[unit], 0}};
     }
@@ -146,7 +186,7 @@ struct PieceReader::State {
     std::size_t problem = 0;
     std::size_t open = out.size();  // the piece whose end the next start tells
     for (std::ptrdiff_t i = 0; i < count;) {
-      if (open < out.size()) {
+      if (open < out.size() && (out[open].kind == PieceKind::kCharacter || !shiftsByEscapes)) {
         i = AddPlainPieces(position, i, PlainEnd(problem, i, count), out);
         open = out.size() - 1;
         if (i == count) break;
@@ -173,19 +213,16 @@ struct PieceReader::State {
         if (out[open].codePoints[1] == 0) out[open].codePoints[1] = codePoint;
         continue;
       }
-      if (open < out.size()) {
-        out[open].length = static_cast<std::int32_t>(start - out[open].position);
-        next = start;
-      }
+      if (open < out.size()) Close(out[open], start);
       if (next < start) AddShifts(start, out);
       const PieceKind kind = invalid ? problems[problem].kind : PieceKind::kCharacter;
+      const bool told = invalid && shiftsByEscapes && problems[problem].length > 0;
+      invalidEnd =
+          told ? start + problems[problem].length : std::numeric_limits<std::int64_t>::max();
       open = out.size();
       out.push_back({start, 0, kind, {codePoint, 0}});
     }
-    if (open < out.size()) {
-      out[open].length = static_cast<std::int32_t>(end - out[open].position);
-      next = end;
-    }
+    if (open < out.size()) Close(out[open], end);
     problems.clear();
   }
 
@@ -230,15 +267,18 @@ struct PieceReader::State {
 
   // Bytes between characters may make none (escape sequences, shifts): a call for each
   // character tells where its bytes end, for the converter stops reading once its output is full.
-  void ReadEach(const std::uint8_t* begin, const std::uint8_t* end, bool flush,
-                std::vector<BytePiece>& out) {
+  // With `whileHeld`, only until the converter holds no byte; returns where the calls stopped.
+  const std::uint8_t* ReadEach(const std::uint8_t* begin, const std::uint8_t* end, bool flush,
+                               std::vector<BytePiece>& out, bool whileHeld = false) {
     const std::uint8_t* source = begin;
     for (std::ptrdiff_t count = 1; count > 0;) {
+      // Once the converter holds no byte, only a code point still waiting in it.
+      const std::uint8_t* stop = whileHeld && Pending() == 0 ? source : end;
       const std::int64_t callPosition = readPosition + (source - readBytes);
-      const std::uint8_t* after = Convert(source, end, 0, 1, flush, count);
+      const std::uint8_t* after = Convert(source, stop, 0, 1, flush && stop == end, count);
       if (count == 1 && U16_IS_LEAD(units[0])) {
         // The low surrogate waits in the converter.
-        after = Convert(after, end, 1, 1, flush, count);
+        after = Convert(after, stop, 1, 1, flush && stop == end, count);
         offsets[1] = offsets[0];
       }
       if (count == 0 || after != source || !JoinedToLast(count, out)) {
@@ -251,7 +291,21 @@ struct PieceReader::State {
       }
       source = after;
     }
-    AddShifts(readPosition + (end - readBytes) - Pending(), out);
+    AddShifts(readPosition + (source - readBytes) - Pending(), out);
+    return source;
+  }
+
+  // One call reads the bytes whole, as in a set without state; a character ends where the next
+  // starts, or at the escape sequence or shift before it. The converter keeps its state, and a
+  // character cut at the end, for the next read. Bytes it held are read a character at a time:
+  // reading them again after an invalid sequence, ICU tells wrong offsets for the characters
+  // after them in the same call.
+  void ReadBetweenShifts(const std::uint8_t* begin, const std::uint8_t* end, bool flush,
+                         std::vector<BytePiece>& out) {
+    shiftFrom = readEnd + 1;
+    if (Pending() > 0) begin = ReadEach(begin, end, flush, out, true);
+    ReadWhole(begin, end, flush, out);
+    AddShifts(readEnd - Pending(), out);
   }
 
   // The bytes [begin, end) at `position` in the file, after those read before.
@@ -260,6 +314,10 @@ struct PieceReader::State {
     readBytes = begin;
     readPosition = position;
     readEnd = position + (end - begin);
+    if (shiftsByEscapes) {
+      ReadBetweenShifts(begin, end, last, out);
+      return;
+    }
     if (stateful) {
       // A call for each character needs no bound on what it writes: the bytes go in one run.
       ReadEach(begin, end, last, out);
@@ -288,6 +346,14 @@ PieceReader::PieceReader(const TextEncoding& encoding)
   if (U_FAILURE(status)) {
     throw RuntimeException("The character set " + encoding.InternetName() + " is not available.");
   }
+  // Not ISO-2022-KR, whose double-byte mode takes a NUL for no character, nor the generic
+  // ISO-2022, which may switch to UTF-8.
+  const std::string_view name = ucnv_getName(state_->converter, &status);
+  const bool japaneseOrChinese = name.find("locale=ja") != std::string_view::npos ||
+                                 name.find("locale=zh") != std::string_view::npos;
+  const UConverterType type = ucnv_getType(state_->converter);
+  state_->shiftsByEscapes =
+      type == UCNV_EBCDIC_STATEFUL || (type == UCNV_ISO_2022 && japaneseOrChinese);
   state_->Listen();
 }
 
@@ -298,6 +364,7 @@ PieceReader::PieceReader(const PieceReader& other)
   UErrorCode status = U_ZERO_ERROR;
   state_->converter = ucnv_clone(other.state_->converter, &status);
   if (U_FAILURE(status)) throw RuntimeException("A character set's converter cannot be copied.");
+  state_->shiftsByEscapes = other.state_->shiftsByEscapes;
   state_->next = other.state_->next;
   state_->held = other.state_->held;
   state_->Listen();
