@@ -43,7 +43,9 @@ struct KindTables {
 };
 
 const KindTables& Tables() {
-  static const KindTables tables = [] {
+  // Never destroyed: a count or a find still running on its thread as the program exits goes on
+  // reading it.
+  static const KindTables& tables = *new KindTables([] {
     KindTables made;
     for (char32_t c = 0; c < kPlaneSize; ++c) {
       made.firstPlane[c] = KindsFromDatabase(c);
@@ -54,7 +56,7 @@ const KindTables& Tables() {
       if (kinds != kNonAscii) made.others.emplace_back(c, kinds);
     }
     return made;
-  }();
+  }());
   return tables;
 }
 

@@ -294,16 +294,17 @@ void CountUnitTallies(const ContentRows& rows, RowIndex from, RowIndex to, Chara
     tally.Add(FirstUnit(rows, start, count, stops, exact, lone), characters);
   };
   if (kinds & kNonAscii) {
-    static const UnitStops kFromEighty = [] {
+    // Never destroyed, as the tables of kinds are.
+    static const UnitStops& kFromEighty = *new UnitStops([] {
       std::bitset<0x10000> units;
       for (int unit = 0x80; unit < 0x10000; ++unit) units[unit] = true;
       return UnitStopsOf(units, false);
-    }();
+    }());
     add(counts.nonAscii, tallies.nonAscii, kFromEighty,
         [&](std::size_t i) { return !(IsLowSurrogate(unitAt(i)) && paired(i)); });
   }
   if (kinds & kInvalid) {
-    static const UnitStops kUnpaired = UnitStopsOf({}, true);
+    static const UnitStops& kUnpaired = *new UnitStops(UnitStopsOf({}, true));
     add(counts.invalid, tallies.unpaired, kUnpaired, [&](std::size_t i) {
       const char16_t unit = unitAt(i);
       if (IsLowSurrogate(unit)) return !paired(i);

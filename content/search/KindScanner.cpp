@@ -139,8 +139,10 @@ const KindScanner::Tables& KindScanner::SharedTables(const TextEncoding& encodin
                                                      bool asciiBytesAreCharacters,
                                                      AsciiCharacters ascii) {
   // A few kinds and sets at most in a run of the program: the tables are kept for good.
-  static std::mutex guard;
-  static std::map<std::string, std::unique_ptr<const Tables>> made;
+  // Never destroyed: a count or a find still running on its thread as the program exits goes on
+  // using them.
+  static std::mutex& guard = *new std::mutex;
+  static auto& made = *new std::map<std::string, std::unique_ptr<const Tables>>;
   const std::string key = encoding.InternetName() + '\0' + static_cast<char>(kinds) +
                           static_cast<char>(ascii) + static_cast<char>(asciiBytesAreCharacters);
   const std::lock_guard lock(guard);

@@ -454,13 +454,15 @@ std::bitset<256> BytesOf(std::uint16_t high, std::uint16_t low) {
 // The low bytes of units of the dense blocks, by their high byte.
 using DenseUnits = std::array<std::bitset<256>, 256>;
 const DenseUnits& Dense() {
-  static const DenseUnits dense = [] {
+  // Never destroyed: a count or a find still running on its thread as the program exits goes on
+  // reading it.
+  static const DenseUnits& dense = *new DenseUnits([] {
     DenseUnits made;
     for (const auto& [first, last] : kDenseBlocks) {
       for (int unit = first; unit <= last; ++unit) made[unit >> 8][unit & 0xFF] = true;
     }
     return made;
-  }();
+  }());
   return dense;
 }
 
