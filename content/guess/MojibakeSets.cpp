@@ -1,8 +1,6 @@
 #include "content/guess/MojibakeSets.h"
 
 #include <bitset>
-#include <memory>
-#include <vector>
 
 #include "content/rows/DecodedSequence.h"
 #include "platform/text/SystemConverter.h"
@@ -14,10 +12,9 @@ constexpr int kFirstLead = 0xC2;
 constexpr int kLastLead = 0xF4;
 
 const TextEncoding& Made(const char* name, const char* icuName) {
-  // Sets built once and kept for the program's life, as the catalogue's are.
-  static std::vector<std::unique_ptr<TextEncoding>> made;
-  made.push_back(std::make_unique<TextEncoding>(name, icuName));
-  return *made.back();
+  // Built once, for the table below, and never destroyed, as the catalogue's sets are not: a
+  // count still running on its thread as the program exits goes on reading them.
+  return *new TextEncoding(name, icuName);
 }
 
 }  // namespace

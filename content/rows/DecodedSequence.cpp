@@ -10,8 +10,10 @@ namespace {
 // "unassigned in Shift_JIS": made once for each set and reason, and kept, so that callers may
 // hold on to it as they hold on to the fixed phrases.
 std::string_view ConverterReason(std::string_view phrase, std::string_view setName) {
-  static std::mutex mutex;
-  static std::map<std::string, std::string, std::less<>> made;
+  // Never destroyed: a count or a find still running on its thread as the program exits goes on
+  // using them.
+  static std::mutex& mutex = *new std::mutex;
+  static auto& made = *new std::map<std::string, std::string, std::less<>>;
   std::string reason(phrase);
   reason += setName;
   const std::lock_guard lock(mutex);

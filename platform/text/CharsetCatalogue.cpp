@@ -170,7 +170,9 @@ class Catalogue {
 };
 
 Catalogue& TheCatalogue() {
-  static Catalogue catalogue;
+  // Never destroyed: a count or a find still running on its thread as the program exits goes on
+  // reading its sets.
+  static Catalogue& catalogue = *new Catalogue;
   return catalogue;
 }
 

@@ -239,28 +239,30 @@ std::string TextEncoding::EncodeText(std::string_view utf8) const {
   return bytes;
 }
 
+// The five sets are never destroyed, as the catalogue's are not: a count or a find still
+// running on its thread as the program exits goes on reading them.
 const TextEncoding& Encodings::ISOLatin1() {
-  static const TextEncoding encoding("ISO-8859-1", "ISO-8859-1");
+  static const TextEncoding& encoding = *new TextEncoding("ISO-8859-1", "ISO-8859-1");
   return encoding;
 }
 
 const TextEncoding& Encodings::MacRoman() {
-  static const TextEncoding encoding("macintosh", "macintosh");
+  static const TextEncoding& encoding = *new TextEncoding("macintosh", "macintosh");
   return encoding;
 }
 
 const TextEncoding& Encodings::UTF8() {
-  static const TextEncoding encoding("UTF-8", TextEncoding::Kind::UTF8);
+  static const TextEncoding& encoding = *new TextEncoding("UTF-8", TextEncoding::Kind::UTF8);
   return encoding;
 }
 
 const TextEncoding& Encodings::UTF16() {
-  static const TextEncoding encoding("UTF-16", TextEncoding::Kind::UTF16);
+  static const TextEncoding& encoding = *new TextEncoding("UTF-16", TextEncoding::Kind::UTF16);
   return encoding;
 }
 
 const TextEncoding& Encodings::WindowsLatin1() {
-  static const TextEncoding encoding("windows-1252", "windows-1252");
+  static const TextEncoding& encoding = *new TextEncoding("windows-1252", "windows-1252");
   return encoding;
 }
 

@@ -87,8 +87,10 @@ bool DrawsNoGlyphByDatabase(char32_t codePoint) {
 
 bool DrawsNoGlyph(char32_t codePoint) {
   // Cells are made by the million: the first plane from a table made once.
-  static const auto kFirstPlane = [] {
-    auto table = std::make_unique<std::bitset<0x10000>>();
+  // Never destroyed: a count or a find still running on its thread as the program exits goes
+  // on reading it.
+  static const auto* const kFirstPlane = [] {
+    auto* table = new std::bitset<0x10000>;
     for (char32_t c = 0; c < 0x10000; ++c) table->set(c, DrawsNoGlyphByDatabase(c));
     return table;
   }();
