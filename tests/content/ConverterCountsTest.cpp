@@ -16,6 +16,8 @@
 namespace quillet {
 namespace {
 
+using testing::CountedInRanges;
+using testing::CountedInSlices;
 using testing::Only;
 
 const SpaceNames kNames{"space", "non-breaking space"};
@@ -71,19 +73,6 @@ std::string Sample(const TextEncoding& encoding, std::mt19937& random, std::size
 
 // Counted in ranges of any length up to `longest` rows, one after another, from rows made afresh
 // each time as the window's count reads them.
-KindCounts CountedInRanges(const std::string& bytes, const TextEncoding& encoding,
-                           std::mt19937& random, RowCount longest) {
-  KindCounts ranged;
-  const RowCount count = std::ssize(bytes);
-  for (RowIndex start = 0; start < count;) {
-    const RowIndex end = start + 1 + static_cast<RowCount>(random() % longest);
-    const ContentRows fresh(Text::FromBytes(bytes, nullptr), encoding, kNames);
-    CountKinds(fresh, start, end, ranged);
-    start = end;
-  }
-  return ranged;
-}
-
 TEST(ConverterCounts, AreThoseOfICUsReadingWholeInRangesInSlicesAndKindByKind) {
   std::mt19937 random(1390);
   for (const char* name : kSets) {
@@ -97,25 +86,11 @@ TEST(ConverterCounts, AreThoseOfICUsReadingWholeInRangesInSlicesAndKindByKind) {
     CountKinds(whole, 0, whole.Count(), counts);
     ExpectEqual(counts, expected, name);
 
-    ExpectEqual(CountedInRanges(bytes, encoding, random, 70'000), expected,
+    ExpectEqual(CountedInRanges(bytes, encoding, kNames, random, 70'000), expected,
                 std::string(name) + " in ranges");
 
-    // Slices that go on where the one before stopped, as quillet-dump reads them.
-    KindCounts sliced;
-    std::optional<ReadingStart> start;
-    for (std::int64_t base = 0;;) {
-      const std::int64_t size = 8 + random() % 40'000;
-      const bool reachesEnd = base + size >= std::ssize(bytes);
-      const ContentRows rows(
-          FileSlice{Text::FromBytes(std::string_view(bytes).substr(base, size), nullptr), base,
-                    reachesEnd},
-          encoding, kNames, std::move(start));
-      CountKinds(rows, rows.FirstRow(), rows.Count(), sliced);
-      if (reachesEnd) break;
-      start = rows.ReadingStartBetween(rows.Count() - ContentRows::kLookBack, rows.Count());
-      base = std::max(base, rows.Count() - ContentRows::kLookBack);
-    }
-    ExpectEqual(sliced, expected, std::string(name) + " in slices");
+    ExpectEqual(CountedInSlices(bytes, encoding, kNames, random, 40'000), expected,
+                std::string(name) + " in slices");
 
     for (const int kinds : {kInvalid | 0, kControl | kBidi, kNonAscii | kInvisible}) {
       KindCounts some;
@@ -140,7 +115,7 @@ TEST(ConverterCounts, InEverySetWithoutStateAreThoseOfICUsReading) {
     KindCounts counts;
     CountKinds(whole, 0, whole.Count(), counts);
     ExpectEqual(counts, expected, info.name);
-    ExpectEqual(CountedInRanges(bytes, encoding, random, 5'000), expected,
+    ExpectEqual(CountedInRanges(bytes, encoding, kNames, random, 5'000), expected,
                 info.name + " in ranges");
   }
   EXPECT_GT(sets, 10);

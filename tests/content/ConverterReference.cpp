@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unicode/ucnv.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -88,6 +89,37 @@ void ExpectRowsAsRead(const ContentRows& rows, const std::vector<Span>& spans,
       EXPECT_EQ(character.codePoint, kNoCodePoint) << where << " row " << row;
       EXPECT_FALSE(character.invalid) << where << " row " << row;
     }
+  }
+}
+
+KindCounts CountedInRanges(const std::string& bytes, const TextEncoding& encoding,
+                           const SpaceNames& names, std::mt19937& random, RowCount longest) {
+  KindCounts ranged;
+  const RowCount count = std::ssize(bytes);
+  for (RowIndex start = 0; start < count;) {
+    const RowIndex end = start + 1 + static_cast<RowCount>(random() % longest);
+    const ContentRows fresh(Text::FromBytes(bytes, nullptr), encoding, names);
+    CountKinds(fresh, start, end, ranged);
+    start = end;
+  }
+  return ranged;
+}
+
+KindCounts CountedInSlices(const std::string& bytes, const TextEncoding& encoding,
+                           const SpaceNames& names, std::mt19937& random, std::int64_t longest) {
+  KindCounts sliced;
+  std::optional<ReadingStart> start;
+  for (std::int64_t base = 0;;) {
+    const std::int64_t size = 8 + static_cast<std::int64_t>(random() % longest);
+    const bool reachesEnd = base + size >= std::ssize(bytes);
+    const ContentRows rows(
+        FileSlice{Text::FromBytes(std::string_view(bytes).substr(base, size), nullptr), base,
+                  reachesEnd},
+        encoding, names, std::move(start));
+    CountKinds(rows, rows.FirstRow(), rows.Count(), sliced);
+    if (reachesEnd) return sliced;
+    start = rows.ReadingStartBetween(rows.Count() - ContentRows::kLookBack, rows.Count());
+    base = std::max(base, rows.Count() - ContentRows::kLookBack);
   }
 }
 

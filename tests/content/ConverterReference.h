@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/rows/ContentRows.h"
+#include "content/search/KindCounts.h"
 
 namespace quillet::testing {
 
@@ -29,6 +30,15 @@ std::vector<Span> ReadOneByOne(const std::string& bytes, const TextEncoding& enc
 // every row continues the piece it lies in.
 void ExpectRowsAsRead(const ContentRows& rows, const std::vector<Span>& spans,
                       const std::string& where);
+
+// The counts of `bytes` counted in ranges of random lengths up to `longest`, each over rows made
+// afresh, as End and Go to start them.
+KindCounts CountedInRanges(const std::string& bytes, const TextEncoding& encoding,
+                           const SpaceNames& names, std::mt19937& random, RowCount longest);
+// The counts of `bytes` counted in slices of random lengths up to `longest` that go on where the
+// one before stopped, as quillet-dump reads them.
+KindCounts CountedInSlices(const std::string& bytes, const TextEncoding& encoding,
+                           const SpaceNames& names, std::mt19937& random, std::int64_t longest);
 
 // Real text (excerpts of translated tutorials in Japanese, Chinese, Korean and Russian) in
 // `encoding`, characters the set lacks written as its substitute, repeated to at least

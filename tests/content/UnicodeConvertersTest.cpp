@@ -17,6 +17,8 @@
 namespace quillet {
 namespace {
 
+using testing::CountedInRanges;
+using testing::CountedInSlices;
 using testing::ReadOneByOne;
 using testing::Span;
 
@@ -169,30 +171,10 @@ TEST(UnicodeConverters, CountsAndFindsAreThoseOfICUsReadingFromTheStart) {
     CountKinds(*whole, 0, whole->Count(), counts);
     ExpectEqual(counts, expected, Named(c));
 
-    KindCounts ranged;
-    for (RowIndex start = 0; start < whole->Count();) {
-      const RowIndex end = start + 1 + static_cast<RowCount>(random() % 70'000);
-      const ContentRows fresh(Text::FromBytes(bytes, nullptr), encoding, kNames);
-      CountKinds(fresh, start, end, ranged);
-      start = end;
-    }
-    ExpectEqual(ranged, expected, Named(c) + " in ranges");
-
-    KindCounts sliced;
-    std::optional<ReadingStart> start;
-    for (std::int64_t base = 0;;) {
-      const std::int64_t size = 8 + random() % 60'000;
-      const bool reachesEnd = base + size >= std::ssize(bytes);
-      const ContentRows rows(
-          FileSlice{Text::FromBytes(std::string_view(bytes).substr(base, size), nullptr), base,
-                    reachesEnd},
-          encoding, kNames, std::move(start));
-      CountKinds(rows, rows.FirstRow(), rows.Count(), sliced);
-      if (reachesEnd) break;
-      start = rows.ReadingStartBetween(rows.Count() - ContentRows::kLookBack, rows.Count());
-      base = std::max(base, rows.Count() - ContentRows::kLookBack);
-    }
-    ExpectEqual(sliced, expected, Named(c) + " in slices");
+    ExpectEqual(CountedInRanges(bytes, encoding, kNames, random, 70'000), expected,
+                Named(c) + " in ranges");
+    ExpectEqual(CountedInSlices(bytes, encoding, kNames, random, 60'000), expected,
+                Named(c) + " in slices");
 
     const auto held = std::make_shared<HeldRows>(whole);
     const auto path = folder.Write("text", bytes);
