@@ -61,15 +61,14 @@ class CountedStart {
     nextDigit_ = std::bit_cast<Vector>(bytes);
   }
   char* Write(char* out) {
-    *reinterpret_cast<UnalignedVector*>(out) = text_;
+    // One unaligned store of the vector, without taking it out of its register.
+    std::memcpy(out, &text_, kLongest);
     text_ += nextDigit_;
     return out + length_;
   }
 
  private:
   using Vector = char __attribute__((vector_size(kLongest)));
-  // Written anywhere, as a memcpy would, without taking the vector out of its register.
-  using UnalignedVector = char __attribute__((vector_size(kLongest), aligned(1), may_alias));
   Vector text_;
   Vector nextDigit_;
   std::size_t length_;
