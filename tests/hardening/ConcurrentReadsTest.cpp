@@ -1,6 +1,7 @@
 // Reads in progress at once: each file's memory is counted before the next is accepted, and a
 // window whose read is stuck closes at once while the other windows go on answering.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -93,6 +94,28 @@ d\.bin: a window of 0 rows, "73,400,320 bytes" \(\)
   EXPECT_TRUE(std::regex_match(outcome, expected)) << outcome;
 }
 
+// Memory another program holds, mapped and written to at once. It is not taken through the
+// allocator: under AddressSanitizer the allocator would also write a shadow of an eighth of it,
+// when taken and again when given back, which the limit would count against the program tested.
+class OtherProgramsMemory {
+ public:
+  explicit OtherProgramsMemory(std::size_t bytes)
+      : bytes_(bytes),
+        at_(::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0)) {}
+  ~OtherProgramsMemory() {
+    if (at_ != MAP_FAILED) ::munmap(at_, bytes_);
+  }
+  OtherProgramsMemory(const OtherProgramsMemory&) = delete;
+  OtherProgramsMemory& operator=(const OtherProgramsMemory&) = delete;
+
+  bool Held() const { return at_ != MAP_FAILED; }
+
+ private:
+  std::size_t bytes_;
+  void* at_;
+};
+
 // Another program takes most of the memory left while a file is read whole: the read finds the
 // memory short as it goes, stops, and the file is read where it is needed instead; without that,
 // the rest of the read would have taken more than the limit leaves, and the kernel would have
@@ -113,9 +136,8 @@ TEST(ConcurrentReads, AReadWholeThatFindsMemoryShortGoesOnWhereItIsNeeded) {
     std::string said = session.StartOpening(path) + "\n";
     if (!gate.WaitUntilHolding(std::chrono::seconds(30))) return said + "the read never began";
     // The other program: all but a little of what is left, far less than the read still needs.
-    const std::uint64_t taken = AvailableMemory().value_or(0) - 110 * kMiB;
-    std::vector<char> other(taken);
-    std::fill(other.begin(), other.end(), 'o');
+    const OtherProgramsMemory other(AvailableMemory().value_or(0) - 110 * kMiB);
+    if (!other.Held()) return said + "the other program could not take its memory";
     gate.Release();
     if (!ProcessEventsUntil([] { return !AnyReading(); }, std::chrono::seconds(30))) {
       return said + "the read never ended";
