@@ -85,6 +85,8 @@ CharacterKinds KindsOf(char32_t codePoint, bool invalid, bool leading) {
   return kNonAscii;
 }
 
+const std::array<CharacterKinds, kPlaneSize>& FirstPlaneKinds() { return Tables().firstPlane; }
+
 bool AnyOfKindsIn(CharacterKinds kinds, char32_t first, char32_t last) {
   if ((kinds & kNonAscii) && last > 0x7F) return true;
   if ((kinds & kMojibake) && AnyMayContinueMojibake(first, last)) return true;

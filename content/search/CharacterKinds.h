@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "content/rows/CellFormat.h"
@@ -32,6 +33,9 @@ bool IsBidiControl(char32_t codePoint);
 // made once, the first time it is asked.
 CharacterKinds KindsOf(char32_t codePoint, bool invalid, bool leading = false);
 
+// The kinds of each character of the first plane, U+0000 to U+FFFF, as KindsOf tells them of one
+// that does not start the file; a surrogate's are those of no character.
+const std::array<CharacterKinds, 0x10000>& FirstPlaneKinds();
 // Whether a well-formed character of one of `kinds` lies in [first, last] (the leading mark aside);
 // for mojibake, a character that a run may hold after its first, where a scan stops to look back.
 bool AnyOfKindsIn(CharacterKinds kinds, char32_t first, char32_t last);

@@ -1,6 +1,7 @@
 #include "content/search/KindCounts.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <bitset>
 #include <cstring>
@@ -313,6 +314,60 @@ void CountUnitTallies(const ContentRows& rows, RowIndex from, RowIndex to, Chara
   }
 }
 
+// Bit `bit` of each of the 64 bytes at `bytes`, as bit i for byte i.
+std::uint64_t BitPlane(const std::uint8_t* bytes, int bit) {
+  std::uint64_t plane = 0;
+  for (int word = 0; word < 8; ++word) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, bytes + 8 * word, 8);
+    // Byte j's bit lands on bit 56 + j of the product, which no other bit reaches.
+    const std::uint64_t bits = ((eight >> bit) & 0x0101010101010101) * 0x0102040810204080 >> 56;
+    plane |= bits << (8 * word);
+  }
+  return plane;
+}
+
+// The characters of `rare` (invisible, control and bidi) that start in [from, to) of UTF-16 where
+// they are many: every space of text read in the other byte order is U+2000, an invisible one.
+// The kinds of 64 units are looked up, then taken apart a kind at a time; only the characters
+// of surrogates, and the file's first, which may be its mark, are decoded.
+void CountRareUnits(const ContentRows& rows, RowIndex from, RowIndex to, CharacterKinds rare,
+                    KindCounts& counts) {
+  RowIndex start = from + (from & 1);
+  if (start == 0) {
+    CountStarts(rows, 0, std::min<RowIndex>(to, 2), rare, counts);
+    start = 2;
+  }
+  const std::array<CharacterKinds, 0x10000>& plane = FirstPlaneKinds();
+  constexpr int kSurrogate = 7;  // a bit no kind of the table takes
+  const bool bigEndian = rows.BigEndian();
+  const RowIndex end = std::min(to, rows.BytesEnd() - 1);  // a lone last byte is invalid alone
+  for (RowIndex at = start; at < end; at += 128) {
+    const int count = static_cast<int>(std::min<RowIndex>(64, (end - at + 1) / 2));
+    const std::uint8_t* units = rows.BytesAt(at);
+    std::array<std::uint8_t, 64> kinds{};  // unit i's, row at + 2i
+    for (int i = 0; i < count; ++i) {
+      const char16_t unit = UTF16UnitAt(units + 2 * i, bigEndian);
+      kinds[i] = plane[unit] | static_cast<std::uint8_t>(((unit & 0xF800) == 0xD800) << kSurrogate);
+    }
+    const auto add = [&](KindTally& tally, CharacterKind kind) {
+      const std::uint64_t bits = BitPlane(kinds.data(), std::countr_zero(unsigned{kind}));
+      if (bits != 0) tally.Add(at + 2 * std::countr_zero(bits), BitCount(bits));
+    };
+    if (rare & kInvisible) {
+      add(counts.invisible, kInvisible);
+      add(counts.byteOrderMarks, kByteOrderMark);
+    }
+    if (rare & kControl) add(counts.controls, kControl);
+    if (rare & kBidi) add(counts.bidi, kBidi);
+    for (std::uint64_t surrogates = BitPlane(kinds.data(), kSurrogate); surrogates != 0;
+         surrogates &= surrogates - 1) {
+      const RowIndex row = at + 2 * std::countr_zero(surrogates);
+      CountStarts(rows, row, row + 1, rare, counts);
+    }
+  }
+}
+
 // UTF-16: non-ASCII and invalid characters are counted many units at a time, and the few of other
 // kinds found by ChosenRows, which passes over the units that start none. Every kind of `kinds` is
 // counted, which are all but maybe mojibake (which is of UTF-8 alone).
@@ -328,7 +383,7 @@ void CountUnitKinds(const ContentRows& rows, RowIndex from, RowIndex to, Charact
           CountStarts(rows, run.first, std::min(run.first + run.count, end), rare, counts);
         }
       },
-      [&](RowIndex at, RowIndex end) { CountStarts(rows, at, end, rare, counts); });
+      [&](RowIndex at, RowIndex end) { CountRareUnits(rows, at, end, rare, counts); });
 }
 
 }  // namespace

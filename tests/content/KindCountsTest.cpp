@@ -210,7 +210,16 @@ TEST(KindCounts, OfMultilingualTextWithRareCharactersAreThoseOfAPlainLoop) {
 TEST(KindCounts, OfUTF16TextWithPlantedFaultsAreThoseOfAPlainLoop) {
   std::mt19937 random(1601);
   for (int round = 0; round < 24; ++round) {
-    const std::string bytes = testing::UTF16Mix(random, 1 + random() % 24000, round % 2 == 0);
+    std::string bytes = testing::UTF16Mix(random, 1 + random() % 24000, round % 2 == 0);
+    // Without its mark, text written low byte first reads in the other byte order, dense with
+    // characters of every kind: each space is U+2000; among them, characters of pairs that are
+    // of a kind (U+E0001, U+1D173) as they read.
+    if (round % 4 == 3) {
+      bytes.erase(0, 2);
+      for (std::size_t at = 0; at < bytes.size(); at += 2 * (1 + random() % 300)) {
+        bytes.insert(at, random() % 2 ? "\xDB\x40\xDC\x01" : "\xD8\x34\xDD\x73");
+      }
+    }
     testing::WithEachUnitVectors([&](const std::string& vectors) {
       ExpectCountsOfThePlainLoop(bytes, random,
                                  "UTF-16 mix " + std::to_string(round) + " " + vectors);
