@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "cli/CharsetNames.h"
@@ -186,8 +187,14 @@ const char* const kDumpHelp =
 
 namespace {
 
-CharacterKinds KindsNamed(std::string_view option, std::string_view list) {
+// The kinds that the names in `list` name, and the first name that names none, if any.
+struct ListedKinds {
   CharacterKinds kinds = 0;
+  std::optional<std::string_view> unknown;
+};
+
+ListedKinds KindsListed(std::string_view list) {
+  ListedKinds listed;
   for (std::size_t start = 0; start <= list.size();) {
     const std::size_t end = std::min(list.find(',', start), list.size());
     const std::string_view name = list.substr(start, end - start);
@@ -195,25 +202,28 @@ CharacterKinds KindsNamed(std::string_view option, std::string_view list) {
       return e.option != nullptr && name == e.option;
     });
     if (entry == kKindTable.end()) {
-      throw UsageError(EscapedName(option) + " takes " + KindOptionNames() + ", not '" +
-                       EscapedName(name) + "'");
+      listed.unknown = name;
+      return listed;
     }
-    kinds |= entry->kind;
+    listed.kinds |= entry->kind;
     start = end + 1;
   }
-  return kinds;
+  return listed;
+}
+
+CharacterKinds KindsNamed(std::string_view option, std::string_view list) {
+  const ListedKinds listed = KindsListed(list);
+  if (listed.unknown) {
+    throw UsageError(EscapedName(option) + " takes " + KindOptionNames() + ", not '" +
+                     EscapedName(*listed.unknown) + "'");
+  }
+  return listed.kinds;
 }
 
 }  // namespace
 
-bool NamesKinds(std::string_view list) {
-  try {
-    KindsNamed("--check", list);
-    return true;
-  } catch (const UsageError&) {
-    return false;
-  }
-}
+// Asked of every file --check is given, thousands at times: told without an exception.
+bool NamesKinds(std::string_view list) { return !KindsListed(list).unknown; }
 
 namespace {
 

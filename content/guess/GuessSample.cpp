@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "content/search/ByteLanes.h"
+
 namespace quillet {
 namespace {
 
@@ -30,15 +32,31 @@ std::size_t FirstHigh(std::span<const std::uint8_t> bytes, std::size_t from) {
   return i;
 }
 
+// The bytes from 80 on, sixteen at a time: a small file checked is sampled whole.
+std::size_t HighBytes(const std::uint8_t* bytes, std::size_t size) {
+  std::size_t high = 0;
+  std::size_t i = 0;
+  while (i + kByteLanes <= size) {
+    ByteLanes counts{};
+    const std::size_t stop = std::min(size, i + kLaneChunkBytes);
+    for (; i + kByteLanes <= stop; i += kByteLanes) {
+      ByteLanes lanes;
+      std::memcpy(&lanes, bytes + i, kByteLanes);
+      counts -= reinterpret_cast<ByteLanes>(lanes >= 0x80);  // all ones where true
+    }
+    high += SumOfLanes(counts);
+  }
+  for (; i < size; ++i) high += bytes[i] >= 0x80;
+  return high;
+}
+
 }  // namespace
 
 void GuessSample::Add(std::span<const std::uint8_t> bytes) {
   if (bytes_.size() < kHead) {
     const std::size_t taken = std::min(bytes.size(), kHead - bytes_.size());
     bytes_.append(reinterpret_cast<const char*>(bytes.data()), taken);
-    high_ += static_cast<std::size_t>(
-        std::count_if(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(taken),
-                      [](std::uint8_t b) { return b >= 0x80; }));
+    high_ += HighBytes(bytes.data(), taken);
     bytes = bytes.subspan(taken);
   }
   if (Full()) {
@@ -105,8 +123,7 @@ void GuessSample::End() {
 void GuessSample::KeepLine() {
   if (lineHigh_ && bytes_.size() + line_.size() <= kMost) {
     bytes_ += line_;
-    high_ += static_cast<std::size_t>(std::count_if(
-        line_.begin(), line_.end(), [](char c) { return static_cast<std::uint8_t>(c) >= 0x80; }));
+    high_ += HighBytes(reinterpret_cast<const std::uint8_t*>(line_.data()), line_.size());
   } else {
     skipped_ = true;
   }
