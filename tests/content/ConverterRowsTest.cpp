@@ -19,7 +19,7 @@ using testing::TextIn;
 
 const char* const kSets[] = {"Shift_JIS",    "GB18030", "Big5",        "EUC-KR", "EUC-JP",
                              "windows-1251", "KOI8-R",  "IBM037",      "GBK",    "ISO-2022-JP",
-                             "ibm-930",      "HZ",      "ISO-2022-KR", "SCSU"};
+                             "ibm-930",      "HZ",      "ISO-2022-KR", "SCSU",   "ibm-16684"};
 
 TEST(ConverterRows, ReadAsTheConverterReadsOneCharacterAtATime) {
   std::mt19937 random(24);
