@@ -18,7 +18,10 @@ Größe und Übermaß, façade, naïve café, smørrebrød.
 Emoji 😀🎉🚀 and arrows → ← and checks ✓ ✗.
 	An indented line with a "quote" and a back\slash.
 TEXT
-  shuf -r -n 4000 --random-source=<(yes) "$sample.sentences" >"$sample"
+  # The same order on every run; shuf's --random-source fed with one repeated byte picked only
+  # six of the eleven lines, none of them in Japanese, Chinese or Hindi.
+  awk 'BEGIN { srand(7) } { line[NR] = $0 } END { for (i = 0; i < 4000; i++) print line[int(rand() * NR) + 1] }' \
+    "$sample.sentences" >"$sample"
   while (($(stat -c %s "$sample") < bytes)); do
     cat "$sample" "$sample" >"$sample.double" && mv "$sample.double" "$sample"
   done
