@@ -331,11 +331,13 @@ __attribute__((target("ssse3"), always_inline)) inline bool QuadPasses(const Sss
   return wide ? Avx2Passes(p, previous, step.classes) : step.Passes(bytes, previous);
 }
 
-__attribute__((target("ssse3"))) ScanStop Ssse3Forward(const std::uint8_t* p, std::size_t size,
-                                                       std::size_t before,
-                                                       const ByteClasses& classes) {
+// The scans, for a processor with SSSE3 and, where `wide`, AVX2: see Ssse3Forward and
+// Avx2Forward, which take them whole.
+__attribute__((target("ssse3"))) inline ScanStop ForwardSteps(const std::uint8_t* p,
+                                                              std::size_t size, std::size_t before,
+                                                              const ByteClasses& classes,
+                                                              bool wide) {
   const Ssse3Step step{classes};
-  const bool wide = HasAvx2();
   std::uint8_t first[kStep];
   BytesBefore(p, before, first);
   __m128i previous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
@@ -372,11 +374,11 @@ __attribute__((target("ssse3"))) ScanStop Ssse3Forward(const std::uint8_t* p, st
   return {offset};
 }
 
-__attribute__((target("ssse3"))) ScanStop Ssse3Backward(const std::uint8_t* p, std::size_t size,
-                                                        std::size_t before,
-                                                        const ByteClasses& classes) {
+__attribute__((target("ssse3"))) inline ScanStop BackwardSteps(const std::uint8_t* p,
+                                                               std::size_t size, std::size_t before,
+                                                               const ByteClasses& classes,
+                                                               bool wide) {
   const Ssse3Step step{classes};
-  const bool wide = HasAvx2();
   std::size_t offset = size;
   // Four steps at once while none stops the scan, as forward, down to the first step whose bytes
   // before it start before p.
@@ -403,6 +405,32 @@ __attribute__((target("ssse3"))) ScanStop Ssse3Backward(const std::uint8_t* p, s
     if (stop.Any()) return stop;
   }
   return {offset};
+}
+
+__attribute__((target("ssse3"))) ScanStop Ssse3Forward(const std::uint8_t* p, std::size_t size,
+                                                       std::size_t before,
+                                                       const ByteClasses& classes) {
+  return ForwardSteps(p, size, before, classes, false);
+}
+
+__attribute__((target("ssse3"))) ScanStop Ssse3Backward(const std::uint8_t* p, std::size_t size,
+                                                        std::size_t before,
+                                                        const ByteClasses& classes) {
+  return BackwardSteps(p, size, before, classes, false);
+}
+
+// With every step taken in, the AVX2 passes among them, whose tables are then loaded once for a
+// whole scan rather than for every four steps.
+__attribute__((target("avx2"), flatten)) ScanStop Avx2Forward(const std::uint8_t* p,
+                                                              std::size_t size, std::size_t before,
+                                                              const ByteClasses& classes) {
+  return ForwardSteps(p, size, before, classes, true);
+}
+
+__attribute__((target("avx2"), flatten)) ScanStop Avx2Backward(const std::uint8_t* p,
+                                                               std::size_t size, std::size_t before,
+                                                               const ByteClasses& classes) {
+  return BackwardSteps(p, size, before, classes, true);
 }
 
 bool HasSsse3() {
@@ -547,6 +575,7 @@ ScanStop PlainStep(const std::uint8_t* p, std::size_t before, const ByteClasses&
 ScanStop ScanForward(const std::uint8_t* p, std::size_t size, std::size_t before,
                      const ByteClasses& classes) {
 #if QUILLET_SCAN_SSSE3
+  if (HasAvx2()) return Avx2Forward(p, size, before, classes);
   if (HasSsse3()) return Ssse3Forward(p, size, before, classes);
 #elif QUILLET_SCAN_NEON
   return NeonForward(p, size, before, classes);
@@ -562,6 +591,7 @@ ScanStop ScanForward(const std::uint8_t* p, std::size_t size, std::size_t before
 ScanStop ScanBackward(const std::uint8_t* p, std::size_t size, std::size_t before,
                       const ByteClasses& classes) {
 #if QUILLET_SCAN_SSSE3
+  if (HasAvx2()) return Avx2Backward(p, size, before, classes);
   if (HasSsse3()) return Ssse3Backward(p, size, before, classes);
 #elif QUILLET_SCAN_NEON
   return NeonBackward(p, size, before, classes);
