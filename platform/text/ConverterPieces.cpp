@@ -22,6 +22,7 @@ constexpr std::int64_t kLongestShift = 4;
 // The bytes of a read taken to end a character cut at the end of the read before: more than any
 // character of a set without state takes.
 constexpr std::ptrdiff_t kJoined = 16;
+constexpr std::ptrdiff_t kPlainRun = 4096;
 
 // What the to-Unicode callback reported for the U+FFFD it wrote at output unit `unit`.
 struct Problem {
@@ -42,11 +43,39 @@ PieceKind KindOf(UConverterCallbackReason reason, UErrorCode error) {
 
 bool StartsShift(std::uint8_t byte) { return byte == 0x1B || byte == 0x0E || byte == 0x0F; }
 
+// The bytes of a unit of UTF-16 (2) or UTF-32 (4), in either byte order or the one a mark
+// tells; 0 for other sets.
+int UnitBytes(UConverterType type) {
+  switch (type) {
+    case UCNV_UTF16_BigEndian:
+    case UCNV_UTF16_LittleEndian:
+    case UCNV_UTF16:
+      return 2;
+    case UCNV_UTF32_BigEndian:
+    case UCNV_UTF32_LittleEndian:
+    case UCNV_UTF32:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+// Whether one of the bytes of a UTF-16 unit, whichever order it is read in, may make it a high
+// surrogate.
+bool MayBeHighSurrogate(const std::uint8_t* unit) {
+  return (unit[0] & 0xFC) == 0xD8 || (unit[1] & 0xFC) == 0xD8;
+}
+
 }  // namespace
 
 struct PieceReader::State {
   UConverter* converter = nullptr;
   bool stateful = false;
+  // A set with state read a run at a time, a character ending where the next starts: one whose
+  // state only escape sequences and shifts change (below), or UTF-16 and UTF-32, whose only state
+  // is the byte order a mark sets.
+  bool readsRuns = false;
+  int unitBytes = 0;  // UTF-16's or UTF-32's
   // A set with state whose every escape sequence and shift begins with ESC, SO or SI (ISO-2022,
   // stateful EBCDIC): no other byte changes how the next ones read.
   bool shiftsByEscapes = false;
@@ -158,6 +187,9 @@ struct PieceReader::State {
   std::ptrdiff_t AddPlainPieces(std::int64_t position, std::ptrdiff_t unit, std::ptrdiff_t plainEnd,
                                 std::vector<BytePiece>& out) {
     const std::size_t openAt = out.size() - 1;
+    // Room is made for a run at most so long: a long read of UTF-16 or UTF-32, unbounded by
+    // shifts, stops at each surrogate pair, and would make room again for all the rest.
+    plainEnd = std::min(plainEnd, unit + kPlainRun);
     // Up to the next escape sequence or shift, before which each unit has a byte of its own.
     const std::int64_t shift = ShiftAfter(out[openAt].position);
     if (shift - out[openAt].position < plainEnd - unit) {
@@ -300,12 +332,27 @@ struct PieceReader::State {
   // character cut at the end, for the next read. Bytes it held are read a character at a time:
   // reading them again after an invalid sequence, ICU tells wrong offsets for the characters
   // after them in the same call.
-  void ReadBetweenShifts(const std::uint8_t* begin, const std::uint8_t* end, bool flush,
-                         std::vector<BytePiece>& out) {
+  void ReadKeepingState(const std::uint8_t* begin, const std::uint8_t* end, bool flush,
+                        std::vector<BytePiece>& out) {
     shiftFrom = readEnd + 1;
     if (Pending() > 0) begin = ReadEach(begin, end, flush, out, true);
     ReadWhole(begin, end, flush, out);
     AddShifts(readEnd - Pending(), out);
+  }
+
+  // In UTF-16 and UTF-32, a unit cut at the end of a read, or in UTF-16 a unit that may be a high
+  // surrogate whose low one is yet to come, is held to be read again whole with the next read,
+  // as in a set without state: once the converter holds bytes of a unit between calls, it tells
+  // wrong offsets for the characters that those bytes begin, and may keep a unit it read after a
+  // lone high surrogate without saying so. Returns how many bytes are held.
+  std::ptrdiff_t HoldUnitCut(const std::uint8_t* begin, const std::uint8_t* end) {
+    if (unitBytes == 0) return 0;
+    std::ptrdiff_t cut = std::min<std::ptrdiff_t>(readEnd % unitBytes, end - begin);
+    if (unitBytes == 2 && end - begin >= cut + 2 && MayBeHighSurrogate(end - cut - 2)) cut += 2;
+    if (cut == 0) return 0;
+    held.assign(end - cut, end);
+    readEnd -= cut;
+    return cut;
   }
 
   // The bytes [begin, end) at `position` in the file, after those read before.
@@ -314,8 +361,9 @@ struct PieceReader::State {
     readBytes = begin;
     readPosition = position;
     readEnd = position + (end - begin);
-    if (shiftsByEscapes) {
-      ReadBetweenShifts(begin, end, last, out);
+    if (readsRuns) {
+      if (!last) end -= HoldUnitCut(begin, end);
+      ReadKeepingState(begin, end, last, out);
       return;
     }
     if (stateful) {
@@ -354,6 +402,8 @@ PieceReader::PieceReader(const TextEncoding& encoding)
   const UConverterType type = ucnv_getType(state_->converter);
   state_->shiftsByEscapes =
       type == UCNV_EBCDIC_STATEFUL || (type == UCNV_ISO_2022 && japaneseOrChinese);
+  state_->unitBytes = UnitBytes(type);
+  state_->readsRuns = state_->shiftsByEscapes || state_->unitBytes > 0;
   state_->Listen();
 }
 
@@ -365,6 +415,8 @@ PieceReader::PieceReader(const PieceReader& other)
   state_->converter = ucnv_clone(other.state_->converter, &status);
   if (U_FAILURE(status)) throw RuntimeException("A character set's converter cannot be copied.");
   state_->shiftsByEscapes = other.state_->shiftsByEscapes;
+  state_->readsRuns = other.state_->readsRuns;
+  state_->unitBytes = other.state_->unitBytes;
   state_->next = other.state_->next;
   state_->held = other.state_->held;
   state_->Listen();

@@ -68,6 +68,26 @@ TEST(ConverterPieces, ReadsInTwoRunsGiveThePiecesOfOne) {
       {"EUC-JP", "\x8F\xA1\xA1\xA4\xA2\x8E\x41\x8F\xB0\x41\xA4"},
       {"ISO-2022-JP", "\x1B$B\x30\x42\x1B(BA\x1B$Q\x1B$B\x30"},
       {"ibm-1390", "\x0E\xEC\xB5\xEC\x0F\xC1\x0E\x45\x41"},
+      // A mark, lone surrogates, a pair, the other order's mark and a last byte alone.
+      {"UTF-16,version=1", std::string_view("\xFF\xFE"
+                                            "A\0"
+                                            "\x00\xD8"
+                                            "B\0"
+                                            "\x3D\xD8\x00\xDE"
+                                            "\x00\xDC"
+                                            "\xFE\xFF"
+                                            "C",
+                                            17)},
+      // A mark, a value past Unicode's end, a surrogate, a character of a pair and a last unit
+      // cut short.
+      {"UTF-32", std::string_view("\x00\x00\xFE\xFF"
+                                  "\x00\x00\x00"
+                                  "A"
+                                  "\x00\x11\x00\x00"
+                                  "\x00\x00\xD8\x00"
+                                  "\x00\x01\xF6\x00"
+                                  "\x00\x00",
+                                  22)},
   };
   for (const Case& c : cases) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(c.bytes.data());
