@@ -65,6 +65,12 @@ std::shared_ptr<const ContentRows> ContentRows::WhileArriving(ArrivedRun arrived
   return rows;
 }
 
+std::shared_ptr<const ContentRows> ContentRows::Paced() const {
+  auto rows = std::make_shared<ContentRows>(*this);
+  if (converter_ && encoding_.Stateful()) rows->converter_ = converter_->Paced();
+  return rows;
+}
+
 Text ContentRows::CellText(RowIndex row, int column, std::size_t /*maxCharacters*/) const {
   if (!Holds(row)) return {};
   char text[kNumberCellMax];
