@@ -151,7 +151,8 @@ class ContentRows final : public ListRows {
   }
 
   // The same rows of a file still being read: in a set read through its converter, they read
-  // only the bytes `arrived` tells have arrived (see Knows). The rows of other sets as they are.
+  // only the bytes `arrived` tells have arrived (see Knows), and in a set with state only near
+  // a place kept, as Paced rows do. The rows of other sets as they are.
   std::shared_ptr<const ContentRows> WhileArriving(ArrivedRun arrived) const;
   // The same rows for a thread that must not wait (the interface): in a set with state, the
   // character of a row far from every place kept (see ConverterCharacters::Paced) is not known

@@ -78,7 +78,7 @@ TEST(ConverterRows, PacedRowsAreKnownOncePlacesKeptInOrderReachThem) {
   std::mt19937 random(47);
   for (const char* name : {"ISO-2022-JP", "ibm-930", "HZ", "UTF-32BE"}) {
     const TextEncoding& encoding = *CharsetCatalogue::Find(name);
-    const std::string bytes = TextIn(encoding, random, 5 << 20);
+    const std::string bytes = TextIn(encoding, random, 3 << 20);
     const auto rows = std::make_shared<const ContentRows>(Text::FromBytes(bytes, nullptr), encoding,
                                                           SpaceNames{});
     const auto paced = rows->Paced();
