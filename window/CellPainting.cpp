@@ -1,4 +1,3 @@
-#include "content/loading/ArrivingRows.h"
 #include "window/ContentWindow.h"
 
 namespace quillet {
@@ -13,11 +12,11 @@ constexpr std::int64_t kCodePointColumn = 4;
 }  // namespace
 
 // The code point of a row that continues a character is drawn in grey, so the rows that start
-// characters stand out in that column; so is the mark of a row whose bytes are still being read.
+// characters stand out in that column; so is the mark of a row whose bytes are still being read,
+// or whose character in a set with state is not known yet.
 bool ContentWindow::ContentList_PaintCellText(DesktopListBox& list, Graphics& g, std::int64_t row,
                                               std::int64_t column, std::int64_t x, std::int64_t y) {
-  const bool pending = column == kDecimalColumn && arriving_ != nullptr &&
-                       !ArrivingRows::Arrived(*arriving_, row, row);
+  const bool pending = column == kDecimalColumn && RowPending(row);
   if (!pending && (column != kCodePointColumn || !list.RowTagAt(row))) return false;
   g.SetForeColor(kContinuationGrey);
   const Text text = list.CellTextAt(row, column);

@@ -142,6 +142,11 @@ class ContentWindow : public DesktopWindow {
   // While the file is read: its rows once the first have arrived, and the rows in sight read
   // before the others.
   void ShowArrivedRows();
+  // Whether `row` shows as pending: its bytes, or in a set with state its character, are not
+  // known yet.
+  bool RowPending(RowIndex row) const;
+  // Draws again the rows of paced_ that places kept since they were drawn may have told.
+  void ShowPacedRows();
   void Refuse(std::exception_ptr failure);
   // Opens the file on a thread of its own, first or `again` (Reopen), and starts reading it.
   void StartOpening(bool again);
@@ -224,6 +229,10 @@ class ContentWindow : public DesktopWindow {
   bool reading_ = false;
   std::shared_ptr<const ArrivedBlocks> arriving_;  // while rows are shown before the read ends
   std::int64_t arrivedShown_ = 0;  // of the read's bytes, or of the blocks read as needed
+  // In a set with state, the rows shown, known only near a place the count's read has kept;
+  // null in other sets.
+  std::shared_ptr<const ContentRows> paced_;
+  std::size_t placesShown_ = 0;  // of paced_ when its rows were last drawn
   // A file read where it is needed, never whole (a disk, or a file larger than the memory).
   std::shared_ptr<BlockCache> demand_;
   bool lowByteFirst_ = false;  // that file starts with FF FE

@@ -213,6 +213,18 @@ void ContentWindow::ShowReadDocument() {
   WatchForChanges(readings_);
 }
 
+bool ContentWindow::RowPending(RowIndex row) const {
+  if (arriving_ != nullptr) return !ArrivingRows::Arrived(*arriving_, row, row);
+  return paced_ != nullptr && !paced_->Knows(row);
+}
+
+void ContentWindow::ShowPacedRows() {
+  if (paced_ == nullptr || paced_->PlacesKept() == placesShown_) return;
+  placesShown_ = paced_->PlacesKept();
+  ContentList().RedrawRows();
+  ContentList_SelectionChanged();
+}
+
 void ContentWindow::WatchForChanges(std::uint64_t reading) {
   if (reading != readings_ || IsClosed() || (read_ == nullptr && demand_ == nullptr)) return;
   if (read_ != nullptr ? read_->Changed() : demand_->File()->Changed()) {
@@ -225,6 +237,7 @@ void ContentWindow::WatchForChanges(std::uint64_t reading) {
 void ContentWindow::Refuse(std::exception_ptr failure) {
   reading_ = false;
   arriving_.reset();
+  paced_.reset();
   read_.reset();
   demand_.reset();
   data = Text();
@@ -285,6 +298,7 @@ void ContentWindow::FillContentList() {
     list.SetColumnSortType(column, DesktopListBox::SortType::NotSortable);
   }
   lines_.reset();  // they were the old reading's
+  paced_.reset();
   std::shared_ptr<const ListRows> shown;
   if (demand_ != nullptr) {
     const SpaceNames names = LocalizedSpaceNames();
@@ -295,6 +309,12 @@ void ContentWindow::FillContentList() {
     rows_ = std::make_shared<HeldRows>(rows);
     if (arriving_ != nullptr) {
       shown = std::make_shared<ArrivingRows>(std::move(rows), arriving_);
+    } else if (encoding->Stateful()) {
+      // The interface never reads far: the count reads on from the start meanwhile, keeping
+      // places that tell the rows it passes.
+      paced_ = rows->Paced();
+      placesShown_ = paced_->PlacesKept();
+      shown = std::make_shared<ArrivingRows>(paced_);
     } else {
       shown = std::move(rows);
     }

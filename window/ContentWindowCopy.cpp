@@ -78,6 +78,11 @@ bool ContentWindow::CopyIfRead(RowIndex first, RowIndex last) {
 std::vector<ContentWindow::Stretch> ContentWindow::StretchesOf(RowIndex first,
                                                                RowIndex last) const {
   if (arriving_ != nullptr && !ArrivingRows::Arrived(*arriving_, first, last)) return {};
+  // In a set with state, rows read on in order from a known first row are known too.
+  if (paced_ != nullptr) {
+    if (RowPending(first) || RowPending(last)) return {};
+    return {{paced_, first, last + 1}};
+  }
   if (demand_ == nullptr) return {{rows_->RowsFor(first, last + 1), first, last + 1}};
   const ContentRows& reading = rows_->Reading();
   const DemandRows rows(demand_, reading.Encoding(), LocalizedSpaceNames(), lowByteFirst_);

@@ -67,6 +67,7 @@ void ContentWindow::ShowCountProgress(std::uint64_t counting) {
     count_.reset();  // stops counting now, not once the window is destroyed
     return;
   }
+  ShowPacedRows();
   if (count_->Done()) {
     const std::string failure = count_->Failure();
     if (!count_->Stopped() && failure.empty()) {

@@ -59,9 +59,17 @@ ContentRows::ContentRows(FileSlice slice, const TextEncoding& encoding, SpaceNam
 std::shared_ptr<const ContentRows> ContentRows::WhileArriving(ArrivedRun arrived) const {
   auto rows = std::make_shared<ContentRows>(*this);
   if (converter_) {
-    rows->converter_ = std::make_shared<const ConverterCharacters>(
+    auto arriving = std::make_shared<const ConverterCharacters>(
         encoding_, bytes_, base_, heldEnd_, end_ == heldEnd_, std::nullopt, std::move(arrived));
+    // The interface reads them: in a set with state, it never reads far (see Paced).
+    rows->converter_ = encoding_.Stateful() ? arriving->Paced() : std::move(arriving);
   }
+  return rows;
+}
+
+std::shared_ptr<const ContentRows> ContentRows::Paced() const {
+  auto rows = std::make_shared<ContentRows>(*this);
+  if (converter_ && encoding_.Stateful()) rows->converter_ = converter_->Paced();
   return rows;
 }
 

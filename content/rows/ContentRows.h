@@ -151,8 +151,17 @@ class ContentRows final : public ListRows {
   }
 
   // The same rows of a file still being read: in a set read through its converter, they read
-  // only the bytes `arrived` tells have arrived (see Knows). The rows of other sets as they are.
+  // only the bytes `arrived` tells have arrived (see Knows), and in a set with state only near
+  // a place kept, as Paced rows do. The rows of other sets as they are.
   std::shared_ptr<const ContentRows> WhileArriving(ArrivedRun arrived) const;
+  // The same rows for a thread that must not wait (the interface): in a set with state, the
+  // character of a row far from every place kept (see ConverterCharacters::Paced) is not known
+  // until a read of these rows in order on another thread (a count) passes it. Other sets' rows
+  // as they are.
+  std::shared_ptr<const ContentRows> Paced() const;
+  // In a set with state, how many places to start reading have been kept: more tells that rows
+  // not known may be now.
+  std::size_t PlacesKept() const { return converter_ ? converter_->PlacesKept() : 0; }
   // Whether the character of `row` is known: in a set read through its converter, whether a
   // place to start reading lies before it in the bytes there are, or have arrived.
   bool Knows(RowIndex row) const { return !converter_ || converter_->PieceAt(row).has_value(); }

@@ -77,12 +77,13 @@ ConverterCharacters::ConverterCharacters(const TextEncoding& encoding, const std
       reachesEnd_(reachesEnd),
       arrived_(std::move(arrived)),
       knownFrom_(heldEnd),
-      id_(nextId++) {
+      id_(nextId++),
+      places_(std::make_shared<Places>()) {
   if (!encoding.Stateful()) startsPiece_ = encoding.PieceStarts();
   if (!start && base == 0) start = ReadingStart{0, std::make_shared<PieceReader>(encoding)};
   if (start) {
     knownFrom_ = start->position;
-    starts_.push_back(std::move(*start));
+    places_->starts.push_back(std::move(*start));
   }
   for (std::int64_t at = base; at < knownFrom_ && !arrived_; ++at) {
     if (startsPiece_[bytes[at - base]]) {
@@ -93,6 +94,20 @@ ConverterCharacters::ConverterCharacters(const TextEncoding& encoding, const std
 }
 
 ConverterCharacters::~ConverterCharacters() = default;
+
+std::shared_ptr<const ConverterCharacters> ConverterCharacters::Paced() const {
+  auto paced = std::make_shared<ConverterCharacters>(encoding_, bytes_, base_, heldEnd_,
+                                                     reachesEnd_, std::nullopt, arrived_);
+  paced->knownFrom_ = knownFrom_;
+  paced->places_ = places_;
+  paced->walk_ = kPacedWalk;
+  return paced;
+}
+
+std::size_t ConverterCharacters::PlacesKept() const {
+  const std::lock_guard lock(places_->mutex);
+  return places_->starts.size();
+}
 
 std::optional<BytePiece> ConverterCharacters::PieceAt(std::int64_t position) const {
   const Window* window = WindowFor(position);
@@ -132,7 +147,7 @@ std::optional<ReadingStart> ConverterCharacters::StartBetween(std::int64_t from,
   if (at < from) return std::nullopt;
   // Without state, any piece's start is a start afresh.
   if (!encoding_.Stateful()) return ReadingStart{at, std::make_shared<PieceReader>(encoding_)};
-  const std::lock_guard lock(mutex_);
+  const std::lock_guard lock(places_->mutex);
   if (auto start = StateAt(at)) return start;
   // Past a piece that makes no character the converter may still hold its bytes, which only the
   // bytes after it told apart (a high surrogate that no low one follows): its start is between.
@@ -160,8 +175,8 @@ const ConverterCharacters::Window* ConverterCharacters::WindowFor(std::int64_t p
   thread_local std::uint64_t lastId = 0;
   thread_local std::shared_ptr<const Window> last;
   if (lastId == id_ && last->Holds(position)) return last.get();
-  const std::lock_guard lock(mutex_);
-  if (window_ == nullptr || !window_->Holds(position)) window_ = Read(position);
+  std::unique_lock lock(places_->mutex);
+  if (window_ == nullptr || !window_->Holds(position)) window_ = Read(position, lock);
   lastId = id_;
   last = window_;
   return last.get();
@@ -171,11 +186,12 @@ const ConverterCharacters::Window* ConverterCharacters::WindowFor(std::int64_t p
 // piece whatever is before it, whichever is later.
 std::optional<ReadingStart> ConverterCharacters::StartBefore(std::int64_t position,
                                                              std::int64_t floor) const {
+  const std::vector<ReadingStart>& starts = places_->starts;
   auto after = std::upper_bound(
-      starts_.begin(), starts_.end(), position,
+      starts.begin(), starts.end(), position,
       [](std::int64_t at, const ReadingStart& start) { return at < start.position; });
-  if (after != starts_.begin() && std::prev(after)->position < floor) after = starts_.begin();
-  const std::int64_t kept = after == starts_.begin() ? floor - 1 : std::prev(after)->position;
+  if (after != starts.begin() && std::prev(after)->position < floor) after = starts.begin();
+  const std::int64_t kept = after == starts.begin() ? floor - 1 : std::prev(after)->position;
   for (std::int64_t at = position; !encoding_.Stateful() && at > kept; --at) {
     if (startsPiece_[bytes_[at - base_]]) {
       return ReadingStart{at, std::make_shared<const PieceReader>(encoding_)};
@@ -184,36 +200,39 @@ std::optional<ReadingStart> ConverterCharacters::StartBefore(std::int64_t positi
   const bool recent = recent_ && recent_->position <= position && recent_->position > kept &&
                       recent_->position >= floor;
   if (recent) return recent_;
-  if (after == starts_.begin()) return std::nullopt;
+  if (after == starts.begin()) return std::nullopt;
   return *std::prev(after);
 }
 
 std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
-    std::int64_t position) const {
+    std::int64_t position, std::unique_lock<std::mutex>& lock) const {
   // A file still being read is read as far as its bytes have arrived.
   const auto [first, arrivedEnd] =
       arrived_ ? arrived_(position) : std::pair<std::int64_t, std::int64_t>(base_, heldEnd_);
   auto window = std::make_shared<Window>();
   if (position < first || position >= arrivedEnd) return window;
   std::optional<ReadingStart> start = StartBefore(position, std::max(first, base_));
-  if (!start) return window;
+  if (!start || position - start->position > walk_) return window;
   PieceReader reader(*start->reader);
   const std::int64_t end = std::min({heldEnd_, arrivedEnd, position + kAhead});
   const bool last = reachesEnd_ && end == heldEnd_;
   std::vector<BytePiece> pieces;
   std::int64_t at = start->position;
-  // Long ways are read a stretch at a time, keeping the places between them.
+  // Long ways are read a stretch at a time, keeping the places between them; others may read
+  // meanwhile, from the places kept so far.
   while (end - at > kStartEvery && position - at > kBehind) {
     const std::int64_t stop = std::min(at + kStartEvery, position - kBehind);
+    std::optional<ReadingStart> kept;
+    lock.unlock();
     if (!encoding_.Stateful()) {
-      at = ReadAndStartAfresh(reader, at, stop);
-      continue;
+      kept = ReadAndStartAfresh(reader, at, stop);
+    } else {
+      pieces.clear();
+      kept = ReadSettling(reader, at, std::max(at, stop - kSettle), stop, pieces);
     }
-    pieces.clear();
-    if (auto kept = ReadSettling(reader, at, std::max(at, stop - kSettle), stop, pieces)) {
-      Keep(std::move(*kept));
-    }
-    at = stop;
+    lock.lock();
+    at = encoding_.Stateful() || !kept ? stop : kept->position;
+    if (kept) Keep(std::move(*kept));
   }
   pieces.clear();
   // A piece a byte at most: the pieces are never moved as they are read.
@@ -261,16 +280,15 @@ std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
 
 // A character cut at the stop is read whole by the next stretch, from its first byte with the
 // converter afresh as a set without state allows: reading on from bytes the converter holds, ICU
-// does not tell where characters begin when it reads some of them again. Returns where the next
-// stretch starts.
-std::int64_t ConverterCharacters::ReadAndStartAfresh(PieceReader& reader, std::int64_t at,
+// does not tell where characters begin when it reads some of them again. Returns the place
+// where the next stretch starts.
+ReadingStart ConverterCharacters::ReadAndStartAfresh(PieceReader& reader, std::int64_t at,
                                                      std::int64_t stop) const {
   std::vector<BytePiece> pieces;
   reader.Read(bytes_ + (at - base_), bytes_ + (stop - base_), at, false, pieces);
   const std::int64_t next = reader.NextPiece();
   reader.Reset();
-  Keep(ReadingStart{next, std::make_shared<const PieceReader>(reader)});
-  return next;
+  return ReadingStart{next, std::make_shared<const PieceReader>(reader)};
 }
 
 // Reads [at, stop) on into `pieces`, and tells the first character from `settle` on with the
@@ -299,18 +317,20 @@ std::optional<ReadingStart> ConverterCharacters::ReadSettling(
 }
 
 std::int64_t ConverterCharacters::LastKeptBefore(std::int64_t position) const {
+  const std::vector<ReadingStart>& starts = places_->starts;
   const auto after =
-      std::upper_bound(starts_.begin(), starts_.end(), position,
+      std::upper_bound(starts.begin(), starts.end(), position,
                        [](std::int64_t p, const ReadingStart& s) { return p < s.position; });
-  return after == starts_.begin() ? base_ : std::prev(after)->position;
+  return after == starts.begin() ? base_ : std::prev(after)->position;
 }
 
 void ConverterCharacters::Keep(ReadingStart start) const {
+  std::vector<ReadingStart>& starts = places_->starts;
   const auto place =
-      std::upper_bound(starts_.begin(), starts_.end(), start.position,
+      std::upper_bound(starts.begin(), starts.end(), start.position,
                        [](std::int64_t p, const ReadingStart& s) { return p < s.position; });
-  if (place == starts_.begin() || std::prev(place)->position != start.position) {
-    starts_.insert(place, std::move(start));
+  if (place == starts.begin() || std::prev(place)->position != start.position) {
+    starts.insert(place, std::move(start));
   }
 }
 

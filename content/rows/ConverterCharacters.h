@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,6 +36,11 @@ using ArrivedRun = std::function<std::pair<std::int64_t, std::int64_t>(std::int6
 // known. Safe to use from several threads.
 class ConverterCharacters {
  public:
+  // How far a paced reading (see Paced) reads from the last place kept: twice the way between
+  // the places a read in order keeps, so that a row it has passed is always known, and short
+  // enough to be read in a blink (some 0.1 s at the slowest converters).
+  static constexpr std::int64_t kPacedWalk = std::int64_t{2} << 20;
+
   // The bytes [base, heldEnd) of a file at `bytes`, which must outlive this; `reachesEnd`: the
   // file ends at heldEnd. `start`, when given, lies in the bytes. With `arrived`, only the
   // bytes it tells have arrived are read, and a piece is known once the bytes from a place to
@@ -43,6 +49,13 @@ class ConverterCharacters {
                       std::int64_t heldEnd, bool reachesEnd, std::optional<ReadingStart> start,
                       ArrivedRun arrived = {});
   ~ConverterCharacters();
+
+  // The same pieces, sharing the places kept, for a thread that must not wait (the interface):
+  // a piece further than kPacedWalk from every place kept is not known until a read of the
+  // pieces on another thread, in order from a place before it, keeps places past it.
+  std::shared_ptr<const ConverterCharacters> Paced() const;
+  // How many places have been kept: more tells that pieces not known may be now.
+  std::size_t PlacesKept() const;
 
   // The first byte whose piece is known; heldEnd when none is.
   std::int64_t KnownFrom() const { return knownFrom_; }
@@ -64,15 +77,17 @@ class ConverterCharacters {
  private:
   struct Window;
   const Window* WindowFor(std::int64_t position) const;
-  std::shared_ptr<const Window> Read(std::int64_t position) const;
+  // Requires `lock` to hold the places' mutex, which it lets go while it reads a long way.
+  std::shared_ptr<const Window> Read(std::int64_t position,
+                                     std::unique_lock<std::mutex>& lock) const;
   // In a set with state, the converter's state at the start of the piece at `at`, read again
-  // from the place before; none where it still holds bytes there. Requires mutex_.
+  // from the place before; none where it still holds bytes there. Requires the places' mutex.
   std::optional<ReadingStart> StateAt(std::int64_t at) const;
   // Not before `floor`.
   std::optional<ReadingStart> StartBefore(std::int64_t position, std::int64_t floor) const;
-  // Read [at, stop) of a long way in a set without state, keeping a place to start at its end;
-  // where the way goes on.
-  std::int64_t ReadAndStartAfresh(PieceReader& reader, std::int64_t at, std::int64_t stop) const;
+  // Read [at, stop) of a long way in a set without state; the place to start at its end, where
+  // the way goes on.
+  ReadingStart ReadAndStartAfresh(PieceReader& reader, std::int64_t at, std::int64_t stop) const;
   std::optional<ReadingStart> ReadSettling(PieceReader& reader, std::int64_t at,
                                            std::int64_t settle, std::int64_t stop,
                                            std::vector<BytePiece>& pieces) const;
@@ -89,11 +104,17 @@ class ConverterCharacters {
   std::array<bool, 256> startsPiece_{};
   std::int64_t knownFrom_;
   std::uint64_t id_;
-  mutable std::mutex mutex_;
+  std::int64_t walk_ = INT64_MAX;  // kPacedWalk when paced
+  // Places passed on reads, in order, with the converter's state there, one every so often on
+  // long reads: shared with the paced pieces of the same bytes.
+  struct Places {
+    std::mutex mutex;  // also over the members below
+    std::vector<ReadingStart> starts;
+  };
+  std::shared_ptr<Places> places_;
   mutable std::shared_ptr<const Window> window_;
-  // Places passed on reads, in order, with the converter's state there: one every so often on
-  // long reads, and where the last read stopped.
-  mutable std::vector<ReadingStart> starts_;
+  // Where the last read stopped: its own, so that reading on in order is not led astray by
+  // reads elsewhere on another thread.
   mutable std::optional<ReadingStart> recent_;
 };
 

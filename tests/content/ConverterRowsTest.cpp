@@ -3,7 +3,10 @@
 // planted in it.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <random>
+#include <thread>
 
 #include "content/rows/ContentRows.h"
 #include "platform/text/CharsetCatalogue.h"
@@ -66,6 +69,36 @@ TEST(ConverterRows, ReadFromPlacesKeptOnALongWayAsFromTheStart) {
     expectAsInOrder(jumped.Count() - 1);
     for (RowIndex row = 1 << 20; row < (1 << 20) + 4096; ++row) expectAsInOrder(row);
     for (int i = 0; i < 12; ++i) expectAsInOrder(random() % bytes.size());
+  }
+}
+
+// Rows for the interface are known only near a place kept: far ones wait, and a read of the rows
+// in order on another thread keeps the places that tell them, as from the start.
+TEST(ConverterRows, PacedRowsAreKnownOncePlacesKeptInOrderReachThem) {
+  std::mt19937 random(47);
+  for (const char* name : {"ISO-2022-JP", "ibm-930", "HZ", "UTF-32BE"}) {
+    const TextEncoding& encoding = *CharsetCatalogue::Find(name);
+    const std::string bytes = TextIn(encoding, random, 3 << 20);
+    const auto rows = std::make_shared<const ContentRows>(Text::FromBytes(bytes, nullptr), encoding,
+                                                          SpaceNames{});
+    const auto paced = rows->Paced();
+    const RowIndex last = paced->Count() - 1;
+    EXPECT_TRUE(paced->Knows(0)) << name;
+    EXPECT_TRUE(paced->Knows(ConverterCharacters::kPacedWalk / 2)) << name;
+    EXPECT_FALSE(paced->Knows(last)) << name;
+    std::thread inOrder([&rows] {
+      for (RowIndex at = 0; at < rows->Count();) {
+        const std::span<const BytePiece> pieces = rows->PiecesFrom(at);
+        if (pieces.empty()) return;
+        at = pieces.back().position + pieces.back().length;
+      }
+    });
+    for (int waited = 0; !paced->Knows(last) && waited < 60'000; ++waited) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    inOrder.join();
+    ASSERT_TRUE(paced->Knows(last)) << name;
+    ExpectRowsAsRead(*paced, ReadOneByOne(bytes, encoding), name);
   }
 }
 

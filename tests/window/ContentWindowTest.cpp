@@ -16,8 +16,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "content/search/FindJob.h"
 #include "platform/controls/AccessibleEvents.h"
@@ -649,6 +651,10 @@ void WaitUntil(const std::function<bool()>& done) {
 bool Overlap(const DesktopControl& a, const DesktopControl& b) {
   return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() &&
          a.Top() < b.Top() + b.Height() && b.Top() < a.Top() + a.Height();
+}
+
+std::int64_t RunningThreads() {
+  return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
 }
 
 void WaitForCounts(ContentWindow& window) {
@@ -1687,6 +1693,52 @@ TEST_F(ContentWindowTest, MojibakeIsCountedFoundAndExplained) {
             "U+00C3 LATIN CAPITAL LETTER A WITH TILDE · uppercase letter · C3 83\n"
             "mojibake: é (U+00E9) written as UTF-8 C3 A9, read as Windows-1252 (Ã ©), written "
             "again as UTF-8");
+}
+
+// In a set with state a byte's character depends on every byte before it: End in a large file
+// answers at once, its rows pending, and they show once the count's read, which keeps places
+// to start on its way, passes them. Here only the first bytes set the state of the last rows.
+TEST_F(ContentWindowTest, EndInASetWithStateShowsTheLastRowsOnceReadInOrder) {
+  std::string bytes = "\x1B$B";  // JIS X 0208 from here on: テスト, over and over
+  for (int i = 0; i < (4 << 20); ++i) bytes += "%F%9%H";
+  bytes += "\x1B(Babc\n";
+  const auto size = static_cast<RowIndex>(bytes.size());
+  const auto endOfFile = [&](ContentWindow& window) {
+    window.UseCharacterSet(*CharsetCatalogue::Find("ISO-2022-JP"));
+    window.ContentList().SetFocus();
+    Press(window, Qt::Key_End);
+    EXPECT_EQ(window.ContentList().SelectionFirst(), size - 1);
+  };
+  ContentWindow& window = Loaded(bytes);
+  endOfFile(window);
+  // The count has hardly started: the last row's character is not known yet.
+  const DesktopListBox& list = window.ContentList();
+  EXPECT_EQ(list.CellTextAt(size - 9, 0).Bytes(), std::to_string(size - 9));
+  EXPECT_EQ(list.CellTextAt(size - 9, 1).Bytes(), "…");
+  EXPECT_EQ(list.CellTextAt(size - 9, 3).Bytes(), "");
+  EXPECT_FALSE(list.RowTagAt(size - 8));
+  for (int waited = 0; list.CellTextAt(size - 9, 1).Bytes() == "…" && waited < 120'000; ++waited) {
+    QApplication::processEvents();
+    QThread::msleep(1);
+  }
+  EXPECT_EQ(list.CellTextAt(size - 9, 3).Bytes(), "ト");
+  EXPECT_EQ(list.CellTextAt(size - 9, 4).Bytes(), "30C8");
+  EXPECT_TRUE(list.RowTagAt(size - 8));
+  EXPECT_EQ(list.CellTextAt(size - 2, 3).Bytes(), "c");
+  WaitForCounts(window);
+
+  // A window closed while its rows are still read leaves no read behind.
+  const std::int64_t threadsBefore = RunningThreads();
+  ContentWindow& closed = Loaded(bytes);
+  endOfFile(closed);
+  EXPECT_EQ(closed.ContentList().CellTextAt(size - 1, 1).Bytes(), "…");
+  closed.Close();
+  DesktopWindow::DestroyClosedWindows();
+  for (int waited = 0; waited < 5'000 && RunningThreads() > threadsBefore; ++waited) {
+    QApplication::processEvents();
+    QThread::msleep(1);
+  }
+  EXPECT_LE(RunningThreads(), threadsBefore);
 }
 
 }  // namespace
