@@ -108,7 +108,7 @@ class ConverterCharacters {
   // Places passed on reads, in order, with the converter's state there, one every so often on
   // long reads: shared with the paced pieces of the same bytes.
   struct Places {
-    std::mutex mutex;  // also over the members below
+    std::mutex mutex;  // over `starts`, and each sharer's window_ and recent_
     std::vector<ReadingStart> starts;
   };
   std::shared_ptr<Places> places_;

@@ -8,6 +8,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/text/Text.h"
+#include "platform/text/UnicodeConverterTypes.h"
 
 namespace quillet {
 namespace {
@@ -24,13 +25,8 @@ struct CatalogueEntry {
 // step with the characters after a stray byte, and the converters that take their byte order
 // from a mark at the start (or require one there) read the rest in the order it set.
 bool IsStateful(UConverterType type) {
+  if (UnicodeUnitBytes(type) > 0) return true;
   switch (type) {
-    case UCNV_UTF16:
-    case UCNV_UTF16_BigEndian:
-    case UCNV_UTF16_LittleEndian:
-    case UCNV_UTF32:
-    case UCNV_UTF32_BigEndian:
-    case UCNV_UTF32_LittleEndian:
     case UCNV_EBCDIC_STATEFUL:
     case UCNV_ISO_2022:
     case UCNV_HZ:

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/Exceptions.h"
+#include "platform/text/UnicodeConverterTypes.h"
 
 namespace quillet {
 namespace {
@@ -42,23 +43,6 @@ PieceKind KindOf(UConverterCallbackReason reason, UErrorCode error) {
 }
 
 bool StartsShift(std::uint8_t byte) { return byte == 0x1B || byte == 0x0E || byte == 0x0F; }
-
-// The bytes of a unit of UTF-16 (2) or UTF-32 (4), in either byte order or the one a mark
-// tells; 0 for other sets.
-int UnitBytes(UConverterType type) {
-  switch (type) {
-    case UCNV_UTF16_BigEndian:
-    case UCNV_UTF16_LittleEndian:
-    case UCNV_UTF16:
-      return 2;
-    case UCNV_UTF32_BigEndian:
-    case UCNV_UTF32_LittleEndian:
-    case UCNV_UTF32:
-      return 4;
-    default:
-      return 0;
-  }
-}
 
 // Whether one of the bytes of a UTF-16 unit, whichever order it is read in, may make it a high
 // surrogate.
@@ -402,7 +386,7 @@ PieceReader::PieceReader(const TextEncoding& encoding)
   const UConverterType type = ucnv_getType(state_->converter);
   state_->shiftsByEscapes =
       type == UCNV_EBCDIC_STATEFUL || (type == UCNV_ISO_2022 && japaneseOrChinese);
-  state_->unitBytes = UnitBytes(type);
+  state_->unitBytes = UnicodeUnitBytes(type);
   state_->readsRuns = state_->shiftsByEscapes || state_->unitBytes > 0;
   state_->Listen();
 }
