@@ -110,6 +110,8 @@ class ContentWindow : public DesktopWindow {
   void Initialize(const FolderItem& file);
   // Whether the file is still being read.
   bool IsReading() const { return reading_; }
+  // Whether the file is still being opened (a hung mount), before its read begins.
+  bool IsOpening() const { return opening_ != nullptr; }
   // Reads the file again, keeping the character set and the place in the list; a file that
   // cannot be read any more is reported and the window keeps what it shows.
   void Reopen();

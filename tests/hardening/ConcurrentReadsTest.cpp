@@ -223,7 +223,7 @@ TEST(ConcurrentReads, AWindowWhoseOpeningIsStuckClosesWhileTheOthersAnswer) {
   ASSERT_EQ(session.Open(folder.Write("other.txt", "abc")), "a window of 3 rows, \"3 bytes\"");
   ContentWindow& other = session.Front();
 
-  EXPECT_EQ(session.StartOpening(stuck), "a window of 0 rows, \"Opening…\"");
+  EXPECT_EQ(session.AskToOpen(stuck), "a window of 0 rows, \"Opening…\"");
   ContentWindow& opening = session.Front();
   ASSERT_NE(&opening, &other);
   ASSERT_TRUE(gate.WaitUntilHolding(std::chrono::seconds(30)));

@@ -24,21 +24,40 @@ OpeningSession::~OpeningSession() {
   DesktopWindow::SetMessageBoxPresenter(previous_);
 }
 
-std::string OpeningSession::Open(const std::filesystem::path& path) { return Opened(path, true); }
-
-std::string OpeningSession::StartOpening(const std::filesystem::path& path) {
-  return Opened(path, false);
+std::string OpeningSession::Open(const std::filesystem::path& path) {
+  return Opened(path, Waiting::kForTheRead);
 }
 
-std::string OpeningSession::Opened(const std::filesystem::path& path, bool waitForTheRead) {
+std::string OpeningSession::StartOpening(const std::filesystem::path& path) {
+  return Opened(path, Waiting::kForTheOpening);
+}
+
+std::string OpeningSession::AskToOpen(const std::filesystem::path& path) {
+  return Opened(path, Waiting::kForNothing);
+}
+
+std::string OpeningSession::Opened(const std::filesystem::path& path, Waiting waiting) {
   messages_.clear();
   details_.clear();
   const std::size_t before = ContentWindows().size();
   app_.DocumentOpened(FolderItem(path));
-  // What the framework does once control is back in the event loop, until the read ends.
+  // What the framework does once control is back in the event loop, until the wait ends. On a
+  // loaded machine even a local file can take longer than a blink to open.
   QCoreApplication::processEvents();
   DesktopWindow::DestroyClosedWindows();
-  while (waitForTheRead && ContentWindows().size() > before && Front().IsReading()) {
+  const auto waited = [&] {
+    if (ContentWindows().size() <= before) return true;
+    switch (waiting) {
+      case Waiting::kForNothing:
+        return true;
+      case Waiting::kForTheOpening:
+        return !Front().IsOpening();
+      case Waiting::kForTheRead:
+        return !Front().IsReading();
+    }
+    return true;
+  };
+  while (!waited()) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     DesktopWindow::DestroyClosedWindows();
   }

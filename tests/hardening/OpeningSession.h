@@ -23,8 +23,12 @@ class OpeningSession {
   // Opens `path` as a document, waits for the file to be read, and says what the user is left
   // with, e.g. `no window, said "Error accessing file."` or `a window of 5 rows, "5 bytes"`.
   std::string Open(const std::filesystem::path& path);
-  // The same, without waiting for a long read: `a window of 0 rows, "Reading… 3 %"`.
+  // The same, waiting for the file to be opened but not for a long read:
+  // `a window of 0 rows, "Reading… 3 %"`.
   std::string StartOpening(const std::filesystem::path& path);
+  // The same, waiting for nothing: what the window shows once control is back in the event
+  // loop, `a window of 0 rows, "Opening…"` for an opening that takes longer than a blink.
+  std::string AskToOpen(const std::filesystem::path& path);
   // The details of the message boxes the last Open showed, joined by "; ".
   std::string Details() const;
   // The window the last successful Open made.
@@ -34,7 +38,8 @@ class OpeningSession {
 
  private:
   static std::vector<ContentWindow*> ContentWindows();
-  std::string Opened(const std::filesystem::path& path, bool waitForTheRead);
+  enum class Waiting { kForNothing, kForTheOpening, kForTheRead };
+  std::string Opened(const std::filesystem::path& path, Waiting waiting);
 
   App app_;
   std::vector<std::string> messages_;
