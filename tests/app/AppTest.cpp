@@ -47,6 +47,23 @@ class AppTest : public ::testing::Test {
     DesktopApplication::SetOpenFileDialogPresenter(previousDialog_);
   }
 
+  // Opens `file` as the desktop asks, and waits for it to be opened and read: the files are
+  // small, but on a busy machine even they can take longer than the window waits in a blink.
+  void Open(const FolderItem& file) {
+    app_.DocumentOpened(file);
+    WaitForTheReads();
+  }
+
+  static void WaitForTheReads() {
+    const auto reading = [] {
+      for (ContentWindow* window : ContentWindows()) {
+        if (window->IsReading()) return true;
+      }
+      return false;
+    };
+    for (int waited = 0; reading() && waited < 10'000; waited += 5) QTest::qWait(5);
+  }
+
   static std::vector<ContentWindow*> ContentWindows() {
     DesktopWindow::DestroyClosedWindows();
     std::vector<ContentWindow*> windows;
@@ -74,8 +91,8 @@ TEST_F(AppTest, AnswersExactlyTheDocumentEvents) {
 
 TEST_F(AppTest, OpeningOneFileTwiceGivesTwoIndependentWindows) {
   const FolderItem file(folder_.Write("twice.txt", "caf\xC3\xA9"));
-  app_.DocumentOpened(file);
-  app_.DocumentOpened(file);
+  Open(file);
+  Open(file);
 
   const auto windows = ContentWindows();
   ASSERT_EQ(windows.size(), 2u);
@@ -92,7 +109,7 @@ TEST_F(AppTest, OpeningOneFileTwiceGivesTwoIndependentWindows) {
 }
 
 TEST_F(AppTest, AFileThatCannotBeReadIsReportedOnceAndLeavesNoWindow) {
-  app_.DocumentOpened(FolderItem(folder_.Path() / "missing"));
+  Open(FolderItem(folder_.Path() / "missing"));
   EXPECT_EQ(messages_, std::vector<std::string>{"Error accessing file."});
   EXPECT_TRUE(ContentWindows().empty());
 }
@@ -107,6 +124,7 @@ TEST_F(AppTest, TheOpenDialogAcceptsEveryFileAndCancellingOpensNothing) {
                                      "\xFF\xFE"
                                      "a"));
   EXPECT_TRUE(app_.HandleMenuCommand("FileOpen"));
+  WaitForTheReads();
   ASSERT_EQ(ContentWindows().size(), 1u);
   EXPECT_EQ(ContentWindows()[0]->TextEncodingPopupMenu().SelectedRowText().Bytes(), "UTF-16");
 }
@@ -117,7 +135,7 @@ TEST_F(AppTest, AboutShowsTheNameAndVersion) {
 }
 
 TEST_F(AppTest, EveryWindowShowsTheMenuBarAndItsCommandsReachTheirHandlers) {
-  app_.DocumentOpened(FolderItem(folder_.Write("a.txt", "a")));
+  Open(FolderItem(folder_.Write("a.txt", "a")));
   ContentWindow& window = *ContentWindows().at(0);
   QMenuBar* menuBar = window.Widget()->menuBar();
   ASSERT_NE(menuBar, nullptr);
@@ -145,7 +163,7 @@ TEST_F(AppTest, EveryWindowShowsTheMenuBarAndItsCommandsReachTheirHandlers) {
 }
 
 TEST_F(AppTest, EditCopyIsEnabledWhileTheListHasARowSelected) {
-  app_.DocumentOpened(FolderItem(folder_.Write("a.txt", "caf\xC3\xA9")));
+  Open(FolderItem(folder_.Write("a.txt", "caf\xC3\xA9")));
   ContentWindow& window = *ContentWindows().at(0);
   const auto action = [&](const char* name) {
     return window.Widget()->menuBar()->findChild<QAction*>(name);
@@ -168,7 +186,7 @@ TEST_F(AppTest, EditCopyIsEnabledWhileTheListHasARowSelected) {
 // Working the menus from the keyboard gives the menu bar the focus for a while; Copy still
 // copies the row of the list that had it.
 TEST_F(AppTest, EditCopyFromTheKeyboardCopiesFromTheListThatHadTheFocus) {
-  app_.DocumentOpened(FolderItem(folder_.Write("a.txt", "ab")));
+  Open(FolderItem(folder_.Write("a.txt", "ab")));
   ContentWindow& window = *ContentWindows().at(0);
   QApplication::setActiveWindow(window.Widget());
   ASSERT_TRUE(window.ContentList().Widget()->hasFocus());
@@ -186,7 +204,7 @@ TEST_F(AppTest, EditCopyFromTheKeyboardCopiesFromTheListThatHadTheFocus) {
 // pressed alone has been released and has taken the menu bar to the keys: the replay, which Qt
 // sends as the program's own and not the desktop's, leaves the menu bar with the keys.
 TEST_F(AppTest, AltAloneKeepsTheMenuBarWhenAScreenReaderReplaysIt) {
-  app_.DocumentOpened(FolderItem(folder_.Write("a.txt", "ab")));
+  Open(FolderItem(folder_.Write("a.txt", "ab")));
   ContentWindow& window = *ContentWindows().at(0);
   QApplication::setActiveWindow(window.Widget());
   ASSERT_TRUE(window.ContentList().Widget()->hasFocus());
@@ -210,7 +228,7 @@ TEST_F(AppTest, AltAloneKeepsTheMenuBarWhenAScreenReaderReplaysIt) {
 // Alt+E opens the Edit menu at once, and Qt replays the press of Alt only once the screen reader
 // has answered for it: the replay leaves the menu open. Alt pressed in the open menu closes it.
 TEST_F(AppTest, AltAndAMenuLetterKeepTheMenuOpenWhenAScreenReaderReplaysAlt) {
-  app_.DocumentOpened(FolderItem(folder_.Write("a.txt", "ab")));
+  Open(FolderItem(folder_.Write("a.txt", "ab")));
   ContentWindow& window = *ContentWindows().at(0);
   QApplication::setActiveWindow(window.Widget());
   QMenu& edit = *window.Widget()->menuBar()->findChild<QMenu*>("EditMenu");
@@ -229,7 +247,7 @@ TEST_F(AppTest, AltAndAMenuLetterKeepTheMenuOpenWhenAScreenReaderReplaysAlt) {
 
 // A drop is delivered as the desktop delivers it: an event on the window's frame.
 TEST_F(AppTest, DroppedFilesOpenEachInAWindowOfItsOwn) {
-  app_.DocumentOpened(FolderItem(folder_.Write("target.txt", "t")));
+  Open(FolderItem(folder_.Write("target.txt", "t")));
   ContentWindow& target = *ContentWindows().at(0);
   QMimeData dragged;
   dragged.setUrls({QUrl::fromLocalFile(QString::fromStdString(folder_.Write("one.txt", "1"))),
@@ -243,6 +261,7 @@ TEST_F(AppTest, DroppedFilesOpenEachInAWindowOfItsOwn) {
   QApplication::sendEvent(target.Widget(), &drop);
   EXPECT_TRUE(drop.isAccepted());
   QApplication::processEvents();
+  WaitForTheReads();
 
   std::vector<std::string> titles;
   for (ContentWindow* window : ContentWindows()) titles.emplace_back(window->Title().Bytes());

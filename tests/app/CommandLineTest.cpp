@@ -110,6 +110,7 @@ Shown Launch(std::vector<std::string> arguments) {
   QObject::connect(&look, &QTimer::timeout, [&] {
     for (DesktopWindow* window : DesktopWindow::OpenWindows()) {
       auto& content = dynamic_cast<ContentWindow&>(*window);
+      if (content.IsOpening() || content.IsReading()) continue;
       shown.titles.push_back(content.Title().ToUTF8());
       shown.sizes.push_back(content.SizeLabel().GetText().ToUTF8());
       content.Close();

@@ -35,6 +35,7 @@ class FindKeysTest : public ::testing::Test {
   ContentWindow& Opened(std::string_view bytes) {
     app_.DocumentOpened(FolderItem(folder_.Write("sample.txt", bytes)));
     auto& window = dynamic_cast<ContentWindow&>(*DesktopWindow::FrontWindow());
+    WaitForTheRead(window);
     QApplication::setActiveWindow(window.Widget());
     return window;
   }
@@ -44,6 +45,15 @@ class FindKeysTest : public ::testing::Test {
   }
 
   static void Type(const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+
+  // The file is opened and read, or read again, on threads of their own: on a busy machine even a
+  // small file can take longer than the window waits for in a blink.
+  static void WaitForTheRead(const ContentWindow& window) {
+    for (int waited = 0; (window.IsOpening() || window.IsReading()) && waited < 10'000;
+         waited += 5) {
+      QTest::qWait(5);
+    }
+  }
 
   static void WaitForSearch(const ContentWindow& window) {
     for (int waited = 0; window.IsFinding() && waited < 10'000; waited += 5) QTest::qWait(5);
@@ -107,7 +117,8 @@ TEST_F(FindKeysTest, CtrlFTypingEnterF3AndEscFindWithTheKeyboardAlone) {
     WaitForSearch(window);
     EXPECT_EQ(selected(), (Run{expected, expected}));
   }
-  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "Found at 500, line 1:501, wrapped to the start");
+  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(),
+            "Found at 500, line 1:501, wrapped to the start");
   EXPECT_TRUE(list.HasFocus());
   QTest::keySequence(QApplication::focusWidget(), previous);
   WaitForSearch(window);
@@ -129,7 +140,8 @@ TEST_F(FindKeysTest, CtrlFTypingEnterF3AndEscFindWithTheKeyboardAlone) {
   Key(Qt::Key_Return, Qt::ShiftModifier);
   WaitForSearch(window);
   EXPECT_EQ(selected(), (Run{2200, 2202}));
-  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(), "Found at 2,200, line 1:2201, wrapped to the end");
+  EXPECT_EQ(window.FindStatusLabel().GetText().Bytes(),
+            "Found at 2,200, line 1:2201, wrapped to the end");
   Key(Qt::Key_A, Qt::ControlModifier);
   Type("ff ff");
   Key(Qt::Key_Return);
@@ -192,7 +204,7 @@ TEST_F(FindKeysTest, ReloadKeepsTheSetAndThePlaceAndGivesTheKeysToTheList) {
     const RowIndex top = list.TopRow();
     folder_.Write("sample.txt", std::string(4000, written));
     press();
-    for (int waited = 0; window.IsReading() && waited < 10'000; waited += 5) QTest::qWait(5);
+    WaitForTheRead(window);
     EXPECT_EQ(list.CellTextAt(2000, 3).Bytes(), std::string(1, written));
     EXPECT_EQ(window.TextEncodingPopupMenu().SelectedRowText().Bytes(), "Windows Latin 1");
     EXPECT_EQ(list.SelectedRowIndex(), 2000);

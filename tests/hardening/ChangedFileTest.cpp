@@ -108,7 +108,8 @@ TEST_P(ChangedFileTest, AfterItWasReadTheWindowSaysSoAndReopenReadsItAgain) {
   EXPECT_EQ(window.SizeLabel().GetText().Bytes(), "3,145,728 bytes");
 
   window.ReopenButton().Press();
-  ASSERT_TRUE(ProcessEventsUntil([&] { return !window.IsReading(); }, std::chrono::seconds(10)));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return !window.IsOpening() && !window.IsReading(); },
+                                 std::chrono::seconds(10)));
   EXPECT_FALSE(WarningShown());
   EXPECT_EQ(window.ContentList().Height(), listHeight);
   const std::int64_t size = static_cast<std::int64_t>(std::filesystem::file_size(path));

@@ -34,6 +34,20 @@ namespace {
 
 using testing::TempFolder;
 
+// Waits, as the event loop does, for what the window does in the background.
+void WaitUntil(const std::function<bool()>& done) {
+  for (int waited = 0; !done() && waited < 10'000; ++waited) {
+    QApplication::processEvents();
+    QThread::msleep(1);
+  }
+}
+
+// Waits for the file to be opened and read, or read again: both happen on threads of their own,
+// and on a busy machine even a small file can take longer than the window waits for in a blink.
+void WaitForTheRead(const ContentWindow& window) {
+  WaitUntil([&] { return !window.IsOpening() && !window.IsReading(); });
+}
+
 // Windows built by the tests are held by the framework as the program's are, and every one
 // is closed and destroyed when the test ends.
 class ContentWindowTest : public ::testing::Test {
@@ -58,10 +72,7 @@ class ContentWindowTest : public ::testing::Test {
   ContentWindow& Loaded(std::string_view bytes) {
     ContentWindow& window = NewWindow();
     window.Initialize(FolderItem(folder_.Write("sample.txt", bytes)));
-    for (int waited = 0; window.IsReading() && waited < 10'000; ++waited) {
-      QApplication::processEvents();
-      QThread::msleep(1);
-    }
+    WaitForTheRead(window);
     return window;
   }
 
@@ -178,6 +189,7 @@ TEST_F(ContentWindowTest, PickingACharacterSetRereadsTheSameBytes) {
   const auto path = folder_.Write("latin.txt", "\xCA\x80");
   ContentWindow& window = NewWindow();
   window.Initialize(FolderItem(path));
+  WaitForTheRead(window);
   std::filesystem::resize_file(path, 0);  // the file is never read again
 
   const auto pick = [&](const char* entry) {
@@ -207,6 +219,7 @@ TEST_F(ContentWindowTest, AFileThatCannotBeReadClosesItsWindow) {
   for (const char* name : {"a folder", "missing.txt"}) {
     ContentWindow& window = NewWindow();
     window.Initialize(FolderItem(folder_.Path() / name));
+    WaitUntil([&] { return !window.IsOpening(); });
     EXPECT_TRUE(window.IsClosed());
     EXPECT_TRUE(window.data.IsEmpty());
     DesktopWindow::DestroyClosedWindows();
@@ -512,6 +525,7 @@ TEST_F(ContentWindowTest, AFailureWhileTheRowsAreBuiltClosesTheWindow) {
   design.SelectedRowIndex = 0;
   window.TextEncodingPopupMenu().ApplyDesign(design);
   window.Initialize(FolderItem(folder_.Write("sample.txt", "abc")));
+  WaitUntil([&] { return !window.IsOpening(); });
   EXPECT_EQ(messages_, std::vector<std::string>{"Error accessing file."});
   EXPECT_EQ(details_, std::vector<std::string>{"sample.txt — Value not found"});
   EXPECT_TRUE(window.IsClosed());
@@ -638,14 +652,6 @@ TEST_F(ContentWindowTest, ThePopupsSayTheirNamesAndTheirChoices) {
   announced.Take();
   window.TextEncodingPopupMenu().SelectRowWithText("MacRoman");
   for (const auto& event : announced.Take()) EXPECT_NE(event.type, QAccessible::Focus);
-}
-
-// Waits, as the event loop does, for what the window does in the background.
-void WaitUntil(const std::function<bool()>& done) {
-  for (int waited = 0; !done() && waited < 10'000; ++waited) {
-    QApplication::processEvents();
-    QThread::msleep(1);
-  }
 }
 
 bool Overlap(const DesktopControl& a, const DesktopControl& b) {
@@ -1433,6 +1439,7 @@ TEST_F(ContentWindowTest, TheChangeWarningAndTheFindBarNeverOverlap) {
     EXPECT_FALSE(Overlap(window.ContentList(), window.ChangeLabel()));
     EXPECT_FALSE(Overlap(window.ChangeLabel(), window.SizeLabel()));
     window.Reopen();
+    WaitForTheRead(window);
     EXPECT_FALSE(window.ChangeLabel().IsVisible());
     EXPECT_EQ(RectOf(window.ContentList()), (Rect{0, 52, 360, 128}));
   }
@@ -1560,6 +1567,7 @@ TEST_F(ContentWindowTest, OtherCharacterSetPicksAnySetByTheKeyboardAlone) {
 
   // The set stays when the file is read again.
   window.Reopen();
+  WaitForTheRead(window);
   EXPECT_EQ(codePoints(), "0440 0422 0419");
   EXPECT_EQ(popup.SelectedRowIndex(), -1);
 
