@@ -29,6 +29,7 @@
 
 namespace quillet {
 
+class BlockStarts;
 class FindJob;
 class CountJob;
 class DesktopListPicker;
@@ -147,8 +148,10 @@ class ContentWindow : public DesktopWindow {
   // Whether `row` shows as pending: its bytes, or in a set with state its character, are not
   // known yet.
   bool RowPending(RowIndex row) const;
-  // Draws again the rows of paced_ that places kept since they were drawn may have told.
+  // Draws again the rows that places kept since they were drawn may have told (paced_'s, or
+  // those of a file read where it is needed).
   void ShowPacedRows();
+  std::size_t PlacesKept() const;
   void Refuse(std::exception_ptr failure);
   // Opens the file on a thread of its own, first or `again` (Reopen), and starts reading it.
   void StartOpening(bool again);
@@ -234,11 +237,14 @@ class ContentWindow : public DesktopWindow {
   // In a set with state, the rows shown, known only near a place the count's read has kept;
   // null in other sets.
   std::shared_ptr<const ContentRows> paced_;
-  std::size_t placesShown_ = 0;  // of paced_ when its rows were last drawn
   // A file read where it is needed, never whole (a disk, or a file larger than the memory).
   std::shared_ptr<BlockCache> demand_;
-  bool lowByteFirst_ = false;  // that file starts with FF FE
-  bool keepEncoding_ = false;  // a file read again keeps the character set the user chose
+  // Of that file, in a set read through its converter: where the rows of each block start, kept
+  // as the count's read in order passes them; null otherwise.
+  std::shared_ptr<BlockStarts> blockStarts_;
+  std::size_t placesShown_ = 0;  // of paced_ or blockStarts_ when the rows were last drawn
+  bool lowByteFirst_ = false;    // that file starts with FF FE
+  bool keepEncoding_ = false;    // a file read again keeps the character set the user chose
   // Counts the reads of the file, telling what shows one read from what showed the one before.
   std::uint64_t readings_ = 0;
 

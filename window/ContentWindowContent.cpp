@@ -218,9 +218,14 @@ bool ContentWindow::RowPending(RowIndex row) const {
   return paced_ != nullptr && !paced_->Knows(row);
 }
 
+std::size_t ContentWindow::PlacesKept() const {
+  if (paced_ != nullptr) return paced_->PlacesKept();
+  return blockStarts_ != nullptr ? blockStarts_->Kept() : 0;
+}
+
 void ContentWindow::ShowPacedRows() {
-  if (paced_ == nullptr || paced_->PlacesKept() == placesShown_) return;
-  placesShown_ = paced_->PlacesKept();
+  if (PlacesKept() == placesShown_) return;
+  placesShown_ = PlacesKept();
   ContentList().RedrawRows();
   ContentList_SelectionChanged();
 }
@@ -238,6 +243,7 @@ void ContentWindow::Refuse(std::exception_ptr failure) {
   reading_ = false;
   arriving_.reset();
   paced_.reset();
+  blockStarts_.reset();
   read_.reset();
   demand_.reset();
   data = Text();
@@ -299,11 +305,19 @@ void ContentWindow::FillContentList() {
   }
   lines_.reset();  // they were the old reading's
   paced_.reset();
+  blockStarts_.reset();
+  placesShown_ = 0;
   std::shared_ptr<const ListRows> shown;
   if (demand_ != nullptr) {
     const SpaceNames names = LocalizedSpaceNames();
-    rows_ = std::make_shared<FileRowSource>(demand_->File(), *encoding, names, lowByteFirst_);
-    shown = std::make_shared<DemandRows>(demand_, *encoding, names, lowByteFirst_);
+    // The count reads on from the start, keeping where the rows of each block it passes start:
+    // rows far from those in the cache are known once it has passed them.
+    if (encoding->GetKind() == TextEncoding::Kind::Converter) {
+      blockStarts_ = std::make_shared<BlockStarts>(*encoding, demand_->File()->Length());
+    }
+    rows_ = std::make_shared<FileRowSource>(demand_->File(), *encoding, names, lowByteFirst_,
+                                            blockStarts_);
+    shown = std::make_shared<DemandRows>(demand_, *encoding, names, lowByteFirst_, blockStarts_);
   } else {
     auto rows = std::make_shared<const ContentRows>(data, *encoding, LocalizedSpaceNames());
     rows_ = std::make_shared<HeldRows>(rows);

@@ -85,7 +85,8 @@ std::vector<ContentWindow::Stretch> ContentWindow::StretchesOf(RowIndex first,
   }
   if (demand_ == nullptr) return {{rows_->RowsFor(first, last + 1), first, last + 1}};
   const ContentRows& reading = rows_->Reading();
-  const DemandRows rows(demand_, reading.Encoding(), LocalizedSpaceNames(), lowByteFirst_);
+  const DemandRows rows(demand_, reading.Encoding(), LocalizedSpaceNames(), lowByteFirst_,
+                        blockStarts_);
   std::vector<Stretch> stretches;
   bool missing = false;
   for (RowIndex at = first; at <= last;) {

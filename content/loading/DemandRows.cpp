@@ -7,11 +7,13 @@
 namespace quillet {
 
 DemandRows::DemandRows(std::shared_ptr<BlockCache> cache, const TextEncoding& encoding,
-                       SpaceNames names, bool lowByteFirst)
+                       SpaceNames names, bool lowByteFirst,
+                       std::shared_ptr<const BlockStarts> starts)
     : cache_(std::move(cache)),
       encoding_(encoding),
       names_(std::move(names)),
-      lowByteFirst_(lowByteFirst) {}
+      lowByteFirst_(lowByteFirst),
+      starts_(std::move(starts)) {}
 
 std::shared_ptr<const BlockCache::Block> DemandRows::BlockOf(RowIndex row) const {
   if (row < 0 || row >= Count()) return nullptr;
@@ -22,30 +24,40 @@ std::shared_ptr<const ContentRows> DemandRows::RowsOf(RowIndex row) const {
   const std::shared_ptr<const Block> block = BlockOf(row);
   const std::shared_ptr<const ContentRows> rows = block != nullptr && !block->unreadable.empty()
                                                       ? RowsBetweenBadSectors(block, row)
-                                                      : RowsOfBlock(block, kChainedBlocks);
+                                                      : RowsOfBlock(block, ChainedBlocks());
   // A file that shrank since it was opened gave a block short of the row.
   return rows != nullptr && row >= rows->FirstRow() && row < rows->Count() ? rows : nullptr;
 }
 
+std::int64_t DemandRows::ChainedBlocks() const {
+  return starts_ != nullptr ? std::max(kChainedBlocks, starts_->Stride() - 1) : kChainedBlocks;
+}
+
+std::optional<ReadingStart> DemandRows::PlaceKeptIn(const Block& block) const {
+  if (starts_ == nullptr || block.base == 0) return std::nullopt;
+  return starts_->In(BlockStarts::IndexAt(block.base));
+}
+
 std::shared_ptr<const ContentRows> DemandRows::RowsOfBlock(
-    const std::shared_ptr<const Block>& block, int chained) const {
+    const std::shared_ptr<const Block>& block, std::int64_t chained) const {
   if (block == nullptr || !block->failure.empty() || block->bytes.IsEmpty() || block->changed) {
     return nullptr;
   }
-  // In a set read through its converter, a block's rows go on from the rows of the block before
-  // where they are at hand, so that its first rows are known too.
+  // In a set read through its converter, a block's rows go on from a place kept in it, or from
+  // the rows of the block before where they are at hand, so that its first rows are known too.
   const bool throughConverter = encoding_.GetKind() == TextEncoding::Kind::Converter;
-  const bool goesOn = throughConverter && block->base > 0 && chained > 0;
+  std::optional<ReadingStart> start = throughConverter ? PlaceKeptIn(*block) : std::nullopt;
+  const bool goesOn = throughConverter && !start && block->base > 0 && chained > 0;
   const auto blockBefore =
       goesOn ? BlockOf(block->base + ContentRows::kReach - 1) : std::shared_ptr<const Block>();
+  const std::size_t placesKept = PlacesKept();
   for (const Made& made : made_) {
-    // Rows not all known are made again once the block before is in.
+    // Rows not all known are made again once the block before is in, or more places are kept.
     if (made.block == block && made.from == block->base &&
-        (made.whole || made.before == blockBefore)) {
+        (made.whole || (made.before == blockBefore && made.placesKept == placesKept))) {
       return made.rows;
     }
   }
-  std::optional<ReadingStart> start;
   if (blockBefore != nullptr) {
     if (const auto before = RowsOfBlock(blockBefore, chained - 1)) {
       start = before->ReadingStartBetween(block->base, block->base + ContentRows::kLookBack);
@@ -55,7 +67,7 @@ std::shared_ptr<const ContentRows> DemandRows::RowsOfBlock(
   const std::int64_t end = block->base + block->bytes.ByteCount();
   const FileSlice slice{block->bytes, block->base, end >= Count(), lowByteFirst_};
   auto rows = std::make_shared<const ContentRows>(slice, encoding_, names_, std::move(start));
-  Keep({block, block->base, rows, whole, blockBefore});
+  Keep({block, block->base, rows, whole, blockBefore, placesKept});
   return rows;
 }
 
@@ -81,7 +93,7 @@ std::shared_ptr<const ContentRows> DemandRows::RowsBetweenBadSectors(
   const FileSlice slice{block->bytes.Middle(start - block->base, to - start), start,
                         reachesEnd || to < block->base + block->bytes.ByteCount(), lowByteFirst_};
   auto rows = std::make_shared<const ContentRows>(slice, encoding_, names_);
-  Keep({block, from, rows, true, nullptr});
+  Keep({block, from, rows, true, nullptr, 0});
   return rows;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/loading/BlockCache.h"
+#include "content/loading/BlockStarts.h"
 #include "content/rows/ContentRows.h"
 #include "platform/controls/ListRows.h"
 
@@ -24,8 +25,10 @@ class DemandRows final : public ListRows {
   // A row whose block was read after the file changed, which would show another version.
   static constexpr const char* kChanged = "changed";
 
+  // In a set read through its converter, a block's rows go on from the block before where it
+  // is in the cache, or from the place `starts` keeps in it, when given.
   DemandRows(std::shared_ptr<BlockCache> cache, const TextEncoding& encoding, SpaceNames names,
-             bool lowByteFirst);
+             bool lowByteFirst, std::shared_ptr<const BlockStarts> starts = nullptr);
 
   RowCount Count() const override { return cache_->File()->Length(); }
   Text CellText(RowIndex row, int column, std::size_t maxCharacters = kWholeCell) const override;
@@ -48,17 +51,25 @@ class DemandRows final : public ListRows {
     std::shared_ptr<const Block> block;
     std::int64_t from;  // where the bytes read around a bad sector begin
     std::shared_ptr<const ContentRows> rows;
-    // Whether the rows are all known, and else the block before they were made with.
+    // Whether the rows are all known, and else the block before they were made with and the
+    // places kept then: another block before, or a place kept since, may tell them.
     bool whole;
     std::shared_ptr<const Block> before;
+    std::size_t placesKept;
   };
 
   // The block of `row`, asked for when it is not in the cache.
   std::shared_ptr<const Block> BlockOf(RowIndex row) const;
   // The rows of `block`, going on from up to `chained` blocks before it.
   std::shared_ptr<const ContentRows> RowsOfBlock(const std::shared_ptr<const Block>& block,
-                                                 int chained) const;
-  static constexpr int kChainedBlocks = 2;
+                                                 std::int64_t chained) const;
+  // How far back a block's rows may go on from: the first rows of a block read in a blink, or
+  // to the last block with a place kept.
+  std::int64_t ChainedBlocks() const;
+  static constexpr std::int64_t kChainedBlocks = 2;
+  // Where reading may start in `block`, kept by a read in order.
+  std::optional<ReadingStart> PlaceKeptIn(const Block& block) const;
+  std::size_t PlacesKept() const { return starts_ != nullptr ? starts_->Kept() : 0; }
   // The rows of `row` in a block with bytes that could not be read.
   std::shared_ptr<const ContentRows> RowsBetweenBadSectors(
       const std::shared_ptr<const Block>& block, RowIndex row) const;
@@ -68,6 +79,7 @@ class DemandRows final : public ListRows {
   const TextEncoding& encoding_;
   SpaceNames names_;
   bool lowByteFirst_;
+  std::shared_ptr<const BlockStarts> starts_;
   mutable std::array<Made, 4> made_;
   mutable std::size_t next_ = 0;
 };

@@ -7,11 +7,13 @@
 namespace quillet {
 
 FileRowSource::FileRowSource(std::shared_ptr<const DemandFile> file, const TextEncoding& encoding,
-                             SpaceNames names, bool lowByteFirst)
+                             SpaceNames names, bool lowByteFirst,
+                             std::shared_ptr<BlockStarts> starts)
     : file_(std::move(file)),
       names_(std::move(names)),
       reading_(FileSlice{Text(), 0, true, lowByteFirst}, encoding, names_),
-      lowByteFirst_(lowByteFirst) {}
+      lowByteFirst_(lowByteFirst),
+      starts_(std::move(starts)) {}
 
 std::shared_ptr<const ContentRows> FileRowSource::RowsFor(RowIndex from, RowIndex to) const {
   // The kinds of rows at a stretch's edges are told as in the whole file.
@@ -26,6 +28,8 @@ std::shared_ptr<const ContentRows> FileRowSource::RowsFor(RowIndex from, RowInde
     const std::lock_guard lock(mutex_);
     if (last_ != nullptr && last_->FirstRow() <= start && start < last_->Count()) {
       goOn = last_->ReadingStartBetween(start, start + ContentRows::kLookBack);
+      // The last stretch was read through: the places in it are at hand.
+      if (starts_ != nullptr) starts_->KeepFrom(*last_);
     }
     if (!goOn) start = std::max<std::int64_t>(start - kReadBefore, 0);
   }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include "content/loading/BlockStarts.h"
 #include "content/loading/DemandFile.h"
 #include "content/rows/RowSource.h"
 
@@ -15,8 +16,10 @@ namespace quillet {
 // count or a find of a file that is no longer the one shown would be of neither version.
 class FileRowSource final : public RowSource {
  public:
+  // In a set read through its converter, stretches read in order keep in `starts`, when given,
+  // where reading may start in the blocks they pass.
   FileRowSource(std::shared_ptr<const DemandFile> file, const TextEncoding& encoding,
-                SpaceNames names, bool lowByteFirst);
+                SpaceNames names, bool lowByteFirst, std::shared_ptr<BlockStarts> starts = nullptr);
 
   RowCount Count() const override { return file_->Length(); }
   const ContentRows& Reading() const override { return reading_; }
@@ -29,6 +32,7 @@ class FileRowSource final : public RowSource {
   SpaceNames names_;
   ContentRows reading_;
   bool lowByteFirst_;
+  std::shared_ptr<BlockStarts> starts_;
   // In a set read through its converter: the last rows made, where the next go on from.
   static constexpr std::int64_t kReadBefore = 64 << 10;
   mutable std::mutex mutex_;       // a find and a count may read at once

@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include "content/loading/ArrivingRows.h"
+#include "content/loading/BlockStarts.h"
 #include "content/loading/DemandRows.h"
 #include "content/loading/FileRowSource.h"
 #include "content/search/CountJob.h"
@@ -247,6 +249,69 @@ TEST(DemandReading, SetsReadThroughTheirConverterReadAcrossBlocksAsTheWholeFile)
         ASSERT_EQ(stretch->Tag(row), whole.Tag(row)) << name << " row " << row;
         ASSERT_EQ(stretch->CharacterAt(row).codePoint, whole.CharacterAt(row).codePoint)
             << name << " row " << row;
+      }
+    }
+  }
+}
+
+// Files whose rows far in depend on bytes far before them: in ISO-2022-JP and ibm-930 only the
+// first bytes set the state, and in Shift_JIS a run of double-byte characters whose every byte
+// may also lead one has no byte where reading may start afresh.
+std::vector<std::pair<const char*, std::string>> FilesReadOnlyFromTheStart(std::int64_t size) {
+  std::mt19937 random(13);
+  const auto pairs = [&](std::string bytes, int first, int last) {
+    while (std::ssize(bytes) < size) {
+      bytes += static_cast<char>(first + random() % (last - first + 1));
+      bytes += static_cast<char>(first + random() % (last - first + 1));
+    }
+    return bytes;
+  };
+  return {{"ISO-2022-JP", pairs("\x1B$B", 0x30, 0x4E)},
+          {"ibm-930", pairs("\x0E", 0x45, 0x4F)},
+          {"Shift_JIS", pairs("", 0x89, 0x9F)}};
+}
+
+// In a set read through its converter, the rows of a block far from those before it in the
+// cache are pending until a read in order (the count) passes it; from then on they are the
+// rows of the whole file, however far in, also when a file so large that places are kept only
+// every few blocks.
+TEST(DemandReading, RowsFarInAreKnownOnceTheCountHasPassedThem) {
+  const TempFolder folder;
+  const std::int64_t size = 6 * kBlock + 1000;
+  for (const auto& [name, bytes] : FilesReadOnlyFromTheStart(size)) {
+    const TextEncoding& encoding = *CharsetCatalogue::Find(name);
+    const auto path = folder.Write("text", bytes);
+    const ContentRows whole(Text::FromBytes(bytes, nullptr), encoding, kNames);
+    for (const std::int64_t stride : {1, 4}) {
+      SCOPED_TRACE(std::string(name) + ", a place every " + std::to_string(stride) + " blocks");
+      const auto starts = std::make_shared<BlockStarts>(
+          encoding, stride == 1 ? size : stride * BlockStarts::kMostPlaces * kBlock);
+      ASSERT_EQ(starts->Stride(), stride);
+      const auto cache = CacheOf(path, 8 * kBlock);
+      const DemandRows rows(cache, encoding, kNames, false, starts);
+      const std::int64_t far = 6 * kBlock + 500;
+      for (std::int64_t block = 3; block <= 6; ++block) {
+        ASSERT_NE(WaitForBlock(*cache, block * kBlock), nullptr);
+      }
+      EXPECT_EQ(rows.CellText(far, ContentRows::kDecimal).Bytes(), ArrivingRows::kPending);
+
+      CountJob count(
+          std::make_shared<FileRowSource>(OpenOnDemand(path), encoding, kNames, false, starts));
+      WaitFor(count);
+      for (std::int64_t block = 0; block <= 6; ++block) {
+        ASSERT_NE(WaitForBlock(*cache, block * kBlock), nullptr);
+      }
+      EXPECT_EQ(rows.CellText(far, ContentRows::kCharacter).Bytes(),
+                whole.CellText(far, ContentRows::kCharacter).Bytes());
+      // Straight to each block, as End or Go to goes, with none of the rows made on the way.
+      for (std::int64_t block = 6; block >= 1; --block) {
+        const DemandRows jumped(cache, encoding, kNames, false, starts);
+        for (std::int64_t row = block * kBlock - 20; row < block * kBlock + 20; ++row) {
+          for (int column = 1; column < ContentRows::kColumnCount; ++column) {
+            ASSERT_EQ(jumped.CellText(row, column).Bytes(), whole.CellText(row, column).Bytes())
+                << "row " << row;
+          }
+        }
       }
     }
   }
