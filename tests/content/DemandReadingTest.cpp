@@ -273,7 +273,7 @@ std::vector<std::pair<const char*, std::string>> FilesReadOnlyFromTheStart(std::
 
 // In a set read through its converter, the rows of a block far from those before it in the
 // cache are pending until a read in order (the count) passes it; from then on they are the
-// rows of the whole file, however far in, also when a file so large that places are kept only
+// rows of the whole file, however far in, also in a file so large that places are kept only
 // every few blocks.
 TEST(DemandReading, RowsFarInAreKnownOnceTheCountHasPassedThem) {
   const TempFolder folder;
