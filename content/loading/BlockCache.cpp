@@ -35,7 +35,7 @@ struct BlockCache::State {
 
   // A block with a bad sector in it is read around it, so that its neighbours show.
   Block Read(std::int64_t index) const {
-    const std::int64_t from = std::max<std::int64_t>(index * kBlock - ContentRows::kReach, 0);
+    const std::int64_t from = BaseOf(index);
     const std::int64_t to = std::min(file->Length(), (index + 1) * kBlock + ContentRows::kReach);
     Block block{Text(), from, {}, {}};
     Text bytes = file->ReadAround(from, to, block.unreadable, block.failure);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,6 +44,12 @@ class BlockCache {
   ~BlockCache();
   BlockCache(const BlockCache&) = delete;
   BlockCache& operator=(const BlockCache&) = delete;
+
+  // The first byte held of the block at `index`, and the index of the block held from `base`.
+  static std::int64_t BaseOf(std::int64_t index) {
+    return std::max<std::int64_t>(index * kBlock - ContentRows::kReach, 0);
+  }
+  static std::int64_t IndexAt(std::int64_t base) { return (base + ContentRows::kReach) / kBlock; }
 
   const std::shared_ptr<const DemandFile>& File() const { return file_; }
   // The block that holds byte `position`; null, after asking for it to be read, when it is not

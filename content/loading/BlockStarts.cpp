@@ -14,27 +14,19 @@ BlockStarts::BlockStarts(const TextEncoding& encoding, std::int64_t length)
   if (!stateful_) fresh_ = std::make_shared<const PieceReader>(encoding);
 }
 
-std::int64_t BlockStarts::BaseOf(std::int64_t index) {
-  return std::max<std::int64_t>(index * BlockCache::kBlock - ContentRows::kReach, 0);
-}
-
-std::int64_t BlockStarts::IndexAt(std::int64_t base) {
-  return (base + ContentRows::kReach) / BlockCache::kBlock;
-}
-
 void BlockStarts::KeepFrom(const ContentRows& rows) {
   const std::int64_t spacing = stride_ * BlockCache::kBlock;
   // The first block from the rows' first on with a place to keep; block 0 needs none.
   std::int64_t index = std::max<std::int64_t>(
       (rows.FirstRow() + ContentRows::kReach + spacing - 1) / spacing * stride_, stride_);
-  for (; BaseOf(index) < rows.Count(); index += stride_) {
+  for (; BlockCache::BaseOf(index) < rows.Count(); index += stride_) {
     const auto slot = static_cast<std::size_t>(index / stride_);
     if (slot >= places_.size()) return;
     {
       const std::lock_guard lock(mutex_);
       if (places_[slot].reader != nullptr) continue;
     }
-    const std::int64_t base = BaseOf(index);
+    const std::int64_t base = BlockCache::BaseOf(index);
     std::optional<ReadingStart> start =
         rows.ReadingStartBetween(base, base + ContentRows::kLookBack);
     if (!start) continue;

@@ -26,8 +26,6 @@ class BlockStarts {
   // For a file of `length` bytes read in `encoding`, which must be of Kind::Converter.
   BlockStarts(const TextEncoding& encoding, std::int64_t length);
 
-  // The index of the block (see BlockCache) whose bytes begin at `base`.
-  static std::int64_t IndexAt(std::int64_t base);
   // Keeps the places in the blocks whose first bytes `rows` read, read in order.
   void KeepFrom(const ContentRows& rows);
   // Where reading may start in the block at `index`, if a read in order has passed it.
@@ -38,8 +36,6 @@ class BlockStarts {
   std::size_t Kept() const { return kept_; }
 
  private:
-  static std::int64_t BaseOf(std::int64_t index);
-
   bool stateful_;
   std::int64_t stride_ = 1;
   // In a set without state a place needs no state: they all share a converter afresh.

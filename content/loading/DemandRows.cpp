@@ -35,7 +35,7 @@ std::int64_t DemandRows::ChainedBlocks() const {
 
 std::optional<ReadingStart> DemandRows::PlaceKeptIn(const Block& block) const {
   if (starts_ == nullptr || block.base == 0) return std::nullopt;
-  return starts_->In(BlockStarts::IndexAt(block.base));
+  return starts_->In(BlockCache::IndexAt(block.base));
 }
 
 std::shared_ptr<const ContentRows> DemandRows::RowsOfBlock(
