@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/Exceptions.h"
+#include "platform/text/PieceTable.h"
 #include "platform/text/UnicodeConverterTypes.h"
 
 namespace quillet {
@@ -54,6 +55,7 @@ bool MayBeHighSurrogate(const std::uint8_t* unit) {
 
 struct PieceReader::State {
   UConverter* converter = nullptr;
+  const PieceTable* table = nullptr;  // read from in place of the converter, where there is one
   bool stateful = false;
   // A set with state read a run at a time, a character ending where the next starts: one whose
   // state only escape sequences and shifts change (below), or UTF-16 and UTF-32, whose only state
@@ -345,6 +347,12 @@ struct PieceReader::State {
     readBytes = begin;
     readPosition = position;
     readEnd = position + (end - begin);
+    if (table != nullptr) {
+      const std::uint8_t* stop = table->Read(begin, end, position, last, out);
+      next = position + (stop - begin);
+      if (stop < end) held.assign(stop, end);
+      return;
+    }
     if (readsRuns) {
       if (!last) end -= HoldUnitCut(begin, end);
       ReadKeepingState(begin, end, last, out);
@@ -371,8 +379,9 @@ struct PieceReader::State {
   }
 };
 
-PieceReader::PieceReader(const TextEncoding& encoding)
+PieceReader::PieceReader(const TextEncoding& encoding, Way way)
     : state_(std::make_unique<State>(encoding.Stateful())) {
+  if (way == Way::kFastest) state_->table = PieceTable::For(encoding);
   UErrorCode status = U_ZERO_ERROR;
   state_->converter = ucnv_open(encoding.ConverterName().c_str(), &status);
   if (U_FAILURE(status)) {
@@ -398,6 +407,7 @@ PieceReader::PieceReader(const PieceReader& other)
   UErrorCode status = U_ZERO_ERROR;
   state_->converter = ucnv_clone(other.state_->converter, &status);
   if (U_FAILURE(status)) throw RuntimeException("A character set's converter cannot be copied.");
+  state_->table = other.state_->table;
   state_->shiftsByEscapes = other.state_->shiftsByEscapes;
   state_->readsRuns = other.state_->readsRuns;
   state_->unitBytes = other.state_->unitBytes;
@@ -451,7 +461,8 @@ namespace {
 // What one unfinished sequence does with each byte after it.
 class Probe {
  public:
-  explicit Probe(const TextEncoding& encoding) : reader_(encoding) {}
+  explicit Probe(const TextEncoding& encoding)
+      : reader_(encoding, PieceReader::Way::kConverterAlone) {}
 
   // For each byte: whether a piece starts at it (first 256), whether the converter still holds
   // every byte read (last 256).

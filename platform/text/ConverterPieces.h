@@ -40,8 +40,12 @@ struct BytePiece {
 // copies its state.
 class PieceReader {
  public:
+  // A set whose characters take one or two bytes is read from tables of the converter's answers
+  // (see PieceTable), which read as it does; the converter alone is for making those tables.
+  enum class Way { kFastest, kConverterAlone };
+
   // Requires a set of Kind::Converter.
-  explicit PieceReader(const TextEncoding& encoding);
+  explicit PieceReader(const TextEncoding& encoding, Way way = Way::kFastest);
   ~PieceReader();
   PieceReader(const PieceReader& other);
   PieceReader& operator=(const PieceReader&) = delete;

@@ -1,0 +1,142 @@
+#include "platform/text/PieceTable.h"
+
+#include <unicode/ucnv.h>
+
+#include <initializer_list>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace quillet {
+namespace {
+
+// Whether the set's converter is of a kind that reads each character from one or two bytes,
+// afresh after each: no state, no longer sequences.
+bool ReadsPairsAtMost(const TextEncoding& encoding) {
+  UErrorCode status = U_ZERO_ERROR;
+  UConverter* converter = ucnv_open(encoding.ConverterName().c_str(), &status);
+  if (U_FAILURE(status)) return false;
+  const UConverterType type = ucnv_getType(converter);
+  const int longest = ucnv_getMaxCharSize(converter);
+  ucnv_close(converter);
+  switch (type) {
+    case UCNV_SBCS:
+    case UCNV_DBCS:
+    case UCNV_MBCS:
+    case UCNV_LATIN_1:
+    case UCNV_US_ASCII:
+      return longest <= 2;
+    default:
+      return false;
+  }
+}
+
+PieceTable::Entry EntryOf(const BytePiece& piece) {
+  const bool oneUnit = piece.kind == PieceKind::kCharacter && piece.codePoints[0] <= 0xFFFF &&
+                       piece.codePoints[1] == 0;
+  return {{piece.codePoints[0], piece.codePoints[1]},
+          piece.kind,
+          static_cast<std::uint8_t>(piece.length),
+          oneUnit};
+}
+
+bool Same(const PieceTable::Entry& a, const PieceTable::Entry& b) {
+  return a.codePoints[0] == b.codePoints[0] && a.codePoints[1] == b.codePoints[1] &&
+         a.kind == b.kind && a.length == b.length;
+}
+
+// The converter's answer for a few bytes read from its initial state.
+class Asker {
+ public:
+  explicit Asker(const TextEncoding& encoding)
+      : reader_(encoding, PieceReader::Way::kConverterAlone) {}
+
+  const std::vector<BytePiece>& Read(std::initializer_list<std::uint8_t> bytes, bool last) {
+    reader_.Reset();
+    pieces_.clear();
+    reader_.Read(bytes.begin(), bytes.end(), 0, last, pieces_);
+    return pieces_;
+  }
+
+ private:
+  PieceReader reader_;
+  std::vector<BytePiece> pieces_;
+};
+
+}  // namespace
+
+const PieceTable* PieceTable::For(const TextEncoding& encoding) {
+  if (encoding.GetKind() != TextEncoding::Kind::Converter || encoding.Stateful()) return nullptr;
+  // Each set's tables are made once, without holding up threads that ask for another set's.
+  struct Made {
+    std::once_flag once;
+    std::unique_ptr<PieceTable> table;
+  };
+  static std::mutex mutex;
+  static std::map<std::string, std::unique_ptr<Made>, std::less<>> made;
+  Made* slot = nullptr;
+  {
+    const std::lock_guard lock(mutex);
+    std::unique_ptr<Made>& kept = made[encoding.ConverterName()];
+    if (!kept) kept = std::make_unique<Made>();
+    slot = kept.get();
+  }
+  std::call_once(slot->once, [&] { slot->table = Make(encoding); });
+  return slot->table.get();
+}
+
+std::unique_ptr<PieceTable> PieceTable::Make(const TextEncoding& encoding) {
+  if (!ReadsPairsAtMost(encoding)) return nullptr;
+  auto table = std::unique_ptr<PieceTable>(new PieceTable);
+  Asker asker(encoding);
+  std::vector<std::uint8_t> leads;
+  table->entries_.resize(256);
+  for (int value = 0; value < 256; ++value) {
+    const auto byte = static_cast<std::uint8_t>(value);
+    // The converter holds a lead byte for the byte after it.
+    const bool lead = asker.Read({byte}, false).empty();
+    const std::vector<BytePiece>& alone = asker.Read({byte}, true);
+    if (alone.size() != 1 || alone[0].length != 1) return nullptr;
+    table->entries_[byte] = EntryOf(alone[0]);
+    table->rowOf_[byte] = lead ? static_cast<std::uint32_t>(256 * (leads.size() + 1)) : byte;
+    table->pairMask_[byte] = lead ? 0xFF : 0;
+    if (lead) leads.push_back(byte);
+  }
+  for (const std::uint8_t lead : leads) {
+    for (int value = 0; value < 256; ++value) {
+      const auto byte = static_cast<std::uint8_t>(value);
+      const std::vector<BytePiece>& pieces = asker.Read({lead, byte}, true);
+      if (pieces.empty() || pieces[0].position != 0) return nullptr;
+      const Entry entry = EntryOf(pieces[0]);
+      // Both bytes in one piece, or the lead byte alone and then the byte after it as it reads
+      // afresh.
+      const bool afresh = pieces.size() == 2 && pieces[1].position == 1 &&
+                          Same(EntryOf(pieces[1]), table->entries_[byte]);
+      if (entry.length == 2 ? pieces.size() != 1 : !afresh) return nullptr;
+      table->entries_.push_back(entry);
+    }
+  }
+  return table;
+}
+
+// Its steps are taken in, as a call for each piece would cost more than the piece.
+[[gnu::flatten]] const std::uint8_t* PieceTable::Read(const std::uint8_t* begin,
+                                                      const std::uint8_t* end,
+                                                      std::int64_t position, bool last,
+                                                      std::vector<BytePiece>& out) const {
+  // Room for a piece a byte, written in place.
+  const std::size_t first = out.size();
+  out.resize(first + static_cast<std::size_t>(end - begin));
+  BytePiece* piece = out.data() + first;
+  const std::uint8_t* stop =
+      EachPiece(begin, end, last, [&](const std::uint8_t* at, const Entry& entry) {
+        *piece++ = {position + (at - begin),
+                    entry.length,
+                    entry.kind,
+                    {entry.codePoints[0], entry.codePoints[1]}};
+      });
+  out.resize(static_cast<std::size_t>(piece - out.data()));
+  return stop;
+}
+
+}  // namespace quillet

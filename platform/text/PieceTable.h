@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/text/ConverterPieces.h"
+
+namespace quillet {
+
+// How the bytes of a set without state whose characters take one or two bytes (Shift_JIS, Big5,
+// GBK, EUC-KR, the single-byte sets read through their converter...) group into pieces, read
+// from tables at the speed of memory rather than through the converter a call at a time.
+//
+// The tables hold the converter's own answers, asked once per set: what it reads each byte alone
+// as, and each byte that leads a sequence with each byte after it. A converter of such a set
+// starts afresh after each piece, so those answers tell every piece of any run of bytes. A set
+// whose converter answers in some other way (a piece of three bytes, a byte read again
+// differently after a lead it was refused by) gets no tables.
+class PieceTable {
+ public:
+  // One piece as a run of bytes: what BytePiece holds but where it lies.
+  struct Entry {
+    char32_t codePoints[2];
+    PieceKind kind;
+    std::uint8_t length;
+    bool oneUnit;  // a character of one UTF-16 unit, as most are
+  };
+
+  // The set's tables, made the first time they are asked for and kept for the program's life;
+  // nullptr for a set they cannot describe. Safe to call from any thread.
+  static const PieceTable* For(const TextEncoding& encoding);
+
+  // Calls visit(at, entry) for each piece of [begin, end) in order, as the converter reads them
+  // from its initial state; with `last` the bytes end there and a lead byte alone at the end is
+  // a piece cut short, else it is left. Returns where the pieces end: `end`, or that byte.
+  template <typename Visit>
+  const std::uint8_t* EachPiece(const std::uint8_t* begin, const std::uint8_t* end, bool last,
+                                Visit&& visit) const {
+    const std::uint8_t* at = begin;
+    // Each byte's piece is told by the one before: the next piece's place is guessed by the
+    // branches (a run of single bytes, a run of pairs), not waited for from each entry read.
+    while (end - at > 1) {
+      if (pairMask_[*at] == 0) {
+        visit(at, entries_[*at]);
+        ++at;
+        continue;
+      }
+      const Entry& entry = entries_[rowOf_[at[0]] + at[1]];
+      visit(at, entry);
+      if (entry.length == 1) {
+        ++at;
+        continue;
+      }
+      at += 2;
+    }
+    if (at < end && (pairMask_[*at] == 0 || last)) {
+      visit(at, entries_[*at]);
+      ++at;
+    }
+    return at;
+  }
+
+  // Appends the pieces of [begin, end), which lie at `position`, as PieceReader does from its
+  // initial state; returns where they end, as EachPiece.
+  const std::uint8_t* Read(const std::uint8_t* begin, const std::uint8_t* end,
+                           std::int64_t position, bool last, std::vector<BytePiece>& out) const;
+
+ private:
+  // Asks the converter; nullptr where its answers are not those of such a set.
+  static std::unique_ptr<PieceTable> Make(const TextEncoding& encoding);
+
+  // First each byte's piece read alone (for a lead byte, what it is cut short at the end of the
+  // bytes), then 256 entries a lead byte: the piece it starts with each byte after it, which may
+  // take that byte (a character, or a sequence of the set that maps to none) or not.
+  std::vector<Entry> entries_;
+  // For each first byte, where its entries begin, and whether the byte after it picks one.
+  std::array<std::uint32_t, 256> rowOf_{};
+  std::array<std::uint8_t, 256> pairMask_{};
+};
+
+}  // namespace quillet

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/text/CharsetCatalogue.h"
+#include "platform/text/ConvertedUnits.h"
+#include "platform/text/PieceTable.h"
+
+namespace quillet {
+namespace {
+
+// Random bytes, most of them leads and trails of two-byte characters, with ASCII runs between:
+// every pair a table holds comes up, invalid ones most.
+std::vector<std::uint8_t> MixedBytes(std::size_t count, unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<std::uint8_t> bytes(count);
+  for (std::uint8_t& byte : bytes) {
+    const unsigned value = random();
+    byte = static_cast<std::uint8_t>(value % 4 == 0 ? 0x20 + value / 4 % 0x5F : value / 4);
+  }
+  return bytes;
+}
+
+std::vector<BytePiece> PiecesOf(const TextEncoding& encoding, PieceReader::Way way,
+                                const std::vector<std::uint8_t>& bytes, std::size_t split) {
+  PieceReader reader(encoding, way);
+  std::vector<BytePiece> pieces;
+  reader.Read(bytes.data(), bytes.data() + split, 0, false, pieces);
+  reader.Read(bytes.data() + split, bytes.data() + bytes.size(), split, true, pieces);
+  return pieces;
+}
+
+void ExpectSamePieces(const std::vector<BytePiece>& pieces, const std::vector<BytePiece>& expected,
+                      const std::string& set) {
+  ASSERT_EQ(pieces.size(), expected.size()) << set;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const BytePiece& piece = pieces[i];
+    const BytePiece& wanted = expected[i];
+    ASSERT_TRUE(piece.position == wanted.position && piece.length == wanted.length &&
+                piece.kind == wanted.kind && piece.codePoints[0] == wanted.codePoints[0] &&
+                piece.codePoints[1] == wanted.codePoints[1])
+        << set << ": piece " << i << " at " << wanted.position << " is " << piece.position << '+'
+        << piece.length << ' ' << int(piece.kind) << ' ' << std::hex
+        << unsigned(piece.codePoints[0]) << " where the converter reads " << std::dec
+        << wanted.length << ' ' << int(wanted.kind) << ' ' << std::hex
+        << unsigned(wanted.codePoints[0]);
+  }
+}
+
+// The units a pass over every character gets, as the converter's pieces tell them: each piece's
+// code points in UTF-16, each unit with the piece's first byte, a piece that makes no character
+// one U+FFFD marked invalid.
+void ExpectUnitsOfPieces(const TextEncoding& encoding, const std::vector<std::uint8_t>& bytes,
+                         const std::vector<BytePiece>& pieces, const std::string& set) {
+  std::u16string units, expectedUnits;
+  std::vector<std::int64_t> starts, expectedStarts, invalid, expectedInvalid;
+  const auto put = [&](char32_t codePoint, std::int64_t start) {
+    if (codePoint > 0xFFFF) {
+      expectedUnits += static_cast<char16_t>(0xD7C0 + (codePoint >> 10));
+      codePoint = 0xDC00 | (codePoint & 0x3FF);
+    }
+    expectedUnits += static_cast<char16_t>(codePoint);
+    expectedStarts.resize(expectedUnits.size(), start);
+  };
+  for (const BytePiece& piece : pieces) {
+    if (piece.kind != PieceKind::kCharacter) expectedInvalid.push_back(piece.position);
+    put(piece.codePoints[0], piece.position);
+    if (piece.codePoints[1] != 0) put(piece.codePoints[1], piece.position);
+  }
+  ConvertedUnits converter(encoding);
+  for (std::int64_t at = 0; at < std::int64_t(bytes.size());) {
+    const std::int64_t end = std::min<std::int64_t>(bytes.size(), at + 1000);
+    const UnitsRead read =
+        converter.Read(bytes.data() + at, bytes.data() + end, end == std::int64_t(bytes.size()));
+    for (const std::uint32_t unit : read.invalid) invalid.push_back(at + read.starts[unit]);
+    for (std::size_t i = 0; i < read.units.size(); ++i) {
+      units += read.units[i];
+      starts.push_back(at + read.starts[i]);
+    }
+    ASSERT_GT(read.consumed, 0) << set;
+    at += read.consumed;
+  }
+  EXPECT_TRUE(units == expectedUnits) << set;
+  EXPECT_EQ(starts, expectedStarts) << set;
+  EXPECT_EQ(invalid, expectedInvalid) << set;
+}
+
+// Every set whose characters take one or two bytes reads from its tables as its converter reads,
+// bytes cut between two reads anywhere, and so do the passes over every character.
+TEST(PieceTable, EverySetItHoldsReadsAsItsConverterDoes) {
+  int tabled = 0;
+  for (const CharsetInfo& info : CharsetCatalogue::All()) {
+    if (info.stateful) continue;
+    const TextEncoding& encoding = CharsetCatalogue::EncodingOf(info);
+    if (PieceTable::For(encoding) == nullptr) continue;
+    ++tabled;
+    const std::vector<std::uint8_t> bytes = MixedBytes(30001, tabled);
+    const std::vector<BytePiece> expected =
+        PiecesOf(encoding, PieceReader::Way::kConverterAlone, bytes, bytes.size());
+    for (const std::size_t split : {std::size_t{0}, std::size_t{1}, std::size_t{1234}}) {
+      ExpectSamePieces(PiecesOf(encoding, PieceReader::Way::kFastest, bytes, split), expected,
+                       info.name);
+    }
+    ExpectUnitsOfPieces(encoding, bytes, expected, info.name);
+  }
+  EXPECT_GE(tabled, 15);
+}
+
+TEST(PieceTable, SetsOfOneOrTwoBytesACharacterHaveTablesAndTheOthersNone) {
+  for (const char* set : {"Shift_JIS", "Big5", "Big5-HKSCS", "GBK", "EUC-KR", "cp949"})
+    EXPECT_NE(PieceTable::For(*CharsetCatalogue::Find(set)), nullptr) << set;
+  // Longer characters, state, or a table of the set's own.
+  for (const char* set :
+       {"GB18030", "EUC-JP", "ISO-2022-JP", "ibm-930", "UTF-16", "UTF-8", "windows-1251"})
+    EXPECT_EQ(PieceTable::For(*CharsetCatalogue::Find(set)), nullptr) << set;
+}
+
+}  // namespace
+}  // namespace quillet
