@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <map>
+#include <mutex>
 #include <vector>
 
 #include "platform/text/ConvertedUnits.h"
+#include "platform/text/PieceTable.h"
 
 namespace quillet {
 namespace {
@@ -147,26 +150,85 @@ std::optional<RowIndex> ReadingStartFor(const ContentRows& rows, RowIndex from) 
   return pieces.front().position;
 }
 
-// In a set without state: the characters that start in [from, to), read to UTF-16 a run at a
-// time. Returns where it stopped, before `to` where a piece is not known (the last bytes of a
-// slice may start a character cut there).
-RowIndex CountConvertedUnits(const ContentRows& rows, RowIndex from, RowIndex to,
-                             CharacterKinds kinds, KindCounts& counts) {
-  ConvertedUnits converter(rows.Encoding());
+// In a set without state, the characters that start in [from, to): calls
+// countRun(at, end, last) for runs of the bytes from a place where reading may start at or before
+// `from`, each run read on from where the one before stopped; it returns the bytes it read, a
+// character cut by the run's end left for the next. Returns where the runs stopped, before `to`
+// where a piece is not known (the last bytes of a slice may start a character cut there).
+template <typename CountRun>
+RowIndex CountInRuns(const ContentRows& rows, RowIndex from, RowIndex to, RowCount most,
+                     CountRun&& countRun) {
   const std::optional<RowIndex> start = ReadingStartFor(rows, from);
   if (!start) return from;
   const RowIndex readEnd = std::min(rows.BytesEnd(), to + kFinished);
-  std::vector<std::uint32_t> found;
   RowIndex at = *start;
   while (at < to) {
-    const RowIndex end = std::min(readEnd, at + ConvertedUnits::kMostBytes);
-    const bool last = rows.ReachesEnd() && end == rows.BytesEnd();
-    const UnitsRead read = converter.Read(rows.BytesAt(at), rows.BytesAt(end), last);
-    if (read.consumed == 0) break;
-    CountRead(read, at, from, to, kinds, counts, found);
-    at += read.consumed;
+    const RowIndex end = std::min(readEnd, at + most);
+    const RowCount consumed = countRun(at, end, rows.ReachesEnd() && end == rows.BytesEnd());
+    if (consumed == 0) break;
+    at += consumed;
   }
   return std::clamp(at, from, to);
+}
+
+// Read to UTF-16 a run at a time.
+RowIndex CountConvertedUnits(const ContentRows& rows, RowIndex from, RowIndex to,
+                             CharacterKinds kinds, KindCounts& counts) {
+  ConvertedUnits converter(rows.Encoding());
+  std::vector<std::uint32_t> found;
+  return CountInRuns(
+      rows, from, to, ConvertedUnits::kMostBytes, [&](RowIndex at, RowIndex end, bool last) {
+        const UnitsRead read = converter.Read(rows.BytesAt(at), rows.BytesAt(end), last);
+        CountRead(read, at, from, to, kinds, counts, found);
+        return read.consumed;
+      });
+}
+
+// The kinds of each entry of a set's tables, as its first code point is: made once per set.
+const std::vector<CharacterKinds>& EntryKinds(const PieceTable& table) {
+  static std::mutex mutex;
+  static std::map<const PieceTable*, std::vector<CharacterKinds>> made;
+  const std::lock_guard lock(mutex);
+  std::vector<CharacterKinds>& kinds = made[&table];
+  if (kinds.empty()) {
+    for (const PieceTable::Entry& entry : table.Entries()) {
+      kinds.push_back(KindsOf(entry.codePoints[0], entry.kind != PieceKind::kCharacter));
+    }
+  }
+  return kinds;
+}
+
+// Read from the set's tables, each piece's kinds looked up with it: ASCII characters of no kind
+// chosen passed over, plain non-ASCII ones counted at once, the others one by one. Its steps are
+// taken in, as a call for each piece would cost more than the piece.
+[[gnu::flatten]] RowIndex CountTabledPieces(const ContentRows& rows, const PieceTable& table,
+                                            RowIndex from, RowIndex to, CharacterKinds kinds,
+                                            KindCounts& counts) {
+  constexpr RowCount kRun = 64 << 10;
+  const PieceTable::Entry* entries = table.Entries().data();
+  const CharacterKinds* entryKinds = EntryKinds(table).data();
+  NonAsciiRun plain;
+  const RowIndex stop =
+      CountInRuns(rows, from, to, kRun, [&](RowIndex at, RowIndex end, bool last) {
+        const std::uint8_t* begin = rows.BytesAt(at);
+        const auto visit = [&](const std::uint8_t* p, std::uint32_t index) {
+          const CharacterKinds of = entryKinds[index] & kinds;
+          if (of == 0) return;
+          const RowIndex position = at + (p - begin);
+          if (position < from || position >= to) return;
+          // The file's first character may be a byte-order mark.
+          if (of == kNonAscii && position > 0) {
+            plain.Add(position);
+            return;
+          }
+          const PieceTable::Entry& entry = entries[index];
+          CountCharacter(position, entry.codePoints[0], entry.kind != PieceKind::kCharacter, kinds,
+                         counts);
+        };
+        return table.EachPiece(begin, rows.BytesAt(end), last, visit) - begin;
+      });
+  plain.AddTo(counts.nonAscii);
+  return stop;
 }
 
 // The characters that start in [from, to) taken from the rows' pieces, a stretch at a time.
@@ -207,7 +269,11 @@ void CountPieces(const ContentRows& rows, RowIndex from, RowIndex to, CharacterK
 void CountConverterKinds(const ContentRows& rows, RowIndex from, RowIndex to, CharacterKinds kinds,
                          KindCounts& counts) {
   // A set with state reads each character with the shifts before it: its pieces tell them.
-  if (!rows.Encoding().Stateful()) from = CountConvertedUnits(rows, from, to, kinds, counts);
+  if (const PieceTable* table = PieceTable::For(rows.Encoding())) {
+    from = CountTabledPieces(rows, *table, from, to, kinds, counts);
+  } else if (!rows.Encoding().Stateful()) {
+    from = CountConvertedUnits(rows, from, to, kinds, counts);
+  }
   CountPieces(rows, from, to, kinds, counts);
 }
 

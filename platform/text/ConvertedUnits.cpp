@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
-#include "platform/text/PieceTable.h"
 
 namespace quillet {
 namespace {
@@ -25,15 +24,14 @@ ConverterHandle Open(const TextEncoding& encoding) {
   return converter;
 }
 
-// Room for what a run of `bytes` may make: a character of a byte may map to two code points
-// past the first plane, and the converter writes one U+FFFD for bytes it cannot read.
-std::size_t UnitsFor(std::int64_t bytes) { return static_cast<std::size_t>(4 * bytes + 16); }
+// Room for what a run of `bytes` may make: a character of two code points takes two bytes or
+// more, and the converter writes one U+FFFD for bytes it cannot read.
+std::size_t UnitsFor(std::int64_t bytes) { return static_cast<std::size_t>(2 * bytes + 16); }
 
 }  // namespace
 
 struct ConvertedUnits::State {
   ConverterHandle converter;
-  const PieceTable* table = nullptr;  // read from in place of the converter, where there is one
   std::vector<char16_t> units;
   std::vector<std::int32_t> starts;
   std::vector<std::uint32_t> invalid;
@@ -49,44 +47,10 @@ struct ConvertedUnits::State {
     *error = U_ZERO_ERROR;
     ucnv_cbToUWriteUChars(args, &replacement, 1, 0, error);
   }
-
-  // As the converter reads [begin, end), from the tables; returns the units made. Its steps are
-  // taken in, as a call for each piece would cost more than the piece.
-  [[gnu::flatten]] std::size_t ReadTabled(const std::uint8_t* begin, const std::uint8_t* end,
-                                          bool last, std::int64_t& consumed) {
-    char16_t* unit = units.data();
-    std::int32_t* start = starts.data();
-    const auto put = [&](char32_t codePoint, std::int32_t at) {
-      if (codePoint > 0xFFFF) {
-        *start++ = at;
-        *unit++ = static_cast<char16_t>(0xD7C0 + (codePoint >> 10));
-        codePoint = 0xDC00 | (codePoint & 0x3FF);
-      }
-      *start++ = at;
-      *unit++ = static_cast<char16_t>(codePoint);
-    };
-    const std::uint8_t* stop = table->EachPiece(
-        begin, end, last, [&](const std::uint8_t* at, const PieceTable::Entry& piece) {
-          const auto offset = static_cast<std::int32_t>(at - begin);
-          if (piece.oneUnit) {
-            *start++ = offset;
-            *unit++ = static_cast<char16_t>(piece.codePoints[0]);
-            return;
-          }
-          if (piece.kind != PieceKind::kCharacter) {
-            invalid.push_back(static_cast<std::uint32_t>(unit - units.data()));
-          }
-          put(piece.codePoints[0], offset);
-          if (piece.codePoints[1] != 0) put(piece.codePoints[1], offset);
-        });
-    consumed = stop - begin;
-    return static_cast<std::size_t>(unit - units.data());
-  }
 };
 
 ConvertedUnits::ConvertedUnits(const TextEncoding& encoding) : state_(std::make_unique<State>()) {
   state_->converter = Open(encoding);
-  state_->table = PieceTable::For(encoding);
   state_->units.resize(UnitsFor(kMostBytes));
   state_->starts.resize(state_->units.size());
   UErrorCode status = U_ZERO_ERROR;
@@ -99,14 +63,6 @@ ConvertedUnits::~ConvertedUnits() = default;
 UnitsRead ConvertedUnits::Read(const std::uint8_t* begin, const std::uint8_t* end, bool last) {
   State& state = *state_;
   state.invalid.clear();
-  UnitsRead read;
-  if (state.table != nullptr) {
-    const std::size_t count = state.ReadTabled(begin, end, last, read.consumed);
-    read.units = std::span<const char16_t>(state.units.data(), count);
-    read.starts = std::span<const std::int32_t>(state.starts.data(), count);
-    read.invalid = state.invalid;
-    return read;
-  }
   UChar* target = state.units.data();
   const char* source = reinterpret_cast<const char*>(begin);
   UErrorCode status = U_ZERO_ERROR;
@@ -118,6 +74,7 @@ UnitsRead ConvertedUnits::Read(const std::uint8_t* begin, const std::uint8_t* en
   // The next call starts afresh at the cut character's first byte, as a set without state
   // allows: ICU does not tell where characters begin in bytes it held from a call before.
   if (cut > 0) ucnv_resetToUnicode(state.converter.get());
+  UnitsRead read;
   read.units = std::span<const char16_t>(state.units.data(), count);
   read.starts = std::span<const std::int32_t>(state.starts.data(), count);
   read.invalid = state.invalid;

@@ -32,12 +32,9 @@ bool ReadsPairsAtMost(const TextEncoding& encoding) {
 }
 
 PieceTable::Entry EntryOf(const BytePiece& piece) {
-  const bool oneUnit = piece.kind == PieceKind::kCharacter && piece.codePoints[0] <= 0xFFFF &&
-                       piece.codePoints[1] == 0;
   return {{piece.codePoints[0], piece.codePoints[1]},
           piece.kind,
-          static_cast<std::uint8_t>(piece.length),
-          oneUnit};
+          static_cast<std::uint8_t>(piece.length)};
 }
 
 bool Same(const PieceTable::Entry& a, const PieceTable::Entry& b) {
@@ -99,7 +96,7 @@ std::unique_ptr<PieceTable> PieceTable::Make(const TextEncoding& encoding) {
     if (alone.size() != 1 || alone[0].length != 1) return nullptr;
     table->entries_[byte] = EntryOf(alone[0]);
     table->rowOf_[byte] = lead ? static_cast<std::uint32_t>(256 * (leads.size() + 1)) : byte;
-    table->pairMask_[byte] = lead ? 0xFF : 0;
+    table->leads_[byte] = lead;
     if (lead) leads.push_back(byte);
   }
   for (const std::uint8_t lead : leads) {
@@ -129,7 +126,8 @@ std::unique_ptr<PieceTable> PieceTable::Make(const TextEncoding& encoding) {
   out.resize(first + static_cast<std::size_t>(end - begin));
   BytePiece* piece = out.data() + first;
   const std::uint8_t* stop =
-      EachPiece(begin, end, last, [&](const std::uint8_t* at, const Entry& entry) {
+      EachPiece(begin, end, last, [&](const std::uint8_t* at, std::uint32_t index) {
+        const Entry& entry = entries_[index];
         *piece++ = {position + (at - begin),
                     entry.length,
                     entry.kind,

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/text/ConverterPieces.h"
@@ -25,16 +26,16 @@ class PieceTable {
     char32_t codePoints[2];
     PieceKind kind;
     std::uint8_t length;
-    bool oneUnit;  // a character of one UTF-16 unit, as most are
   };
 
   // The set's tables, made the first time they are asked for and kept for the program's life;
   // nullptr for a set they cannot describe. Safe to call from any thread.
   static const PieceTable* For(const TextEncoding& encoding);
 
-  // Calls visit(at, entry) for each piece of [begin, end) in order, as the converter reads them
-  // from its initial state; with `last` the bytes end there and a lead byte alone at the end is
-  // a piece cut short, else it is left. Returns where the pieces end: `end`, or that byte.
+  // Calls visit(at, index) for each piece of [begin, end) in order, as the converter reads them
+  // from its initial state, with the index of its entry in Entries(); with `last` the bytes end
+  // there and a lead byte alone at the end is a piece cut short, else it is left. Returns where
+  // the pieces end: `end`, or that byte.
   template <typename Visit>
   const std::uint8_t* EachPiece(const std::uint8_t* begin, const std::uint8_t* end, bool last,
                                 Visit&& visit) const {
@@ -42,25 +43,28 @@ class PieceTable {
     // Each byte's piece is told by the one before: the next piece's place is guessed by the
     // branches (a run of single bytes, a run of pairs), not waited for from each entry read.
     while (end - at > 1) {
-      if (pairMask_[*at] == 0) {
-        visit(at, entries_[*at]);
+      if (leads_[*at] == 0) {
+        visit(at, std::uint32_t{*at});
         ++at;
         continue;
       }
-      const Entry& entry = entries_[rowOf_[at[0]] + at[1]];
-      visit(at, entry);
-      if (entry.length == 1) {
+      const std::uint32_t index = rowOf_[at[0]] + at[1];
+      visit(at, index);
+      if (entries_[index].length == 1) {
         ++at;
         continue;
       }
       at += 2;
     }
-    if (at < end && (pairMask_[*at] == 0 || last)) {
-      visit(at, entries_[*at]);
+    if (at < end && (leads_[*at] == 0 || last)) {
+      visit(at, std::uint32_t{*at});
       ++at;
     }
     return at;
   }
+
+  // Every entry, each piece of one or two bytes the set may read.
+  std::span<const Entry> Entries() const { return entries_; }
 
   // Appends the pieces of [begin, end), which lie at `position`, as PieceReader does from its
   // initial state; returns where they end, as EachPiece.
@@ -77,7 +81,7 @@ class PieceTable {
   std::vector<Entry> entries_;
   // For each first byte, where its entries begin, and whether the byte after it picks one.
   std::array<std::uint32_t, 256> rowOf_{};
-  std::array<std::uint8_t, 256> pairMask_{};
+  std::array<bool, 256> leads_{};
 };
 
 }  // namespace quillet

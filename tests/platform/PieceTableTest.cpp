@@ -3,7 +3,6 @@
 #include <random>
 
 #include "platform/text/CharsetCatalogue.h"
-#include "platform/text/ConvertedUnits.h"
 #include "platform/text/PieceTable.h"
 
 namespace quillet {
@@ -47,46 +46,8 @@ void ExpectSamePieces(const std::vector<BytePiece>& pieces, const std::vector<By
   }
 }
 
-// The units a pass over every character gets, as the converter's pieces tell them: each piece's
-// code points in UTF-16, each unit with the piece's first byte, a piece that makes no character
-// one U+FFFD marked invalid.
-void ExpectUnitsOfPieces(const TextEncoding& encoding, const std::vector<std::uint8_t>& bytes,
-                         const std::vector<BytePiece>& pieces, const std::string& set) {
-  std::u16string units, expectedUnits;
-  std::vector<std::int64_t> starts, expectedStarts, invalid, expectedInvalid;
-  const auto put = [&](char32_t codePoint, std::int64_t start) {
-    if (codePoint > 0xFFFF) {
-      expectedUnits += static_cast<char16_t>(0xD7C0 + (codePoint >> 10));
-      codePoint = 0xDC00 | (codePoint & 0x3FF);
-    }
-    expectedUnits += static_cast<char16_t>(codePoint);
-    expectedStarts.resize(expectedUnits.size(), start);
-  };
-  for (const BytePiece& piece : pieces) {
-    if (piece.kind != PieceKind::kCharacter) expectedInvalid.push_back(piece.position);
-    put(piece.codePoints[0], piece.position);
-    if (piece.codePoints[1] != 0) put(piece.codePoints[1], piece.position);
-  }
-  ConvertedUnits converter(encoding);
-  for (std::int64_t at = 0; at < std::int64_t(bytes.size());) {
-    const std::int64_t end = std::min<std::int64_t>(bytes.size(), at + 1000);
-    const UnitsRead read =
-        converter.Read(bytes.data() + at, bytes.data() + end, end == std::int64_t(bytes.size()));
-    for (const std::uint32_t unit : read.invalid) invalid.push_back(at + read.starts[unit]);
-    for (std::size_t i = 0; i < read.units.size(); ++i) {
-      units += read.units[i];
-      starts.push_back(at + read.starts[i]);
-    }
-    ASSERT_GT(read.consumed, 0) << set;
-    at += read.consumed;
-  }
-  EXPECT_TRUE(units == expectedUnits) << set;
-  EXPECT_EQ(starts, expectedStarts) << set;
-  EXPECT_EQ(invalid, expectedInvalid) << set;
-}
-
 // Every set whose characters take one or two bytes reads from its tables as its converter reads,
-// bytes cut between two reads anywhere, and so do the passes over every character.
+// bytes cut between two reads anywhere.
 TEST(PieceTable, EverySetItHoldsReadsAsItsConverterDoes) {
   int tabled = 0;
   for (const CharsetInfo& info : CharsetCatalogue::All()) {
@@ -101,7 +62,6 @@ TEST(PieceTable, EverySetItHoldsReadsAsItsConverterDoes) {
       ExpectSamePieces(PiecesOf(encoding, PieceReader::Way::kFastest, bytes, split), expected,
                        info.name);
     }
-    ExpectUnitsOfPieces(encoding, bytes, expected, info.name);
   }
   EXPECT_GE(tabled, 15);
 }
