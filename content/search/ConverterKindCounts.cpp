@@ -23,20 +23,6 @@ constexpr RowCount kFinished = 16;
 // rows' own pieces are read to tell where the character that holds a row starts.
 constexpr RowCount kLookedBack = 4096;
 
-// Characters of no kind but non-ASCII, the most of any text beyond ASCII, are tallied here and
-// added at once.
-struct NonAsciiRun {
-  std::uint64_t characters = 0;
-  RowIndex first = 0;
-
-  void Add(RowIndex row) {
-    if (characters++ == 0) first = row;
-  }
-  void AddTo(KindTally& tally) const {
-    if (characters > 0) tally.Add(first, characters);
-  }
-};
-
 // The kinds of each ASCII character, of which text is mostly made.
 const std::array<CharacterKinds, 0x80>& AsciiKinds() {
   static const std::array<CharacterKinds, 0x80> kinds = [] {
@@ -221,6 +207,7 @@ const std::vector<CharacterKinds>& EntryKinds(const PieceTable& table) {
             plain.Add(position);
             return;
           }
+          if (position > 0) return CountCharacterOf(position, entryKinds[index], kinds, counts);
           const PieceTable::Entry& entry = entries[index];
           CountCharacter(position, entry.codePoints[0], entry.kind != PieceKind::kCharacter, kinds,
                          counts);

@@ -42,6 +42,38 @@ void CountStarts(const ContentRows& rows, RowIndex from, RowIndex to, CharacterK
   }
 }
 
+// In a single-byte set whose bytes below 80 are not all ASCII characters (EBCDIC): each byte is a
+// character, its kinds looked up among the set's 256.
+void CountSingleBytes(const ContentRows& rows, RowIndex from, RowIndex to, CharacterKinds kinds,
+                      KindCounts& counts) {
+  std::array<char32_t, 256> codePoints;
+  std::array<CharacterKinds, 256> all;
+  for (int value = 0; value < 256; ++value) {
+    const auto byte = static_cast<std::uint8_t>(value);
+    const std::uint8_t* p = &byte;
+    codePoints[byte] = rows.Encoding().DecodeNext(p, p + 1);
+    all[byte] = KindsOf(codePoints[byte], codePoints[byte] == kReplacementCharacter);
+  }
+  // The file's first character may be a byte-order mark.
+  if (from == 0) {
+    const char32_t first = codePoints[*rows.BytesAt(0)];
+    CountCharacter(0, first, first == kReplacementCharacter, kinds, counts);
+    ++from;
+  }
+  NonAsciiRun plain;
+  const std::uint8_t* bytes = rows.BytesAt(from);
+  for (RowIndex row = from; row < to; ++row, ++bytes) {
+    const CharacterKinds of = all[*bytes] & kinds;
+    if (of == 0) continue;
+    if (of == kNonAscii) {
+      plain.Add(row);
+      continue;
+    }
+    CountCharacterOf(row, all[*bytes], kinds, counts);
+  }
+  plain.AddTo(counts.nonAscii);
+}
+
 bool IsStrayAsciiControl(std::uint8_t byte) {
   return (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7F;
 }
@@ -390,7 +422,10 @@ void CountUnitKinds(const ContentRows& rows, RowIndex from, RowIndex to, Charact
 
 void CountCharacter(RowIndex row, char32_t codePoint, bool invalid, CharacterKinds kinds,
                     KindCounts& counts) {
-  const CharacterKinds all = KindsOf(codePoint, invalid, row == 0);
+  CountCharacterOf(row, KindsOf(codePoint, invalid, row == 0), kinds, counts);
+}
+
+void CountCharacterOf(RowIndex row, CharacterKinds all, CharacterKinds kinds, KindCounts& counts) {
   const CharacterKinds of = kinds & all;
   if (of == 0) return;
   if (of & kNonAscii) counts.nonAscii.Add(row);
@@ -429,8 +464,9 @@ void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, Character
     if (rows.Encoding().GetKind() == TextEncoding::Kind::UTF16) {
       return CountUnitKinds(rows, from, to, counted, counts);
     }
+    // Of the sets left, only single-byte ones such as EBCDIC.
     if (!rows.Encoding().AsciiBytesAreCharacters()) {
-      return CountStarts(rows, from, to, counted, counts);
+      return CountSingleBytes(rows, from, to, counted, counts);
     }
     return CountByteKinds(rows, from, to, counted, counts);
   }

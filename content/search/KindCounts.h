@@ -18,6 +18,20 @@ struct KindTally {
   friend bool operator==(const KindTally&, const KindTally&) = default;
 };
 
+// Characters of no kind but non-ASCII, the most of any text beyond ASCII, tallied in the order
+// they come and added to their tally at once.
+struct NonAsciiRun {
+  std::uint64_t characters = 0;
+  RowIndex first = 0;
+
+  void Add(RowIndex row) {
+    if (characters++ == 0) first = row;
+  }
+  void AddTo(KindTally& tally) const {
+    if (characters > 0) tally.Add(first, characters);
+  }
+};
+
 // The characters of each kind among some rows. byteOrderMarks counts U+FEFF past the file's first
 // character, mojibake the runs (each the character it was).
 struct KindCounts {
@@ -28,6 +42,8 @@ struct KindCounts {
 // of `kinds` it is of.
 void CountCharacter(RowIndex row, char32_t codePoint, bool invalid, CharacterKinds kinds,
                     KindCounts& counts);
+// The same for a character of the kinds `all` (as KindsOf tells them), looked up beforehand.
+void CountCharacterOf(RowIndex row, CharacterKinds all, CharacterKinds kinds, KindCounts& counts);
 
 // Adds the characters that start in rows [first, end) of `rows` to `counts`; calling again with
 // the following range goes on where the last call ended (so a caller may count in chunks, checking
