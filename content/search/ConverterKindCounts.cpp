@@ -157,7 +157,8 @@ RowIndex CountInRuns(const ContentRows& rows, RowIndex from, RowIndex to, RowCou
   return std::clamp(at, from, to);
 }
 
-// Read to UTF-16 a run at a time.
+// In a set without state or tables (GB18030, the EUC sets of three bytes a character...): the
+// characters read to UTF-16 a run at a time.
 RowIndex CountConvertedUnits(const ContentRows& rows, RowIndex from, RowIndex to,
                              CharacterKinds kinds, KindCounts& counts) {
   ConvertedUnits converter(rows.Encoding());

@@ -11,8 +11,8 @@
 namespace quillet {
 
 // How the bytes of a set without state whose characters take one or two bytes (Shift_JIS, Big5,
-// GBK, EUC-KR, the single-byte sets read through their converter...) group into pieces, read
-// from tables at the speed of memory rather than through the converter a call at a time.
+// GBK, EUC-KR, the double-byte EBCDIC sets...) group into pieces, read from tables at the speed
+// of memory rather than through the converter a call at a time.
 //
 // The tables hold the converter's own answers, asked once per set: what it reads each byte alone
 // as, and each byte that leads a sequence with each byte after it. A converter of such a set
@@ -43,7 +43,7 @@ class PieceTable {
     // Each byte's piece is told by the one before: the next piece's place is guessed by the
     // branches (a run of single bytes, a run of pairs), not waited for from each entry read.
     while (end - at > 1) {
-      if (leads_[*at] == 0) {
+      if (!leads_[*at]) {
         visit(at, std::uint32_t{*at});
         ++at;
         continue;
@@ -56,7 +56,7 @@ class PieceTable {
       }
       at += 2;
     }
-    if (at < end && (leads_[*at] == 0 || last)) {
+    if (at < end && (!leads_[*at] || last)) {
       visit(at, std::uint32_t{*at});
       ++at;
     }
