@@ -171,10 +171,11 @@ RowIndex CountConvertedUnits(const ContentRows& rows, RowIndex from, RowIndex to
       });
 }
 
-// The kinds of each entry of a set's tables, as its first code point is: made once per set.
+// The kinds of each entry of a set's tables, as its first code point is: made once per set, and
+// kept as long as the tables.
 const std::vector<CharacterKinds>& EntryKinds(const PieceTable& table) {
-  static std::mutex mutex;
-  static std::map<const PieceTable*, std::vector<CharacterKinds>> made;
+  static std::mutex& mutex = *new std::mutex;
+  static auto& made = *new std::map<const PieceTable*, std::vector<CharacterKinds>>;
   const std::lock_guard lock(mutex);
   std::vector<CharacterKinds>& kinds = made[&table];
   if (kinds.empty()) {

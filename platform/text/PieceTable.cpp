@@ -64,13 +64,14 @@ class Asker {
 
 const PieceTable* PieceTable::For(const TextEncoding& encoding) {
   if (encoding.GetKind() != TextEncoding::Kind::Converter || encoding.Stateful()) return nullptr;
-  // Each set's tables are made once, without holding up threads that ask for another set's.
+  // Each set's tables are made once, without holding up threads that ask for another set's, and
+  // never unmade, as the sets themselves: a thread may read them while the program ends.
   struct Made {
     std::once_flag once;
     std::unique_ptr<PieceTable> table;
   };
-  static std::mutex mutex;
-  static std::map<std::string, std::unique_ptr<Made>, std::less<>> made;
+  static std::mutex& mutex = *new std::mutex;
+  static auto& made = *new std::map<std::string, std::unique_ptr<Made>, std::less<>>;
   Made* slot = nullptr;
   {
     const std::lock_guard lock(mutex);
