@@ -205,14 +205,13 @@ const std::vector<CharacterKinds>& EntryKinds(const PieceTable& table) {
           const RowIndex position = at + (p - begin);
           if (position < from || position >= to) return;
           // The file's first character may be a byte-order mark.
-          if (of == kNonAscii && position > 0) {
-            plain.Add(position);
-            return;
+          if (position == 0) {
+            const PieceTable::Entry& entry = entries[index];
+            return CountCharacter(0, entry.codePoints[0], entry.kind != PieceKind::kCharacter,
+                                  kinds, counts);
           }
-          if (position > 0) return CountCharacterOf(position, entryKinds[index], kinds, counts);
-          const PieceTable::Entry& entry = entries[index];
-          CountCharacter(position, entry.codePoints[0], entry.kind != PieceKind::kCharacter, kinds,
-                         counts);
+          if (of == kNonAscii) return plain.Add(position);
+          CountCharacterOf(position, entryKinds[index], kinds, counts);
         };
         return table.EachPiece(begin, rows.BytesAt(end), last, visit) - begin;
       });

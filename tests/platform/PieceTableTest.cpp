@@ -8,8 +8,8 @@
 namespace quillet {
 namespace {
 
-// Random bytes, most of them leads and trails of two-byte characters, with ASCII runs between:
-// every pair a table holds comes up, invalid ones most.
+// Random bytes, three in four of any value (leads, trails, bytes a lead refuses), the rest
+// ASCII: many of the pairs a table holds come up, valid and not.
 std::vector<std::uint8_t> MixedBytes(std::size_t count, unsigned seed) {
   std::mt19937 random(seed);
   std::vector<std::uint8_t> bytes(count);
