@@ -42,7 +42,7 @@ void CountStarts(const ContentRows& rows, RowIndex from, RowIndex to, CharacterK
   }
 }
 
-// In a single-byte set whose bytes below 80 are not all ASCII characters (EBCDIC): each byte is a
+// In a single-byte set whose bytes do not tell ASCII (see BytesTellAscii): each byte is a
 // character, its kinds looked up among the set's 256.
 void CountSingleBytes(const ContentRows& rows, RowIndex from, RowIndex to, CharacterKinds kinds,
                       KindCounts& counts) {
@@ -72,6 +72,20 @@ void CountSingleBytes(const ContentRows& rows, RowIndex from, RowIndex to, Chara
     CountCharacterOf(row, all[*bytes], kinds, counts);
   }
   plain.AddTo(counts.nonAscii);
+}
+
+// Whether each byte below 80 is that ASCII character, and each from 80 on starts a character past
+// ASCII, as counting a chunk of bytes at a time takes them: in UTF-8, and in single-byte sets but
+// those such as EBCDIC, or HP Roman-8, where A9 is `.
+bool BytesTellAscii(const TextEncoding& encoding) {
+  if (!encoding.AsciiBytesAreCharacters()) return false;
+  if (encoding.GetKind() != TextEncoding::Kind::SingleByte) return true;
+  for (int value = 0x80; value < 0x100; ++value) {
+    const auto byte = static_cast<std::uint8_t>(value);
+    const std::uint8_t* p = &byte;
+    if (encoding.DecodeNext(p, p + 1) < 0x80) return false;
+  }
+  return true;
 }
 
 bool IsStrayAsciiControl(std::uint8_t byte) {
@@ -464,10 +478,7 @@ void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, Character
     if (rows.Encoding().GetKind() == TextEncoding::Kind::UTF16) {
       return CountUnitKinds(rows, from, to, counted, counts);
     }
-    // Of the sets left, only single-byte ones such as EBCDIC.
-    if (!rows.Encoding().AsciiBytesAreCharacters()) {
-      return CountSingleBytes(rows, from, to, counted, counts);
-    }
+    if (!BytesTellAscii(rows.Encoding())) return CountSingleBytes(rows, from, to, counted, counts);
     return CountByteKinds(rows, from, to, counted, counts);
   }
   const auto searched = [&](CharacterKinds found, RowIndex at, RowIndex end) {

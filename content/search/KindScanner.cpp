@@ -158,8 +158,8 @@ const KindScanner::Tables& KindScanner::SharedTables(const TextEncoding& encodin
     making->anyAsciiChosen = making->anyAsciiChosen || (isAscii && making->candidate[byte]);
   }
   // The scan tables know UTF-8 and a byte a character; the rows of other sets tell.
-  making->scans =
-      kinds != 0 && asciiBytesAreCharacters && encoding.GetKind() != TextEncoding::Kind::Converter;
+  making->scans = kinds != 0 && (encoding.GetKind() == TextEncoding::Kind::UTF8 ||
+                                 encoding.GetKind() == TextEncoding::Kind::SingleByte);
   if (making->scans) MakeScanTables(encoding, kinds, *making);
   if (kinds != 0 && encoding.GetKind() == TextEncoding::Kind::UTF16) MakeUnitTables(kinds, *making);
   tables = std::move(making);
@@ -168,12 +168,14 @@ const KindScanner::Tables& KindScanner::SharedTables(const TextEncoding& encodin
 
 void KindScanner::MakeScanTables(const TextEncoding& encoding, CharacterKinds kinds, Tables& made) {
   if (encoding.GetKind() != TextEncoding::Kind::UTF8) {
-    // A single-byte set: the bytes of the chosen characters, a byte each.
+    // A single-byte set: the bytes of the chosen characters, a byte each; a byte the set leaves
+    // without a character reads as U+FFFD, and is invalid.
     for (int byte = 0; byte < 256; ++byte) {
       const auto b = static_cast<std::uint8_t>(byte);
       const std::uint8_t* p = &b;
+      const char32_t codePoint = encoding.DecodeNext(p, &b + 1);
       made.stopsScan[byte] =
-          made.candidate[byte] && IsOfKinds(kinds, encoding.DecodeNext(p, &b + 1), false);
+          made.candidate[byte] && IsOfKinds(kinds, codePoint, codePoint == kReplacementCharacter);
     }
     TablesOfBytes(made.stopsScan, made.classes.high, made.classes.low);
     return;
@@ -249,10 +251,10 @@ bool KindScanner::ChosenUnitAt(RowIndex row) const {
 
 std::uint64_t KindScanner::StartsIn(RowIndex start, int count) const {
   std::uint64_t candidates = Candidates(start, count);
-  // Where the scan passes over ill-formed bytes of no chosen kind, the bytes it stops at are the
-  // only ones that may start a chosen character, and a mojibake run starts two or three bytes
-  // before one of them (those that may start one that goes on past the rows are all asked).
-  const bool stopsTell = tables_.scans && !(kinds_ & kInvalid);
+  // The bytes the scan stops at are the only ones that may start a chosen character, but for
+  // ill-formed UTF-8, which the UTF-8 check finds instead; a mojibake run starts two or three
+  // bytes before one of them (those that may start one that goes on past the rows are all asked).
+  const bool stopsTell = tables_.scans && !(utf8_ && (kinds_ & kInvalid));
   if (stopsTell && candidates != 0) {
     const std::uint64_t stops = ScanStopsIn(start, count);
     candidates &=
@@ -427,8 +429,9 @@ std::size_t KindScanner::ReadableBefore(RowIndex row) const {
 
 bool KindScanner::ChosenAt(RowIndex row) const {
   const std::uint8_t byte = rows_.ByteAt(row);
-  // Any character whose first byte is 80 or more is no ASCII one, ill-formed ones included.
-  if (asciiBytesAreCharacters_ && byte >= 0x80 && (kinds_ & kNonAscii)) return true;
+  // Any UTF-8 character whose first byte is 80 or more is no ASCII one, ill-formed ones included
+  // (in a single-byte set such a byte may be one: A9 is ` in HP Roman-8).
+  if (utf8_ && byte >= 0x80 && (kinds_ & kNonAscii)) return true;
   const CharacterSpan character = rows_.CharacterStartingAt(row);
   return IsOfKinds(kinds_, character.codePoint, character.invalid, row == 0) ||
          (mojibake_ && MojibakeAtRow(rows_, row).Found());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/search/ChosenRows.h"
+#include "platform/text/CharsetCatalogue.h"
 #include "tests/content/UTF16Text.h"
 
 namespace quillet {
@@ -14,14 +15,23 @@ namespace {
 
 const SpaceNames kNames{"space", "non-breaking space"};
 
-const TextEncoding* const kAllEncodings[] = {&Encodings::ISOLatin1(), &Encodings::MacRoman(),
-                                             &Encodings::UTF8(), &Encodings::UTF16(),
-                                             &Encodings::WindowsLatin1()};
+// The popup's sets, and single-byte ones that leave bytes without a character (C3 in ISO-8859-3,
+// FF in HP Roman-8, where A9 is `) or whose bytes below 80 are no ASCII (EBCDIC).
+std::vector<const TextEncoding*> AllEncodings() {
+  return {&Encodings::ISOLatin1(),
+          &Encodings::MacRoman(),
+          &Encodings::UTF8(),
+          &Encodings::UTF16(),
+          &Encodings::WindowsLatin1(),
+          CharsetCatalogue::Find("ISO-8859-3"),
+          CharsetCatalogue::Find("hp-roman8"),
+          CharsetCatalogue::Find("IBM037")};
+}
 
 std::vector<RowIndex> ChosenOneByOne(const ContentRows& rows, CharacterKinds kinds, RowIndex first,
                                      AsciiCharacters ascii) {
-  const bool asciiPassedOver = ascii == AsciiCharacters::kPassedOver &&
-                               rows.Encoding().GetKind() != TextEncoding::Kind::UTF16;
+  const bool asciiPassedOver =
+      ascii == AsciiCharacters::kPassedOver && rows.Encoding().AsciiBytesAreCharacters();
   std::vector<RowIndex> chosen;
   for (RowIndex row = std::max(first, rows.FirstRow()); row < rows.Count(); ++row) {
     const CharacterSpan character = rows.CharacterAt(row);
@@ -69,7 +79,7 @@ TEST(ChosenRows, AreTheRowsOfTheChosenCharactersWholeOrSliced) {
     const std::size_t size = 1 + random() % 1000;
     const std::string bytes = round % 3 == 2 ? testing::UTF16Mix(random, size, round % 2 == 0)
                                              : RandomBytes(random, size);
-    for (const TextEncoding* encoding : kAllEncodings) {
+    for (const TextEncoding* encoding : AllEncodings()) {
       const ContentRows whole(Text::FromBytes(bytes, nullptr), *encoding, kNames);
       for (CharacterKinds kinds = 1; kinds <= kEveryKind; ++kinds) {
         const RowIndex first = random() % (bytes.size() + 2);

@@ -101,13 +101,20 @@ TEST(ConverterCounts, AreThoseOfICUsReadingWholeInRangesInSlicesAndKindByKind) {
   }
 }
 
-// Sets without state are read to UTF-16 a run at a time, past their pieces: every one of them.
+// Every set without state, single-byte ones among them, many of which leave bytes without a
+// character (A5 in ISO-8859-3, FF in windows-1253): its pieces read through the converter or a
+// table of its bytes, each kind found by its own scan.
 TEST(ConverterCounts, InEverySetWithoutStateAreThoseOfICUsReading) {
   std::mt19937 random(16684);
   int sets = 0;
   for (const CharsetInfo& info : CharsetCatalogue::All()) {
     const TextEncoding& encoding = CharsetCatalogue::EncodingOf(info);
-    if (encoding.GetKind() != TextEncoding::Kind::Converter || encoding.Stateful()) continue;
+    const TextEncoding::Kind kind = encoding.GetKind();
+    const bool ofCharsets =
+        kind == TextEncoding::Kind::SingleByte || kind == TextEncoding::Kind::Converter;
+    // ICU's GSM 03.38 reads some pairs (1B 65, €) where it says it reads single bytes, which the
+    // rows take it for, and ends its reading at a byte from 80 on without a word.
+    if (!ofCharsets || encoding.Stateful() || info.name == "gsm-03.38-2009") continue;
     ++sets;
     const std::string bytes = Sample(encoding, random, 20'000);
     const ContentRows whole(Text::FromBytes(bytes, nullptr), encoding, kNames);
@@ -117,8 +124,11 @@ TEST(ConverterCounts, InEverySetWithoutStateAreThoseOfICUsReading) {
     ExpectEqual(counts, expected, info.name);
     ExpectEqual(CountedInRanges(bytes, encoding, kNames, random, 5'000), expected,
                 info.name + " in ranges");
+    KindCounts invalid;
+    CountKinds(whole, 0, whole.Count(), kInvalid, invalid);
+    ExpectEqual(invalid, Only(expected, kInvalid), info.name + " invalid alone");
   }
-  EXPECT_GT(sets, 10);
+  EXPECT_GT(sets, 100);
 }
 
 // A run read at once ends inside each byte of rare characters, invalid bytes and a character of
