@@ -213,7 +213,13 @@ const std::vector<CharacterKinds>& EntryKinds(const PieceTable& table) {
           if (of == kNonAscii) return plain.Add(position);
           CountCharacterOf(position, entryKinds[index], kinds, counts);
         };
-        return table.EachPiece(begin, rows.BytesAt(end), last, visit) - begin;
+        const auto visitLonger = [&](const std::uint8_t* p, const BytePiece& piece) {
+          const RowIndex position = at + (p - begin);
+          if (position < from || position >= to) return;
+          CountCharacter(position, piece.codePoints[0], piece.kind != PieceKind::kCharacter, kinds,
+                         counts);
+        };
+        return table.EachPiece(begin, rows.BytesAt(end), last, visit, visitLonger) - begin;
       });
   plain.AddTo(counts.nonAscii);
   return stop;

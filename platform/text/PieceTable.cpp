@@ -10,12 +10,12 @@
 namespace quillet {
 namespace {
 
-// Whether the set's converter is of a kind that reads each character from one or two bytes,
-// afresh after each: no state, no longer sequences.
-bool ReadsPairsAtMost(const TextEncoding& encoding) {
+// The bytes a character of the set may take, where its converter is of a kind that reads each
+// character afresh after the one before, with no state; 0 for another kind.
+int LongestOfTableKind(const TextEncoding& encoding) {
   UErrorCode status = U_ZERO_ERROR;
   UConverter* converter = ucnv_open(encoding.ConverterName().c_str(), &status);
-  if (U_FAILURE(status)) return false;
+  if (U_FAILURE(status)) return 0;
   const UConverterType type = ucnv_getType(converter);
   const int longest = ucnv_getMaxCharSize(converter);
   ucnv_close(converter);
@@ -25,9 +25,9 @@ bool ReadsPairsAtMost(const TextEncoding& encoding) {
     case UCNV_MBCS:
     case UCNV_LATIN_1:
     case UCNV_US_ASCII:
-      return longest <= 2;
+      return longest <= 4 ? longest : 0;
     default:
-      return false;
+      return 0;
   }
 }
 
@@ -60,6 +60,39 @@ class Asker {
   std::vector<BytePiece> pieces_;
 };
 
+// Reads the pieces the tables leave to the converter, keeping the last few by their bytes, as
+// text repeats a few characters.
+class LongerReader {
+ public:
+  explicit LongerReader(const TextEncoding& encoding)
+      : reader_(encoding, PieceReader::Way::kConverterAlone) {}
+
+  // The first piece of `size` bytes at `at`, read as the last; with `keep`, they are as many as
+  // any piece may take, and so are the piece's whole key.
+  const BytePiece& Read(const std::uint8_t* at, std::size_t size, bool keep) {
+    std::uint32_t key = 0;
+    for (std::size_t i = 0; i < size; ++i) key |= std::uint32_t{at[i]} << (8 * i);
+    Kept& slot = kept_[(key * 0x9E3779B1u) >> (32 - kKeptBits)];
+    if (keep && slot.used && slot.key == key) return slot.piece;
+    reader_.Reset();
+    pieces_.clear();
+    reader_.Read(at, at + size, 0, true, pieces_);
+    if (keep) slot = {key, true, pieces_.front()};
+    return pieces_.front();
+  }
+
+ private:
+  static constexpr int kKeptBits = 12;
+  struct Kept {
+    std::uint32_t key = 0;
+    bool used = false;
+    BytePiece piece{};
+  };
+  PieceReader reader_;
+  std::vector<BytePiece> pieces_;
+  std::array<Kept, 1 << kKeptBits> kept_{};
+};
+
 }  // namespace
 
 const PieceTable* PieceTable::For(const TextEncoding& encoding) {
@@ -84,8 +117,10 @@ const PieceTable* PieceTable::For(const TextEncoding& encoding) {
 }
 
 std::unique_ptr<PieceTable> PieceTable::Make(const TextEncoding& encoding) {
-  if (!ReadsPairsAtMost(encoding)) return nullptr;
+  const int longest = LongestOfTableKind(encoding);
+  if (longest == 0) return nullptr;
   auto table = std::unique_ptr<PieceTable>(new PieceTable);
+  table->longest_ = longest;
   Asker asker(encoding);
   std::vector<std::uint8_t> leads;
   table->entries_.resize(256);
@@ -100,9 +135,16 @@ std::unique_ptr<PieceTable> PieceTable::Make(const TextEncoding& encoding) {
     table->leads_[byte] = lead;
     if (lead) leads.push_back(byte);
   }
+  bool anyLonger = false;
   for (const std::uint8_t lead : leads) {
     for (int value = 0; value < 256; ++value) {
       const auto byte = static_cast<std::uint8_t>(value);
+      // The converter holds both bytes for those after them.
+      if (longest > 2 && asker.Read({lead, byte}, false).empty()) {
+        table->entries_.push_back({{0xFFFD, 0}, PieceKind::kTruncated, 0});
+        anyLonger = true;
+        continue;
+      }
       const std::vector<BytePiece>& pieces = asker.Read({lead, byte}, true);
       if (pieces.empty() || pieces[0].position != 0) return nullptr;
       const Entry entry = EntryOf(pieces[0]);
@@ -114,7 +156,27 @@ std::unique_ptr<PieceTable> PieceTable::Make(const TextEncoding& encoding) {
       table->entries_.push_back(entry);
     }
   }
+  if (anyLonger) table->encoding_ = std::make_unique<TextEncoding>(encoding);
   return table;
+}
+
+const BytePiece* PieceTable::LongerPiece(const std::uint8_t* at, const std::uint8_t* end,
+                                         bool last) const {
+  const bool whole = end - at >= longest_;
+  if (!whole && !last) return nullptr;
+  // A reader for each thread and set, made when first needed, as the tables are; the last one
+  // asked for at hand.
+  thread_local std::map<const PieceTable*, std::unique_ptr<LongerReader>> readers;
+  thread_local const PieceTable* lastTable = nullptr;
+  thread_local LongerReader* lastReader = nullptr;
+  if (lastTable != this) {
+    std::unique_ptr<LongerReader>& reader = readers[this];
+    if (!reader) reader = std::make_unique<LongerReader>(*encoding_);
+    lastTable = this;
+    lastReader = reader.get();
+  }
+  const auto size = whole ? static_cast<std::size_t>(longest_) : static_cast<std::size_t>(end - at);
+  return &lastReader->Read(at, size, whole);
 }
 
 // Its steps are taken in, as a call for each piece would cost more than the piece.
@@ -126,13 +188,18 @@ std::unique_ptr<PieceTable> PieceTable::Make(const TextEncoding& encoding) {
   const std::size_t first = out.size();
   out.resize(first + static_cast<std::size_t>(end - begin));
   BytePiece* piece = out.data() + first;
-  const std::uint8_t* stop =
-      EachPiece(begin, end, last, [&](const std::uint8_t* at, std::uint32_t index) {
+  const std::uint8_t* stop = EachPiece(
+      begin, end, last,
+      [&](const std::uint8_t* at, std::uint32_t index) {
         const Entry& entry = entries_[index];
         *piece++ = {position + (at - begin),
                     entry.length,
                     entry.kind,
                     {entry.codePoints[0], entry.codePoints[1]}};
+      },
+      [&](const std::uint8_t* at, const BytePiece& longer) {
+        *piece = longer;
+        piece++->position = position + (at - begin);
       });
   out.resize(static_cast<std::size_t>(piece - out.data()));
   return stop;

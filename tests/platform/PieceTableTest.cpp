@@ -20,6 +20,24 @@ std::vector<std::uint8_t> MixedBytes(std::size_t count, unsigned seed) {
   return bytes;
 }
 
+// Characters of any plane written in the set (those it lacks as its substitute), now and then
+// cut short or followed by random bytes: the longer sequences come up whole, cut and broken.
+std::vector<std::uint8_t> EncodedText(const TextEncoding& encoding, std::size_t count,
+                                      unsigned seed) {
+  std::mt19937 random(seed);
+  std::string text;
+  while (text.size() < count) {
+    const unsigned value = random();
+    char32_t codePoint = value % 3 == 0 ? 0x10000 + value / 3 % 0x100000 : value / 3 % 0xD800;
+    std::string character;
+    encoding.Encode(codePoint, character);
+    if (value % 29 == 0 && !character.empty()) character.resize(random() % character.size());
+    text += character;
+    if (value % 31 == 0) text += static_cast<char>(random());
+  }
+  return {text.begin(), text.end()};
+}
+
 std::vector<BytePiece> PiecesOf(const TextEncoding& encoding, PieceReader::Way way,
                                 const std::vector<std::uint8_t>& bytes, std::size_t split) {
   PieceReader reader(encoding, way);
@@ -46,8 +64,8 @@ void ExpectSamePieces(const std::vector<BytePiece>& pieces, const std::vector<By
   }
 }
 
-// Every set whose characters take one or two bytes reads from its tables as its converter reads,
-// bytes cut between two reads anywhere.
+// Every set with tables reads from them as its converter reads, bytes cut between two reads
+// anywhere (inside a sequence of three or four bytes too).
 TEST(PieceTable, EverySetItHoldsReadsAsItsConverterDoes) {
   int tabled = 0;
   for (const CharsetInfo& info : CharsetCatalogue::All()) {
@@ -55,23 +73,26 @@ TEST(PieceTable, EverySetItHoldsReadsAsItsConverterDoes) {
     const TextEncoding& encoding = CharsetCatalogue::EncodingOf(info);
     if (PieceTable::For(encoding) == nullptr) continue;
     ++tabled;
-    const std::vector<std::uint8_t> bytes = MixedBytes(30001, tabled);
-    const std::vector<BytePiece> expected =
-        PiecesOf(encoding, PieceReader::Way::kConverterAlone, bytes, bytes.size());
-    for (const std::size_t split : {std::size_t{0}, std::size_t{1}, std::size_t{1234}}) {
-      ExpectSamePieces(PiecesOf(encoding, PieceReader::Way::kFastest, bytes, split), expected,
-                       info.name);
+    for (const std::vector<std::uint8_t>& bytes :
+         {MixedBytes(30001, tabled), EncodedText(encoding, 30001, tabled)}) {
+      const std::vector<BytePiece> expected =
+          PiecesOf(encoding, PieceReader::Way::kConverterAlone, bytes, bytes.size());
+      for (const std::size_t split :
+           {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{1234}}) {
+        ExpectSamePieces(PiecesOf(encoding, PieceReader::Way::kFastest, bytes, split), expected,
+                         info.name);
+      }
     }
   }
-  EXPECT_GE(tabled, 15);
+  EXPECT_GE(tabled, 20);
 }
 
-TEST(PieceTable, SetsOfOneOrTwoBytesACharacterHaveTablesAndTheOthersNone) {
-  for (const char* set : {"Shift_JIS", "Big5", "Big5-HKSCS", "GBK", "EUC-KR", "cp949"})
-    EXPECT_NE(PieceTable::For(*CharsetCatalogue::Find(set)), nullptr) << set;
-  // Longer characters, state, or a table of the set's own.
+TEST(PieceTable, SetsOfUpToFourBytesACharacterWithoutStateHaveTablesAndTheOthersNone) {
   for (const char* set :
-       {"GB18030", "EUC-JP", "ISO-2022-JP", "ibm-930", "UTF-16", "UTF-8", "windows-1251"})
+       {"Shift_JIS", "Big5", "Big5-HKSCS", "GBK", "EUC-KR", "cp949", "GB18030", "EUC-JP"})
+    EXPECT_NE(PieceTable::For(*CharsetCatalogue::Find(set)), nullptr) << set;
+  // State, or a table of the set's own.
+  for (const char* set : {"ISO-2022-JP", "ibm-930", "UTF-16", "UTF-8", "windows-1251"})
     EXPECT_EQ(PieceTable::For(*CharsetCatalogue::Find(set)), nullptr) << set;
 }
 
