@@ -26,7 +26,7 @@ struct ConverterCharacters::Window {
   std::int64_t from = 0;  // the first byte of the first piece
   std::int64_t to = 0;    // past the last byte of the last piece
   // In order, each from where the one before ends.
-  std::vector<BytePiece> pieces;
+  BytePieces pieces;
   // A bit for each byte from `from`, set where a piece starts, and for each 64 of them the
   // pieces that start before: a byte's piece is found by counting bits, and 64 rows' tags are
   // read at once.
@@ -54,10 +54,20 @@ struct ConverterCharacters::Window {
 
   void Index() {
     starts.assign(static_cast<std::size_t>((to - from + 63) / 64), 0);
+    // Each word's bits gathered in a register: an OR into memory for each piece would wait for
+    // the one before to land.
+    std::size_t word = 0;
+    std::uint64_t bits = 0;
     for (const BytePiece& piece : pieces) {
       const auto offset = static_cast<std::uint64_t>(piece.position - from);
-      starts[offset / 64] |= std::uint64_t{1} << (offset % 64);
+      if (offset / 64 != word) {
+        starts[word] = bits;
+        word = offset / 64;
+        bits = 0;
+      }
+      bits |= std::uint64_t{1} << (offset % 64);
     }
+    if (!pieces.empty()) starts[word] = bits;
     startsBefore.resize(starts.size());
     std::uint32_t before = 0;
     for (std::size_t word = 0; word < starts.size(); ++word) {
@@ -161,7 +171,7 @@ std::optional<ReadingStart> ConverterCharacters::StateAt(std::int64_t at) const 
   if (start->position == at) return start;
   // Read again from the place before, to stop at this piece with the state there.
   PieceReader reader(*start->reader);
-  std::vector<BytePiece> pieces;
+  BytePieces pieces;
   reader.Read(bytes_ + (start->position - base_), bytes_ + (at - base_), start->position, false,
               pieces);
   if (!reader.Between()) return std::nullopt;
@@ -216,7 +226,7 @@ std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
   PieceReader reader(*start->reader);
   const std::int64_t end = std::min({heldEnd_, arrivedEnd, position + kAhead});
   const bool last = reachesEnd_ && end == heldEnd_;
-  std::vector<BytePiece> pieces;
+  BytePieces pieces;
   std::int64_t at = start->position;
   // Long ways are read a stretch at a time, keeping the places between them; others may read
   // meanwhile, from the places kept so far.
@@ -284,7 +294,7 @@ std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
 // where the next stretch starts.
 ReadingStart ConverterCharacters::ReadAndStartAfresh(PieceReader& reader, std::int64_t at,
                                                      std::int64_t stop) const {
-  std::vector<BytePiece> pieces;
+  BytePieces pieces;
   reader.Read(bytes_ + (at - base_), bytes_ + (stop - base_), at, false, pieces);
   const std::int64_t next = reader.NextPiece();
   reader.Reset();
@@ -296,9 +306,10 @@ ReadingStart ConverterCharacters::ReadAndStartAfresh(PieceReader& reader, std::i
 // character without telling (HZ keeps a lead byte so), but stopped where a character starts it
 // holds nothing: a copy of the reader taken at `settle` is brought there by reading those few
 // bytes again.
-std::optional<ReadingStart> ConverterCharacters::ReadSettling(
-    PieceReader& reader, std::int64_t at, std::int64_t settle, std::int64_t stop,
-    std::vector<BytePiece>& pieces) const {
+std::optional<ReadingStart> ConverterCharacters::ReadSettling(PieceReader& reader, std::int64_t at,
+                                                              std::int64_t settle,
+                                                              std::int64_t stop,
+                                                              BytePieces& pieces) const {
   reader.Read(bytes_ + (at - base_), bytes_ + (settle - base_), at, false, pieces);
   PieceReader settled(reader);
   const std::size_t read = pieces.size();
@@ -310,7 +321,7 @@ std::optional<ReadingStart> ConverterCharacters::ReadSettling(
                    });
   if (character == pieces.end()) return std::nullopt;
   const std::int64_t place = character->position;
-  std::vector<BytePiece> again;
+  BytePieces again;
   settled.Read(bytes_ + (settle - base_), bytes_ + (place - base_), settle, false, again);
   if (!settled.Between()) return std::nullopt;
   return ReadingStart{place, std::make_shared<const PieceReader>(settled)};

@@ -90,7 +90,7 @@ class ConverterCharacters {
   ReadingStart ReadAndStartAfresh(PieceReader& reader, std::int64_t at, std::int64_t stop) const;
   std::optional<ReadingStart> ReadSettling(PieceReader& reader, std::int64_t at,
                                            std::int64_t settle, std::int64_t stop,
-                                           std::vector<BytePiece>& pieces) const;
+                                           BytePieces& pieces) const;
   void Keep(ReadingStart start) const;
   // The last place kept at or before `position`, or the first byte held.
   std::int64_t LastKeptBefore(std::int64_t position) const;

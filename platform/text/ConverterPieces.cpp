@@ -113,7 +113,7 @@ struct PieceReader::State {
   std::int64_t readEnd = 0;
 
   // Bytes [next, to) that made no character: one shift piece per escape sequence or shift.
-  void AddShifts(std::int64_t to, std::vector<BytePiece>& out) {
+  void AddShifts(std::int64_t to, BytePieces& out) {
     const auto startsShift = [this](std::int64_t at) {
       return at >= readPosition && at < readEnd && StartsShift(readBytes[at - readPosition]);
     };
@@ -129,7 +129,7 @@ struct PieceReader::State {
   // them for the bits left over (UTF-7's base64 ending in bits that are not zero): those bytes
   // are given back to the piece that makes no character, leaving the character at least its
   // first. Returns where that piece starts.
-  std::int64_t TakeBack(const Problem& problem, std::vector<BytePiece>& out) {
+  std::int64_t TakeBack(const Problem& problem, BytePieces& out) {
     if (out.empty() || out.back().position + out.back().length != next) return next;
     const std::int64_t from = std::max(next - problem.length, out.back().position + 1);
     out.back().length = static_cast<std::int32_t>(from - out.back().position);
@@ -171,7 +171,7 @@ struct PieceReader::State {
   // characters of one unit each read from this call's bytes, as most text is; returns where the
   // run ends.
   std::ptrdiff_t AddPlainPieces(std::int64_t position, std::ptrdiff_t unit, std::ptrdiff_t plainEnd,
-                                std::vector<BytePiece>& out) {
+                                BytePieces& out) {
     const std::size_t openAt = out.size() - 1;
     // Room is made for a run at most so long: a long read of UTF-16 or UTF-32, unbounded by
     // shifts, stops at each surrogate pair, and would make room again for all the rest.
@@ -196,8 +196,7 @@ struct PieceReader::State {
     return unit;
   }
 
-  void AddPieces(std::int64_t position, std::ptrdiff_t count, std::int64_t end,
-                 std::vector<BytePiece>& out) {
+  void AddPieces(std::int64_t position, std::ptrdiff_t count, std::int64_t end, BytePieces& out) {
     // Units from bytes held since the call before have no offset: they start where the pieces
     // before them, whose lengths the callback told, end.
     std::int64_t held = next;
@@ -264,7 +263,7 @@ struct PieceReader::State {
 
   // A character of these sets ends where the next starts: one call reads the chunk whole.
   void ReadWhole(const std::uint8_t* chunk, const std::uint8_t* chunkEnd, bool flush,
-                 std::vector<BytePiece>& out) {
+                 BytePieces& out) {
     std::ptrdiff_t count = 0;
     Convert(chunk, chunkEnd, 0, 2 * (chunkEnd - chunk) + 16, flush, count);
     const std::int64_t chunkPosition = readPosition + (chunk - readBytes);
@@ -273,7 +272,7 @@ struct PieceReader::State {
 
   // A code point that waited in the converter while its output was full, read by a call that
   // took no byte: the second of the character read last. Whether it was.
-  bool JoinedToLast(std::ptrdiff_t count, std::vector<BytePiece>& out) {
+  bool JoinedToLast(std::ptrdiff_t count, BytePieces& out) {
     if (!problems.empty() || out.empty() || out.back().kind != PieceKind::kCharacter ||
         out.back().codePoints[1] != 0) {
       return false;
@@ -287,7 +286,7 @@ struct PieceReader::State {
   // character tells where its bytes end, for the converter stops reading once its output is full.
   // With `whileHeld`, only until the converter holds no byte; returns where the calls stopped.
   const std::uint8_t* ReadEach(const std::uint8_t* begin, const std::uint8_t* end, bool flush,
-                               std::vector<BytePiece>& out, bool whileHeld = false) {
+                               BytePieces& out, bool whileHeld = false) {
     const std::uint8_t* source = begin;
     for (std::ptrdiff_t count = 1; count > 0;) {
       // Once the converter holds no byte, only a code point still waiting in it.
@@ -319,7 +318,7 @@ struct PieceReader::State {
   // reading them again after an invalid sequence, ICU tells wrong offsets for the characters
   // after them in the same call.
   void ReadKeepingState(const std::uint8_t* begin, const std::uint8_t* end, bool flush,
-                        std::vector<BytePiece>& out) {
+                        BytePieces& out) {
     shiftFrom = readEnd + 1;
     if (Pending() > 0) begin = ReadEach(begin, end, flush, out, true);
     ReadWhole(begin, end, flush, out);
@@ -343,7 +342,7 @@ struct PieceReader::State {
 
   // The bytes [begin, end) at `position` in the file, after those read before.
   void ReadRun(const std::uint8_t* begin, const std::uint8_t* end, std::int64_t position, bool last,
-               std::vector<BytePiece>& out) {
+               BytePieces& out) {
     readBytes = begin;
     readPosition = position;
     readEnd = position + (end - begin);
@@ -417,7 +416,7 @@ PieceReader::PieceReader(const PieceReader& other)
 }
 
 void PieceReader::Read(const std::uint8_t* begin, const std::uint8_t* end, std::int64_t position,
-                       bool last, std::vector<BytePiece>& out) {
+                       bool last, BytePieces& out) {
   State& state = *state_;
   if (state.held.empty()) {
     if (state.Pending() == 0) state.next = position;
@@ -486,7 +485,7 @@ class Probe {
     });
   }
 
-  const std::vector<BytePiece>& Read(const std::string& bytes, bool last) {
+  const BytePieces& Read(const std::string& bytes, bool last) {
     reader_.Reset();
     pieces_.clear();
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
@@ -495,7 +494,7 @@ class Probe {
   }
 
   PieceReader reader_;
-  std::vector<BytePiece> pieces_;
+  BytePieces pieces_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/text/TextEncoding.h"
@@ -32,6 +33,29 @@ struct BytePiece {
   char32_t codePoints[2];
 };
 
+// Makes the elements a vector grows by without writing them, for vectors that are grown and then
+// written in place, a piece a byte, at the speed of memory.
+template <typename T>
+struct UnwrittenAllocator : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = UnwrittenAllocator<U>;
+  };
+  UnwrittenAllocator() = default;
+  template <typename U>
+  UnwrittenAllocator(const UnwrittenAllocator<U>&) noexcept {}
+
+  template <typename U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+};
+using BytePieces = std::vector<BytePiece, UnwrittenAllocator<BytePiece>>;
+
 // Reads bytes of one character set into pieces through its ICU converter, from the set's initial
 // state on, a run at a time: a character cut at the end of one run is finished by the next.
 // The pieces follow ICU's grouping: each character's bytes run from its offset to the next's,
@@ -54,7 +78,7 @@ class PieceReader {
   // the bytes read before. With `last`, the bytes end there and a cut character is a
   // truncated piece; without it, its bytes are held for the next read.
   void Read(const std::uint8_t* begin, const std::uint8_t* end, std::int64_t position, bool last,
-            std::vector<BytePiece>& out);
+            BytePieces& out);
   // Whether the reader holds no byte of a character cut short, so that the next read may
   // start at a piece's start.
   bool Between() const;

@@ -48,7 +48,7 @@ class Asker {
   explicit Asker(const TextEncoding& encoding)
       : reader_(encoding, PieceReader::Way::kConverterAlone) {}
 
-  const std::vector<BytePiece>& Read(std::initializer_list<std::uint8_t> bytes, bool last) {
+  const BytePieces& Read(std::initializer_list<std::uint8_t> bytes, bool last) {
     reader_.Reset();
     pieces_.clear();
     reader_.Read(bytes.begin(), bytes.end(), 0, last, pieces_);
@@ -57,7 +57,7 @@ class Asker {
 
  private:
   PieceReader reader_;
-  std::vector<BytePiece> pieces_;
+  BytePieces pieces_;
 };
 
 // Reads the pieces the tables leave to the converter, keeping the last few by their bytes, as
@@ -89,7 +89,7 @@ class LongerReader {
     BytePiece piece{};
   };
   PieceReader reader_;
-  std::vector<BytePiece> pieces_;
+  BytePieces pieces_;
   std::array<Kept, 1 << kKeptBits> kept_{};
 };
 
@@ -128,7 +128,7 @@ std::unique_ptr<PieceTable> PieceTable::Make(const TextEncoding& encoding) {
     const auto byte = static_cast<std::uint8_t>(value);
     // The converter holds a lead byte for the byte after it.
     const bool lead = asker.Read({byte}, false).empty();
-    const std::vector<BytePiece>& alone = asker.Read({byte}, true);
+    const BytePieces& alone = asker.Read({byte}, true);
     if (alone.size() != 1 || alone[0].length != 1) return nullptr;
     table->entries_[byte] = EntryOf(alone[0]);
     table->rowOf_[byte] = lead ? static_cast<std::uint32_t>(256 * (leads.size() + 1)) : byte;
@@ -145,7 +145,7 @@ std::unique_ptr<PieceTable> PieceTable::Make(const TextEncoding& encoding) {
         anyLonger = true;
         continue;
       }
-      const std::vector<BytePiece>& pieces = asker.Read({lead, byte}, true);
+      const BytePieces& pieces = asker.Read({lead, byte}, true);
       if (pieces.empty() || pieces[0].position != 0) return nullptr;
       const Entry entry = EntryOf(pieces[0]);
       // Both bytes in one piece, or the lead byte alone and then the byte after it as it reads
@@ -183,7 +183,7 @@ const BytePiece* PieceTable::LongerPiece(const std::uint8_t* at, const std::uint
 [[gnu::flatten]] const std::uint8_t* PieceTable::Read(const std::uint8_t* begin,
                                                       const std::uint8_t* end,
                                                       std::int64_t position, bool last,
-                                                      std::vector<BytePiece>& out) const {
+                                                      BytePieces& out) const {
   // Room for a piece a byte, written in place.
   const std::size_t first = out.size();
   out.resize(first + static_cast<std::size_t>(end - begin));

@@ -58,7 +58,7 @@ class PieceTable {
   // Appends the pieces of [begin, end), which lie at `position`, as PieceReader does from its
   // initial state; returns where they end, as EachPiece.
   const std::uint8_t* Read(const std::uint8_t* begin, const std::uint8_t* end,
-                           std::int64_t position, bool last, std::vector<BytePiece>& out) const;
+                           std::int64_t position, bool last, BytePieces& out) const;
 
  private:
   template <bool kLonger, typename Visit, typename VisitLonger>

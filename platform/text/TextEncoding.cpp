@@ -43,7 +43,7 @@ char32_t DecodeThroughConverter(const TextEncoding& encoding, const std::uint8_t
         readers.emplace(encoding.ConverterName(), std::make_unique<PieceReader>(encoding)).first;
   }
   PieceReader& reader = *found->second;
-  thread_local std::vector<BytePiece> pieces;
+  thread_local BytePieces pieces;
   // No character takes more bytes than this, escape sequences before it included.
   constexpr std::ptrdiff_t kWindow = 16;
   const std::uint8_t* windowEnd = std::min(end, p + kWindow);

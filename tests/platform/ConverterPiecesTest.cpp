@@ -13,7 +13,7 @@ using namespace std::string_view_literals;
 // "0+2 3042 · 2+2 unassigned · ...": each piece's position, length, kind and code points.
 std::string PiecesOf(std::string_view set, std::string_view bytes) {
   PieceReader reader(*CharsetCatalogue::Find(set));
-  std::vector<BytePiece> pieces;
+  BytePieces pieces;
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
   reader.Read(data, data + bytes.size(), 0, true, pieces);
   static const char* const kKinds[] = {"",          "unassigned", "illegal", "irregular",
@@ -93,11 +93,11 @@ TEST(ConverterPieces, ReadsInTwoRunsGiveThePiecesOfOne) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(c.bytes.data());
     const auto size = static_cast<std::int64_t>(c.bytes.size());
     PieceReader whole(*CharsetCatalogue::Find(c.set));
-    std::vector<BytePiece> expected;
+    BytePieces expected;
     whole.Read(data, data + size, 0, true, expected);
     for (std::int64_t split = 0; split <= size; ++split) {
       PieceReader reader(*CharsetCatalogue::Find(c.set));
-      std::vector<BytePiece> pieces;
+      BytePieces pieces;
       reader.Read(data, data + split, 0, false, pieces);
       reader.Read(data + split, data + size, split, true, pieces);
       ASSERT_EQ(pieces.size(), expected.size()) << c.set << " split at " << split;

@@ -38,16 +38,16 @@ std::vector<std::uint8_t> EncodedText(const TextEncoding& encoding, std::size_t 
   return {text.begin(), text.end()};
 }
 
-std::vector<BytePiece> PiecesOf(const TextEncoding& encoding, PieceReader::Way way,
-                                const std::vector<std::uint8_t>& bytes, std::size_t split) {
+BytePieces PiecesOf(const TextEncoding& encoding, PieceReader::Way way,
+                    const std::vector<std::uint8_t>& bytes, std::size_t split) {
   PieceReader reader(encoding, way);
-  std::vector<BytePiece> pieces;
+  BytePieces pieces;
   reader.Read(bytes.data(), bytes.data() + split, 0, false, pieces);
   reader.Read(bytes.data() + split, bytes.data() + bytes.size(), split, true, pieces);
   return pieces;
 }
 
-void ExpectSamePieces(const std::vector<BytePiece>& pieces, const std::vector<BytePiece>& expected,
+void ExpectSamePieces(const BytePieces& pieces, const BytePieces& expected,
                       const std::string& set) {
   ASSERT_EQ(pieces.size(), expected.size()) << set;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -75,7 +75,7 @@ TEST(PieceTable, EverySetItHoldsReadsAsItsConverterDoes) {
     ++tabled;
     for (const std::vector<std::uint8_t>& bytes :
          {MixedBytes(30001, tabled), EncodedText(encoding, 30001, tabled)}) {
-      const std::vector<BytePiece> expected =
+      const BytePieces expected =
           PiecesOf(encoding, PieceReader::Way::kConverterAlone, bytes, bytes.size());
       for (const std::size_t split :
            {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{1234}}) {
