@@ -278,12 +278,9 @@ std::shared_ptr<const ConverterCharacters::Window> ConverterCharacters::Read(
   pieces.erase(pieces.begin(), kept);
   window->pieces = std::move(pieces);
   if (window->pieces.empty()) return window;
+  // The reader gives the pieces in order, each from where the one before ends.
   window->from = window->pieces.front().position;
-  window->to = window->from;
-  for (const BytePiece& piece : window->pieces) {
-    window->from = std::min(window->from, piece.position);
-    window->to = std::max(window->to, piece.position + piece.length);
-  }
+  window->to = window->pieces.back().position + window->pieces.back().length;
   window->Index();
   return window;
 }
