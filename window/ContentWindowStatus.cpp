@@ -34,7 +34,12 @@ void ContentWindow::ArrangeStatusLine() {
   const int height = std::max(kLineHeight, lineOffset + countsHeight);
   if (const int grown = height - statusHeight_; grown != 0) {
     DesktopListBox& list = ContentList();
+    // The program, not the user, makes the list shorter (the counts end and take more lines): a
+    // selected row in sight stays in sight.
+    const RowIndex selected = list.SelectedRowIndex();
+    const bool selectedInSight = selected >= 0 && list.IsRowWhollyInSight(selected);
     list.MoveTo(list.Left(), list.Top(), list.Width(), list.Height() - grown);
+    if (selectedInSight) list.ShowRow(selected);
     MoveFindBarBy(-grown);
     MoveChangeWarningBy(-grown);
     statusHeight_ = height;

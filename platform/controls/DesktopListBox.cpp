@@ -103,6 +103,12 @@ RowIndex DesktopListBox::TopRow() const { return view_->TopRow(); }
 
 void DesktopListBox::ScrollToRow(RowIndex row) { view_->ScrollToRow(row); }
 
+bool DesktopListBox::IsRowWhollyInSight(RowIndex row) const {
+  return view_->IsRowWhollyInSight(row);
+}
+
+void DesktopListBox::ShowRow(RowIndex row) { view_->ShowRow(row); }
+
 void DesktopListBox::SetPaintCellText(PaintCellTextHandler handler) {
   view_->SetPaintCellText(std::move(handler));
 }

@@ -90,6 +90,9 @@ class DesktopListBox : public DesktopControl {
   void SelectRange(RowIndex first, RowIndex last);
   RowIndex TopRow() const;  // first row in sight
   void ScrollToRow(RowIndex row);
+  bool IsRowWhollyInSight(RowIndex row) const;
+  // Scrolls the least that brings the row wholly in sight, as the keys that move to it do.
+  void ShowRow(RowIndex row);
 
   void SetPaintCellText(PaintCellTextHandler handler);
 

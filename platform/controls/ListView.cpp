@@ -221,6 +221,11 @@ void DesktopListBox::View::ScrollToRow(RowIndex row) {
   RowsChanged();
 }
 
+void DesktopListBox::View::ShowRow(RowIndex row) {
+  scroller_.ShowRow(row);
+  RowsChanged();
+}
+
 void DesktopListBox::View::RowsChanged() {
   SyncScrollBars();
   viewport()->update();

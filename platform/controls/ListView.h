@@ -67,6 +67,10 @@ class DesktopListBox::View final : public QAbstractScrollArea {
   RowIndex FocusRow() const { return focusRow_; }
   RowIndex TopRow() const { return scroller_.TopRow(); }
   void ScrollToRow(RowIndex row);
+  bool IsRowWhollyInSight(RowIndex row) const {
+    return row >= scroller_.TopRow() && row < scroller_.TopRow() + scroller_.PageRows();
+  }
+  void ShowRow(RowIndex row);
   // Rows at least partly in sight from the top row on.
   quillet::RowCount RowsInSight() const { return scroller_.PaintedRows(); }
   // Passes on to the list's handler how many rows in sight read otherwise.

@@ -718,6 +718,35 @@ TEST_F(ContentWindowTest, APositionShowsAllItsDigitsAtEverySize) {
   }
 }
 
+// When the counts end and take more lines, the list grows shorter: the last row, selected by End,
+// stays in sight; a selection the user scrolled away from stays where it is.
+TEST_F(ContentWindowTest, ASelectedRowStaysInSightWhenTheCountsTakeMoreLines) {
+  ContentWindow& window = Loaded(std::string(5000, 'a'));
+  WaitForCounts(window);
+  window.Resize(534, 570);
+  DesktopListBox& list = window.ContentList();
+  list.SetFocus();
+  const auto takeLines = [&window](int lines) {
+    std::vector<DesktopLinkLabel::Piece> counts;
+    for (int i = 0; i < 4 * lines; ++i) counts.push_back({Text("5,000 non-ASCII"), "4"});
+    window.CountsLabel().SetPieces(counts, Text(" · "));
+    window.ArrangeStatusLine();
+  };
+  Press(window, Qt::Key_End);
+  ASSERT_TRUE(list.IsRowWhollyInSight(4999));
+  const int height = list.Height();
+  takeLines(3);
+  ASSERT_LT(list.Height(), height);
+  EXPECT_TRUE(list.IsRowWhollyInSight(4999));
+  const DesktopListBox::Bounds cell = list.CellBounds(4999, 0);
+  EXPECT_LE(cell.top + cell.height, list.Height());
+
+  takeLines(1);
+  list.ScrollToRow(100);
+  takeLines(3);
+  EXPECT_EQ(list.TopRow(), 100);
+}
+
 // The size and every count of a 64 GiB file read as needed are read in full under the list at
 // the design size; where the window is narrower, what does not fit is in the tooltip.
 TEST_F(ContentWindowTest, TheLineUnderTheListIsReadInFullOrInItsTooltip) {
