@@ -34,10 +34,19 @@ wait_for_windows() {  # $1: how many windows of the program must be mapped
   return 1
 }
 
+# A window is mapped as it is made, a moment before it takes its file's name.
+wait_for_title() {  # $1: the title of a mapped window of the program, exactly
+  for _ in $(seq 100); do
+    xdotool search --all --onlyvisible --pid "$pid" --name '.' getwindowname %@ 2>/dev/null |
+      grep -xF -- "$1" >/dev/null && return 0
+    sleep 0.1
+  done
+  echo "no window titled $1; have:"; xdotool search --all --onlyvisible --pid "$pid" --name '.' getwindowname %@ || true
+  return 1
+}
+
 wait_for_windows 2
-for title in "first file.txt" "second.bin"; do
-  xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" >/dev/null || { echo "no window titled $title"; exit 1; }
-done
+for title in "first file.txt" "second.bin"; do wait_for_title "$title"; done
 
 front=$(xdotool search --all --onlyvisible --pid "$pid" --name '^second.bin$' | head -1)
 xdotool windowactivate --sync "$front" 2>/dev/null || xdotool windowfocus --sync "$front"
@@ -71,8 +80,8 @@ printf 'abc' > "$work/$latin1_name"
 "$program" "$work/$latin1_name" &
 pid=$!
 wait_for_windows 1
+wait_for_title 'caf\xE9.txt'
 window=$(xdotool search --all --onlyvisible --pid "$pid" --name '.' | head -1)
-[ "$(xdotool getwindowname "$window")" = 'caf\xE9.txt' ] || { echo "the window of caf\xE9.txt is titled: $(xdotool getwindowname "$window")"; exit 1; }
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers ctrl+q
 expect_end "after Ctrl+Q in the window of a name that is no UTF-8"
@@ -91,6 +100,7 @@ for x in 80 120 200 300 400 500; do sleep 0.1; xdotool mousemove --sync "$x" 300
 sleep 0.2
 xdotool mouseup 1
 wait_for_windows 3
+wait_for_title accents.txt
 fresh=$(xdotool search --all --onlyvisible --pid "$pid" --name '^accents.txt$' | head -1)
 [ -n "$fresh" ] || { echo "the dropped file opened no window"; exit 1; }
 xdotool windowactivate --sync "$fresh" 2>/dev/null || xdotool windowfocus --sync "$fresh"
