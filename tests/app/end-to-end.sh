@@ -34,7 +34,8 @@ wait_for_windows() {  # $1: how many windows of the program must be mapped
   return 1
 }
 
-# A window is mapped as it is made, a moment before it takes its file's name.
+# Titles are waited for as the windows are: looked for once, right after the windows were
+# mapped, one was missed on a loaded machine.
 wait_for_title() {  # $1: the title of a mapped window of the program, exactly
   for _ in $(seq 100); do
     xdotool search --all --onlyvisible --pid "$pid" --name '.' getwindowname %@ 2>/dev/null |
