@@ -26,6 +26,22 @@ std::uint16_t UnitAt(const ContentRows& rows, RowIndex row) {
                           : static_cast<std::uint16_t>(second << 8 | first);
 }
 
+// Whether any of the `count` bytes from `p` is from 80 to BF, a byte that may continue a UTF-8
+// character: where none is, each byte starts one, whatever comes before.
+bool AnyUTF8Trail(const std::uint8_t* p, int count) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, sizeof word);
+    if ((word & ~(word << 1) & kHighBits) != 0) return true;
+  }
+  for (; i < count; ++i) {
+    if ((p[i] & 0xC0) == 0x80) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 LineCounter::LineCounter(const TextEncoding& encoding, bool lowByteFirst)
@@ -91,10 +107,15 @@ std::uint64_t LineCounter::CharactersIn(const ContentRows& rows, RowIndex from, 
   if (rows.Encoding().GetKind() == TextEncoding::Kind::SingleByte) {
     return static_cast<std::uint64_t>(to - from);
   }
+  const bool utf8 = rows.Encoding().GetKind() == TextEncoding::Kind::UTF8;
   std::uint64_t characters = 0;
   for (RowIndex start = from; start < to; start += 64) {
     const int count = static_cast<int>(std::min<RowIndex>(64, to - start));
-    characters += std::popcount(~rows.TagMask(start, count) & LowBits(count));
+    if (utf8 && !AnyUTF8Trail(rows.BytesAt(start), count)) {
+      characters += static_cast<std::uint64_t>(count);
+    } else {
+      characters += std::popcount(~rows.TagMask(start, count) & LowBits(count));
+    }
   }
   // The mark that starts a file tells its set; the text begins after it.
   if (from == 0 && characters > 0) {

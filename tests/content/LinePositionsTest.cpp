@@ -49,13 +49,18 @@ std::vector<Expected> CountedOneByOne(const std::string& bytes, const TextEncodi
   return expected;
 }
 
-// Line ends of every kind among letters, non-ASCII characters, ill-formed bytes and marks.
-std::string RandomText(std::mt19937& random, std::size_t size) {
+// Line ends of every kind among letters, non-ASCII characters, ill-formed bytes and marks; in
+// long lines, few line ends and runs of ASCII, so that a line holds stretches of ASCII alone.
+std::string RandomText(std::mt19937& random, std::size_t size, bool longLines) {
   static const char* const kPieces[] = {"a",    "a",        "a",        "\n",   "\r",
                                         "\r\n", "\xC3\xA9", "\xE2\x80", "\x80", "\xEF\xBB\xBF",
                                         "\0\n", "\n\0",     "\r\0",     "\0\r"};
   std::string bytes;
-  while (bytes.size() < size) bytes += kPieces[random() % std::size(kPieces)];
+  while (bytes.size() < size) {
+    const std::string piece = kPieces[random() % std::size(kPieces)];
+    const bool endsLine = piece.find_first_of("\r\n") != std::string::npos;
+    bytes += longLines && endsLine && random() % 50 != 0 ? std::string(random() % 90, 'a') : piece;
+  }
   return bytes;
 }
 
@@ -75,6 +80,12 @@ void ExpectPositionsOfThePlainCount(const std::string& bytes, std::int64_t slice
       for (const Expected& character : expected) {
         ASSERT_EQ(counter.At(rows, character.row), character.position)
             << where << " whole, row " << character.row;
+      }
+      // Asked far apart, the counter passes over many characters at once.
+      LineCounter skipping(*encoding, lowByteFirst);
+      for (std::size_t i = 0; i < expected.size(); i += 1 + i % 397) {
+        ASSERT_EQ(skipping.At(rows, expected[i].row), expected[i].position)
+            << where << " whole, asked far apart, row " << expected[i].row;
       }
     }
     LineCounter counter(*encoding, lowByteFirst);
@@ -100,7 +111,7 @@ void ExpectPositionsOfThePlainCount(const std::string& bytes, std::int64_t slice
 TEST(LinePositions, AreThoseOfAPlainCountInEverySetWholeAndSliced) {
   std::mt19937 random(4021);
   for (int round = 0; round < 40; ++round) {
-    std::string bytes = RandomText(random, 1 + random() % 3000);
+    std::string bytes = RandomText(random, 1 + random() % 3000, round % 3 == 2);
     if (round % 4 == 1) bytes.insert(0, round % 8 == 1 ? "\xEF\xBB\xBF" : "\xFF\xFE");
     // The smallest slices put an edge between every two bytes somewhere.
     for (const std::int64_t sliceBytes : {7, 8, 9, 1000}) {
@@ -131,6 +142,8 @@ TEST(LinePositions, OfWrittenCases) {
        5,
        {1, 3}},
       {"\x80\x80x", Encodings::UTF8(), 2, {1, 3}},  // each stray byte is a character
+      // A character's last byte first among 64 bytes of ASCII, read in one pass.
+      {std::string(63, 'a') + "\xC3\xA9" + std::string(70, 'b'), Encodings::UTF8(), 134, {1, 134}},
       {std::string("a\0\n\0b\0", 6), Encodings::UTF16(), 4, {2, 1}},
       {std::string("\0a\0\r\0\n\0b", 8), Encodings::UTF16(), 6, {2, 1}},
       {"a\nb", Encodings::UTF16(), 2, {1, 2}},  // 0A is half a unit, not a line end
