@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdint>
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <utility>
@@ -46,8 +46,9 @@ const Text& UTF16Sample(bool bigEndian) {
 
 // 1 GiB of English text without line ends or tabs (ASCII of no kind at all), or of the
 // multilingual mix, each ending with kEnd; then the mix in UTF-16, low byte first and high byte
-// first.
+// first; then random bytes (for the counts alone: any kind is found at once).
 const Text& SampleNumber(std::int64_t number) {
+  if (number == 4) return bench::GibibyteOfRandomBytes();
   if (number >= 2) return UTF16Sample(number == 3);
   static const Text ascii = [] {
     std::string text;
@@ -68,10 +69,11 @@ const Text& SampleNumber(std::int64_t number) {
 }
 
 const char* const kSampleNames[] = {"1 GiB ASCII", "1 GiB multilingual UTF-8",
-                                    "1 GiB multilingual UTF-16LE", "1 GiB multilingual UTF-16BE"};
+                                    "1 GiB multilingual UTF-16LE", "1 GiB multilingual UTF-16BE",
+                                    "1 GiB random bytes in UTF-8"};
 
 const TextEncoding& EncodingOf(std::int64_t sample) {
-  return sample >= 2 ? Encodings::UTF16() : Encodings::UTF8();
+  return sample == 2 || sample == 3 ? Encodings::UTF16() : Encodings::UTF8();
 }
 
 void BM_NextOfKind(benchmark::State& state) {
@@ -168,7 +170,7 @@ void BM_CountJob(benchmark::State& state) {
   state.SetLabel(std::string(kSampleNames[state.range(0)]) + ", counts of all kinds");
   state.SetBytesProcessed(state.iterations() * rows->Count());
 }
-BENCHMARK(BM_CountJob)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CountJob)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 1 GiB of Windows-1252 text read as UTF-8: accented letters on every line, or on one line in
 // 4,096 (a CSV whose few names with accents come late).

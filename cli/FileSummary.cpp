@@ -6,6 +6,7 @@
 #include "cli/CharsetGuess.h"
 #include "cli/InputRows.h"
 #include "cli/OutputFormats.h"
+#include "content/search/HalvedCount.h"
 #include "content/search/KindTable.h"
 
 namespace quillet {
@@ -88,11 +89,12 @@ FileSummary Summarize(ByteSource& source, const DumpOptions& options) {
   LineCounter lines(input.Encoding(), input.LowByteFirst());
   GuessSample sample;
   while (std::optional<ContentRows> rows = input.Next()) {
+    HalvedCount halves(*rows, rows->FirstRow(), rows->Count());
     AddRowsToSample(*rows, rows->FirstRow(), rows->Count(), sample);
     const RowCount count = rows->Count() - rows->FirstRow();
     summary.bytes += count;
     summary.byteOrderMark = summary.byteOrderMark || StartsWithMark(*rows);
-    CountKinds(*rows, rows->FirstRow(), rows->Count(), summary.kinds);
+    halves.CountInto(summary.kinds);
     TakeFirstLines(*rows, summary.kinds, lines, summary.firstLines);
     lines.PassTo(*rows, rows->Count());
   }

@@ -11,6 +11,7 @@
 #include "content/guess/MojibakeRows.h"
 #include "content/search/ChosenRows.h"
 #include "content/search/FirstLines.h"
+#include "content/search/HalvedCount.h"
 #include "content/search/KindCounts.h"
 #include "platform/text/UnicodeCharacters.h"
 
@@ -49,8 +50,9 @@ CheckedInput FirstOfEachKind(InputRows& input, const DumpOptions& options) {
   std::array<Finding, kKindTable.size()> firsts;
   GuessSample sample;
   while (std::optional<ContentRows> rows = input.Next()) {
+    HalvedCount halves(*rows, rows->FirstRow(), rows->Count(), options.check);
     if (options.check & kInvalid) AddRowsToSample(*rows, rows->FirstRow(), rows->Count(), sample);
-    CountKinds(*rows, rows->FirstRow(), rows->Count(), options.check, counts);
+    halves.CountInto(counts);
     for (const std::size_t i : TakeFirstLines(*rows, counts, lines, firstLines)) {
       const RowIndex row = *(counts.*kKindTable[i].tally).first;
       firsts[i] = {&kKindTable[i], row, rows->CharacterStartingAt(row).length, *firstLines[i],

@@ -1,47 +1,11 @@
 #include "content/search/CountJob.h"
 
 #include <algorithm>
-#include <future>
+#include <optional>
+
+#include "content/search/HalvedCount.h"
 
 namespace quillet {
-namespace {
-
-// The later half of a range, counted on a thread of its own; `counts` is not valid when the range
-// is counted on one thread.
-struct LaterHalf {
-  RowIndex middle;
-  std::future<KindCounts> counts;
-};
-
-// In a set without state read through its converter, counting takes longer than all else the job
-// does, and reads afresh from any row as a count from the start does (see ConvertedUnits): the
-// later half of [from, to) is counted on a second thread meanwhile.
-LaterHalf CountLaterHalf(const ContentRows& rows, RowIndex from, RowIndex to) {
-  const TextEncoding& encoding = rows.Encoding();
-  if (encoding.GetKind() != TextEncoding::Kind::Converter || encoding.Stateful()) return {to, {}};
-  const RowIndex middle = from + (to - from) / 2;
-  return {middle, std::async(std::launch::async, [&rows, middle, to] {
-            KindCounts counts;
-            CountKinds(rows, middle, to, counts);
-            return counts;
-          })};
-}
-
-// Adds the counts of rows that follow those of `counts`.
-void AddLater(const KindCounts& later, KindCounts& counts) {
-  const auto add = [](const KindTally& tally, KindTally& to) {
-    if (tally.first) to.Add(*tally.first, tally.characters);
-  };
-  add(later.invalid, counts.invalid);
-  add(later.invisible, counts.invisible);
-  add(later.controls, counts.controls);
-  add(later.nonAscii, counts.nonAscii);
-  add(later.byteOrderMarks, counts.byteOrderMarks);
-  add(later.bidi, counts.bidi);
-  add(later.mojibake, counts.mojibake);
-}
-
-}  // namespace
 
 CountJob::CountJob(std::shared_ptr<const RowSource> rows)
     : counted_(std::make_shared<Counted>()), thread_(rows->Count()) {
@@ -68,11 +32,19 @@ void CountJob::Run(const RowSource& rows, Counted& counted, JobControl& control)
       counted.unreadable += badTo - badFrom;
       from = badTo;
     }
-    LaterHalf later = CountLaterHalf(*chunk, from, chunkEnd);
-    CountKinds(*chunk, from, later.middle, counted.counts);
+    // In a set read through its converter, counting takes longer than all else the job does:
+    // the later half of the chunk is counted on a second thread meanwhile. The others count at
+    // memory speed on this one: a second thread would take address space for a memory arena of
+    // its own, which a process under a memory limit needs for the next file it opens.
+    std::optional<HalvedCount> halves;
+    if (chunk->Encoding().GetKind() == TextEncoding::Kind::Converter) {
+      halves.emplace(*chunk, from, chunkEnd);
+    } else {
+      CountKinds(*chunk, from, chunkEnd, counted.counts);
+    }
     counted.lines->Add(*chunk, chunkEnd);
     AddRowsToSample(*chunk, at, chunkEnd, sample);
-    if (later.counts.valid()) AddLater(later.counts.get(), counted.counts);
+    if (halves) halves->CountInto(counted.counts);
     TellSoFar(counted, sample, chunkEnd < end && (sample.Full() || chunkEnd >= kGuessWithinRows));
     control.Advance(chunkEnd - at);
     at = chunkEnd;

@@ -18,9 +18,6 @@
 namespace quillet {
 namespace {
 
-constexpr CharacterKinds kAllKinds =
-    kNonAscii | kInvalid | kInvisible | kControl | kBidi | kMojibake;
-
 // Every character of `kinds` that starts in [from, to); those whose first byte is `leadsCounted`
 // or more are counted as non-ASCII already.
 void CountStarts(const ContentRows& rows, RowIndex from, RowIndex to, CharacterKinds kinds,

@@ -38,6 +38,10 @@ struct KindCounts {
   KindTally invalid, invisible, controls, nonAscii, byteOrderMarks, bidi, mojibake;
 };
 
+// Every kind a count takes; byte-order marks are counted with invisible characters.
+inline constexpr CharacterKinds kAllKinds =
+    kNonAscii | kInvalid | kInvisible | kControl | kBidi | kMojibake;
+
 // Adds the character of `codePoint` (U+FFFD when `invalid`) that starts at `row` to the tallies
 // of `kinds` it is of.
 void CountCharacter(RowIndex row, char32_t codePoint, bool invalid, CharacterKinds kinds,

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <thread>
 
 #include "content/search/CountJob.h"
+#include "content/search/HalvedCount.h"
+#include "content/search/KindTable.h"
 #include "platform/text/CharsetCatalogue.h"
 #include "tests/content/HeldBackRows.h"
 
@@ -19,14 +22,32 @@ void WaitFor(const CountJob& job) {
   while (!job.Done()) std::this_thread::yield();
 }
 
-// Over several chunks, the counts of one call over all the rows.
-TEST(CountJob, CountsAllTheRowsAsOneCallDoes) {
+// Text, then random bytes, dense with ill-formed sequences: the middle of many a range falls
+// within a character.
+std::string TextThenRandomBytes(std::size_t textBytes, std::size_t size) {
   std::string bytes;
-  while (bytes.size() < (std::size_t{5} << 20)) bytes += "abc\x80 \xE2\x80\x8B\x01 caf\xC3\xA9\n";
-  bytes += "\xEF\xBB\xBF";
-  // Shift_JIS: a set read through its converter, whose chunks are counted in halves at once.
-  for (const TextEncoding* encoding :
-       {&Encodings::UTF8(), &Encodings::WindowsLatin1(), CharsetCatalogue::Find("Shift_JIS")}) {
+  while (bytes.size() < textBytes) bytes += "abc\x80 \xE2\x80\x8B\x01 caf\xC3\xA9\n";
+  std::mt19937 random(5);
+  while (bytes.size() < size) bytes += static_cast<char>(random());
+  return bytes + "\xEF\xBB\xBF";
+}
+
+const TextEncoding* const kCountedSets[] = {
+    &Encodings::UTF8(), &Encodings::WindowsLatin1(), &Encodings::UTF16(),
+    CharsetCatalogue::Find("Shift_JIS"), CharsetCatalogue::Find("ISO-2022-JP")};
+
+void ExpectSameCounts(const KindCounts& counts, const KindCounts& expected,
+                      const std::string& where) {
+  for (const KindEntry& kind : kKindTable) {
+    EXPECT_EQ(counts.*kind.tally, expected.*kind.tally) << where << ", " << kind.many;
+  }
+}
+
+// Over several chunks (in a set read through its converter, each counted in halves on two
+// threads at once), the counts of one call over all the rows; in a set with state, on one thread.
+TEST(CountJob, CountsAllTheRowsAsOneCallDoes) {
+  const std::string bytes = TextThenRandomBytes(std::size_t{3} << 20, std::size_t{5} << 20);
+  for (const TextEncoding* encoding : kCountedSets) {
     const auto rows = RowsOf(bytes, *encoding);
     KindCounts expected;
     CountKinds(*rows, 0, rows->Count(), expected);
@@ -34,12 +55,29 @@ TEST(CountJob, CountsAllTheRowsAsOneCallDoes) {
     WaitFor(job);
     EXPECT_FALSE(job.Stopped());
     EXPECT_EQ(job.Progress(), 1.0);
-    const KindCounts counts = job.Counts();
-    EXPECT_EQ(counts.invalid, expected.invalid) << encoding->InternetName();
-    EXPECT_EQ(counts.invisible, expected.invisible);
-    EXPECT_EQ(counts.controls, expected.controls);
-    EXPECT_EQ(counts.nonAscii, expected.nonAscii);
-    EXPECT_EQ(counts.byteOrderMarks, expected.byteOrderMarks);
+    ExpectSameCounts(job.Counts(), expected, encoding->InternetName());
+  }
+}
+
+// Ranges counted in halves on two threads, of every kind or a few, add up to one count over them,
+// after the counts of the rows before.
+TEST(HalvedCount, AddsUpToOneCountInEverySet) {
+  const std::string bytes = TextThenRandomBytes(std::size_t{1} << 20, std::size_t{3} << 20);
+  const RowIndex edges[] = {0, 1'000'001, 2'500'003};
+  for (const TextEncoding* encoding : kCountedSets) {
+    const auto rows = RowsOf(bytes, *encoding);
+    for (const CharacterKinds kinds : {kAllKinds, CharacterKinds(kInvalid | kControl)}) {
+      KindCounts expected;
+      CountKinds(*rows, 0, rows->Count(), kinds, expected);
+      KindCounts counts;
+      for (std::size_t i = 0; i < std::size(edges); ++i) {
+        const RowIndex end = i + 1 < std::size(edges) ? edges[i + 1] : rows->Count();
+        HalvedCount(*rows, edges[i], end, kinds).CountInto(counts);
+      }
+      ExpectSameCounts(
+          counts, expected,
+          encoding->InternetName() + " kinds " + std::to_string(static_cast<int>(kinds)));
+    }
   }
 }
 
