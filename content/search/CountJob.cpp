@@ -1,7 +1,6 @@
 #include "content/search/CountJob.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "content/search/HalvedCount.h"
 
@@ -32,19 +31,10 @@ void CountJob::Run(const RowSource& rows, Counted& counted, JobControl& control)
       counted.unreadable += badTo - badFrom;
       from = badTo;
     }
-    // In a set read through its converter, counting takes longer than all else the job does:
-    // the later half of the chunk is counted on a second thread meanwhile. The others count at
-    // memory speed on this one: a second thread would take address space for a memory arena of
-    // its own, which a process under a memory limit needs for the next file it opens.
-    std::optional<HalvedCount> halves;
-    if (chunk->Encoding().GetKind() == TextEncoding::Kind::Converter) {
-      halves.emplace(*chunk, from, chunkEnd);
-    } else {
-      CountKinds(*chunk, from, chunkEnd, counted.counts);
-    }
+    HalvedCount halves(*chunk, from, chunkEnd);
     counted.lines->Add(*chunk, chunkEnd);
     AddRowsToSample(*chunk, at, chunkEnd, sample);
-    if (halves) halves->CountInto(counted.counts);
+    halves.CountInto(counted.counts);
     TellSoFar(counted, sample, chunkEnd < end && (sample.Full() || chunkEnd >= kGuessWithinRows));
     control.Advance(chunkEnd - at);
     at = chunkEnd;

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "content/search/KindTable.h"
+#include "platform/memory/AvailableMemory.h"
 
 namespace quillet {
 namespace {
@@ -19,7 +20,10 @@ void AddTally(const KindTally& later, KindTally& to) {
 
 HalvedCount::HalvedCount(const ContentRows& rows, RowIndex from, RowIndex to, CharacterKinds kinds)
     : rows_(rows), from_(from), middle_(to), kinds_(kinds) {
-  if (to - from < kHalvedFrom || rows.Encoding().Stateful()) return;
+  // A second thread takes address space for its stack, and for the memory arena the C library
+  // reserves for a thread that allocates: under a limit on it, counting in halves left a window
+  // too little to open the next file, and quillet-dump to read on.
+  if (to - from < kHalvedFrom || rows.Encoding().Stateful() || AddressSpaceLimited()) return;
   const RowIndex middle = from + (to - from) / 2;
   try {
     later_ = std::async(std::launch::async, [&rows, middle, to, kinds] {

@@ -156,6 +156,11 @@ std::optional<std::uint64_t> AvailableMemory() {
   return Least(SystemAvailable(), LeftUnderControlGroups());
 }
 
+bool AddressSpaceLimited() {
+  rlimit limit{};
+  return ::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
+
 std::optional<std::uint64_t> AddressSpaceLeft() {
   rlimit limit{};
   if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;

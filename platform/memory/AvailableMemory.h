@@ -17,6 +17,9 @@ std::optional<std::uint64_t> AvailableMemory();
 // stack as much as a file's bytes.
 std::optional<std::uint64_t> AddressSpaceLeft();
 
+// Whether the process has an address-space limit (RLIMIT_AS, `ulimit -v`) at all.
+bool AddressSpaceLimited();
+
 // The address space that must stay beside a block: the stacks of the threads a window starts
 // once its file is open, a count's and a find's, 8 MiB each (the read's takes the place of the
 // opening's, in which the block is asked for).

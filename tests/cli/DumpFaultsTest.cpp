@@ -73,5 +73,29 @@ TEST(DumpFaults, ASummaryOfAFileTruncatedWhileReadSaysItChanged) {
   EXPECT_EQ(testing::Lines(result.out).size(), 2u) << "the heading and the line of what was seen";
 }
 
+// Under an address-space limit (ulimit -v) that leaves little beside what quillet-dump needs to
+// start, the summary and the check of 16 MiB of random bytes end as they do without one: no second
+// thread, whose stack and memory arena would not fit, counts half of each slice.
+TEST(DumpFaults, ASummaryAndACheckUnderAnAddressSpaceLimitAreThoseWithout) {
+  constexpr const char* kLimit = "ulimit -v 60000; ";
+  const testing::TempFolder folder;
+  const auto tiny = folder.Path() / "tiny.txt";
+  std::ofstream(tiny) << "abc\n";
+  if (testing::RunDumpCommand(kLimit + ("\"$DUMP\" --summary '" + tiny.string() + "'")).status !=
+      0) {
+    GTEST_SKIP() << "quillet-dump cannot start under the limit here (an emulator or a sanitizer "
+                    "maps more address space)";
+  }
+  const auto file = folder.Path() / "random.bin";
+  testing::RunShell("head -c 16M /dev/urandom > '" + file.string() + "'");
+  for (const std::string options : {"--summary", "--check"}) {
+    const std::string command = "\"$DUMP\" " + options + " '" + file.string() + "'";
+    const testing::DumpResult free = testing::RunDumpCommand(command);
+    const testing::DumpResult limited = testing::RunDumpCommand(kLimit + command);
+    EXPECT_EQ(limited.status, free.status) << options << ": " << limited.err;
+    EXPECT_EQ(limited.out, free.out) << options;
+  }
+}
+
 }  // namespace
 }  // namespace quillet

@@ -43,8 +43,8 @@ void ExpectSameCounts(const KindCounts& counts, const KindCounts& expected,
   }
 }
 
-// Over several chunks (in a set read through its converter, each counted in halves on two
-// threads at once), the counts of one call over all the rows; in a set with state, on one thread.
+// Over several chunks, each counted in halves on two threads at once, the counts of one call over
+// all the rows; in a set with state, on one thread.
 TEST(CountJob, CountsAllTheRowsAsOneCallDoes) {
   const std::string bytes = TextThenRandomBytes(std::size_t{3} << 20, std::size_t{5} << 20);
   for (const TextEncoding* encoding : kCountedSets) {
