@@ -1,8 +1,25 @@
 #include "cli/RowPrinter.h"
 
 #include <algorithm>
+#include <future>
+#include <system_error>
+
+#include "platform/memory/AvailableMemory.h"
 
 namespace quillet {
+namespace {
+
+// The rows of each half of a pair: long enough that starting a thread for the later one costs
+// little beside writing it, short enough that its text (some 40 bytes a row) stays a few
+// megabytes.
+constexpr RowCount kPieceRows = RowCount{1} << 17;
+
+}  // namespace
+
+RowPrinter::LaterPieces::LaterPieces(const TextEncoding& encoding, const CharacterNames& names,
+                                     const RowStyle& style)
+    : writer(encoding, names, style),
+      out(std::size_t{1} << 16, [this](std::string_view written) { text.append(written); }) {}
 
 RowPrinter::RowPrinter(const DumpOptions& options, const TextEncoding& encoding, bool lowByteFirst,
                        const CharacterNames& names, RowStyle style)
@@ -15,6 +32,11 @@ RowPrinter::RowPrinter(const DumpOptions& options, const TextEncoding& encoding,
     namedWriter_.emplace(style_);
   } else {
     writer_.emplace(encoding, names, style_);
+  }
+  // Writing the rows takes most of a dump's time: a second thread takes half of it, where rows
+  // read from any row alone (sets without state) and there is address space for a thread.
+  if (writer_ && !options.lines && !encoding.Stateful() && !AddressSpaceLimited()) {
+    later_ = std::make_unique<LaterPieces>(encoding, names, style_);
   }
 }
 
@@ -37,10 +59,37 @@ void RowPrinter::PrintRun(const ContentRows& rows, RowRun run, OutputBuffer& out
   const RowCount count = std::min(run.count, left_);
   if (namedWriter_) {
     namedWriter_->Write(rows, run.first, count, out);
+  } else if (later_ && count >= 2 * kPieceRows) {
+    WriteInHalves(rows, run.first, count, out);
   } else {
     writer_->Write(rows, run.first, count, out);
   }
   left_ -= count;
+}
+
+void RowPrinter::WriteInHalves(const ContentRows& rows, RowIndex first, RowCount count,
+                               OutputBuffer& out) {
+  const RowIndex end = first + count;
+  for (RowIndex at = first; at < end;) {
+    const RowCount pair = std::min<RowCount>(end - at, 2 * kPieceRows);
+    const RowIndex middle = at + pair / 2;
+    later_->text.clear();
+    std::future<void> later;
+    try {
+      later = std::async(std::launch::async, [this, &rows, middle, pairEnd = at + pair] {
+        later_->writer.Write(rows, middle, pairEnd - middle, later_->out);
+        later_->out.Flush();
+      });
+    } catch (const std::system_error&) {
+      // No thread to be had: written here, all of it.
+      writer_->Write(rows, at, end - at, out);
+      return;
+    }
+    writer_->Write(rows, at, middle - at, out);
+    later.get();
+    out.Pass(later_->text);
+    at += pair;
+  }
 }
 
 void RowPrinter::PrintRunWithLines(const ContentRows& rows, RowRun run, OutputBuffer& out) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "cli/DumpOptions.h"
 #include "content/output/NamedRowWriter.h"
@@ -25,6 +27,9 @@ class RowPrinter {
 
  private:
   void PrintRun(const ContentRows& rows, RowRun run, OutputBuffer& out);
+  // Rows a pair of pieces at a time: the later piece written on a second thread meanwhile, into
+  // text handed out after the earlier one.
+  void WriteInHalves(const ContentRows& rows, RowIndex first, RowCount count, OutputBuffer& out);
   // Row by row, each with the line and column of its character after its cells.
   void PrintRunWithLines(const ContentRows& rows, RowRun run, OutputBuffer& out);
   std::optional<LinePosition> PositionOf(const ContentRows& rows, RowIndex row);
@@ -35,6 +40,14 @@ class RowPrinter {
   // Names come row by row; without them rows come a block at a time.
   std::optional<RowWriter> writer_;
   std::optional<NamedRowWriter> namedWriter_;
+  // What writes the later pieces, where rows are written in halves (see WriteInHalves).
+  struct LaterPieces {
+    LaterPieces(const TextEncoding& encoding, const CharacterNames& names, const RowStyle& style);
+    RowWriter writer;
+    std::string text;
+    OutputBuffer out;
+  };
+  std::unique_ptr<LaterPieces> later_;
   // With --lines: the count of lines, the last character asked for, and a row as written.
   std::optional<LineCounter> lines_;
   std::optional<std::pair<RowIndex, LinePosition>> lastCharacter_;

@@ -22,6 +22,11 @@ void OutputBuffer::Append(std::string_view text) {
   }
 }
 
+void OutputBuffer::Pass(std::string_view text) {
+  Flush();
+  if (!text.empty()) sink_(text);
+}
+
 void OutputBuffer::Flush() {
   if (cursor_ == block_.get()) return;
   const std::string_view written(block_.get(), static_cast<std::size_t>(cursor_ - block_.get()));

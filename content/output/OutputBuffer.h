@@ -26,6 +26,9 @@ class OutputBuffer {
   void Commit(char* end) { cursor_ = end; }
 
   void Append(std::string_view text);
+  // Hands what the buffer holds, then `text` as it is, to the sink: for text too long to be worth
+  // copying into the block.
+  void Pass(std::string_view text);
   void Flush();
 
  private:

@@ -74,26 +74,29 @@ TEST(DumpFaults, ASummaryOfAFileTruncatedWhileReadSaysItChanged) {
 }
 
 // Under an address-space limit (ulimit -v) that leaves little beside what quillet-dump needs to
-// start, the summary and the check of 16 MiB of random bytes end as they do without one: no second
-// thread, whose stack and memory arena would not fit, counts half of each slice.
-TEST(DumpFaults, ASummaryAndACheckUnderAnAddressSpaceLimitAreThoseWithout) {
+// start, the rows, the summary and the check of 3 MiB of random bytes are what they are without
+// one: no second thread, whose stack and memory arena would not fit, counts or writes half of each
+// slice. Without the limit one does, so the output of one thread is that of two.
+TEST(DumpFaults, UnderAnAddressSpaceLimitTheOutputIsThatWithout) {
   constexpr const char* kLimit = "ulimit -v 60000; ";
   const testing::TempFolder folder;
-  const auto tiny = folder.Path() / "tiny.txt";
+  const std::string tiny = (folder.Path() / "tiny.txt").string();
   std::ofstream(tiny) << "abc\n";
-  if (testing::RunDumpCommand(kLimit + ("\"$DUMP\" --summary '" + tiny.string() + "'")).status !=
-      0) {
+  if (testing::RunDumpCommand(kLimit + ("\"$DUMP\" --summary '" + tiny + "'")).status != 0) {
     GTEST_SKIP() << "quillet-dump cannot start under the limit here (an emulator or a sanitizer "
                     "maps more address space)";
   }
-  const auto file = folder.Path() / "random.bin";
-  testing::RunShell("head -c 16M /dev/urandom > '" + file.string() + "'");
-  for (const std::string options : {"--summary", "--check"}) {
-    const std::string command = "\"$DUMP\" " + options + " '" + file.string() + "'";
+  const std::string file = (folder.Path() / "random.bin").string();
+  const std::string out = (folder.Path() / "out").string();
+  testing::RunShell("head -c 3M /dev/urandom > '" + file + "'");
+  for (const std::string options :
+       {"--summary", "--check", "--charset Shift_JIS", "--format json --from 1001 --count 2000003",
+        "--charset UTF-16"}) {
+    const std::string command = "\"$DUMP\" " + options + " '" + file + "' > '" + out +
+                                "'; echo \"status $?\"; md5sum < '" + out + "'";
     const testing::DumpResult free = testing::RunDumpCommand(command);
     const testing::DumpResult limited = testing::RunDumpCommand(kLimit + command);
-    EXPECT_EQ(limited.status, free.status) << options << ": " << limited.err;
-    EXPECT_EQ(limited.out, free.out) << options;
+    EXPECT_EQ(limited.out, free.out) << options << ": " << limited.err;
   }
 }
 
