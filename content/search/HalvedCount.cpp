@@ -24,8 +24,8 @@ HalvedCount::HalvedCount(const ContentRows& rows, RowIndex from, RowIndex to, Ch
   // reserves for a thread that allocates: under a limit on it, counting in halves left a window
   // too little to open the next file, and quillet-dump to read on.
   if (to - from < kHalvedFrom || rows.Encoding().Stateful() || AddressSpaceLimited()) return;
-  // A search for some kinds passes over text several gigabytes a second but in a set read through
-  // a converter: there a thread for each megabyte cost more than it saved.
+  // A search for some kinds passes over text at several gigabytes a second, except in a set read
+  // through a converter: there a thread for each megabyte cost more than it saved.
   const bool searched = (kinds & kAllKinds) != kAllKinds;
   if (searched && rows.Encoding().GetKind() != TextEncoding::Kind::Converter) return;
   const RowIndex middle = from + (to - from) / 2;
