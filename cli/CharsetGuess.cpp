@@ -1,5 +1,7 @@
 #include "cli/CharsetGuess.h"
 
+#include "platform/text/CharsetDetection.h"
+
 namespace quillet {
 
 std::string GuessLine(const LikelyCharset& charset) {
@@ -8,7 +10,10 @@ std::string GuessLine(const LikelyCharset& charset) {
 }
 
 std::string LooksLike(const std::vector<LikelyCharset>& likely, const std::string& current) {
-  if (likely.empty() || likely[0].name == current) return {};
+  if (likely.empty() || likely[0].confidence < kConfident ||
+      StandardCharsetName(likely[0].name) == StandardCharsetName(current)) {
+    return {};
+  }
   return "; looks like " + likely[0].name;
 }
 

@@ -13,8 +13,8 @@ namespace quillet {
 // ê à; language fr".
 std::string GuessLine(const LikelyCharset& charset);
 
-// ", looks like windows-1252" for --check, when the best guess is another set than `current`
-// (as its standard name says it); nothing otherwise.
+// "; looks like windows-1252" for --check, when the best guess, told with confidence, is another
+// set than `current`; nothing otherwise.
 std::string LooksLike(const std::vector<LikelyCharset>& likely, const std::string& current);
 
 }  // namespace quillet

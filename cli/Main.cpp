@@ -153,9 +153,14 @@ int GuessAll(const std::vector<Input>& inputs, const DumpOptions& options, Outpu
   const bool allRead = ForEachInput(inputs, out, [&](ByteSource& source, const Input& input) {
     InputRows rows(source, options);
     GuessSample sample;
-    while (std::optional<ContentRows> slice = rows.Next())
-      AddRowsToSample(*slice, slice->FirstRow(), slice->Count(), sample);
-    sample.End();
+    // The guess reads no further than its sample takes.
+    bool ended = false;
+    while (!sample.Full() && !ended) {
+      std::optional<ContentRows> slice = rows.Next();
+      ended = !slice;
+      if (slice) AddRowsToSample(*slice, slice->FirstRow(), slice->Count(), sample);
+    }
+    if (ended) sample.End();
     const std::vector<LikelyCharset> likely = GuessCharsets(sample.Bytes(), sample.Whole());
     allGuessed = allGuessed && !likely.empty();
     for (const LikelyCharset& charset : likely) {

@@ -19,10 +19,28 @@ Text ShownName(const TextEncoding& encoding) {
   return Text(encoding.InternetName());
 }
 
+namespace {
+
+// "Looks like Windows Latin 1: no invalid characters there", after what the file declares when
+// that is another set: "Declares UTF-8, but 312 characters are invalid there. Looks like...".
+std::string HintLine(const LikelyCharset& likeliest, const std::string& shown) {
+  std::string line;
+  if (likeliest.declaredInvalid > 0) {
+    line = "Declares " + likeliest.declared + ", but " + std::to_string(likeliest.declaredInvalid) +
+           " characters are invalid there. ";
+  }
+  line += "Looks like " + shown + ": ";
+  line += likeliest.invalid == 0 ? std::string("no invalid characters there")
+                                 : std::to_string(likeliest.invalid) + " invalid characters there";
+  return line;
+}
+
+}  // namespace
+
 std::optional<CharsetHint> HintFor(std::uint64_t invalid, bool all,
                                    const std::vector<LikelyCharset>& likely,
                                    const TextEncoding& current) {
-  if (invalid == 0 || likely.empty() || likely[0].invalid > 0) return std::nullopt;
+  if (invalid == 0 || likely.empty() || likely[0].confidence < kConfident) return std::nullopt;
   const TextEncoding* likeliest = CharsetCatalogue::Find(likely[0].name);
   if (likeliest == nullptr || likeliest == &current) return std::nullopt;
   std::string evidence = current.InternetName() + ": " + std::to_string(invalid) +
@@ -31,10 +49,8 @@ std::optional<CharsetHint> HintFor(std::uint64_t invalid, bool all,
     evidence +=
         "\n" + charset.name + " " + std::to_string(charset.confidence) + ": " + EvidenceOf(charset);
   }
-  return CharsetHint{
-      likeliest,
-      Text("Looks like ") + ShownName(*likeliest) + Text(": no invalid characters there"),
-      Text(evidence)};
+  return CharsetHint{likeliest, Text(HintLine(likely[0], ShownName(*likeliest).ToUTF8())),
+                     Text(evidence)};
 }
 
 }  // namespace quillet

@@ -9,29 +9,37 @@ namespace quillet {
 
 // A character set the bytes are likely in, with the evidence: its standard name
 // ("windows-1252", "Shift_JIS"), a confidence from 0 to 100, how many byte sequences it cannot
-// read, the characters it reads the bytes from 80 on as (the first few distinct ones, "é ü ß"),
-// and the language where ICU's detector gives one.
+// read and where the first starts, the characters it reads the bytes from 80 on as (the first
+// few distinct ones, "é ü ß"), the language it reads most like, what the guess rests on when
+// the bytes' layout tells the set ("a byte-order mark"), and the set the file declares itself
+// in, when it does, with how many sequences that one cannot read.
 struct LikelyCharset {
   std::string name;
   int confidence = 0;
   std::int64_t invalid = 0;
+  std::int64_t firstInvalid = -1;
   std::string reads;
   std::string language;
+  std::string basis;
+  std::string declared;       // "UTF-8"
+  std::string declaredWhere;  // "an XML declaration"
+  std::int64_t declaredInvalid = 0;
 };
+
+// From this confidence on, a guess is said as the set the file is in; below it, as candidates.
+inline constexpr int kConfident = 90;
 
 // The sets a file's bytes are likely in, best first, from a sample of them (`whole`: the sample
 // is the whole file, so a sequence its end cuts short is ill-formed).
 //
-// Bytes with a byte-order mark are in its set, and bytes whose every sequence from 80 on is
-// well-formed UTF-8 (pure ASCII included) are UTF-8: detectors that sample a few kilobytes get
-// those wrong. Otherwise each candidate (the usual legacy sets, and those ICU's detector names)
-// reads the sample with ICU's converter; those that read it without an invalid sequence are
-// ranked by how much its non-ASCII characters look like words people write (letters of one
-// script and case pattern within a word, no controls or signs amid letters), with ICU's
-// confidence for the set, whose frequency tables tell the East Asian sets apart. Sets that read
-// the sample alike are one candidate, the more common named. Nothing when the evidence is too
-// thin: fewer than a handful of bytes from 80 on, or no set reads them cleanly, or two sets that
-// read them differently look alike.
+// The bytes' layout decides first: a byte-order mark, the NUL bytes of UTF-16 and UTF-32, the
+// escape sequences of the 7-bit sets, and UTF-8, which text in another set seldom forms: bytes
+// whose sequences from 80 on are mostly well-formed UTF-8 are UTF-8, with the others invalid.
+// Otherwise each candidate set reads the sample, and those that read it without an invalid
+// sequence are ranked by how well the text reads as a language of its script, with the votes
+// of uchardet, ICU's detector and the file's own declaration. Sets that read the sample alike
+// are one candidate, the more common named. Nothing when a few bytes from 80 on are all there
+// is to tell by.
 std::vector<LikelyCharset> GuessCharsets(std::span<const std::uint8_t> sample, bool whole);
 
 // A candidate's evidence in words: "no invalid characters; reads é ê à; language fr".
