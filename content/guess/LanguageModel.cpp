@@ -1,6 +1,7 @@
 #include "content/guess/LanguageModel.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -19,21 +20,28 @@ constexpr double kForeignCost = 20.0;
 // languages of the first.
 constexpr std::int64_t kScriptShare = 50;
 
-// One language's statistics read into numbers, with its letters found by code point.
+// What each quantised cost stands for, looked up rather than worked out for every pair.
+constexpr auto kCosts = [] {
+  std::array<double, 256> costs{};
+  for (int code = 0; code < 256; ++code) costs[code] = CostOf(static_cast<char>(code));
+  return costs;
+}();
+
+double Cost(char quantised) { return kCosts[static_cast<unsigned char>(quantised)]; }
+
+// One language's statistics, with its letters found by code point.
 class Language {
  public:
   explicit Language(const LanguageStatistics& statistics)
       : statistics_(statistics),
         ranks_(statistics.letters.size()),
-        unseenLetter_(CostOf(statistics.unseenLetterCost)),
-        unseenSign_(CostOf(statistics.unseenSignCost)) {
+        unseenLetter_(Cost(statistics.unseenLetterCost)),
+        unseenSign_(Cost(statistics.unseenSignCost)) {
     for (std::size_t i = 0; i < statistics.letters.size(); ++i) {
       ranks_[statistics.letters[i]] = static_cast<std::uint32_t>(i + 1);
-      letterCosts_.push_back(CostOf(statistics.letterCosts[i]));
     }
-    for (const char cost : statistics.pairCosts) pairCosts_.push_back(CostOf(cost));
     for (std::size_t i = 0; i < statistics.signs.size(); ++i) {
-      signs_.emplace_back(statistics.signs[i], CostOf(statistics.signCosts[i]));
+      signs_.emplace_back(statistics.signs[i], Cost(statistics.signCosts[i]));
     }
     std::sort(signs_.begin(), signs_.end());
   }
@@ -62,13 +70,13 @@ class Language {
  private:
   // A letter by its own frequency, for one that follows a letter it has no pair cost with.
   double LetterCost(int rank) const {
-    return rank < 0 ? unseenLetter_ : letterCosts_[static_cast<std::size_t>(rank)];
+    return rank < 0 ? unseenLetter_ : Cost(statistics_.letterCosts[static_cast<std::size_t>(rank)]);
   }
 
   double PairCost(int first, int second) const {
     const auto order = static_cast<int>(statistics_.pairOrder);
     if (first >= 0 && first < order && second >= 0 && second < order) {
-      return pairCosts_[static_cast<std::size_t>(first * order + second)];
+      return Cost(statistics_.pairCosts[static_cast<std::size_t>(first * order + second)]);
     }
     return LetterCost(second);
   }
@@ -81,8 +89,6 @@ class Language {
 
   const LanguageStatistics& statistics_;
   FlatTable ranks_;  // each letter's place among the language's, one up: most frequent first
-  std::vector<double> letterCosts_;
-  std::vector<double> pairCosts_;
   std::vector<std::pair<char32_t, double>> signs_;
   double unseenLetter_;
   double unseenSign_;
