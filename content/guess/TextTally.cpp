@@ -8,8 +8,9 @@
 namespace quillet {
 namespace {
 
-// Texts longer than this seldom have more distinct letters or pairs: the tables start at it.
-constexpr std::size_t kExpectedDistinct = 4096;
+// The tables start this large, enough for the letters and far pairs of most texts, and grow
+// as a text needs: clearing them for more would take as long as tallying a short text.
+constexpr std::size_t kExpectedDistinct = 256;
 
 // A character's part in the tally: the index of its letter (the boundary's 0 for a character
 // between words), or this for a character no text holds.
