@@ -98,4 +98,30 @@ bool DrawsNoGlyph(char32_t codePoint) {
   return codePoint < 0x10000 ? (*kFirstPlane)[codePoint] : DrawsNoGlyphByDatabase(codePoint);
 }
 
+WordCharacter WordCharacterOf(char32_t codePoint) {
+  const auto c = static_cast<UChar32>(codePoint);
+  switch (u_charType(c)) {
+    case U_UPPERCASE_LETTER:
+    case U_LOWERCASE_LETTER:
+    case U_TITLECASE_LETTER:
+    case U_MODIFIER_LETTER:
+    case U_OTHER_LETTER:
+    case U_NON_SPACING_MARK:
+    case U_ENCLOSING_MARK:
+    case U_COMBINING_SPACING_MARK:
+      return {WordCharacterKind::Letter, static_cast<char32_t>(u_tolower(c))};
+    case U_CONTROL_CHAR:
+      return {codePoint >= U'\t' && codePoint <= U'\r' ? WordCharacterKind::Between
+                                                       : WordCharacterKind::Foreign,
+              codePoint};
+    case U_SURROGATE:
+    case U_PRIVATE_USE_CHAR:
+    case U_UNASSIGNED:
+      return {WordCharacterKind::Foreign, codePoint};
+    default:
+      return {codePoint == 0xFFFD ? WordCharacterKind::Foreign : WordCharacterKind::Between,
+              codePoint};
+  }
+}
+
 }  // namespace quillet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -36,5 +37,16 @@ bool IsInvisibleCharacter(char32_t codePoint);
 // Other combining marks, which draw on a dotted circle alone, and private-use characters, which
 // some fonts draw, are not.
 bool DrawsNoGlyph(char32_t codePoint);
+
+// A character as statistics of language count it: a letter or combining mark, which words are
+// made of; a character no written text holds (a control other than white space, a surrogate, a
+// private-use, unassigned or noncharacter code point, or U+FFFD, which stands for bytes that read
+// as no character); or any other, which only goes between words.
+enum class WordCharacterKind : std::uint8_t { Letter, Between, Foreign };
+struct WordCharacter {
+  WordCharacterKind kind;
+  char32_t lowercase;  // a letter's simple lowercase mapping; the character itself otherwise
+};
+WordCharacter WordCharacterOf(char32_t codePoint);
 
 }  // namespace quillet

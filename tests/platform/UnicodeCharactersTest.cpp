@@ -44,5 +44,44 @@ TEST(UnicodeCharacters, NamesCategoriesAndVisibility) {
   }
 }
 
+// How the language model sees characters: words are letters and the marks that sit on them (Thai
+// vowels and tone marks, Hebrew points), lowercased one code point to one; what no text holds is
+// told from what merely separates words.
+TEST(UnicodeCharacters, WordCharacters) {
+  struct Case {
+    char32_t codePoint;
+    WordCharacterKind kind;
+    char32_t lowercase;
+  };
+  const Case cases[] = {
+      {U'Q', WordCharacterKind::Letter, U'q'},
+      {0x0150, WordCharacterKind::Letter, 0x0151},  // Ő
+      {0x0130, WordCharacterKind::Letter, U'i'},    // İ, whose full lowercase is two characters
+      {0x0418, WordCharacterKind::Letter, 0x0438},  // И
+      {0x0E48, WordCharacterKind::Letter, 0x0E48},  // Thai tone mark, a nonspacing mark
+      {0x05B8, WordCharacterKind::Letter, 0x05B8},  // Hebrew point
+      {0x30FC, WordCharacterKind::Letter, 0x30FC},  // katakana prolonged sound mark
+      {U'\t', WordCharacterKind::Between, U'\t'},
+      {U'\r', WordCharacterKind::Between, U'\r'},
+      {0x30FB, WordCharacterKind::Between, 0x30FB},  // katakana middle dot
+      {0x25C6, WordCharacterKind::Between, 0x25C6},  // black diamond
+      {0xA0, WordCharacterKind::Between, 0xA0},
+      {0x00, WordCharacterKind::Foreign, 0x00},
+      {0x1A, WordCharacterKind::Foreign, 0x1A},
+      {0x85, WordCharacterKind::Foreign, 0x85},
+      {0xFFFD, WordCharacterKind::Foreign, 0xFFFD},
+      {0xE000, WordCharacterKind::Foreign, 0xE000},
+      {0x0378, WordCharacterKind::Foreign, 0x0378},
+      {0xFFFE, WordCharacterKind::Foreign, 0xFFFE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "U+" << std::hex << std::uppercase << static_cast<std::uint32_t>(c.codePoint));
+    const WordCharacter character = WordCharacterOf(c.codePoint);
+    EXPECT_EQ(character.kind, c.kind);
+    EXPECT_EQ(character.lowercase, c.lowercase);
+  }
+}
+
 }  // namespace
 }  // namespace quillet
