@@ -96,7 +96,12 @@ const Guesser kGuessers[] = {
        const auto guessed = GuessCharsets(Span(bytes), true);
        return guessed.empty() ? Answer{} : Answer{guessed[0].name, guessed[0].confidence};
      }},
-    {"uchardet", [](const std::string& bytes) { return Answer{UchardetGuess(bytes), 0}; }},
+    {"uchardet",
+     [](const std::string& bytes) {
+       // uchardet names Korean's Windows set by a name ICU does not know it by.
+       const std::string name = UchardetGuess(bytes);
+       return Answer{name == "UHC" ? "windows-949" : name, 0};
+     }},
     {"ICU",
      [](const std::string& bytes) {
        const auto detected = DetectCharsets(Span(bytes));
