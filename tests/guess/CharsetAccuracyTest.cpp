@@ -193,6 +193,65 @@ TEST(CharsetAccuracyTest, TheHeldOutFilesMeetTheGoals) {
   EXPECT_LT(ours.confidentWrong.Percent(), kConfidentWrongMost);
 }
 
+// The rules the figures rest on: a wrong rule would make every figure wrong unseen.
+TEST(CharsetAccuracyTest, AnswersAreCountedRightByTheTextTheyRead) {
+  const std::string latin = "caf\xE9 cr\xE8me";
+  const std::string quoted = "\x93caf\xE9\x94";
+  const std::string utf16Marked("\xFF\xFE" "a\0\xE9\0", 6);
+  const std::string planted = "ab\xFF\xD0\xB4";
+  const struct {
+    const char* guess;
+    const char* truth;
+    std::string bytes;
+    bool right;
+  } cases[] = {
+      {"ISO-8859-1", "windows-1252", latin, true},     // both read it alike
+      {"ISO-8859-15", "windows-1252", latin, true},
+      {"ISO-8859-1", "windows-1252", quoted, false},   // 93 and 94 are quotes only in one
+      {"windows-1250", "ISO-8859-2", "\xB9", false},  // B9 is ą in one, š in the other
+      {"UTF-16", "UTF-16LE", utf16Marked, true},       // the mark is not text
+      {"UTF-16BE", "UTF-16LE", utf16Marked, false},
+      {"UTF-8", "UTF-8", planted, true},               // the same invalid byte
+      {"windows-1252", "UTF-8", planted, false},       // reads FF as ÿ
+      {"", "UTF-8", "abc", false},                     // no answer
+      {"no-such-set", "UTF-8", "abc", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(testing::ReadsAlike(c.guess, c.truth, c.bytes), c.right) << c.guess << " for "
+                                                                        << c.truth;
+  }
+}
+
+TEST(CharsetAccuracyTest, SamplesEndWhereACharacterEnds) {
+  const std::string shiftJis = "ab\x82\xA0\x82\xA2";  // a b あ い
+  EXPECT_EQ(testing::CutAtCharacter(shiftJis, 5, "Shift_JIS"), "ab\x82\xA0");
+  EXPECT_EQ(testing::CutAtCharacter(shiftJis, 6, "Shift_JIS"), shiftJis);
+  const std::string utf16("a\0b\0", 4);
+  EXPECT_EQ(testing::CutAtCharacter(utf16, 3, "UTF-16LE"), std::string("a\0", 2));
+  const std::string jis = "a\x1B$B$\"\x1B(Bb";  // an escape into JIS X 0208 and back
+  EXPECT_EQ(testing::CutAtCharacter(jis, 3, "ISO-2022-JP"), "a");
+}
+
+TEST(CharsetAccuracyTest, DeclarationsAreRemovedAndTheRestKept) {
+  const struct {
+    const char* file;
+    const char* bytesAlone;
+  } cases[] = {
+      {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>", "<?xml version=\"1.0\" ?>"},
+      {"<meta charset=\"Shift_JIS\">", "<meta >"},
+      {"<meta http-equiv=\"content-type\" content=\"text/html; charset=ISO-8859-1\">",
+       "<meta http-equiv=\"content-type\" content=\"text/html; \">"},
+      {"@charset \"koi8-r\";", ";"},
+      {";; -*- mode: fundamental; coding: euc-jp -*-", ";; -*- mode: fundamental;  -*-"},
+      {"# -*- coding: latin-1 -*-", "# -*-  -*-"},
+      {"scriptencoding cp1250\nset cpo&vim", "\nset cpo&vim"},
+      {"\" vim: set fileencoding=utf-8 :", "\" vim: set file :"},
+      {"SET ISO8859-2\nTRY abc\nSET x", "\nTRY abc\n"},
+      {"Settings in the SET menu", "Settings in the SET menu"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(testing::WithoutDeclarations(c.file), c.bytesAlone);
+}
+
 // The message catalogs of tests/data/charset-corpus, whose texts the mojibake rule is run on.
 const char* const kCatalogTexts[] = {"en", "fr", "de", "pl", "cs", "ru",
                                      "el", "tr", "ja", "zh-hans", "zh-hant", "ko"};

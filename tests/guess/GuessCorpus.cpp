@@ -63,10 +63,13 @@ std::string CutAtCharacter(const std::string& bytes, std::size_t size, const std
 }
 
 std::string WithoutDeclarations(const std::string& bytes) {
+  // A declared name, quoted or bare.
+  static const std::string name = R"((?:"[-\w.:]*"|'[-\w.:]*'|[-\w.:]+))";
   static const std::regex declarations(
-      R"((?:en)?coding\s*[:=]\s*["']?[-\w.:]+["']?)"  // XML, Emacs, Python, vim's fileencoding
-      R"(|scriptencoding\s+[-\w.]+)"                   // vim
-      R"(|@?charset\s*=?\s*["']?[-\w.:]+["']?)",       // HTML, MIME, CSS
+      R"((?:en)?coding\s*[:=]\s*)" + name +  // XML, Emacs, Python, vim's fileencoding
+          R"(|scriptencoding\s+[-\w.]+)"      // vim
+          R"(|charset\s*=\s*)" + name +       // HTML, MIME
+          R"(|@charset\s+)" + name,           // CSS
       std::regex::icase);
   static const std::regex setLine(R"((^|\n)SET[ \t]+[-\w.]+)");  // hunspell's .aff
   return std::regex_replace(std::regex_replace(bytes, declarations, ""), setLine, "$1");
