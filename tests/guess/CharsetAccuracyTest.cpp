@@ -12,6 +12,7 @@
 #include <functional>
 #include <iomanip>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -122,6 +123,7 @@ struct Share {
 // declarations removed (where a file has none, its sample as it is counts).
 struct Scores {
   Share asIs, under2KiB, bytesAlone, confidentWrong;
+  std::map<std::string, Share> bySet;  // the samples as they are, by their true set
   std::vector<std::string> wrong;
 };
 
@@ -132,6 +134,7 @@ Scores Measure(const Guesser& guesser, const std::vector<Sample>& samples) {
     const bool right = testing::ReadsAlike(answer.name, sample.file->charset, sample.bytes);
     if (sample.asIs) {
       scores.asIs.Add(right);
+      scores.bySet[sample.file->charset].Add(right);
       if (sample.size < 2048) scores.under2KiB.Add(right);
       if (answer.confidence >= kConfident) scores.confidentWrong.Add(!right);
     }
@@ -168,6 +171,12 @@ std::vector<Scores> Report(const std::vector<testing::CorpusFile>& files, const 
     const Scores& scores = all.back();
     table << guesser.name << "\t" << Percent(scores.asIs) << "\t" << Percent(scores.under2KiB)
           << "\t" << Percent(scores.bytesAlone) << "\n";
+  }
+  table << "by true set: samples, then right % for each guesser\n";
+  for (const auto& [set, share] : all.front().bySet) {
+    table << "  " << set << "\t" << share.of;
+    for (const Scores& scores : all) table << "\t" << Percent(scores.bySet.at(set));
+    table << "\n";
   }
   const Scores& ours = all.front();
   table << "Quillet's answers at confidence >= " << kConfident << ": " << ours.confidentWrong.of
