@@ -27,11 +27,11 @@ namespace quillet {
 namespace {
 
 // The goals on the held-out part, in percent of its samples.
-constexpr double kTopAnswerGoal = 97;          // the top answer right
-constexpr double kPointsAboveUchardet = 2;     // and this far above uchardet's
-constexpr double kBytesAloneGoal = 95;         // right with declarations removed, not below uchardet
-constexpr double kUnder2KiBGoal = 90;          // right on samples under 2 KiB
-constexpr double kConfidentWrongMost = 1;      // answers at kConfident or more that are wrong
+constexpr double kTopAnswerGoal = 97;       // the top answer right
+constexpr double kPointsAboveUchardet = 2;  // and this far above uchardet's
+constexpr double kBytesAloneGoal = 95;      // right with declarations removed, not below uchardet
+constexpr double kUnder2KiBGoal = 90;       // right on samples under 2 KiB
+constexpr double kConfidentWrongMost = 1;   // answers at kConfident or more that are wrong
 constexpr int kConfident = 90;
 
 constexpr std::size_t kSizes[] = {200, 2048, 20480};
@@ -61,11 +61,11 @@ std::vector<Sample> SamplesOf(const std::vector<testing::CorpusFile>& files,
     for (const std::size_t size : kSizes) {
       if (file.bytes.size() < size) continue;
       const bool declares = alone != file.bytes;
-      samples.push_back({&file, size, true, !declares,
-                         testing::CutAtCharacter(file.bytes, size, file.charset)});
+      samples.push_back(
+          {&file, size, true, !declares, testing::CutAtCharacter(file.bytes, size, file.charset)});
       if (declares && alone.size() >= size) {
-        samples.push_back({&file, size, false, true,
-                           testing::CutAtCharacter(alone, size, file.charset)});
+        samples.push_back(
+            {&file, size, false, true, testing::CutAtCharacter(alone, size, file.charset)});
       }
     }
   }
@@ -163,7 +163,11 @@ std::vector<Scores> Report(const std::vector<testing::CorpusFile>& files, const 
   std::ostringstream table;
   const auto stripped = std::count_if(samples.begin(), samples.end(),
                                       [](const Sample& sample) { return !sample.asIs; });
-  table << "\n" << part << " part: " << samples.size() << " samples, " << stripped
+  const auto inPart =
+      std::count_if(files.begin(), files.end(),
+                    [&](const testing::CorpusFile& file) { return file.part == part; });
+  table << "\n"
+        << part << " part: " << inPart << " files, " << samples.size() << " samples, " << stripped
         << " of them with declarations removed\n"
         << "guesser\tright\tunder 2 KiB\tdeclarations removed\n";
   for (const Guesser& guesser : kGuessers) {
@@ -206,7 +210,10 @@ TEST(CharsetAccuracyTest, TheHeldOutFilesMeetTheGoals) {
 TEST(CharsetAccuracyTest, AnswersAreCountedRightByTheTextTheyRead) {
   const std::string latin = "caf\xE9 cr\xE8me";
   const std::string quoted = "\x93caf\xE9\x94";
-  const std::string utf16Marked("\xFF\xFE" "a\0\xE9\0", 6);
+  const std::string utf16Marked(
+      "\xFF\xFE"
+      "a\0\xE9\0",
+      6);
   const std::string planted = "ab\xFF\xD0\xB4";
   const struct {
     const char* guess;
@@ -214,20 +221,20 @@ TEST(CharsetAccuracyTest, AnswersAreCountedRightByTheTextTheyRead) {
     std::string bytes;
     bool right;
   } cases[] = {
-      {"ISO-8859-1", "windows-1252", latin, true},     // both read it alike
+      {"ISO-8859-1", "windows-1252", latin, true},  // both read it alike
       {"ISO-8859-15", "windows-1252", latin, true},
-      {"ISO-8859-1", "windows-1252", quoted, false},   // 93 and 94 are quotes only in one
+      {"ISO-8859-1", "windows-1252", quoted, false},  // 93 and 94 are quotes only in one
       {"windows-1250", "ISO-8859-2", "\xB9", false},  // B9 is ą in one, š in the other
-      {"UTF-16", "UTF-16LE", utf16Marked, true},       // the mark is not text
+      {"UTF-16", "UTF-16LE", utf16Marked, true},      // the mark is not text
       {"UTF-16BE", "UTF-16LE", utf16Marked, false},
-      {"UTF-8", "UTF-8", planted, true},               // the same invalid byte
-      {"windows-1252", "UTF-8", planted, false},       // reads FF as ÿ
-      {"", "UTF-8", "abc", false},                     // no answer
+      {"UTF-8", "UTF-8", planted, true},          // the same invalid byte
+      {"windows-1252", "UTF-8", planted, false},  // reads FF as ÿ
+      {"", "UTF-8", "abc", false},                // no answer
       {"no-such-set", "UTF-8", "abc", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(testing::ReadsAlike(c.guess, c.truth, c.bytes), c.right) << c.guess << " for "
-                                                                        << c.truth;
+    EXPECT_EQ(testing::ReadsAlike(c.guess, c.truth, c.bytes), c.right)
+        << c.guess << " for " << c.truth;
   }
 }
 
@@ -262,7 +269,7 @@ TEST(CharsetAccuracyTest, DeclarationsAreRemovedAndTheRestKept) {
 }
 
 // The message catalogs of tests/data/charset-corpus, whose texts the mojibake rule is run on.
-const char* const kCatalogTexts[] = {"en", "fr", "de", "pl", "cs", "ru",
+const char* const kCatalogTexts[] = {"en", "fr", "de", "pl",      "cs",      "ru",
                                      "el", "tr", "ja", "zh-hans", "zh-hant", "ko"};
 
 std::string CatalogText(const char* language) {
@@ -305,8 +312,8 @@ TEST(CharsetAccuracyTest, MojibakeRunsAreFoundAndCleanTextIsLeftAlone) {
     for (const char* set : sets) {
       for (int times = 1; times <= 2; ++times) {
         const std::size_t runs = RunsIn(testing::MadeMojibake(text, set, times));
-        EXPECT_GE(runs * 100, expected * 99) << language << " through " << set << " " << times
-                                             << " times";
+        EXPECT_GE(runs * 100, expected * 99)
+            << language << " through " << set << " " << times << " times";
         EXPECT_LE(runs, expected) << language << " through " << set << " " << times;
         std::cout << language << " through " << set << " x" << times << ": " << runs << " of "
                   << expected << " runs\n";

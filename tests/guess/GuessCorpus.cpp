@@ -44,7 +44,8 @@ std::vector<CorpusFile> ReadGuessCorpus(const std::string& folder) {
   while (std::getline(manifest, line)) {
     const std::vector<std::string> fields = Fields(line);
     if (fields.size() < 4) throw std::runtime_error("short manifest row: " + line);
-    files.push_back({fields[0], fields[1], fields[2], fields[3], FileBytes(folder + "/" + fields[0])});
+    files.push_back(
+        {fields[0], fields[1], fields[2], fields[3], FileBytes(folder + "/" + fields[0])});
   }
   return files;
 }
@@ -65,12 +66,13 @@ std::string CutAtCharacter(const std::string& bytes, std::size_t size, const std
 std::string WithoutDeclarations(const std::string& bytes) {
   // A declared name, quoted or bare.
   static const std::string name = R"((?:"[-\w.:]*"|'[-\w.:]*'|[-\w.:]+))";
-  static const std::regex declarations(
-      R"((?:en)?coding\s*[:=]\s*)" + name +  // XML, Emacs, Python, vim's fileencoding
-          R"(|scriptencoding\s+[-\w.]+)"      // vim
-          R"(|charset\s*=\s*)" + name +       // HTML, MIME
-          R"(|@charset\s+)" + name,           // CSS
-      std::regex::icase);
+  static const std::regex declarations(R"((?:en)?coding\s*[:=]\s*)" +
+                                           name +  // XML, Emacs, Python, vim's fileencoding
+                                           R"(|scriptencoding\s+[-\w.]+)"  // vim
+                                           R"(|charset\s*=\s*)" +
+                                           name +                     // HTML, MIME
+                                           R"(|@charset\s+)" + name,  // CSS
+                                       std::regex::icase);
   static const std::regex setLine(R"((^|\n)SET[ \t]+[-\w.]+)");  // hunspell's .aff
   return std::regex_replace(std::regex_replace(bytes, declarations, ""), setLine, "$1");
 }
