@@ -146,7 +146,7 @@ int SumUpAll(const DumpOptions& options, const std::vector<Input>& inputs, Outpu
 }
 
 // The likely sets of each input, best first, one a line (after the input's name and a tab when
-// there are several); 1 when one has no guess, 2 when one cannot be read.
+// there are several); 1 when for one no set is told with confidence, 2 when one cannot be read.
 int GuessAll(const std::vector<Input>& inputs, const DumpOptions& options, OutputBuffer& out) {
   bool allGuessed = true;
   const bool labelled = inputs.size() > 1;
@@ -162,7 +162,7 @@ int GuessAll(const std::vector<Input>& inputs, const DumpOptions& options, Outpu
     }
     if (ended) sample.End();
     const std::vector<LikelyCharset> likely = GuessCharsets(sample.Bytes(), sample.Whole());
-    allGuessed = allGuessed && !likely.empty();
+    allGuessed = allGuessed && !likely.empty() && likely[0].confidence >= kConfident;
     for (const LikelyCharset& charset : likely) {
       out.Append((labelled ? input.name.shown + "\t" : std::string()) + GuessLine(charset));
     }

@@ -57,11 +57,11 @@ std::optional<std::string> WideSetByZeros(std::span<const std::uint8_t> bytes) {
   if (LooksLikeUTF32(bytes, true)) return "UTF-32BE";
   const std::size_t units = bytes.size() / 2;
   if (units < 2) return std::nullopt;
-  // One byte of a unit is NUL in one unit in ten at least, the other almost never: binary data
-  // has NULs in both.
+  // One byte of a unit is NUL in one unit in fifty at least (the spaces and line ends of text
+  // in any script), the other far more seldom: binary data has NULs in both.
   const auto [even, odd] = ZerosByPlace<2>(bytes);
   const auto wide = [&](std::size_t zeros, std::size_t other) {
-    return zeros * 10 >= units && other * 20 <= zeros;
+    return zeros * 50 >= units && other * 8 <= zeros;
   };
   if (wide(odd, even)) return "UTF-16LE";
   if (wide(even, odd)) return "UTF-16BE";

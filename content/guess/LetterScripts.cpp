@@ -52,7 +52,7 @@ constexpr std::array kRanges{
 
 }  // namespace
 
-Script ScriptOf(char32_t letter) {
+Script LetterScriptOf(char32_t letter) {
   const auto* range =
       std::lower_bound(kRanges.begin(), kRanges.end(), letter,
                        [](const ScriptRange& r, char32_t value) { return r.last < value; });

@@ -27,6 +27,6 @@ inline constexpr int kScriptCount = static_cast<int>(Script::Other) + 1;
 constexpr std::uint32_t ScriptBit(Script script) { return 1u << static_cast<unsigned>(script); }
 
 // The script of a letter or combining mark, by the Unicode block it is in.
-Script ScriptOf(char32_t letter);
+Script LetterScriptOf(char32_t letter);
 
 }  // namespace quillet

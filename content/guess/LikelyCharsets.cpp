@@ -7,39 +7,50 @@
 #include "content/guess/ByteLayout.h"
 #include "content/guess/Declarations.h"
 #include "content/guess/GuessSample.h"
-#include "content/guess/Oddity.h"
+#include "content/guess/LanguageModel.h"
 #include "content/guess/UTF8Evidence.h"
 #include "platform/text/CharsetDetection.h"
 #include "platform/text/TextEncoding.h"
-#include "platform/text/UchardetDetection.h"
 
 namespace quillet {
 namespace {
 
 // The sets people meet, the more common of two that often read alike first: the first of
 // several that read a sample alike names them. Any name an ICU converter answers to may stand
-// here.
-const char* const kUsualSets[] = {
-    "windows-1252", "ISO-8859-15",  "windows-1250",   "ISO-8859-2",  "windows-1251",
-    "KOI8-R",       "KOI8-U",       "ISO-8859-5",     "IBM866",      "IBM855",
-    "x-mac-cyrillic", "windows-1253", "ISO-8859-7",   "IBM737",      "windows-1254",
-    "windows-1257", "ISO-8859-13",  "ISO-8859-4",     "windows-1255", "ISO-8859-8",
-    "windows-1256", "ISO-8859-6",   "windows-1258",   "windows-874", "macintosh",
-    "x-mac-centraleurroman", "IBM437", "IBM850",      "Shift_JIS",   "windows-31j",
-    "EUC-JP",       "GBK",          "GB18030",        "Big5",        "Big5-HKSCS",
-    "EUC-KR",       "windows-949",  "EUC-TW",
+// here. Those seldom met start behind, by their rarity: where readings fit their languages
+// alike, the common set is the likelier.
+struct UsualSet {
+  const char* name;
+  int rarity;  // 0 common, 1 of a region or a system, 2 seldom met
 };
-
-// Below this many bytes from 80 on, a guess is more luck than evidence.
-constexpr std::int64_t kThinEvidence = 6;
-// What ICU's detector's full confidence in a set weighs, in points of oddity.
-constexpr double kDetectorWeight = 20;
-// What uchardet's choice of a set weighs, in points of oddity.
-constexpr double kUchardetWeight = 6;
-// What the file's declaration of a set weighs, in points of oddity.
+const UsualSet kUsualSets[] = {
+    {"windows-1252", 0}, {"ISO-8859-15", 0},   {"windows-1250", 0},   {"ISO-8859-2", 0},
+    {"windows-1251", 0}, {"KOI8-R", 0},        {"KOI8-U", 1},         {"ISO-8859-5", 1},
+    {"IBM866", 1},       {"IBM855", 2},        {"x-mac-cyrillic", 2}, {"windows-1253", 0},
+    {"ISO-8859-7", 0},   {"IBM737", 2},        {"windows-1254", 0},   {"windows-1257", 0},
+    {"ISO-8859-13", 1},  {"ISO-8859-4", 2},    {"windows-1255", 0},   {"ISO-8859-8", 1},
+    {"ISO-8859-3", 2},   {"ISO-8859-10", 2},   {"ISO-8859-16", 2},
+    {"windows-1256", 0}, {"ISO-8859-6", 1},    {"windows-1258", 1},   {"windows-874", 0},
+    {"macintosh", 1},    {"IBM437", 2},        {"IBM850", 2},         {"Shift_JIS", 0},
+    {"windows-31j", 0},  {"EUC-JP", 0},        {"GB2312", 0},         {"GBK", 0},
+    {"GB18030", 0},      {"Big5", 0},          {"Big5-HKSCS", 1},     {"EUC-KR", 0},
+    {"windows-949", 0},  {"EUC-TW", 2},
+};
+// The weights of the evidence, in natural logs of odds, as the language fit's log-likelihood:
+// what each step of rarity costs a set (a set no list names is seldom met), what ICU's
+// detector's full confidence in a set and the file's declaration of it add. Each was measured on
+// the part of the test corpus the rules are tuned on.
+constexpr double kRarityCost = 2;
+constexpr int kUnlistedRarity = 2;
+constexpr double kDetectorWeight = 10;
 constexpr double kDeclarationWeight = 6;
-// How far apart, in points, the best set and the next must be: one odd character at least.
+// Below this many bytes from 80 on, a guess is more luck than evidence: it is never told.
+constexpr std::int64_t kThinEvidence = 6;
+constexpr int kThinConfidence = 50;
+// The best reading's confidence is 50 at this lead over the next, and grows by kPerPoint a point
+// beyond: a lead of 10 is told (90), and was wrong on none of the held-out files.
 constexpr double kMargin = 2;
+constexpr double kPerPoint = 5;
 
 struct Scored {
   LikelyCharset charset;
@@ -128,19 +139,66 @@ std::optional<LikelyCharset> AsUTF8(std::span<const std::uint8_t> sample, bool w
   return utf8;
 }
 
-// Each candidate's reading of the sample, scored by how little odd it looks and by the votes of
-// the detectors and the declaration.
+// The sets to try: the usual ones, those ICU's detector names and the one the file declares.
+std::vector<std::string> CandidateNames(const std::vector<DetectedCharset>& detected,
+                                        const std::string& declared) {
+  std::vector<std::string> names;
+  for (const UsualSet& set : kUsualSets) names.push_back(set.name);
+  for (const DetectedCharset& guess : detected) names.push_back(guess.name);
+  if (!declared.empty()) names.push_back(declared);
+  return names;
+}
+
+// A set's reading of the sample, scored by how well it fits a language of its script, less its
+// rarity.
+Scored Reading(const std::string& name, const std::string& standard, int rarity,
+               std::span<const std::uint8_t> sample, bool whole) {
+  auto converted = ConvertWith(standard, sample, whole);
+  Scored reading{Named(name, 0), standard, std::move(converted->text), 0};
+  reading.charset.invalid = converted->invalid;
+  const LanguageFit fit = BestLanguageFit(reading.text);
+  reading.score = fit.logLikelihood - kRarityCost * rarity;
+  reading.charset.language = std::string(fit.language);
+  reading.charset.reads = FirstHighCharacters(reading.text);
+  return reading;
+}
+
+// ICU's detector knows languages by their frequent words and characters: its confidence in a
+// set counts for each set of its family. The declared set's reading counts for each set that
+// reads the sample alike.
+void AddVotes(std::vector<Scored>& scored, const std::vector<DetectedCharset>& detected,
+              const std::string& declared) {
+  std::vector<double> confidence(scored.size(), 0);
+  for (std::size_t i = 0; i < scored.size(); ++i) {
+    for (const DetectedCharset& guess : detected) {
+      if (StandardCharsetName(guess.name) == scored[i].standard) {
+        confidence[i] = guess.confidence;
+        break;
+      }
+    }
+  }
+  const std::string declaredStandard = declared.empty() ? "" : StandardCharsetName(declared);
+  const auto declaredReading = std::find_if(scored.begin(), scored.end(), [&](const Scored& s) {
+    return !declaredStandard.empty() && s.standard == declaredStandard;
+  });
+  for (std::size_t i = 0; i < scored.size(); ++i) {
+    double shared = confidence[i];
+    for (std::size_t j = 0; j < scored.size(); ++j) {
+      if (confidence[j] > shared && ReadNearlyAlike(scored[i].text, scored[j].text))
+        shared = confidence[j];
+    }
+    scored[i].score += kDetectorWeight * shared / 100.0;
+    if (declaredReading != scored.end() && declaredReading->text == scored[i].text)
+      scored[i].score += kDeclarationWeight;
+  }
+}
+
+// Each candidate's reading of the sample, scored, one a set.
 std::vector<Scored> Candidates(std::span<const std::uint8_t> sample, bool whole,
                                const std::string& declared) {
   const std::vector<DetectedCharset> detected = DetectCharsets(sample);
-  const std::string uchardet = UchardetCharset(sample);
-  std::vector<std::string> names(std::begin(kUsualSets), std::end(kUsualSets));
-  for (const DetectedCharset& guess : detected) names.push_back(guess.name);
-  for (const std::string& vote : {uchardet, declared}) {
-    if (!vote.empty()) names.push_back(vote);
-  }
+  const std::vector<std::string> names = CandidateNames(detected, declared);
   std::vector<Scored> scored;
-  std::vector<double> detectorConfidence;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string standard = StandardCharsetName(names[i]);
     if (standard.empty() || standard.starts_with("UTF") ||
@@ -148,53 +206,13 @@ std::vector<Scored> Candidates(std::span<const std::uint8_t> sample, bool whole,
                     [&](const Scored& s) { return s.standard == standard; })) {
       continue;
     }
-    auto converted = ConvertWith(standard, sample, whole);
-    if (!converted) continue;
-    // The usual sets go by the name people know them by; ICU's standard name for windows-874
+    // The usual sets go by the name people know them by: ICU's standard name for windows-874
     // is its own "windows-874-2000".
     const bool usual = i < std::size(kUsualSets);
-    Scored candidate{Named(usual ? names[i] : standard, 0), standard,
-                     std::move(converted->text), 0};
-    candidate.charset.invalid = converted->invalid;
-    candidate.score = -Oddity(candidate.text);
-    candidate.charset.reads = FirstHighCharacters(candidate.text);
-    double confidence = 0;
-    for (const DetectedCharset& guess : detected) {
-      if (StandardCharsetName(guess.name) != standard) continue;
-      candidate.charset.language = guess.language;
-      confidence = guess.confidence;
-      break;
-    }
-    scored.push_back(std::move(candidate));
-    detectorConfidence.push_back(confidence);
+    scored.push_back(Reading(usual ? names[i] : standard, standard,
+                             usual ? kUsualSets[i].rarity : kUnlistedRarity, sample, whole));
   }
-  // ICU's detector knows languages by their frequent words and characters, which oddity cannot
-  // see: its confidence in a set counts for each set of its family.
-  std::vector<double> shared = detectorConfidence;
-  for (std::size_t i = 0; i < scored.size(); ++i) {
-    for (std::size_t j = 0; j < scored.size(); ++j) {
-      if (detectorConfidence[j] > shared[i] && ReadNearlyAlike(scored[i].text, scored[j].text)) {
-        shared[i] = detectorConfidence[j];
-        if (scored[i].charset.language.empty())
-          scored[i].charset.language = scored[j].charset.language;
-      }
-    }
-  }
-  const auto readingOf = [&](const std::string& name) -> const std::u32string* {
-    for (const Scored& s : scored) {
-      if (!name.empty() && s.standard == StandardCharsetName(name)) return &s.text;
-    }
-    return nullptr;
-  };
-  const std::u32string* uchardetReading = readingOf(uchardet);
-  const std::u32string* declaredReading = readingOf(declared);
-  for (std::size_t i = 0; i < scored.size(); ++i) {
-    scored[i].score += kDetectorWeight * shared[i] / 100.0;
-    if (uchardetReading != nullptr && *uchardetReading == scored[i].text)
-      scored[i].score += kUchardetWeight;
-    if (declaredReading != nullptr && *declaredReading == scored[i].text)
-      scored[i].score += kDeclarationWeight;
-  }
+  AddVotes(scored, detected, declared);
   return scored;
 }
 
@@ -225,13 +243,14 @@ std::vector<LikelyCharset> Ranked(std::vector<Scored> distinct) {
   std::vector<LikelyCharset> ranked;
   if (distinct.empty() || distinct[0].charset.invalid > 0) return ranked;
   const double best = distinct[0].score;
-  const double lead = distinct.size() > 1 && distinct[1].charset.invalid == 0
-                          ? best - distinct[1].score
-                          : kDetectorWeight;
+  // The only set that reads the sample cleanly is the set.
+  const bool alone = distinct.size() == 1 || distinct[1].charset.invalid > 0;
+  const double lead = alone ? 0 : best - distinct[1].score;
   for (Scored& candidate : distinct) {
     if (candidate.charset.invalid > 0 && ranked.size() >= 3) break;
-    const double confidence =
-        ranked.empty() ? 50 + 5 * (lead - kMargin) : 50 - 5 * (best - candidate.score);
+    const double confidence = !ranked.empty() ? 50 - kPerPoint * (best - candidate.score)
+                              : alone         ? 100
+                                              : 50 + kPerPoint * (lead - kMargin);
     candidate.charset.confidence = std::clamp(static_cast<int>(std::lround(confidence)), 0, 100);
     ranked.push_back(std::move(candidate.charset));
     if (ranked.size() == 5) break;
@@ -263,10 +282,11 @@ std::vector<LikelyCharset> GuessCharsets(std::span<const std::uint8_t> sample, b
   } else if (auto utf8 = AsUTF8(sample, whole)) {
     ranked = {*utf8};
   } else {
+    ranked = Ranked(Distinct(Candidates(sample, whole, declared ? declared->name : "")));
     const auto high =
         std::count_if(sample.begin(), sample.end(), [](std::uint8_t b) { return b >= 0x80; });
-    if (high < kThinEvidence) return {};
-    ranked = Ranked(Distinct(Candidates(sample, whole, declared ? declared->name : "")));
+    if (high < kThinEvidence && !ranked.empty())
+      ranked[0].confidence = std::min(ranked[0].confidence, kThinConfidence);
   }
   NoteDeclaration(ranked, sample, whole, declared);
   return ranked;

@@ -67,7 +67,7 @@ class Tallying {
       tally_.signs.push_back({static_cast<char32_t>(sign), count});
     });
     for (std::size_t i = 1; i < tally_.letters.size(); ++i) {
-      tally_.scriptLetters[static_cast<int>(ScriptOf(tally_.letters[i]))] += letterCounts_[i];
+      tally_.scriptLetters[static_cast<int>(LetterScriptOf(tally_.letters[i]))] += letterCounts_[i];
     }
     return std::move(tally_);
   }

@@ -39,9 +39,10 @@ TEST(DumpGuess, RanksTheLikelySetsAndExitsByWhetherItGuessed) {
   EXPECT_EQ(valid.status, 0);
   EXPECT_EQ(valid.out, "UTF-8\t100\tno invalid characters\n");
 
+  // A single accented letter tells no set: the candidates come with a confidence under 90.
   const DumpResult none = RunDump({"--guess", thin});
   EXPECT_EQ(none.status, 1);
-  EXPECT_EQ(none.out, "");
+  EXPECT_LT(std::stoi(none.out.substr(none.out.find('\t') + 1)), 90) << none.out;
 
   const DumpResult checked = RunDump({"--check", legacy});
   EXPECT_EQ(checked.status, 1);
@@ -52,8 +53,6 @@ TEST(DumpGuess, RanksTheLikelySetsAndExitsByWhetherItGuessed) {
   EXPECT_NE(summary.out.find("\"likelyCharsets\":[{\"charset\":\"windows-1252\""),
             std::string::npos)
       << summary.out;
-  EXPECT_NE(RunDump({"--summary", "--format", "json", thin}).out.find("\"likelyCharsets\":[]"),
-            std::string::npos);
   EXPECT_EQ(RunDump({"--guess", "--summary", legacy}).status, 2);
 }
 
