@@ -75,6 +75,11 @@ CheckedInput FirstOfEachKind(InputRows& input, const DumpOptions& options) {
   return checked;
 }
 
+// A mojibake run is told by the characters around its first, which KindsOf does not see.
+CharacterKinds MojibakeKind(const DumpOptions& options, const ContentRows& rows, RowIndex row) {
+  return (options.check & kMojibake) && MojibakeAtRow(rows, row).Found() ? kMojibake : 0;
+}
+
 // Every character of the kinds, the first kAllFindings of each listed.
 CheckedInput EveryOne(InputRows& input, const DumpOptions& options) {
   LineCounter lines(input.Encoding(), input.LowByteFirst());
@@ -87,7 +92,8 @@ CheckedInput EveryOne(InputRows& input, const DumpOptions& options) {
       for (RowIndex row = run.first; row < std::min(run.first + run.count, rows->Count()); ++row) {
         if (rows->Tag(row)) continue;
         const CharacterSpan character = rows->CharacterStartingAt(row);
-        const CharacterKinds kinds = KindsOf(character.codePoint, character.invalid, row == 0);
+        const CharacterKinds kinds = KindsOf(character.codePoint, character.invalid, row == 0) |
+                                     MojibakeKind(options, *rows, row);
         for (std::size_t i = 0; i < kKindTable.size(); ++i) {
           if (!Checked(options, kKindTable[i]) || !(kinds & kKindTable[i].kind)) continue;
           if (++characters[i] <= kAllFindings) {

@@ -22,6 +22,8 @@ const char* RuleText(CharacterKind kind) {
       return "A character outside U+0000 to U+007F.";
     case kBidi:
       return "A bidirectional control, which can make text read otherwise than it is stored.";
+    case kMojibake:
+      return "Text that was UTF-8 read in another character set and written again as UTF-8.";
     default:
       return "";
   }

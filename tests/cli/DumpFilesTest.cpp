@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <map>
@@ -206,6 +207,50 @@ TEST(DumpCheck, AllStopsListingAKindAtItsCapWithANote) {
   EXPECT_EQ(json.err,
             "quillet-dump: " + many +
                 ": 500 more invalid not listed (--all lists the first 1000 of each kind)\n");
+}
+
+// --all finds what the first of each kind finds, mojibake included, in every format: a run is
+// told by the characters around it, not by one alone.
+TEST(DumpCheck, AllFindsEveryKindTheFirstsFindInEveryFormat) {
+  const TempFolder folder;
+  const std::string file = folder
+                               .Write("every.txt",
+                                      "Caf\xC3\x83\xC2\xA9\n"
+                                      "a\xE2\x80\x8B"
+                                      "b\x1B\xE2\x80\xAE\xFF\n")
+                               .string();
+  const std::string kinds = "--check=invalid,invisible,controls,non-ascii,bidi,mojibake";
+  // Kind, line, column and byte of each finding, from JSON Lines.
+  const auto places = [](const std::string& out, bool firstOnly) {
+    std::vector<std::string> seen;
+    for (const std::string& line : Lines(out)) {
+      const JsonObject object(line);
+      const std::string place = object.At("kind").text + " " + object.At("line").text + ":" +
+                                object.At("column").text + " " + object.At("position").text;
+      if (!firstOnly || std::find_if(seen.begin(), seen.end(), [&](const std::string& s) {
+                          return s.starts_with(object.At("kind").text + " ");
+                        }) == seen.end()) {
+        seen.push_back(place);
+      }
+    }
+    std::sort(seen.begin(), seen.end());
+    return seen;
+  };
+  const auto firsts = RunDump({kinds, "--format", "json", file});
+  const auto every = RunDump({kinds, "--all", "--format", "json", file});
+  EXPECT_EQ(every.status, 1);
+  EXPECT_EQ(places(every.out, true), places(firsts.out, false));
+  EXPECT_NE(every.out.find(R"("kind":"mojibake","count":1,"line":1,"column":4,"position":3)"),
+            std::string::npos)
+      << every.out;
+  for (const char* format : {"tsv", "github", "sarif"}) {
+    std::vector<std::string> arguments{"--check=mojibake", "--all", file};
+    if (std::string(format) != "tsv") arguments.insert(arguments.end(), {"--format", format});
+    const auto result = RunDump(arguments);
+    EXPECT_EQ(result.status, 1) << format;
+    EXPECT_NE(result.out.find("mojibake: \xC3\xA9 (U+00E9)"), std::string::npos)
+        << format << ": " << result.out;
+  }
 }
 
 // What --summary says of `bytes`, counted by a plain loop over the rows of the reference decoder

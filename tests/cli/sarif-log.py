@@ -50,6 +50,8 @@ def main():
         run = log["runs"][0]
         assert run["columnKind"] == "unicodeCodePoints"
         rules = [rule["id"] for rule in run["tool"]["driver"]["rules"]]
+        # Every rule says what it finds.
+        assert all(rule["shortDescription"]["text"] for rule in run["tool"]["driver"]["rules"])
         seen = []
         for result in run["results"]:
             assert rules[result["ruleIndex"]] == result["ruleId"]
