@@ -108,6 +108,14 @@ const char* const kDumpHelp =
     "                     columns count characters), how many there are, its byte and what it is:\n"
     "                       export.csv:9:17: 3 invalid, first at byte 3703 (a truncated sequence)\n"
     "                     Nothing for a clean file. For CI: see the exit status.\n"
+    "  --files0-from=F   read the names of the FILEs from F, each ended by a NUL, as git ls-files\n"
+    "                     -z and find -print0 write them (- for standard input).\n"
+    "  --files-from=F     the same, one name a line.\n"
+    "  -r, --recursive    read each folder named, and the folders in it, as grep -r does: the\n"
+    "                     regular files in the order of their names, symbolic links found\n"
+    "                     there passed by. Without FILE, the working folder.\n"
+    "  --exclude=GLOB     pass by the files whose names match GLOB (as grep's).\n"
+    "  --exclude-dir=GLOB with -r, go into no folder whose name matches GLOB.\n"
     "  --all              with --check, a line for every character found, up to 1000 of each\n"
     "                     kind per file, then how many more there are.\n"
     "  --format json|github|sarif\n"
@@ -285,6 +293,14 @@ void Apply(std::string_view option, std::string_view value, DumpOptions& options
   } else if (option == "--check") {
     options.check = KindsNamed(option, value);
     given.check = true;
+  } else if (option == "--files0-from" || option == "--files-from") {
+    if (options.namesFrom) throw UsageError("--files0-from and --files-from go one at a time");
+    options.namesFrom = std::filesystem::path(value);
+    options.namesEndInNul = option == "--files0-from";
+  } else if (option == "--exclude") {
+    options.excluded.emplace_back(value);
+  } else if (option == "--exclude-dir") {
+    options.excludedDirs.emplace_back(value);
   } else {
     throw UsageError("unknown option '" + EscapedName(option) + "'");
   }
@@ -293,6 +309,11 @@ void Apply(std::string_view option, std::string_view value, DumpOptions& options
 // --check and --summary print no rows; --check writes lines of text, or findings in the formats
 // CI tools read.
 void Settle(const Given& given, DumpOptions& options) {
+  if (options.namesFrom && !options.files.empty()) {
+    throw UsageError("extra operand '" + EscapedName(options.files.front().native()) +
+                     "': the names come from " + (options.namesEndInNul ? "--files0-from" : "--files-from") +
+                     " alone");
+  }
   if (given.check && given.summary) throw UsageError("--check and --summary go one at a time");
   if (options.all && !given.check) throw UsageError("--all goes with --check");
   const bool checkFormat =
@@ -339,6 +360,8 @@ DumpOptions ParseDumpOptions(const std::vector<std::string_view>& arguments) {
     } else if (argument == "--lines") {
       options.lines = true;
       given.rowOptions = true;
+    } else if (argument == "-r" || argument == "--recursive") {
+      options.recursive = true;
     } else if (argument == "--all") {
       options.all = true;
     } else if (argument == "--summary") {

@@ -28,6 +28,11 @@ InputRows::InputRows(ByteSource& source, const DumpOptions& options,
       encoding_(options.encoding ? *options.encoding : SuggestedEncoding(reader_.Start())),
       lowByteFirst_(options.lowByteFirst.value_or(reader_.Start().Bytes() == "\xFF\xFE")) {}
 
+std::string InputRows::CharsetName() const {
+  if (encoding_.GetKind() != TextEncoding::Kind::UTF16) return encoding_.InternetName();
+  return lowByteFirst_ ? "UTF-16LE" : "UTF-16BE";
+}
+
 std::optional<ContentRows> InputRows::Next() {
   std::optional<FileSlice> slice = reader_.Next();
   if (!slice) return std::nullopt;

@@ -70,7 +70,7 @@ CheckedInput FirstOfEachKind(InputRows& input, const DumpOptions& options) {
   if (counts.invalid.characters > 0 && (options.check & kInvalid)) {
     sample.End();
     checked.likely =
-        LooksLike(GuessCharsets(sample.Bytes(), sample.Whole()), input.Encoding().InternetName());
+        LooksLike(GuessCharsets(sample.Bytes(), sample.Whole()), input.CharsetName());
   }
   return checked;
 }

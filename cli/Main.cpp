@@ -13,6 +13,7 @@
 #include "cli/DumpOptions.h"
 #include "cli/DumpRows.h"
 #include "cli/FileSummary.h"
+#include "cli/InputList.h"
 #include "cli/InputRows.h"
 #include "cli/KindCheck.h"
 #include "cli/SarifLog.h"
@@ -26,27 +27,6 @@ namespace {
 // Large enough that the cost of a write call disappears behind the rows, small enough to stay in
 // the processor's cache next to what the rows are made from.
 constexpr std::size_t kOutputBlock = std::size_t{1} << 18;
-
-// One input named on the command line, or standard input for "-" or no name at all.
-struct Input {
-  std::filesystem::path path;
-  bool standardInput;
-  OutputName name;
-  bool meantAsKinds = false;  // kinds that --check, followed by a space, took for a file
-};
-
-std::vector<Input> InputsOf(const DumpOptions& options) {
-  if (options.files.empty()) return {{"", true, PlainName("standard input")}};
-  std::vector<Input> inputs;
-  for (const std::filesystem::path& file : options.files) {
-    const bool standardInput = file == "-";
-    inputs.push_back({file, standardInput,
-                      standardInput ? PlainName("standard input") : OutputNameOf(file.native())});
-    inputs.back().meantAsKinds =
-        options.task == DumpTask::kCheck && !standardInput && NamesKinds(file.native());
-  }
-  return inputs;
-}
 
 // "quillet-dump: NAME: reason", or for kinds taken for a file that is not there, what was meant.
 void ReportInputFailure(const Input& input, const IOException& error) {
@@ -68,6 +48,11 @@ using InputTask = std::function<void(ByteSource& source, const Input& input)>;
 bool ForEachInput(const std::vector<Input>& inputs, OutputBuffer& out, const InputTask& task) {
   bool allRead = true;
   for (const Input& input : inputs) {
+    if (!input.failure.empty()) {
+      std::cerr << "quillet-dump: " << input.name.shown << ": " << input.failure << '\n';
+      allRead = false;
+      continue;
+    }
     try {
       ByteSource source =
           input.standardInput ? ByteSource::StandardInput() : ByteSource::Open(input.path);
@@ -170,7 +155,9 @@ int Run(const std::vector<std::string_view>& arguments) {
   try {
     options = ParseDumpOptions(arguments);
     // Text typed at a terminal is not what anyone means to inspect without saying so.
-    if (options.files.empty() && !options.help && !options.version && !options.listCharsets &&
+    const bool readsStandardInput = options.namesFrom ? *options.namesFrom == "-"
+                                                      : options.files.empty() && !options.recursive;
+    if (readsStandardInput && !options.help && !options.version && !options.listCharsets &&
         ::isatty(STDIN_FILENO)) {
       throw UsageError("no file named, and standard input is a terminal");
     }
@@ -186,7 +173,16 @@ int Run(const std::vector<std::string_view>& arguments) {
     WriteToStandardOutput(CharsetListing());
     return 0;
   }
-  const std::vector<Input> inputs = InputsOf(options);
+  std::vector<Input> inputs;
+  try {
+    inputs = InputsOf(options);
+  } catch (const IOException& error) {
+    // Only a list of names is read before the inputs.
+    const std::string list = *options.namesFrom == "-" ? "standard input"
+                                                        : EscapedName(options.namesFrom->native());
+    std::cerr << "quillet-dump: " << list << ": " << error.Reason() << '\n';
+    return 2;
+  }
   OutputBuffer out(kOutputBlock, &WriteToStandardOutput);
   switch (options.task) {
     case DumpTask::kCheck:

@@ -1,0 +1,93 @@
+// quillet-dump over a whole tree: folders read as grep -r reads them, lists of names as wc and du
+// take them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/cli/DumpRunner.h"
+#include "tests/support/TempFiles.h"
+
+namespace quillet {
+namespace {
+
+using testing::RunDumpCommand;
+using testing::TempFolder;
+
+// A tree as repositories hold them: text, UTF-16 text, links in a loop.
+class DumpTree : public ::testing::Test {
+ protected:
+  DumpTree() {
+    using namespace std::string_literals;
+    const std::filesystem::path root = folder_.Path() / "tree";
+    std::filesystem::create_directories(root / "sub" / "deep");
+    std::filesystem::create_directories(root / "vendor");
+    folder_.Write("tree/a.txt", "ok\n");
+    folder_.Write("tree/sub/wide.txt", "\xFF\xFEo\0k\0\0\xD8\n\0"s);  // a surrogate alone
+    folder_.Write("tree/sub/deep/bad.txt", "x\xFFy\n");
+    folder_.Write("tree/vendor/bad.c", "\xC3");
+    std::filesystem::create_symlink("loop", root / "loop");
+    std::filesystem::create_directory_symlink("..", root / "sub" / "up");
+    std::filesystem::create_symlink("deep/bad.txt", root / "sub" / "link.txt");
+  }
+
+  // Runs a command in the folder of the tree, "$DUMP" naming quillet-dump.
+  testing::DumpResult Shell(const std::string& command) const {
+    return RunDumpCommand("cd '" + folder_.Path().string() + "' && " + command);
+  }
+  // Runs quillet-dump there.
+  testing::DumpResult Run(const std::string& arguments) const {
+    return Shell("\"$DUMP\" " + arguments);
+  }
+
+  TempFolder folder_;
+};
+
+TEST_F(DumpTree, RecursiveChecksEachTextFileOnceInTheOrderOfItsNames) {
+  const auto result = Run("--check -r tree");
+  EXPECT_EQ(result.status, 1) << result.err;
+  EXPECT_EQ(result.out,
+            "tree/sub/deep/bad.txt:1:2: 1 invalid, first at byte 1 (a byte never used in UTF-8)\n"
+            "tree/sub/wide.txt:1:3: 1 invalid, first at byte 6 (a high surrogate without a low surrogate)\n"
+            "tree/vendor/bad.c:1:1: 1 invalid, first at byte 0 (a truncated sequence)\n");
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(Run("--check --recursive tree").out, result.out);
+  // Globs leave out files and folders by their names; a link named is followed.
+  const auto excluded =
+      Run("--check -r --exclude='*.c' --exclude-dir=deep tree tree/sub/link.txt");
+  EXPECT_EQ(excluded.out,
+            "tree/sub/wide.txt:1:3: 1 invalid, first at byte 6 (a high surrogate without a low surrogate)\n"
+            "tree/sub/link.txt:1:2: 1 invalid, first at byte 1 (a byte never used in UTF-8)\n");
+  // Without -r, and with a loop named, what cannot be read is told and the rest still checked.
+  const auto named = Run("--check tree tree/loop tree/vendor/bad.c");
+  EXPECT_EQ(named.status, 2);
+  EXPECT_EQ(named.out, "tree/vendor/bad.c:1:1: 1 invalid, first at byte 0 (a truncated sequence)\n");
+  EXPECT_NE(named.err.find("tree: Is a directory"), std::string::npos) << named.err;
+  EXPECT_NE(named.err.find("tree/loop: Too many levels of symbolic links"), std::string::npos)
+      << named.err;
+}
+
+// Names from a file or standard input, ended by NULs or line feeds: git ls-files -z and find
+// -print0 give any name.
+TEST_F(DumpTree, NamesComeFromAListAsWcAndDuReadThem) {
+  const auto nul = Shell(
+      "printf 'tree/a.txt\\0tree/sub/deep/bad.txt\\0tree/missing\\0' | "
+      "\"$DUMP\" --check --files0-from=-");
+  EXPECT_EQ(nul.status, 2);
+  EXPECT_EQ(nul.out,
+            "tree/sub/deep/bad.txt:1:2: 1 invalid, first at byte 1 (a byte never used in UTF-8)\n");
+  EXPECT_EQ(nul.err, "quillet-dump: tree/missing: No such file or directory\n");
+  const auto lines = Shell(
+      "printf 'tree/vendor/bad.c\\n\\ntree/a.txt\\n' > names && "
+      "\"$DUMP\" --check --format json --files-from names");
+  EXPECT_EQ(lines.status, 1) << lines.err;
+  EXPECT_EQ(lines.out.find(R"({"file":"tree/vendor/bad.c","kind":"invalid")"), 0u) << lines.out;
+  const auto misuse = Run("--check --files0-from=- tree/a.txt </dev/null");
+  EXPECT_EQ(misuse.status, 2);
+  const auto missingList = Run("--check --files0-from=nowhere");
+  EXPECT_EQ(missingList.status, 2);
+  EXPECT_EQ(missingList.err, "quillet-dump: nowhere: No such file or directory\n");
+}
+
+}  // namespace
+}  // namespace quillet
