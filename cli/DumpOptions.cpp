@@ -116,6 +116,11 @@ const char* const kDumpHelp =
     "                     there passed by. Without FILE, the working folder.\n"
     "  --exclude=GLOB     pass by the files whose names match GLOB (as grep's).\n"
     "  --exclude-dir=GLOB with -r, go into no folder whose name matches GLOB.\n"
+    "  --binary-files=binary|text\n"
+    "                     --check, --summary and --guess pass by a binary file, one with a NUL\n"
+    "                     byte in its first 32 KiB (UTF-16 and UTF-32 text aside), as grep\n"
+    "                     does; --summary gives it the set \"binary\". text: read it as text.\n"
+    "  -v, --verbose      say on standard error which files were passed by as binary.\n"
     "  --all              with --check, a line for every character found, up to 1000 of each\n"
     "                     kind per file, then how many more there are.\n"
     "  --format json|github|sarif\n"
@@ -297,6 +302,11 @@ void Apply(std::string_view option, std::string_view value, DumpOptions& options
     if (options.namesFrom) throw UsageError("--files0-from and --files-from go one at a time");
     options.namesFrom = std::filesystem::path(value);
     options.namesEndInNul = option == "--files0-from";
+  } else if (option == "--binary-files") {
+    if (value != "binary" && value != "text") {
+      throw UsageError("--binary-files is binary or text, not '" + EscapedName(value) + "'");
+    }
+    options.binaryAsText = value == "text";
   } else if (option == "--exclude") {
     options.excluded.emplace_back(value);
   } else if (option == "--exclude-dir") {
@@ -360,6 +370,8 @@ DumpOptions ParseDumpOptions(const std::vector<std::string_view>& arguments) {
     } else if (argument == "--lines") {
       options.lines = true;
       given.rowOptions = true;
+    } else if (argument == "-v" || argument == "--verbose") {
+      options.verbose = true;
     } else if (argument == "-r" || argument == "--recursive") {
       options.recursive = true;
     } else if (argument == "--all") {

@@ -77,8 +77,7 @@ std::vector<Field> FieldsOf(const OutputName& file, const FileSummary& summary) 
 
 }  // namespace
 
-FileSummary Summarize(ByteSource& source, const DumpOptions& options) {
-  InputRows input(source, options);
+FileSummary Summarize(InputRows& input) {
   FileSummary summary;
   summary.charset = input.CharsetName();
   LineCounter lines(input.Encoding(), input.LowByteFirst());
@@ -96,6 +95,15 @@ FileSummary Summarize(ByteSource& source, const DumpOptions& options) {
   summary.lineEnds = lines.LineEnds();
   sample.End();
   summary.likely = GuessCharsets(sample.Bytes(), sample.Whole());
+  return summary;
+}
+
+FileSummary SummarizeBinary(InputRows& input) {
+  FileSummary summary;
+  summary.charset = "binary";
+  while (std::optional<ContentRows> rows = input.Next()) {
+    summary.bytes += rows->Count() - rows->FirstRow();
+  }
   return summary;
 }
 

@@ -114,9 +114,7 @@ CheckedInput EveryOne(InputRows& input, const DumpOptions& options) {
 
 }  // namespace
 
-CheckedInput CheckInput(ByteSource& source, const DumpOptions& options,
-                        std::shared_ptr<ByteBuffer> buffer) {
-  InputRows input(source, options, std::move(buffer));
+CheckedInput CheckInput(InputRows& input, const DumpOptions& options) {
   return options.all ? EveryOne(input, options) : FirstOfEachKind(input, options);
 }
 

@@ -18,6 +18,7 @@
 #include "cli/KindCheck.h"
 #include "cli/SarifLog.h"
 #include "cli/StandardOutput.h"
+#include "content/guess/BinaryContent.h"
 #include "platform/Exceptions.h"
 #include "platform/text/EscapedName.h"
 
@@ -68,6 +69,17 @@ bool ForEachInput(const std::vector<Input>& inputs, OutputBuffer& out, const Inp
   return allRead;
 }
 
+// Whether `rows` are of a binary file, which --check, --summary and --guess pass by unless told
+// to read it as text; said with -v.
+bool PassedByAsBinary(InputRows& rows, const Input& input, const DumpOptions& options) {
+  if (options.binaryAsText || !IsBinaryContent(rows.FirstBytes(kBinaryJudgedBytes))) return false;
+  if (options.verbose) {
+    std::cerr << "quillet-dump: " << input.name.shown
+              << ": binary file passed by (--binary-files=text reads it)\n";
+  }
+  return true;
+}
+
 // Writes `heading` once, before what the first input that opens gives: not when none opens.
 class Heading {
  public:
@@ -99,7 +111,9 @@ int CheckAll(const DumpOptions& options, const std::vector<Input>& inputs, Outpu
   // One buffer for every input: a check of many small files maps no memory for each.
   const std::shared_ptr<ByteBuffer> buffer = InputRows::SliceBuffer();
   const bool allRead = ForEachInput(inputs, out, [&](ByteSource& source, const Input& input) {
-    const CheckedInput checked = CheckInput(source, options, buffer);
+    InputRows rows(source, options, buffer);
+    if (PassedByAsBinary(rows, input, options)) return;
+    const CheckedInput checked = CheckInput(rows, options);
     if (checked.findings.empty()) return;
     found = true;
     if (options.format == DumpFormat::kSarif) {
@@ -123,7 +137,9 @@ int CheckAll(const DumpOptions& options, const std::vector<Input>& inputs, Outpu
 int SumUpAll(const DumpOptions& options, const std::vector<Input>& inputs, OutputBuffer& out) {
   Heading heading(SummaryHeading(options.format));
   const bool allRead = ForEachInput(inputs, out, [&](ByteSource& source, const Input& input) {
-    const FileSummary summary = Summarize(source, options);
+    InputRows rows(source, options);
+    const FileSummary summary =
+        PassedByAsBinary(rows, input, options) ? SummarizeBinary(rows) : Summarize(rows);
     heading.WriteOnce(out);
     out.Append(SummaryLine(input.name, summary, options.format));
   });
@@ -137,6 +153,7 @@ int GuessAll(const std::vector<Input>& inputs, const DumpOptions& options, Outpu
   const bool labelled = inputs.size() > 1;
   const bool allRead = ForEachInput(inputs, out, [&](ByteSource& source, const Input& input) {
     InputRows rows(source, options);
+    if (PassedByAsBinary(rows, input, options)) return;
     GuessSample sample;
     while (std::optional<ContentRows> slice = rows.Next())
       AddRowsToSample(*slice, slice->FirstRow(), slice->Count(), sample);

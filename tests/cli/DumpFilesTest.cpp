@@ -355,7 +355,8 @@ TEST(DumpSummary, CountsWhatAPlainLoopCountsInTsvAndJson) {
   for (const auto& c : cases) {
     const std::string file = folder.Write("summed", c.bytes).string();
     auto expected = PlainSummary(c.bytes, c.encoding, c.charset);
-    std::vector<std::string> arguments{file, "--summary"};
+    // The fixtures hold every byte value, NUL too: binary, unless read as text.
+    std::vector<std::string> arguments{file, "--summary", "--binary-files=text"};
     if (c.option) arguments.insert(arguments.end(), {"--charset", c.option});
     arguments.insert(arguments.end(), {"--format", "json"});
     const auto json = RunDump(arguments);
@@ -800,7 +801,8 @@ TEST(DumpDevices, FromMovesStraightToItsPositionInABlockDevice) {
   const auto result =
       RunDump({loop, "--from", std::to_string(kSize - 5), "--names", "--format", "json"});
   const std::uint64_t read = SectorsRead(loop) - before;
-  const auto summary = RunDump({loop, "--check=invalid,non-ascii"});
+  // Zeros but for the last bytes: binary, unless read as text.
+  const auto summary = RunDump({loop, "--check=invalid,non-ascii", "--binary-files=text"});
   testing::RunShell("losetup -d " + loop);
   ASSERT_EQ(result.status, 0) << result.err;
   const auto rows = JsonRows(Lines(result.out));

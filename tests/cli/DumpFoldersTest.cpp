@@ -1,10 +1,11 @@
 // quillet-dump over a whole tree: folders read as grep -r reads them, lists of names as wc and du
-// take them.
+// take them, and binary files passed by as grep passes them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "content/guess/BinaryContent.h"
 #include "tests/cli/DumpRunner.h"
 #include "tests/support/TempFiles.h"
 
@@ -14,7 +15,31 @@ namespace {
 using testing::RunDumpCommand;
 using testing::TempFolder;
 
-// A tree as repositories hold them: text, UTF-16 text, links in a loop.
+TEST(BinaryContent, IsANulInTheFirstBlockUnlessUtf16Or32TextHoldsIt) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string bytes;
+    bool binary;
+  };
+  const Case cases[] = {
+      {"plain text\n", false},
+      {"\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10"s, true},
+      {"\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0"s, true},
+      {"text with a stray\0NUL in it\n"s, true},
+      {"\xFF\xFEh\0i\0\n\0"s, false},            // UTF-16 with its mark
+      {"\xFE\xFF\0h\0i\0\n"s, false},            // the other byte order
+      {"h\0\xE9\0l\0l\0o\0\n\0"s, false},        // without a mark
+      {"\0h\0i\0\n"s, false},                    // high byte first
+      {"h\0\0\0i\0\0\0\n\0\0\0"s, false},        // UTF-32
+      {"\x3D\xD8\0\xDEh\0"s, false},             // a pair of surrogates
+      {"\x01\0\0\0\x02\0\0\0"s, true},         // a table of numbers
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsBinaryContent(c.bytes), c.binary) << ::testing::PrintToString(c.bytes);
+  }
+}
+
+// A tree as repositories hold them: text, a PNG, an ELF program, UTF-16 text, links in a loop.
 class DumpTree : public ::testing::Test {
  protected:
   DumpTree() {
@@ -23,6 +48,8 @@ class DumpTree : public ::testing::Test {
     std::filesystem::create_directories(root / "sub" / "deep");
     std::filesystem::create_directories(root / "vendor");
     folder_.Write("tree/a.txt", "ok\n");
+    folder_.Write("tree/logo.png", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF\xFE\x80"s);
+    folder_.Write("tree/sub/tool", "\x7F" "ELF\x02\x01\x01\0\0\0\0\0\xFF\xFE\x80"s);
     folder_.Write("tree/sub/wide.txt", "\xFF\xFEo\0k\0\0\xD8\n\0"s);  // a surrogate alone
     folder_.Write("tree/sub/deep/bad.txt", "x\xFFy\n");
     folder_.Write("tree/vendor/bad.c", "\xC3");
@@ -51,7 +78,15 @@ TEST_F(DumpTree, RecursiveChecksEachTextFileOnceInTheOrderOfItsNames) {
             "tree/sub/wide.txt:1:3: 1 invalid, first at byte 6 (a high surrogate without a low surrogate)\n"
             "tree/vendor/bad.c:1:1: 1 invalid, first at byte 0 (a truncated sequence)\n");
   EXPECT_EQ(result.err, "");
-  EXPECT_EQ(Run("--check --recursive tree").out, result.out);
+  // The binary files are passed by, said with -v; read as text when asked.
+  const auto verbose = Run("-v --check --recursive tree");
+  EXPECT_EQ(verbose.out, result.out);
+  EXPECT_EQ(verbose.err,
+            "quillet-dump: tree/logo.png: binary file passed by (--binary-files=text reads it)\n"
+            "quillet-dump: tree/sub/tool: binary file passed by (--binary-files=text reads it)\n");
+  const auto text = Run("--check -r --binary-files=text tree");
+  EXPECT_NE(text.out.find("tree/logo.png:"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("tree/sub/tool:"), std::string::npos) << text.out;
   // Globs leave out files and folders by their names; a link named is followed.
   const auto excluded =
       Run("--check -r --exclude='*.c' --exclude-dir=deep tree tree/sub/link.txt");
@@ -65,6 +100,20 @@ TEST_F(DumpTree, RecursiveChecksEachTextFileOnceInTheOrderOfItsNames) {
   EXPECT_NE(named.err.find("tree: Is a directory"), std::string::npos) << named.err;
   EXPECT_NE(named.err.find("tree/loop: Too many levels of symbolic links"), std::string::npos)
       << named.err;
+}
+
+TEST_F(DumpTree, SummaryAndGuessCountBinaryFilesApart) {
+  const auto summary = Run("--summary --format json -r tree/logo.png tree/sub/wide.txt");
+  EXPECT_EQ(summary.status, 0) << summary.err;
+  EXPECT_NE(summary.out.find(R"({"file":"tree/logo.png","bytes":19,"charset":"binary",)"),
+            std::string::npos)
+      << summary.out;
+  EXPECT_NE(summary.out.find(R"({"file":"tree/sub/wide.txt","bytes":10,"charset":"UTF-16LE",)"),
+            std::string::npos)
+      << summary.out;
+  const auto guess = Run("--guess tree/logo.png");
+  EXPECT_EQ(guess.out, "");
+  EXPECT_EQ(guess.status, 0) << guess.err;
 }
 
 // Names from a file or standard input, ended by NULs or line feeds: git ls-files -z and find
