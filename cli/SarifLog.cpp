@@ -14,8 +14,9 @@ const char* RuleText(CharacterKind kind) {
     case kInvalid:
       return "A sequence of bytes that is ill-formed in the character set read.";
     case kInvisible:
-      return "A character that draws nothing: a format character, a space other than U+0020, "
-             "or a control other than tab and the line ends.";
+      return "A character that draws nothing: a format character, a space other than U+0020 "
+             "and the gaps languages write between words (U+00A0, U+202F, U+3000), or a control "
+             "other than tab and the line ends.";
     case kControl:
       return "A control character other than tab, line feed and carriage return.";
     case kNonAscii:

@@ -14,6 +14,7 @@
 
 #include "cli/CharsetNames.h"
 #include "content/guess/Mojibake.h"
+#include "content/search/CharacterKinds.h"
 #include "platform/text/UnicodeCharacters.h"
 #include "tests/cli/DumpOutput.h"
 #include "tests/cli/DumpRunner.h"
@@ -253,6 +254,31 @@ TEST(DumpCheck, AllFindsEveryKindTheFirstsFindInEveryFormat) {
   }
 }
 
+// Places and kinds as an editor and a reader of the text see them: escape sequences take no
+// column, the gaps written between words are not invisible, and a run at the file's first byte
+// says what it was.
+TEST(DumpCheck, PlacesAndKindsAreWhatAnEditorAndAReaderSee) {
+  const auto escaped = RunDumpCommand(
+      "printf 'ab\\033$B%%3\\033(Bc\\200\\n' | \"$DUMP\" --charset ISO-2022-JP --check");
+  EXPECT_EQ(escaped.status, 1) << escaped.err;
+  EXPECT_TRUE(escaped.out.starts_with("standard input:1:5: 1 invalid, first at byte 11"))
+      << escaped.out;
+  const auto gaps = RunDumpCommand(
+      "printf '\\346\\227\\245\\343\\200\\200\\351\\207\\221 "
+      "100\\302\\240km \\302\\253\\342\\200\\257oui\\342\\200\\257\\302\\273\\n' | "
+      "\"$DUMP\" --check=invisible");
+  EXPECT_EQ(gaps.status, 0) << gaps.out;
+  const auto first = RunDumpCommand(
+      "printf '\\303\\203\\302\\251t\\303\\203\\302\\251\\n' | "
+      "\"$DUMP\" --names --only mojibake --format json");
+  const auto rows = JsonRows(Lines(first.out));
+  ASSERT_EQ(rows.size(), 8u) << first.out;
+  for (const std::size_t row : {0, 4}) {
+    EXPECT_NE(rows[row].name->find(" · mojibake: \xC3\xA9 (U+00E9)"), std::string::npos)
+        << *rows[row].name;
+  }
+}
+
 // What --summary says of `bytes`, counted by a plain loop over the rows of the reference decoder
 // and over the code units for the line ends, as the keys of its JSON.
 std::map<std::string, std::string> PlainSummary(const std::string& bytes,
@@ -272,7 +298,7 @@ std::map<std::string, std::string> PlainSummary(const std::string& bytes,
     if (invalid || c > 0x7F) count("nonAscii", "firstNonAscii", i);
     const bool mark = !invalid && c == 0xFEFF && i == 0;
     const bool layout = c == '\t' || c == '\n' || c == '\r';
-    if (!invalid && !mark && IsInvisibleCharacter(c)) count("invisible", "firstInvisible", i);
+    if (!invalid && !mark && IsInvisibleKind(c)) count("invisible", "firstInvisible", i);
     if (!invalid && IsControlCharacter(c) && !layout) count("controls", "firstControl", i);
     if (!invalid && c == 0xFEFF && i > 0) count("byteOrderMarks", "firstByteOrderMark", i);
     if (!invalid && ((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E ||
