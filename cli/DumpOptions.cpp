@@ -320,8 +320,8 @@ void Apply(std::string_view option, std::string_view value, DumpOptions& options
 void Settle(const Given& given, DumpOptions& options) {
   if (options.namesFrom && !options.files.empty()) {
     throw UsageError("extra operand '" + EscapedName(options.files.front().native()) +
-                     "': the names come from " + (options.namesEndInNul ? "--files0-from" : "--files-from") +
-                     " alone");
+                     "': the names come from " +
+                     (options.namesEndInNul ? "--files0-from" : "--files-from") + " alone");
   }
   if (given.check && given.summary) throw UsageError("--check and --summary go one at a time");
   if (options.all && !given.check) throw UsageError("--all goes with --check");

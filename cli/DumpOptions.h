@@ -47,8 +47,8 @@ struct DumpOptions {
   bool recursive = false;                 // folders are read as grep -r reads them
   std::vector<std::string> excluded;      // globs of files' names left out
   std::vector<std::string> excludedDirs;  // globs of folders' names not gone into
-  bool binaryAsText = false;  // --check, --summary and --guess read binary files too
-  bool verbose = false;       // says which files were passed by as binary
+  bool binaryAsText = false;              // --check, --summary and --guess read binary files too
+  bool verbose = false;                   // says which files were passed by as binary
 };
 
 // A command line that cannot be read; the message says what is wrong with it.

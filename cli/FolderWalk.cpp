@@ -40,16 +40,20 @@ void WalkFolder(const std::filesystem::path& folder, const std::vector<std::stri
   std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
     return a.path().filename().native() < b.path().filename().native();
   });
+  // The kinds of the entries come with their names, most of the time: no entry is asked about on
+  // its own, which costs as much as reading a small file.
   for (const std::filesystem::directory_entry& entry : entries) {
-    const std::filesystem::file_status status = entry.symlink_status(error);
     const std::string name = entry.path().filename().native();
+    const bool link = entry.is_symlink(error);
+    const bool folder = !error && !link && entry.is_directory(error);
+    const bool file = !error && !link && !folder && entry.is_regular_file(error);
     if (error) {
       found(entry.path(), error.message());
-    } else if (std::filesystem::is_directory(status)) {
+    } else if (folder) {
       if (!ExcludedName(name, excludedDirs, false)) {
         WalkFolder(entry.path(), excluded, excludedDirs, found);
       }
-    } else if (std::filesystem::is_regular_file(status) && !ExcludedName(name, excluded, false)) {
+    } else if (file && !ExcludedName(name, excluded, false)) {
       found(entry.path(), "");
     }
   }

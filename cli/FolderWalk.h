@@ -14,7 +14,8 @@ namespace quillet {
 bool ExcludedName(std::string_view name, const std::vector<std::string>& globs, bool named);
 
 // What a walk through a folder finds: a file, or a folder it cannot read and why.
-using WalkFound = std::function<void(const std::filesystem::path& path, const std::string& failure)>;
+using WalkFound =
+    std::function<void(const std::filesystem::path& path, const std::string& failure)>;
 
 // Goes through `folder` and the folders in it, in the order of their names' bytes, as grep -r
 // does: each regular file whose name no glob of `excluded` matches is found; folders whose names

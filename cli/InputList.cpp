@@ -66,8 +66,8 @@ void AddInput(Input input, const DumpOptions& options, std::vector<Input>& input
                  inputs.push_back(FileInput(path));
                  inputs.back().failure = failure;
                });
-  } else if (!folder && (input.standardInput ||
-                         !ExcludedName(input.path.native(), options.excluded, true))) {
+  } else if (!folder &&
+             (input.standardInput || !ExcludedName(input.path.native(), options.excluded, true))) {
     inputs.push_back(std::move(input));
   }
 }
@@ -94,6 +94,20 @@ std::vector<Input> InputsOf(const DumpOptions& options) {
     AddInput(std::move(input), options, inputs);
   }
   return inputs;
+}
+
+std::string InputFailure(const Input& input, const std::string& reason) {
+  std::error_code ignored;
+  if (input.meantAsKinds && !std::filesystem::exists(input.path, ignored)) {
+    return "quillet-dump: no such file '" + input.name.shown +
+           "' (did you mean --check=" + input.name.shown + "?)\n";
+  }
+  return "quillet-dump: " + input.name.shown + ": " + reason + "\n";
+}
+
+std::string PassedByNote(const Input& input) {
+  return "quillet-dump: " + input.name.shown +
+         ": binary file passed by (--binary-files=text reads it)\n";
 }
 
 }  // namespace quillet

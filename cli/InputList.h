@@ -24,4 +24,11 @@ struct Input {
 // of their names. Raises IOException when a list of names cannot be read.
 std::vector<Input> InputsOf(const DumpOptions& options);
 
+// "quillet-dump: NAME: reason\n", or for kinds taken for a file that is not there, what was
+// meant.
+std::string InputFailure(const Input& input, const std::string& reason);
+
+// What -v says of a binary file that was passed by.
+std::string PassedByNote(const Input& input);
+
 }  // namespace quillet

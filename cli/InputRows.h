@@ -37,8 +37,9 @@ class InputRows {
       reader_.SkipTo(position, ContentRows::kLookBack);
     }
   }
-  // The input's first bytes, up to `count`; asked before the first rows.
-  std::string_view FirstBytes(std::size_t count) { return reader_.FirstBytes(count); }
+  // Whether the input is binary as grep judges it (see BinaryContent.h); asked before the first
+  // rows.
+  bool Binary();
   // The rows of the next slice, or none after the last; they are gone at the next call.
   std::optional<ContentRows> Next();
   // Whether the input had given all it had for now when the last rows were read.

@@ -69,8 +69,7 @@ CheckedInput FirstOfEachKind(InputRows& input, const DumpOptions& options) {
   // Invalid characters may be text in another set: the likely one is told.
   if (counts.invalid.characters > 0 && (options.check & kInvalid)) {
     sample.End();
-    checked.likely =
-        LooksLike(GuessCharsets(sample.Bytes(), sample.Whole()), input.CharsetName());
+    checked.likely = LooksLike(GuessCharsets(sample.Bytes(), sample.Whole()), input.CharsetName());
   }
   return checked;
 }

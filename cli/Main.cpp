@@ -9,16 +9,13 @@
 
 #include "cli/CharsetGuess.h"
 #include "cli/CharsetListing.h"
-#include "cli/CheckReports.h"
+#include "cli/CheckRun.h"
 #include "cli/DumpOptions.h"
 #include "cli/DumpRows.h"
 #include "cli/FileSummary.h"
 #include "cli/InputList.h"
 #include "cli/InputRows.h"
-#include "cli/KindCheck.h"
-#include "cli/SarifLog.h"
 #include "cli/StandardOutput.h"
-#include "content/guess/BinaryContent.h"
 #include "platform/Exceptions.h"
 #include "platform/text/EscapedName.h"
 
@@ -28,17 +25,6 @@ namespace {
 // Large enough that the cost of a write call disappears behind the rows, small enough to stay in
 // the processor's cache next to what the rows are made from.
 constexpr std::size_t kOutputBlock = std::size_t{1} << 18;
-
-// "quillet-dump: NAME: reason", or for kinds taken for a file that is not there, what was meant.
-void ReportInputFailure(const Input& input, const IOException& error) {
-  std::error_code ignored;
-  if (input.meantAsKinds && !std::filesystem::exists(input.path, ignored)) {
-    std::cerr << "quillet-dump: no such file '" << input.name.shown
-              << "' (did you mean --check=" << input.name.shown << "?)\n";
-    return;
-  }
-  std::cerr << "quillet-dump: " << input.name.shown << ": " << error.Reason() << '\n';
-}
 
 // What a task does with one input; raises IOException when the input cannot be read.
 using InputTask = std::function<void(ByteSource& source, const Input& input)>;
@@ -50,7 +36,7 @@ bool ForEachInput(const std::vector<Input>& inputs, OutputBuffer& out, const Inp
   bool allRead = true;
   for (const Input& input : inputs) {
     if (!input.failure.empty()) {
-      std::cerr << "quillet-dump: " << input.name.shown << ": " << input.failure << '\n';
+      std::cerr << InputFailure(input, input.failure);
       allRead = false;
       continue;
     }
@@ -62,7 +48,7 @@ bool ForEachInput(const std::vector<Input>& inputs, OutputBuffer& out, const Inp
       out.Flush();
     } catch (const IOException& error) {
       out.Flush();
-      ReportInputFailure(input, error);
+      std::cerr << InputFailure(input, error.Reason());
       allRead = false;
     }
   }
@@ -72,11 +58,8 @@ bool ForEachInput(const std::vector<Input>& inputs, OutputBuffer& out, const Inp
 // Whether `rows` are of a binary file, which --check, --summary and --guess pass by unless told
 // to read it as text; said with -v.
 bool PassedByAsBinary(InputRows& rows, const Input& input, const DumpOptions& options) {
-  if (options.binaryAsText || !IsBinaryContent(rows.FirstBytes(kBinaryJudgedBytes))) return false;
-  if (options.verbose) {
-    std::cerr << "quillet-dump: " << input.name.shown
-              << ": binary file passed by (--binary-files=text reads it)\n";
-  }
+  if (options.binaryAsText || !rows.Binary()) return false;
+  if (options.verbose) std::cerr << PassedByNote(input);
   return true;
 }
 
@@ -101,37 +84,6 @@ int DumpAll(const DumpOptions& options, const std::vector<Input>& inputs, Output
     DumpRows(source, options, labelled ? std::optional(input.name) : std::nullopt, out);
   });
   return allRead ? 0 : 1;
-}
-
-// 1 when an input holds characters of the kinds checked, 2 when one cannot be read. A SARIF log
-// holds every input's findings, so it goes out once all are read.
-int CheckAll(const DumpOptions& options, const std::vector<Input>& inputs, OutputBuffer& out) {
-  bool found = false;
-  SarifLog sarif;
-  // One buffer for every input: a check of many small files maps no memory for each.
-  const std::shared_ptr<ByteBuffer> buffer = InputRows::SliceBuffer();
-  const bool allRead = ForEachInput(inputs, out, [&](ByteSource& source, const Input& input) {
-    InputRows rows(source, options, buffer);
-    if (PassedByAsBinary(rows, input, options)) return;
-    const CheckedInput checked = CheckInput(rows, options);
-    if (checked.findings.empty()) return;
-    found = true;
-    if (options.format == DumpFormat::kSarif) {
-      sarif.Add(input.standardInput ? "" : input.path.native(), input.name.shown, checked,
-                options.all);
-    } else {
-      out.Append(CheckLines(input.name.shown, checked, options.format, options.all));
-    }
-    // Lines that only findings may take have their notes told aside.
-    if (options.format == DumpFormat::kSarif || options.format == DumpFormat::kJson) {
-      std::cerr << UnlistedNotes(input.name.shown, checked);
-    }
-  });
-  if (options.format == DumpFormat::kSarif) {
-    out.Append(sarif.Text());
-    out.Flush();
-  }
-  return !allRead ? 2 : found ? 1 : 0;
 }
 
 int SumUpAll(const DumpOptions& options, const std::vector<Input>& inputs, OutputBuffer& out) {
@@ -172,8 +124,8 @@ int Run(const std::vector<std::string_view>& arguments) {
   try {
     options = ParseDumpOptions(arguments);
     // Text typed at a terminal is not what anyone means to inspect without saying so.
-    const bool readsStandardInput = options.namesFrom ? *options.namesFrom == "-"
-                                                      : options.files.empty() && !options.recursive;
+    const bool readsStandardInput =
+        options.namesFrom ? *options.namesFrom == "-" : options.files.empty() && !options.recursive;
     if (readsStandardInput && !options.help && !options.version && !options.listCharsets &&
         ::isatty(STDIN_FILENO)) {
       throw UsageError("no file named, and standard input is a terminal");
@@ -195,8 +147,8 @@ int Run(const std::vector<std::string_view>& arguments) {
     inputs = InputsOf(options);
   } catch (const IOException& error) {
     // Only a list of names is read before the inputs.
-    const std::string list = *options.namesFrom == "-" ? "standard input"
-                                                        : EscapedName(options.namesFrom->native());
+    const std::string list =
+        *options.namesFrom == "-" ? "standard input" : EscapedName(options.namesFrom->native());
     std::cerr << "quillet-dump: " << list << ": " << error.Reason() << '\n';
     return 2;
   }
