@@ -82,9 +82,12 @@ std::vector<Input> InputsOf(const DumpOptions& options) {
     }
     return inputs;
   }
-  // grep -r without a name reads the working folder.
+  // grep -r without a name reads the working folder, its files named from there.
   if (options.files.empty()) {
     AddInput(options.recursive ? FileInput(".") : StandardInput(), options, inputs);
+    for (Input& input : inputs) {
+      if (input.path.native().starts_with("./")) input = FileInput(input.path.native().substr(2));
+    }
     return inputs;
   }
   for (const std::filesystem::path& file : options.files) {

@@ -100,6 +100,12 @@ TEST_F(DumpTree, RecursiveChecksEachTextFileOnceInTheOrderOfItsNames) {
             "tree/sub/wide.txt:1:3: 1 invalid, first at byte 6 (a high surrogate without a low "
             "surrogate)\n"
             "tree/sub/link.txt:1:2: 1 invalid, first at byte 1 (a byte never used in UTF-8)\n");
+  // Without a name, the working folder, its files named as from there.
+  const auto here = Shell("cd tree/sub && \"$DUMP\" --check -r");
+  EXPECT_EQ(here.out,
+            "deep/bad.txt:1:2: 1 invalid, first at byte 1 (a byte never used in UTF-8)\n"
+            "wide.txt:1:3: 1 invalid, first at byte 6 (a high surrogate without a low "
+            "surrogate)\n");
   // Without -r, and with a loop named, what cannot be read is told and the rest still checked.
   const auto named = Run("--check tree tree/loop tree/vendor/bad.c");
   EXPECT_EQ(named.status, 2);
