@@ -18,9 +18,10 @@
 namespace quillet {
 namespace {
 
-// Enough inputs checked ahead of the one written that no processor waits for a slow one,
-// few enough that what they found takes little memory.
-constexpr std::size_t kInputsAhead = 64;
+// Enough inputs checked ahead of the one written that no processor waits for a slow one, few
+// enough that what they found takes little memory: with --all, up to 1000 findings of each kind
+// in each, some 12 MB at most.
+constexpr std::size_t kInputsAhead = 16;
 
 // What checking one input gives, written out in the order of the inputs.
 struct InputReport {
