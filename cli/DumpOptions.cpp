@@ -88,7 +88,8 @@ const char* const kDumpHelp =
     "                       invalid    ill-formed sequences, shown as U+FFFD\n"
     "                       invisible  format characters (U+200B, U+200F, U+FEFF, U+00AD...),\n"
     "                                  controls but tab, line feed and carriage return, and\n"
-    "                                  spaces but U+0020\n"
+    "                                  spaces but U+0020 and the gaps languages write between\n"
+    "                                  words: U+00A0, U+202F and U+3000\n"
     "                       controls   U+0000 to U+001F and U+007F to U+009F but tab, line feed\n"
     "                                  and carriage return\n"
     "                       bidi       the controls that reorder text as shown: U+202A to\n"
@@ -110,6 +111,19 @@ const char* const kDumpHelp =
     "                     columns count characters), how many there are, its byte and what it is:\n"
     "                       export.csv:9:17: 3 invalid, first at byte 3703 (a truncated sequence)\n"
     "                     Nothing for a clean file. For CI: see the exit status.\n"
+    "  --files0-from=F   read the names of the FILEs from F, each ended by a NUL, as git ls-files\n"
+    "                     -z and find -print0 write them (- for standard input).\n"
+    "  --files-from=F     the same, one name a line.\n"
+    "  -r, --recursive    read each folder named, and the folders in it, as grep -r does: the\n"
+    "                     regular files in the order of their names, symbolic links found\n"
+    "                     there passed by. Without FILE, the working folder.\n"
+    "  --exclude=GLOB     pass by the files whose names match GLOB (as grep's).\n"
+    "  --exclude-dir=GLOB with -r, go into no folder whose name matches GLOB.\n"
+    "  --binary-files=binary|text\n"
+    "                     --check, --summary and --guess pass by a binary file, one with a NUL\n"
+    "                     byte in its first 32 KiB (UTF-16 and UTF-32 text aside), as grep\n"
+    "                     does; --summary gives it the set \"binary\". text: read it as text.\n"
+    "  -v, --verbose      say on standard error which files were passed by as binary.\n"
     "  --all              with --check, a line for every character found, up to 1000 of each\n"
     "                     kind per file, then how many more there are.\n"
     "  --format json|github|sarif\n"
@@ -191,13 +205,11 @@ const char* const kDumpHelp =
     "  1\n"
     "\n"
     "  The names of the invisible characters of a text:\n"
-    "  $ printf 'a\\342\\200\\213b\\302\\240' | quillet-dump --only invisible --names\n"
+    "  $ printf 'a\\342\\200\\213b' | quillet-dump --only invisible --names\n"
     "  Position\tDecimal\tHex\tCharacter\tCodepoint (hex)\tName\n"
     "  1\t226\tE2\t(ZWSP)\t200B\tZERO WIDTH SPACE\n"
     "  2\t128\t80\t\t⦙⦙\t\n"
     "  3\t139\t8B\t\t⦙⦙\t\n"
-    "  5\t194\tC2\t(non-breaking space)\tA0\tNO-BREAK SPACE\n"
-    "  6\t160\tA0\t\t⦙⦙\t\n"
     "\n"
     "  Positions past 1000 of the rows of several files, with jq:\n"
     "  $ quillet-dump --format json --only non-ascii a.txt b.txt | jq 'select(.position > 1000)'\n";
@@ -302,6 +314,19 @@ void Apply(std::string_view option, std::string_view value, DumpOptions& options
   } else if (option == "--check") {
     options.check = KindsNamed(option, value);
     given.check = true;
+  } else if (option == "--files0-from" || option == "--files-from") {
+    if (options.namesFrom) throw UsageError("--files0-from and --files-from go one at a time");
+    options.namesFrom = std::filesystem::path(value);
+    options.namesEndInNul = option == "--files0-from";
+  } else if (option == "--binary-files") {
+    if (value != "binary" && value != "text") {
+      throw UsageError("--binary-files is binary or text, not '" + EscapedName(value) + "'");
+    }
+    options.binaryAsText = value == "text";
+  } else if (option == "--exclude") {
+    options.excluded.emplace_back(value);
+  } else if (option == "--exclude-dir") {
+    options.excludedDirs.emplace_back(value);
   } else {
     throw UsageError("unknown option '" + EscapedName(option) + "'");
   }
@@ -310,6 +335,11 @@ void Apply(std::string_view option, std::string_view value, DumpOptions& options
 // --check and --summary print no rows; --check writes lines of text, or findings in the formats
 // CI tools read.
 void Settle(const Given& given, DumpOptions& options) {
+  if (options.namesFrom && !options.files.empty()) {
+    throw UsageError("extra operand '" + EscapedName(options.files.front().native()) +
+                     "': the names come from " +
+                     (options.namesEndInNul ? "--files0-from" : "--files-from") + " alone");
+  }
   if (given.check && given.summary) throw UsageError("--check and --summary go one at a time");
   if (options.all && !given.check) throw UsageError("--all goes with --check");
   const bool checkFormat =
@@ -356,6 +386,10 @@ DumpOptions ParseDumpOptions(const std::vector<std::string_view>& arguments) {
     } else if (argument == "--lines") {
       options.lines = true;
       given.rowOptions = true;
+    } else if (argument == "-v" || argument == "--verbose") {
+      options.verbose = true;
+    } else if (argument == "-r" || argument == "--recursive") {
+      options.recursive = true;
     } else if (argument == "--all") {
       options.all = true;
     } else if (argument == "--summary") {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,15 @@ struct DumpOptions {
   bool help = false;
   bool listCharsets = false;  // prints the character sets --charset takes
   bool version = false;
+  // Where more names come from: a file of names ended by NULs (`namesEndInNul`) or by line
+  // feeds, "-" for standard input.
+  std::optional<std::filesystem::path> namesFrom;
+  bool namesEndInNul = false;
+  bool recursive = false;                 // folders are read as grep -r reads them
+  std::vector<std::string> excluded;      // globs of files' names left out
+  std::vector<std::string> excludedDirs;  // globs of folders' names not gone into
+  bool binaryAsText = false;              // --check, --summary and --guess read binary files too
+  bool verbose = false;                   // says which files were passed by as binary
 };
 
 // A command line that cannot be read; the message says what is wrong with it.

@@ -12,11 +12,6 @@
 namespace quillet {
 namespace {
 
-std::string CharsetName(const TextEncoding& encoding, bool lowByteFirst) {
-  if (encoding.GetKind() != TextEncoding::Kind::UTF16) return encoding.InternetName();
-  return lowByteFirst ? "UTF-16LE" : "UTF-16BE";
-}
-
 bool StartsWithMark(const ContentRows& rows) {
   if (rows.FirstRow() != 0 || rows.Count() == 0) return false;
   const CharacterSpan first = rows.CharacterStartingAt(0);
@@ -82,10 +77,9 @@ std::vector<Field> FieldsOf(const OutputName& file, const FileSummary& summary) 
 
 }  // namespace
 
-FileSummary Summarize(ByteSource& source, const DumpOptions& options) {
-  InputRows input(source, options);
+FileSummary Summarize(InputRows& input) {
   FileSummary summary;
-  summary.charset = CharsetName(input.Encoding(), input.LowByteFirst());
+  summary.charset = input.CharsetName();
   LineCounter lines(input.Encoding(), input.LowByteFirst());
   GuessSample sample;
   while (std::optional<ContentRows> rows = input.Next()) {
@@ -101,6 +95,15 @@ FileSummary Summarize(ByteSource& source, const DumpOptions& options) {
   summary.lineEnds = lines.LineEnds();
   sample.End();
   summary.likely = GuessCharsets(sample.Bytes(), sample.Whole());
+  return summary;
+}
+
+FileSummary SummarizeBinary(InputRows& input) {
+  FileSummary summary;
+  summary.charset = "binary";
+  while (std::optional<ContentRows> rows = input.Next()) {
+    summary.bytes += rows->Count() - rows->FirstRow();
+  }
   return summary;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/DumpOptions.h"
+#include "cli/InputRows.h"
 #include "content/guess/LikelyCharsets.h"
 #include "content/search/FirstLines.h"
 #include "content/search/KindCounts.h"
@@ -23,8 +24,10 @@ struct FileSummary {
   std::vector<LikelyCharset> likely;  // best first; none when there is no guess
 };
 
-// Reads `source` to its end, counting its bytes, characters of each kind and line ends.
-FileSummary Summarize(ByteSource& source, const DumpOptions& options);
+// Reads `input` to its end, counting its bytes, characters of each kind and line ends.
+FileSummary Summarize(InputRows& input);
+// A binary file's summary: its bytes, read to its end, and "binary" as its set, as file(1) says.
+FileSummary SummarizeBinary(InputRows& input);
 
 // The column names of the TSV summary; nothing for JSON Lines.
 std::string SummaryHeading(DumpFormat format);

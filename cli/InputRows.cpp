@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/guess/BinaryContent.h"
 #include "content/rows/EncodingChoice.h"
 
 namespace quillet {
@@ -27,6 +28,13 @@ InputRows::InputRows(ByteSource& source, const DumpOptions& options,
     : reader_(source, std::move(buffer)),
       encoding_(options.encoding ? *options.encoding : SuggestedEncoding(reader_.Start())),
       lowByteFirst_(options.lowByteFirst.value_or(reader_.Start().Bytes() == "\xFF\xFE")) {}
+
+bool InputRows::Binary() { return IsBinaryContent(reader_.FirstBytes(kBinaryJudgedBytes)); }
+
+std::string InputRows::CharsetName() const {
+  if (encoding_.GetKind() != TextEncoding::Kind::UTF16) return encoding_.InternetName();
+  return lowByteFirst_ ? "UTF-16LE" : "UTF-16BE";
+}
 
 std::optional<ContentRows> InputRows::Next() {
   std::optional<FileSlice> slice = reader_.Next();

@@ -26,6 +26,8 @@ class InputRows {
 
   const TextEncoding& Encoding() const { return encoding_; }
   bool LowByteFirst() const { return lowByteFirst_; }
+  // The set's standard name, UTF-16 with its byte order: UTF-16LE, UTF-16BE.
+  std::string CharsetName() const;
 
   // Moves on so that the next rows begin at row `position`, without reading the bytes before
   // their look-back where the input can be moved through. Sets read through their converter are
@@ -35,6 +37,9 @@ class InputRows {
       reader_.SkipTo(position, ContentRows::kLookBack);
     }
   }
+  // Whether the input is binary as grep judges it (see BinaryContent.h); asked before the first
+  // rows.
+  bool Binary();
   // The rows of the next slice, or none after the last; they are gone at the next call.
   std::optional<ContentRows> Next();
   // Whether the input had given all it had for now when the last rows were read.

@@ -69,10 +69,14 @@ CheckedInput FirstOfEachKind(InputRows& input, const DumpOptions& options) {
   // Invalid characters may be text in another set: the likely one is told.
   if (counts.invalid.characters > 0 && (options.check & kInvalid)) {
     sample.End();
-    checked.likely =
-        LooksLike(GuessCharsets(sample.Bytes(), sample.Whole()), input.Encoding().InternetName());
+    checked.likely = LooksLike(GuessCharsets(sample.Bytes(), sample.Whole()), input.CharsetName());
   }
   return checked;
+}
+
+// A mojibake run is told by the characters around its first, which KindsOf does not see.
+CharacterKinds MojibakeKind(const DumpOptions& options, const ContentRows& rows, RowIndex row) {
+  return (options.check & kMojibake) && MojibakeAtRow(rows, row).Found() ? kMojibake : 0;
 }
 
 // Every character of the kinds, the first kAllFindings of each listed.
@@ -87,7 +91,8 @@ CheckedInput EveryOne(InputRows& input, const DumpOptions& options) {
       for (RowIndex row = run.first; row < std::min(run.first + run.count, rows->Count()); ++row) {
         if (rows->Tag(row)) continue;
         const CharacterSpan character = rows->CharacterStartingAt(row);
-        const CharacterKinds kinds = KindsOf(character.codePoint, character.invalid, row == 0);
+        const CharacterKinds kinds = KindsOf(character.codePoint, character.invalid, row == 0) |
+                                     MojibakeKind(options, *rows, row);
         for (std::size_t i = 0; i < kKindTable.size(); ++i) {
           if (!Checked(options, kKindTable[i]) || !(kinds & kKindTable[i].kind)) continue;
           if (++characters[i] <= kAllFindings) {
@@ -108,9 +113,7 @@ CheckedInput EveryOne(InputRows& input, const DumpOptions& options) {
 
 }  // namespace
 
-CheckedInput CheckInput(ByteSource& source, const DumpOptions& options,
-                        std::shared_ptr<ByteBuffer> buffer) {
-  InputRows input(source, options, std::move(buffer));
+CheckedInput CheckInput(InputRows& input, const DumpOptions& options) {
   return options.all ? EveryOne(input, options) : FirstOfEachKind(input, options);
 }
 

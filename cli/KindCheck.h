@@ -1,15 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/DumpOptions.h"
+#include "cli/InputRows.h"
 #include "content/search/KindTable.h"
 #include "content/search/LinePositions.h"
-#include "platform/files/ByteSource.h"
-#include "platform/text/ByteBuffer.h"
 
 namespace quillet {
 
@@ -43,9 +41,7 @@ struct CheckedInput {
 // enough that a corrupted file does not drown a CI log.
 inline constexpr std::uint64_t kAllFindings = 1000;
 
-// Reads `source` to its end into `buffer` (see InputRows::SliceBuffer), finding the characters
-// of the kinds options.check names.
-CheckedInput CheckInput(ByteSource& source, const DumpOptions& options,
-                        std::shared_ptr<ByteBuffer> buffer);
+// Reads `input` to its end, finding the characters of the kinds options.check names.
+CheckedInput CheckInput(InputRows& input, const DumpOptions& options);
 
 }  // namespace quillet

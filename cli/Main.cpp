@@ -9,13 +9,12 @@
 
 #include "cli/CharsetGuess.h"
 #include "cli/CharsetListing.h"
-#include "cli/CheckReports.h"
+#include "cli/CheckRun.h"
 #include "cli/DumpOptions.h"
 #include "cli/DumpRows.h"
 #include "cli/FileSummary.h"
+#include "cli/InputList.h"
 #include "cli/InputRows.h"
-#include "cli/KindCheck.h"
-#include "cli/SarifLog.h"
 #include "cli/StandardOutput.h"
 #include "platform/Exceptions.h"
 #include "platform/text/EscapedName.h"
@@ -27,38 +26,6 @@ namespace {
 // the processor's cache next to what the rows are made from.
 constexpr std::size_t kOutputBlock = std::size_t{1} << 18;
 
-// One input named on the command line, or standard input for "-" or no name at all.
-struct Input {
-  std::filesystem::path path;
-  bool standardInput;
-  OutputName name;
-  bool meantAsKinds = false;  // kinds that --check, followed by a space, took for a file
-};
-
-std::vector<Input> InputsOf(const DumpOptions& options) {
-  if (options.files.empty()) return {{"", true, PlainName("standard input")}};
-  std::vector<Input> inputs;
-  for (const std::filesystem::path& file : options.files) {
-    const bool standardInput = file == "-";
-    inputs.push_back({file, standardInput,
-                      standardInput ? PlainName("standard input") : OutputNameOf(file.native())});
-    inputs.back().meantAsKinds =
-        options.task == DumpTask::kCheck && !standardInput && NamesKinds(file.native());
-  }
-  return inputs;
-}
-
-// "quillet-dump: NAME: reason", or for kinds taken for a file that is not there, what was meant.
-void ReportInputFailure(const Input& input, const IOException& error) {
-  std::error_code ignored;
-  if (input.meantAsKinds && !std::filesystem::exists(input.path, ignored)) {
-    std::cerr << "quillet-dump: no such file '" << input.name.shown
-              << "' (did you mean --check=" << input.name.shown << "?)\n";
-    return;
-  }
-  std::cerr << "quillet-dump: " << input.name.shown << ": " << error.Reason() << '\n';
-}
-
 // What a task does with one input; raises IOException when the input cannot be read.
 using InputTask = std::function<void(ByteSource& source, const Input& input)>;
 
@@ -68,6 +35,11 @@ using InputTask = std::function<void(ByteSource& source, const Input& input)>;
 bool ForEachInput(const std::vector<Input>& inputs, OutputBuffer& out, const InputTask& task) {
   bool allRead = true;
   for (const Input& input : inputs) {
+    if (!input.failure.empty()) {
+      std::cerr << InputFailure(input, input.failure);
+      allRead = false;
+      continue;
+    }
     try {
       ByteSource source =
           input.standardInput ? ByteSource::StandardInput() : ByteSource::Open(input.path);
@@ -76,11 +48,19 @@ bool ForEachInput(const std::vector<Input>& inputs, OutputBuffer& out, const Inp
       out.Flush();
     } catch (const IOException& error) {
       out.Flush();
-      ReportInputFailure(input, error);
+      std::cerr << InputFailure(input, error.Reason());
       allRead = false;
     }
   }
   return allRead;
+}
+
+// Whether `rows` are of a binary file, which --check, --summary and --guess pass by unless told
+// to read it as text; said with -v.
+bool PassedByAsBinary(InputRows& rows, const Input& input, const DumpOptions& options) {
+  if (options.binaryAsText || !rows.Binary()) return false;
+  if (options.verbose) std::cerr << PassedByNote(input);
+  return true;
 }
 
 // Writes `heading` once, before what the first input that opens gives: not when none opens.
@@ -106,39 +86,12 @@ int DumpAll(const DumpOptions& options, const std::vector<Input>& inputs, Output
   return allRead ? 0 : 1;
 }
 
-// 1 when an input holds characters of the kinds checked, 2 when one cannot be read. A SARIF log
-// holds every input's findings, so it goes out once all are read.
-int CheckAll(const DumpOptions& options, const std::vector<Input>& inputs, OutputBuffer& out) {
-  bool found = false;
-  SarifLog sarif;
-  // One buffer for every input: a check of many small files maps no memory for each.
-  const std::shared_ptr<ByteBuffer> buffer = InputRows::SliceBuffer();
-  const bool allRead = ForEachInput(inputs, out, [&](ByteSource& source, const Input& input) {
-    const CheckedInput checked = CheckInput(source, options, buffer);
-    if (checked.findings.empty()) return;
-    found = true;
-    if (options.format == DumpFormat::kSarif) {
-      sarif.Add(input.standardInput ? "" : input.path.native(), input.name.shown, checked,
-                options.all);
-    } else {
-      out.Append(CheckLines(input.name.shown, checked, options.format, options.all));
-    }
-    // Lines that only findings may take have their notes told aside.
-    if (options.format == DumpFormat::kSarif || options.format == DumpFormat::kJson) {
-      std::cerr << UnlistedNotes(input.name.shown, checked);
-    }
-  });
-  if (options.format == DumpFormat::kSarif) {
-    out.Append(sarif.Text());
-    out.Flush();
-  }
-  return !allRead ? 2 : found ? 1 : 0;
-}
-
 int SumUpAll(const DumpOptions& options, const std::vector<Input>& inputs, OutputBuffer& out) {
   Heading heading(SummaryHeading(options.format));
   const bool allRead = ForEachInput(inputs, out, [&](ByteSource& source, const Input& input) {
-    const FileSummary summary = Summarize(source, options);
+    InputRows rows(source, options);
+    const FileSummary summary =
+        PassedByAsBinary(rows, input, options) ? SummarizeBinary(rows) : Summarize(rows);
     heading.WriteOnce(out);
     out.Append(SummaryLine(input.name, summary, options.format));
   });
@@ -152,6 +105,7 @@ int GuessAll(const std::vector<Input>& inputs, const DumpOptions& options, Outpu
   const bool labelled = inputs.size() > 1;
   const bool allRead = ForEachInput(inputs, out, [&](ByteSource& source, const Input& input) {
     InputRows rows(source, options);
+    if (PassedByAsBinary(rows, input, options)) return;
     GuessSample sample;
     // The guess reads no further than its sample takes.
     bool ended = false;
@@ -175,7 +129,9 @@ int Run(const std::vector<std::string_view>& arguments) {
   try {
     options = ParseDumpOptions(arguments);
     // Text typed at a terminal is not what anyone means to inspect without saying so.
-    if (options.files.empty() && !options.help && !options.version && !options.listCharsets &&
+    const bool readsStandardInput =
+        options.namesFrom ? *options.namesFrom == "-" : options.files.empty() && !options.recursive;
+    if (readsStandardInput && !options.help && !options.version && !options.listCharsets &&
         ::isatty(STDIN_FILENO)) {
       throw UsageError("no file named, and standard input is a terminal");
     }
@@ -191,7 +147,16 @@ int Run(const std::vector<std::string_view>& arguments) {
     WriteToStandardOutput(CharsetListing());
     return 0;
   }
-  const std::vector<Input> inputs = InputsOf(options);
+  std::vector<Input> inputs;
+  try {
+    inputs = InputsOf(options);
+  } catch (const IOException& error) {
+    // Only a list of names is read before the inputs.
+    const std::string list =
+        *options.namesFrom == "-" ? "standard input" : EscapedName(options.namesFrom->native());
+    std::cerr << "quillet-dump: " << list << ": " << error.Reason() << '\n';
+    return 2;
+  }
   OutputBuffer out(kOutputBlock, &WriteToStandardOutput);
   switch (options.task) {
     case DumpTask::kCheck:

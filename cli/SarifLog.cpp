@@ -14,14 +14,17 @@ const char* RuleText(CharacterKind kind) {
     case kInvalid:
       return "A sequence of bytes that is ill-formed in the character set read.";
     case kInvisible:
-      return "A character that draws nothing: a format character, a space other than U+0020, "
-             "or a control other than tab and the line ends.";
+      return "A character that draws nothing: a format character, a space other than U+0020 "
+             "and the gaps languages write between words (U+00A0, U+202F, U+3000), or a control "
+             "other than tab and the line ends.";
     case kControl:
       return "A control character other than tab, line feed and carriage return.";
     case kNonAscii:
       return "A character outside U+0000 to U+007F.";
     case kBidi:
       return "A bidirectional control, which can make text read otherwise than it is stored.";
+    case kMojibake:
+      return "Text that was UTF-8 read in another character set and written again as UTF-8.";
     default:
       return "";
   }

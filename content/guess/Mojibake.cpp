@@ -103,7 +103,8 @@ bool IsPlausible(char32_t c) {
 }
 
 // Signs that follow a word in clean text ("Straße“", "IRMÃ”", "В»"): after one, a run of two
-// characters needs more than itself to be told.
+// characters needs more than itself to be told. The low quotation marks open a quotation and
+// follow no word ("ROMÂNIÄ‚" is "ROMÂNIĂ").
 bool FollowsWords(char32_t c) {
   switch (c) {
     case 0x00A0:
@@ -122,10 +123,8 @@ bool FollowsWords(char32_t c) {
     case 0x2014:
     case 0x2018:
     case 0x2019:
-    case 0x201A:
     case 0x201C:
     case 0x201D:
-    case 0x201E:
     case 0x2020:
     case 0x2021:
     case 0x2022:
@@ -229,13 +228,31 @@ bool ReadsAsWord(const MojibakeSet& set, const std::uint8_t* begin, const std::u
          (IsLetter(after) && ScriptOf(*after) == script && !IsRun(UndoOnce(set, q, end)));
 }
 
-// Box drawing beside a run of CP437 or CP850 that is not itself part of a run: a drawing.
+// Whether the characters from `p` to `q` are all box drawing.
+bool AllBoxDrawing(const std::uint8_t* p, const std::uint8_t* q, const std::uint8_t* end) {
+  while (p < q) {
+    if (!IsBoxDrawing(NextCharacter(p, end))) return false;
+  }
+  return true;
+}
+
+// Box drawing beside a run of CP437 or CP850 that is not itself part of a run, or a run of box
+// drawing that no letter nor other run touches ("┌─ Options ─┐", "═╗"): a drawing. A letter
+// beside one reads as a word's ("─░stanbul" is "İstanbul"), and Cyrillic read in CP437 is box
+// drawing run after run ("╨┐╤Ç╨╕").
 bool BoxDrawingAround(const MojibakeSet& set, const std::uint8_t* begin, const std::uint8_t* p,
                       const Undone& undone, const std::uint8_t* end) {
   if (set.Name() != "CP437" && set.Name() != "CP850") return false;
   const std::uint8_t* q = undone.end;
-  return (IsBoxDrawing(CharacterBefore(begin, p)) && !RunEndsAt(set, begin, p, end)) ||
-         (IsBoxDrawing(NextCharacter(q, end)) && !IsRun(UndoOnce(set, undone.end, end)));
+  const std::optional<char32_t> after = NextCharacter(q, end);
+  const std::optional<char32_t> before = CharacterBefore(begin, p);
+  const bool runBefore = RunEndsAt(set, begin, p, end);
+  const bool runAfter = IsRun(UndoOnce(set, undone.end, end));
+  if (AllBoxDrawing(p, undone.end, end) && !IsLetter(before) && !IsLetter(after) && !runBefore &&
+      !runAfter) {
+    return true;
+  }
+  return (IsBoxDrawing(before) && !runBefore) || (IsBoxDrawing(after) && !runAfter);
 }
 
 // The run from `p`, whether or not a run before it takes `p` in.

@@ -45,6 +45,16 @@ SliceReader::SliceReader(ByteSource& source, std::shared_ptr<ByteBuffer> buffer)
                            nullptr);
 }
 
+std::string_view SliceReader::FirstBytes(std::size_t count) {
+  count = std::min(count, buffer_->Size());
+  while (held_ < count && !ended_ && !handedOut_ && base_ == 0) {
+    const std::size_t got = ReadSome(count - held_);
+    ended_ = got == 0;
+    held_ += got;
+  }
+  return {reinterpret_cast<const char*>(buffer_->Data()), std::min(held_, count)};
+}
+
 void SliceReader::SkipTo(std::int64_t position, std::int64_t lookBack) {
   lookBack_ = std::min(lookBack, position);
   position -= lookBack_;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "content/rows/ContentRows.h"
 #include "platform/files/ByteSource.h"
@@ -29,6 +30,9 @@ class SliceReader {
 
   // The first two bytes of the source, or fewer when it has fewer.
   const Text& Start() const { return start_; }
+  // Up to `count` bytes from the source's start (no more than a slice), fewer only where it ends
+  // first; asked before any slice. They are read once: the first slice holds them.
+  std::string_view FirstBytes(std::size_t count);
   // Moves on so that the next slice begins `lookBack` bytes before byte `position`, without
   // reading the bytes before them from a regular file. Look-back bytes that cannot be read (a bad
   // sector just before `position`) read as zeros, which tell that no character goes on across

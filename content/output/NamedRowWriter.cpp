@@ -52,6 +52,13 @@ void NamedRowWriter::Write(const ContentRows& rows, RowIndex first, RowCount cou
 
 std::string_view NamedRowWriter::RestOf(const ContentRows& rows, RowIndex row) {
   const CharacterSpan character = rows.CharacterStartingAt(row);
+  // The first row of a mojibake run, the file's first too, says what it was, which its character
+  // alone does not tell.
+  if (const Mojibake mojibake = MojibakeAtRow(rows, row); mojibake.Found()) {
+    rest_.clear();
+    WriteRest(rows, row, NameOf(rows, row, character) + " · " + ExplainMojibake(mojibake), rest_);
+    return rest_;
+  }
   // The first row may show a byte-order mark's label, which no other row shows; bytes that make
   // no character show labels of their own; a character of two code points is not its first.
   if (row == 0 || character.codePoint == kNoCodePoint || character.second != 0) {
@@ -65,12 +72,6 @@ std::string_view NamedRowWriter::RestOf(const ContentRows& rows, RowIndex row) {
     const auto [kept, added] = invalidRests_.try_emplace(reason);
     if (added) WriteRest(rows, row, NameOf(rows, row, character), kept->second);
     return kept->second;
-  }
-  // The first row of a mojibake run says what it was, which its character alone does not tell.
-  if (const Mojibake mojibake = MojibakeAtRow(rows, row); mojibake.Found()) {
-    rest_.clear();
-    WriteRest(rows, row, NameOf(rows, row, character) + " · " + ExplainMojibake(mojibake), rest_);
-    return rest_;
   }
   // Whether an opener is paired depends on its line: its rest is written each time.
   if (OpensBidiRun(character.codePoint)) {

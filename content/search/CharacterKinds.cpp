@@ -24,7 +24,7 @@ bool IsStrayControl(char32_t codePoint) {
 // Of a well-formed character, as the character database has it, but for the leading mark.
 CharacterKinds KindsFromDatabase(char32_t codePoint) {
   return static_cast<CharacterKinds>((codePoint > 0x7F ? kNonAscii : 0) |
-                                     (IsInvisibleCharacter(codePoint) ? kInvisible : 0) |
+                                     (IsInvisibleKind(codePoint) ? kInvisible : 0) |
                                      (IsStrayControl(codePoint) ? kControl : 0) |
                                      (codePoint == kByteOrderMarkCharacter ? kByteOrderMark : 0) |
                                      (IsBidiControl(codePoint) ? kBidi : 0));
@@ -61,6 +61,14 @@ const KindTables& Tables() {
 }
 
 }  // namespace
+
+bool IsVisibleGap(char32_t codePoint) {
+  return codePoint == 0x00A0 || codePoint == 0x202F || codePoint == 0x3000;
+}
+
+bool IsInvisibleKind(char32_t codePoint) {
+  return IsInvisibleCharacter(codePoint) && !IsVisibleGap(codePoint);
+}
 
 bool IsBidiControl(char32_t codePoint) {
   return (codePoint >= 0x202A && codePoint <= 0x202E) ||

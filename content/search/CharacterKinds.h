@@ -11,7 +11,7 @@ namespace quillet {
 enum CharacterKind : std::uint8_t {
   kNonAscii = 1 << 0,       // any character but U+0000 to U+007F, ill-formed ones included
   kInvalid = 1 << 1,        // an ill-formed sequence, shown as U+FFFD
-  kInvisible = 1 << 2,      // see IsInvisibleCharacter, but for the mark at the file's start
+  kInvisible = 1 << 2,      // see IsInvisibleKind, but for the mark at the file's start
   kControl = 1 << 3,        // see IsControlCharacter, but for tab, line feed and carriage return
   kByteOrderMark = 1 << 4,  // U+FEFF anywhere but at the start of the file, where it is the mark
   kBidi = 1 << 5,           // see IsBidiControl
@@ -21,6 +21,13 @@ enum CharacterKind : std::uint8_t {
 };
 using CharacterKinds = std::uint8_t;
 inline constexpr CharacterKinds kEveryKind = 0x7F;
+
+// The spaces that are the gaps their languages write between words, seen as gaps by every reader:
+// the no-break space, the narrow one of French and the ideographic space of Chinese and Japanese.
+bool IsVisibleGap(char32_t codePoint);
+// Whether a character is of the kind "invisible": one that draws nothing (IsInvisibleCharacter)
+// but for the visible gaps, which a check of text in their languages must not fail on.
+bool IsInvisibleKind(char32_t codePoint);
 
 // The controls that change the order in which text is shown (U+202A to U+202E, U+2066 to
 // U+2069) and the marks that set a direction (U+200E, U+200F, U+061C): what makes source code

@@ -117,6 +117,13 @@ std::uint64_t LineCounter::CharactersIn(const ContentRows& rows, RowIndex from, 
       characters += std::popcount(~rows.TagMask(start, count) & LowBits(count));
     }
   }
+  // Escape sequences and shifts change how the bytes after them read; they are no characters of
+  // the text, which an editor's column counts.
+  if (rows.Encoding().Stateful()) {
+    for (RowIndex row = from; row < to; ++row) {
+      characters -= !rows.Tag(row) && rows.CharacterStartingAt(row).codePoint == kNoCodePoint;
+    }
+  }
   // The mark that starts a file tells its set; the text begins after it.
   if (from == 0 && characters > 0) {
     const CharacterSpan first = rows.CharacterStartingAt(0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <map>
@@ -13,6 +14,7 @@
 
 #include "cli/CharsetNames.h"
 #include "content/guess/Mojibake.h"
+#include "content/search/CharacterKinds.h"
 #include "platform/text/UnicodeCharacters.h"
 #include "tests/cli/DumpOutput.h"
 #include "tests/cli/DumpRunner.h"
@@ -208,6 +210,75 @@ TEST(DumpCheck, AllStopsListingAKindAtItsCapWithANote) {
                 ": 500 more invalid not listed (--all lists the first 1000 of each kind)\n");
 }
 
+// --all finds what the first of each kind finds, mojibake included, in every format: a run is
+// told by the characters around it, not by one alone.
+TEST(DumpCheck, AllFindsEveryKindTheFirstsFindInEveryFormat) {
+  const TempFolder folder;
+  const std::string file = folder
+                               .Write("every.txt",
+                                      "Caf\xC3\x83\xC2\xA9\n"
+                                      "a\xE2\x80\x8B"
+                                      "b\x1B\xE2\x80\xAE\xFF\n")
+                               .string();
+  const std::string kinds = "--check=invalid,invisible,controls,non-ascii,bidi,mojibake";
+  // Kind, line, column and byte of each finding, from JSON Lines.
+  const auto places = [](const std::string& out, bool firstOnly) {
+    std::vector<std::string> seen;
+    for (const std::string& line : Lines(out)) {
+      const JsonObject object(line);
+      const std::string place = object.At("kind").text + " " + object.At("line").text + ":" +
+                                object.At("column").text + " " + object.At("position").text;
+      if (!firstOnly || std::find_if(seen.begin(), seen.end(), [&](const std::string& s) {
+                          return s.starts_with(object.At("kind").text + " ");
+                        }) == seen.end()) {
+        seen.push_back(place);
+      }
+    }
+    std::sort(seen.begin(), seen.end());
+    return seen;
+  };
+  const auto firsts = RunDump({kinds, "--format", "json", file});
+  const auto every = RunDump({kinds, "--all", "--format", "json", file});
+  EXPECT_EQ(every.status, 1);
+  EXPECT_EQ(places(every.out, true), places(firsts.out, false));
+  EXPECT_NE(every.out.find(R"("kind":"mojibake","count":1,"line":1,"column":4,"position":3)"),
+            std::string::npos)
+      << every.out;
+  for (const char* format : {"tsv", "github", "sarif"}) {
+    std::vector<std::string> arguments{"--check=mojibake", "--all", file};
+    if (std::string(format) != "tsv") arguments.insert(arguments.end(), {"--format", format});
+    const auto result = RunDump(arguments);
+    EXPECT_EQ(result.status, 1) << format;
+    EXPECT_NE(result.out.find("mojibake: \xC3\xA9 (U+00E9)"), std::string::npos)
+        << format << ": " << result.out;
+  }
+}
+
+// Places and kinds as an editor and a reader of the text see them: escape sequences take no
+// column, the gaps written between words are not invisible, and a run at the file's first byte
+// says what it was.
+TEST(DumpCheck, PlacesAndKindsAreWhatAnEditorAndAReaderSee) {
+  const auto escaped = RunDumpCommand(
+      "printf 'ab\\033$B%%3\\033(Bc\\200\\n' | \"$DUMP\" --charset ISO-2022-JP --check");
+  EXPECT_EQ(escaped.status, 1) << escaped.err;
+  EXPECT_TRUE(escaped.out.starts_with("standard input:1:5: 1 invalid, first at byte 11"))
+      << escaped.out;
+  const auto gaps = RunDumpCommand(
+      "printf '\\346\\227\\245\\343\\200\\200\\351\\207\\221 "
+      "100\\302\\240km \\302\\253\\342\\200\\257oui\\342\\200\\257\\302\\273\\n' | "
+      "\"$DUMP\" --check=invisible");
+  EXPECT_EQ(gaps.status, 0) << gaps.out;
+  const auto first = RunDumpCommand(
+      "printf '\\303\\203\\302\\251t\\303\\203\\302\\251\\n' | "
+      "\"$DUMP\" --names --only mojibake --format json");
+  const auto rows = JsonRows(Lines(first.out));
+  ASSERT_EQ(rows.size(), 8u) << first.out;
+  for (const std::size_t row : {0, 4}) {
+    EXPECT_NE(rows[row].name->find(" · mojibake: \xC3\xA9 (U+00E9)"), std::string::npos)
+        << *rows[row].name;
+  }
+}
+
 // What --summary says of `bytes`, counted by a plain loop over the rows of the reference decoder
 // and over the code units for the line ends, as the keys of its JSON.
 std::map<std::string, std::string> PlainSummary(const std::string& bytes,
@@ -227,7 +298,7 @@ std::map<std::string, std::string> PlainSummary(const std::string& bytes,
     if (invalid || c > 0x7F) count("nonAscii", "firstNonAscii", i);
     const bool mark = !invalid && c == 0xFEFF && i == 0;
     const bool layout = c == '\t' || c == '\n' || c == '\r';
-    if (!invalid && !mark && IsInvisibleCharacter(c)) count("invisible", "firstInvisible", i);
+    if (!invalid && !mark && IsInvisibleKind(c)) count("invisible", "firstInvisible", i);
     if (!invalid && IsControlCharacter(c) && !layout) count("controls", "firstControl", i);
     if (!invalid && c == 0xFEFF && i > 0) count("byteOrderMarks", "firstByteOrderMark", i);
     if (!invalid && ((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E ||
@@ -310,7 +381,8 @@ TEST(DumpSummary, CountsWhatAPlainLoopCountsInTsvAndJson) {
   for (const auto& c : cases) {
     const std::string file = folder.Write("summed", c.bytes).string();
     auto expected = PlainSummary(c.bytes, c.encoding, c.charset);
-    std::vector<std::string> arguments{file, "--summary"};
+    // The fixtures hold every byte value, NUL too: binary, unless read as text.
+    std::vector<std::string> arguments{file, "--summary", "--binary-files=text"};
     if (c.option) arguments.insert(arguments.end(), {"--charset", c.option});
     arguments.insert(arguments.end(), {"--format", "json"});
     const auto json = RunDump(arguments);
@@ -755,7 +827,8 @@ TEST(DumpDevices, FromMovesStraightToItsPositionInABlockDevice) {
   const auto result =
       RunDump({loop, "--from", std::to_string(kSize - 5), "--names", "--format", "json"});
   const std::uint64_t read = SectorsRead(loop) - before;
-  const auto summary = RunDump({loop, "--check=invalid,non-ascii"});
+  // Zeros but for the last bytes: binary, unless read as text.
+  const auto summary = RunDump({loop, "--check=invalid,non-ascii", "--binary-files=text"});
   testing::RunShell("losetup -d " + loop);
   ASSERT_EQ(result.status, 0) << result.err;
   const auto rows = JsonRows(Lines(result.out));

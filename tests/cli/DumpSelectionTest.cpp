@@ -117,14 +117,15 @@ TEST(DumpOnly, PrintsTheWholeRowsOfTheCharactersOfTheChosenKinds) {
       {{"--only", "non-ascii"},
        {"3", "4", "5", "6", "7", "8", "10", "11", "12", "13", "14", "15", "16"}},
       {{"--only", "invalid"}, {"5"}},
-      {{"--only", "invisible"}, {"6", "7", "8", "9", "10", "11", "12", "13", "19"}},
+      // The no-break space is a gap every reader sees, not invisible.
+      {{"--only", "invisible"}, {"6", "7", "8", "9", "10", "11", "19"}},
       // Tab and line feed are no controls that do not belong.
       {{"--only", "controls"}, {"9", "10", "11", "19"}},
       {{"--only", "invalid,controls"}, {"5", "9", "10", "11", "19"}},
       {{"--only", "invalid", "--only", "controls"}, {"5", "9", "10", "11", "19"}},
       // From inside a character: the rest of its rows.
       {{"--only", "non-ascii", "--from", "4", "--count", "3"}, {"4", "5", "6"}},
-      {{"--only", "invisible", "--from", "7"}, {"7", "8", "9", "10", "11", "12", "13", "19"}},
+      {{"--only", "invisible", "--from", "7"}, {"7", "8", "9", "10", "11", "19"}},
       {{"--only", "controls", "--count", "2"}, {"9", "10"}},
       {{"--only", "invalid", "--count", "0"}, {}},
       {{"--only", "invalid", "--from", "6"}, {}},

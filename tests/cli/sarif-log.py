@@ -50,6 +50,8 @@ def main():
         run = log["runs"][0]
         assert run["columnKind"] == "unicodeCodePoints"
         rules = [rule["id"] for rule in run["tool"]["driver"]["rules"]]
+        # Every rule says what it finds.
+        assert all(rule["shortDescription"]["text"] for rule in run["tool"]["driver"]["rules"])
         seen = []
         for result in run["results"]:
             assert rules[result["ruleIndex"]] == result["ruleId"]
@@ -82,7 +84,39 @@ def main():
         jsonschema.Draft4Validator(json.load(open(SCHEMA))).validate(log)
         location = log["runs"][0]["results"][0]["locations"][0]["physicalLocation"]
         assert location["artifactLocation"] == {"description": {"text": "standard input"}}, location
+        check_many_names(root)
     print("SARIF logs are valid and place every result")
+
+
+def check_many_names(root):
+    """5,000 names through --files0-from, more than one command line takes: one log, which
+    json.tool and the schema accept, with every file's results, and the status of the worst."""
+    tree = os.path.join(root, b"many")
+    os.mkdir(tree)
+    names = []
+    for i in range(5000):
+        name = os.path.join(tree, b"file %d.txt" % i)
+        with open(name, "wb") as file:
+            file.write(b"bad \xff byte\n" if i % 100 == 7 else b"clean\n")
+        names.append(name)
+    listed = b"\0".join(names) + b"\0"
+    run = subprocess.run([DUMP, "--check", "--format", "sarif", "--files0-from=-"], input=listed,
+                         capture_output=True)
+    assert run.returncode == 1, (run.returncode, run.stderr)
+    subprocess.run([sys.executable, "-m", "json.tool"], input=run.stdout, check=True,
+                   capture_output=True)
+    log = json.loads(run.stdout)
+    jsonschema.Draft4Validator(json.load(open(SCHEMA))).validate(log)
+    assert len(log["runs"]) == 1
+    uris = [result["locations"][0]["physicalLocation"]["artifactLocation"]["uri"]
+            for result in log["runs"][0]["results"]]
+    assert uris == ["file://" + urllib.parse.quote(names[i]) for i in range(7, 5000, 100)], uris[:3]
+    # A name that cannot be read is told, the others still go into the one log: status 2.
+    run = subprocess.run([DUMP, "--check", "--format", "sarif", "--files0-from=-"],
+                         input=listed + b"missing\0", capture_output=True)
+    assert run.returncode == 2, run.returncode
+    assert len(json.loads(run.stdout)["runs"][0]["results"]) == 50
+    assert run.stderr == b"quillet-dump: missing: No such file or directory\n", run.stderr
 
 
 main()

@@ -64,7 +64,7 @@ KindCounts CountedOneByOne(const std::string& bytes, const TextEncoding& encodin
     if (row.invalid) count(counts.invalid);
     // The mark that starts the file is of no kind but non-ASCII.
     const bool mark = row.codePoint == 0xFEFF && i == 0;
-    if (!row.invalid && !mark && IsInvisibleCharacter(row.codePoint)) count(counts.invisible);
+    if (!row.invalid && !mark && IsInvisibleKind(row.codePoint)) count(counts.invisible);
     if (!row.invalid && IsControlCharacter(row.codePoint) && !IsLayoutControl(row.codePoint)) {
       count(counts.controls);
     }

@@ -209,7 +209,7 @@ TEST(RowFinder, FindsTheOneCharacterOfAKindInLongValidText) {
       {"\u200B", kInvisible},
       {"\u202E", kInvisible},
       {"\u00AD", kInvisible},
-      {"\u3000", kInvisible},
+      {"\u2003", kInvisible},
       {"\u0600", kInvisible},
       {"\u2064", kInvisible},
       {"\U000E0001", kInvisible},

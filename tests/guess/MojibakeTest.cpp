@@ -106,6 +106,8 @@ TEST(MojibakeTest, CorrectlyWrittenTextIsNeverAccused) {
       "Він каже: «Рік минув, її їжак є». Вітаю, Ґанок, ЄС, Ї. В\u00A0мае, 220В.",
       "Ελληνικά: Ξεσκεπάζω την ψυχοφθόρα βδελυγμία. Ά Έ Ή",
       "┌─┬─┐\n│ ├─┤\n╔═╦═╗\n║ ║ ║\n╚═╩═╝ ├── dir └── file ░▒▓█",
+      // The frames of DOS manuals, a pair of box drawing alone reading as a letter in CP437.
+      "┌─ Options ─┐\n│ ═╗ ─┤ x ─┤ y │\n└─┘ ═╗",
       "25°C, 3×4 m², №5, §2, ½ ¼, © 2024 ™ ®, £10 €5 ¥3, ±1, µs, ¿Qué? ¡Olé!",
       "Ærø Åse Øre, smørrebrød, Ålborg, Ñandú, niño, ÇA, garçon.",
       "Polski: zażółć gęślą jaźń. Čeština: příliš žluťoučký kůň. Türkçe: ığüşöç İĞÜŞÖÇ.",
@@ -114,6 +116,16 @@ TEST(MojibakeTest, CorrectlyWrittenTextIsNeverAccused) {
   for (const std::string& text : clean) {
     const auto runs = RunsIn(text);
     EXPECT_TRUE(runs.empty()) << text << ": " << (runs.empty() ? "" : ExplainMojibake(runs[0]));
+  }
+}
+
+// Romanian Ă and ă written twice, wherever they stand in a word: after a capital, the low
+// quotation mark they read as in Windows-1252 still opens no quotation.
+TEST(MojibakeTest, FindsRomanianBreveWrittenTwice) {
+  const std::string words[] = {"ROMÂNIĂ", "Ă", "ĂLA", "ÎNCĂPERE", "casă ", "mărul", "TARĂ."};
+  for (const std::string& word : words) {
+    const std::string mojibake = testing::MadeMojibake(word, "CP1252", 1);
+    EXPECT_EQ(Meant(RunsIn(mojibake)), NonAscii(word)) << word << ": " << mojibake;
   }
 }
 
