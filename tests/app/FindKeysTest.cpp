@@ -151,7 +151,7 @@ TEST_F(FindKeysTest, CtrlFTypingEnterF3AndEscFindWithTheKeyboardAlone) {
 
   Key(Qt::Key_Escape);
   Key(Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(CopiedPositions(), (std::vector<std::string>{"2200", "2201", "2202"}));
+  EXPECT_EQ(CopiedPositions(), (std::vector<std::string>{"Position", "2200", "2201", "2202", ""}));
 }
 
 TEST_F(FindKeysTest, CtrlLGoesToAPositionAndShiftArrowsExtendTheSelection) {
@@ -169,11 +169,15 @@ TEST_F(FindKeysTest, CtrlLGoesToAPositionAndShiftArrowsExtendTheSelection) {
   EXPECT_EQ(list.SelectedRowIndex(), 2000);
 
   Key(Qt::Key_Escape);
+  // One row is one line, ended as every line is, so that two pasted in turn stay two.
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "2000\t120\t78\tx\t78\n");
   Key(Qt::Key_Down, Qt::ShiftModifier);
   Key(Qt::Key_Down, Qt::ShiftModifier);
   Key(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
-            "2000\t120\t78\tx\t78\n2001\t120\t78\tx\t78\n2002\t120\t78\tx\t78");
+            "Position\tDecimal\tHex\tCharacter\tCodepoint (hex)\n"
+            "2000\t120\t78\tx\t78\n2001\t120\t78\tx\t78\n2002\t120\t78\tx\t78\n");
 }
 
 // Other Character Set's key opens the dialog over the window, which has the keys until a set is

@@ -319,7 +319,7 @@ TEST_F(ContentWindowTest, CopyPutsTheSelectedRowOnTheClipboardWithItsControlsEsc
     window.ContentList().SetSelectedRowIndex(c.row);
     EXPECT_TRUE(window.CanPerformEdit("EditCopy"));
     EXPECT_TRUE(window.PerformEdit("EditCopy"));
-    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.line);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), std::string(c.line) + "\n");
   }
   for (const char* other : {"EditUndo", "EditCut", "EditPaste", "EditClear"}) {
     EXPECT_FALSE(window.CanPerformEdit(other)) << other;
@@ -331,7 +331,7 @@ TEST_F(ContentWindowTest, C1ControlsAreNamedOnTheClipboardToo) {
   window.TextEncodingPopupMenu().SelectRowWithText("IS0 Latin 1");
   window.ContentList().SetSelectedRowIndex(0);
   EXPECT_TRUE(window.PerformEdit("EditCopy"));
-  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "0\t133\t85\t(NEL)\t85");
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "0\t133\t85\t(NEL)\t85\n");
 }
 
 TEST_F(ContentWindowTest, TypingAPositionSelectsItsRow) {
@@ -718,6 +718,55 @@ TEST_F(ContentWindowTest, APositionShowsAllItsDigitsAtEverySize) {
   }
 }
 
+// Where the dark pixels of a stretch of the grab lie, left to right; {right, -1} where there are
+// none.
+std::pair<int, int> InkSpan(const QImage& image, int top, int bottom, int left, int right) {
+  std::pair<int, int> span{right, -1};
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      if (qGray(image.pixel(x, y)) < 128)
+        span = {std::min(span.first, x), std::max(span.second, x)};
+    }
+  }
+  return span;
+}
+
+// The columns are as wide as their widest values and, while there is room, their headings need,
+// the rest left at the end: a row reads across to the same pixel in a window of 1920 pixels as in
+// one of 400, where every heading is still painted whole.
+TEST_F(ContentWindowTest, ARowReadsAsNarrowAtAnyWidthAndEveryHeadingIsWhole) {
+  ContentWindow& window = Loaded("caf\xC3\xA9\t\xE2\x80\x8B!");
+  DesktopListBox& list = window.ContentList();
+  const QFontMetrics metrics(list.Widget()->font());
+  int rowEnd = -1;
+  for (const int width : {1920, 400}) {
+    SCOPED_TRACE(std::to_string(width) + " pixels");
+    window.Resize(width, 300);
+    const QImage image = list.Widget()->grab().toImage();
+    int end = -1;
+    for (RowIndex row = 0; row < list.RowCount(); ++row) {
+      const DesktopListBox::Bounds cell = list.CellBounds(row, 0);
+      end = std::max(end,
+                     InkSpan(image, cell.top, cell.top + cell.height - 1, 0, list.Width()).second);
+    }
+    ASSERT_GT(end, 0);
+    EXPECT_LT(end, 400 - 20);  // in reach of the narrow window, scrollbar and all
+    if (rowEnd >= 0) {
+      EXPECT_EQ(end, rowEnd);
+    }
+    rowEnd = end;
+    const char* headings[] = {"Position", "Decimal", "Hex", "Character", "Codepoint (hex)"};
+    const int headingBottom = list.CellBounds(0, 0).top;
+    for (int column = 0; column < 5; ++column) {
+      const DesktopListBox::Bounds cell = list.CellBounds(0, column);
+      const auto [left, right] =
+          InkSpan(image, 0, headingBottom, cell.left + 1, cell.left + cell.width - 1);
+      EXPECT_GE(right - left + 1, metrics.horizontalAdvance(headings[column]) - 3)
+          << headings[column];
+    }
+  }
+}
+
 // When the counts end and take more lines, the list grows shorter: the last row, selected by End,
 // stays in sight; a selection the user scrolled away from stays where it is.
 TEST_F(ContentWindowTest, ASelectedRowStaysInSightWhenTheCountsTakeMoreLines) {
@@ -809,7 +858,7 @@ TEST_F(ContentWindowTest, CopyOfRowsNotReadYetCopiesThemOnceRead) {
     const RowIndex row = key == Qt::Key_End ? size - 1 : 0;
     ASSERT_TRUE(window.CanPerformEdit("EditCopy"));
     ASSERT_TRUE(window.PerformEdit("EditCopy"));
-    const std::string expected = std::to_string(row) + "\t0\t00\t(null)\t00";
+    const std::string expected = std::to_string(row) + "\t0\t00\t(null)\t00\n";
     if (QApplication::clipboard()->text().toStdString() != expected) {
       EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "Copying once the rows are read…");
       WaitUntil([&] { return QApplication::clipboard()->text().toStdString() == expected; });
@@ -1325,8 +1374,8 @@ TEST_F(ContentWindowTest, ALineOfAFileReadAsNeededIsUnknownUntilCounted) {
   EXPECT_EQ(window.ContentList().SelectionFirst(), 0);
 }
 
-// The rows go out as quillet-dump prints them, one a line; a selection past the limit is refused
-// with a message, and the clipboard keeps what it had.
+// The rows go out as quillet-dump prints them, each a line after the heading; a selection past
+// the limit is refused with a message, and the clipboard keeps what it had.
 TEST_F(ContentWindowTest, CopyTakesTheSelectedRowsUpToALimit) {
   std::string bytes(std::size_t{1} << 20, 'a');
   bytes.replace(0, 4, "\t\xC3\xA9\x80");
@@ -1336,17 +1385,18 @@ TEST_F(ContentWindowTest, CopyTakesTheSelectedRowsUpToALimit) {
   for (int i = 0; i < 4; ++i) PressWith(window, Qt::Key_Down, Qt::ShiftModifier);
   EXPECT_TRUE(window.PerformEdit("EditCopy"));
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+            "Position\tDecimal\tHex\tCharacter\tCodepoint (hex)\n"
             "0\t9\t09\t(tab)\t09\n"
             "1\t195\tC3\té\tE9\n"
             "2\t169\tA9\t\t⦙⦙\n"
             "3\t128\t80\t�\tFFFD\n"
-            "4\t97\t61\ta\t61");
+            "4\t97\t61\ta\t61\n");
 
   list.SelectRange(0, (RowIndex{1} << 20) - 1);
   EXPECT_TRUE(window.PerformEdit("EditCopy"));
   const QString all = QApplication::clipboard()->text();
-  EXPECT_EQ(all.count('\n'), 1'048'575);
-  EXPECT_TRUE(all.endsWith("\n1048575\t97\t61\ta\t61"));
+  EXPECT_EQ(all.count('\n'), 1'048'577);
+  EXPECT_TRUE(all.endsWith("\n1048575\t97\t61\ta\t61\n"));
   EXPECT_TRUE(messages_.empty());
 
   ContentWindow& larger = Loaded(bytes + "b");
