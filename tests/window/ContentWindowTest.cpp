@@ -24,6 +24,7 @@
 #include "content/search/FindJob.h"
 #include "platform/controls/AccessibleEvents.h"
 #include "platform/controls/DesktopListPicker.h"
+#include "platform/drawing/FontCoverage.h"
 #include "platform/text/CharsetCatalogue.h"
 #include "tests/support/TempFiles.h"
 #include "window/ContentWindow.h"
@@ -391,6 +392,18 @@ std::string TooltipOver(DesktopListBox& list, RowIndex row, int column) {
   QHelpEvent event(QEvent::ToolTip, at, viewport.mapToGlobal(at));
   QApplication::sendEvent(&viewport, &event);
   return QToolTip::text().toStdString();
+}
+
+// A character no font on the system has a glyph for is painted as an empty box: its tooltip says
+// so after what it is. Yi is a script of no character set, whose fonts tools/setup leaves out.
+TEST_F(ContentWindowTest, ATooltipSaysWhenNoFontDrawsTheCharacter) {
+  if (CodePointsNoFontDraws(Text("\uA000")).empty()) GTEST_SKIP() << "a font here draws Yi";
+  ContentWindow& window = Loaded("\xEA\x80\x80z");  // U+A000 YI SYLLABLE IT
+  const std::string yi = TooltipOver(window.ContentList(), 0, 3);
+  EXPECT_EQ(yi.substr(0, 21), "U+A000 YI SYLLABLE IT");
+  EXPECT_TRUE(yi.ends_with(" · EA 80 80\nno font on this system draws U+A000")) << yi;
+  EXPECT_EQ(TooltipOver(window.ContentList(), 3, 3),
+            "U+007A LATIN SMALL LETTER Z · lowercase letter · 7A");
 }
 
 TEST_F(ContentWindowTest, ATooltipTellsWhatACharacterIs) {
