@@ -1577,11 +1577,13 @@ void TypeInPicker(DesktopListPicker& picker, const QString& text) {
   for (const QChar c : text) PressInPicker(picker, c.unicode(), c);
 }
 
-// The first row's set: its name, the text before " — also".
-std::string FirstListed(const DesktopListPicker& picker) {
-  const std::string row(picker.RowTextAt(0).Bytes());
-  return row.substr(0, row.find(" — "));
+// The set of a row: its name, the text before its languages and " — also".
+std::string ListedAt(const DesktopListPicker& picker, RowIndex row) {
+  const std::string text(picker.RowTextAt(row).Bytes());
+  return text.substr(0, std::min(text.find(" ("), text.find(" — ")));
 }
+
+std::string FirstListed(const DesktopListPicker& picker) { return ListedAt(picker, 0); }
 
 // Every set the converters know, picked by the keyboard alone, named in the popup without an
 // entry of its own; the popup's own entries work as before.
@@ -1637,7 +1639,9 @@ TEST_F(ContentWindowTest, OtherCharacterSetPicksAnySetByTheKeyboardAlone) {
   EXPECT_EQ(picker.Filter().Bytes(), "");
   EXPECT_EQ(FirstListed(picker), "KOI8-R");  // picked before
   TypeInPicker(picker, "CP1251");
-  EXPECT_TRUE(picker.RowTextAt(0).Bytes().starts_with("windows-1251 — also cp1251"));
+  EXPECT_TRUE(picker.RowTextAt(0).Bytes().starts_with(
+      "windows-1251 (Cyrillic: Russian, Ukrainian, Belarusian, Bulgarian, Serbian, Macedonian) — "
+      "also cp1251"));
   PressInPicker(picker, Qt::Key_Enter);
   EXPECT_EQ(codePoints(), "0440 0422 0419");
   EXPECT_EQ(popup.Placeholder().Bytes(), "windows-1251");
@@ -1674,6 +1678,51 @@ TEST_F(ContentWindowTest, OtherCharacterSetPicksAnySetByTheKeyboardAlone) {
   PressInPicker(picker, Qt::Key_Return);
   EXPECT_EQ(popup.SelectedRowText().Bytes(), "UTF-8");
   EXPECT_EQ(codePoints(), "FFFD FFFD FFFD");
+}
+
+// Users look for a set by its language or script, and want the common one first: the Windows and
+// ISO sets and the national standards before DOS, Mac and EBCDIC sets and their variants.
+TEST_F(ContentWindowTest, OtherCharacterSetFindsSetsByLanguageTheCommonFirst) {
+  ContentWindow& window = Loaded("\x82\xA0");
+  const struct {
+    const char* typed;
+    std::vector<std::string> first;  // the first rows, in order
+    std::vector<std::string> among;  // further rows listed
+  } cases[] = {
+      {"japanese", {"Shift_JIS", "EUC-JP", "ISO-2022-JP"}, {"cp930"}},
+      {"Chinese traditional", {"Big5"}, {"Big5-HKSCS", "cp937"}},
+      {"cyrillic", {"ISO-8859-5", "windows-1251", "KOI8-R", "KOI8-U"}, {"IBM866", "cp1025"}},
+      {"Russian", {"windows-1251", "KOI8-R"}, {"IBM866", "x-mac-cyrillic"}},
+      {"thai", {"windows-874", "x-iso-8859-11"}, {"cp874", "IBM-Thai"}},
+      {"Hebrew", {"ISO-8859-8", "windows-1255"}, {"IBM862", "IBM424"}},
+      {"ebcdic", {"IBM037", "IBM1047", "IBM500"}, {"IBM1047_LF", "ebcdic-xml-us"}},
+      {"2022", {"ISO-2022-JP", "ISO-2022-KR", "ISO-2022-CN"}, {}},
+  };
+  DesktopListPicker& picker = window.CharsetPicker();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    window.EditOtherCharacterSet_Action();
+    TypeInPicker(picker, c.typed);
+    std::vector<std::string> listed;
+    for (RowIndex row = 0; row < picker.RowCount(); ++row) listed.push_back(ListedAt(picker, row));
+    ASSERT_GE(listed.size(), c.first.size());
+    EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.begin() + c.first.size()), c.first);
+    for (const std::string& set : c.among) {
+      EXPECT_NE(std::find(listed.begin(), listed.end(), set), listed.end()) << set;
+    }
+    // The variants that only swap line ends or escape for XML come last.
+    if (std::string(c.typed) == "ebcdic")
+      EXPECT_TRUE(listed.back().find("xml") != std::string::npos ||
+                  listed.back().find("swaplfnl") != std::string::npos ||
+                  listed.back().ends_with("_LF"))
+          << listed.back();
+    PressInPicker(picker, Qt::Key_Escape);
+  }
+  window.EditOtherCharacterSet_Action();
+  TypeInPicker(picker, "japanese");
+  EXPECT_TRUE(picker.RowTextAt(0).Bytes().starts_with("Shift_JIS (Japanese) — also "));
+  PressInPicker(picker, Qt::Key_Return);
+  EXPECT_EQ(window.ContentList().CellTextAt(0, 3).Bytes(), "あ");
 }
 
 // As the popup's switch does: the rows in sight and the selection stay, the counts are counted
