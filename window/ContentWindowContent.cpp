@@ -336,9 +336,10 @@ void ContentWindow::FillContentList() {
   list.SetRows(std::make_shared<PlacedRows>(
       std::move(shown), [this](RowIndex row) { return PlaceOf(row, PlaceUse::kFollowed); }));
   // A number is never shown with digits cut off: the columns of numbers are as wide as their
-  // widest value needs, the position's the file's last. The characters' column is as wide as
-  // the usual name of one that draws nothing; a longer one shows "…" where it is cut.
-  const char* widestValues[] = {"", "255", "FF", "(U+10FFFF)", "10FFFF"};
+  // widest value needs (D is the widest hex digit in the usual fonts), the position's the file's
+  // last. The characters' column is as wide as the usual name of one that draws nothing; a
+  // longer one shows "…" where it is cut.
+  const char* widestValues[] = {"", "255", "DD", "(U+10FFFF)", "10DDDD"};
   for (int column : {1, 2, 3, 4}) list.SetColumnWidestText(column, Text(widestValues[column]));
   list.SetColumnWidestText(0, Str(std::max<RowCount>(list.RowCount() - 1, 0)));
   if (first >= 0 && last < list.RowCount()) list.SelectRange(first, last);

@@ -476,6 +476,7 @@ double Contrast(QRgb a, QRgb b) {
 // the row's background, and the grey at least 3:1 against its edge.
 TEST_F(ContentWindowTest, TheContinuationMarkStandsOutOfItsRow) {
   ContentWindow& window = Loaded("a\xC3\xA9\xC3\xA9");
+  window.Resize(1000, 570);  // wide enough for the large font's columns, none scrolled away
   DesktopListBox& list = window.ContentList();
   list.SetFocus();
   list.SetSelectedRowIndex(2);  // highlighted; row 4 is not
@@ -508,6 +509,7 @@ TEST_F(ContentWindowTest, TheContinuationMarkStandsOutOfItsRow) {
 
 TEST_F(ContentWindowTest, CodePointsOfContinuationRowsAreGrey) {
   ContentWindow& window = Loaded("a\xC3\xA9 \xF0\x9F\x98\x80.");
+  window.Resize(1000, 570);  // wide enough for the large font's columns, none scrolled away
   DesktopListBox& list = window.ContentList();
   list.SetSelectedRowIndex(2);  // a selected continuation row stays grey
   // Large enough that the dots of "⦙⦙" cover whole pixels.
@@ -748,7 +750,7 @@ std::pair<int, int> InkSpan(const QImage& image, int top, int bottom, int left, 
 // the rest left at the end: a row reads across to the same pixel in a window of 1920 pixels as in
 // one of 400, where every heading is still painted whole.
 TEST_F(ContentWindowTest, ARowReadsAsNarrowAtAnyWidthAndEveryHeadingIsWhole) {
-  ContentWindow& window = Loaded("caf\xC3\xA9\t\xE2\x80\x8B!");
+  ContentWindow& window = Loaded("caf\xC3\xA9\t\xE2\x80\x8B!\xDD\xDD");
   DesktopListBox& list = window.ContentList();
   const QFontMetrics metrics(list.Widget()->font());
   int rowEnd = -1;
@@ -758,12 +760,22 @@ TEST_F(ContentWindowTest, ARowReadsAsNarrowAtAnyWidthAndEveryHeadingIsWhole) {
     const QImage image = list.Widget()->grab().toImage();
     int end = -1;
     for (RowIndex row = 0; row < list.RowCount(); ++row) {
-      const DesktopListBox::Bounds cell = list.CellBounds(row, 0);
-      end = std::max(end,
-                     InkSpan(image, cell.top, cell.top + cell.height - 1, 0, list.Width()).second);
+      const DesktopListBox::Bounds first = list.CellBounds(row, 0), last = list.CellBounds(row, 4);
+      if (first.height == 0) continue;  // out of sight
+      end = std::max(
+          end, InkSpan(image, first.top, first.top + first.height - 1, 0, last.left + last.width)
+                   .second);
     }
     ASSERT_GT(end, 0);
     EXPECT_LT(end, 400 - 20);  // in reach of the narrow window, scrollbar and all
+    for (RowIndex row = 0; row < list.RowCount(); ++row) {  // each hex value whole
+      const DesktopListBox::Bounds cell = list.CellBounds(row, 2);
+      if (cell.height == 0) continue;
+      const auto [left, right] = InkSpan(image, cell.top, cell.top + cell.height - 1, cell.left,
+                                         cell.left + cell.width - 1);
+      const QString hex = QString::fromStdString(std::string(list.CellTextAt(row, 2).Bytes()));
+      EXPECT_GE(right - left + 1, metrics.horizontalAdvance(hex) - 3) << hex.toStdString();
+    }
     if (rowEnd >= 0) {
       EXPECT_EQ(end, rowEnd);
     }
