@@ -44,7 +44,36 @@ void ContentWindow::Initialize(const FolderItem& file) {
   StartOpening(false);
 }
 
-void ContentWindow::Reopen() { StartOpening(true); }
+void ContentWindow::Reopen() {
+  keptPlace_ = PlaceToKeep();
+  StartOpening(true);
+}
+
+std::optional<ContentWindow::KeptPlace> ContentWindow::PlaceToKeep() const {
+  const DesktopListBox& list = ContentList();
+  const RowIndex first = list.SelectionFirst();
+  if (first < 0 || lines_ == nullptr) return std::nullopt;
+  const std::optional<LinePosition> place = LineOf(first, PlaceUse::kFound);
+  if (!place) return std::nullopt;
+  return KeptPlace{*place, list.SelectionLast() - first, first - list.TopRow(), first};
+}
+
+// A selection the user moved since the reload stays where it is; a line that is gone leaves the
+// selection at its position.
+void ContentWindow::GoBackToKeptPlace() {
+  const std::optional<KeptPlace> kept = std::exchange(keptPlace_, std::nullopt);
+  DesktopListBox& list = ContentList();
+  if (!kept || lines_ == nullptr || list.SelectionFirst() != kept->row) return;
+  std::optional<RowIndex> row;
+  try {
+    row = lines_->RowAt(*rows_, kept->place);
+  } catch (const IOException&) {
+    return;
+  }
+  if (!row) return;
+  list.SelectRange(*row, std::min(*row + kept->selectedRows, list.RowCount() - 1));
+  list.ScrollToRow(std::max<RowIndex>(*row - kept->rowsAbove, 0));
+}
 
 // A file that opens in a blink fills the window at once; one that takes longer (a hung network
 // mount) leaves it answering meanwhile, saying so under the list.
@@ -96,6 +125,7 @@ void ContentWindow::ShowOpened(bool again) {
 // shows.
 void ContentWindow::FailOpening(bool again, std::exception_ptr failure) {
   if (!again) return Refuse(failure);
+  keptPlace_.reset();
   MessageBox("Error accessing file.", Title() + Text(" — ") + FailureReason(failure));
 }
 

@@ -239,5 +239,45 @@ TEST_F(FindKeysTest, ReloadKeepsTheSetAndThePlaceAndGivesTheKeysToTheList) {
   }
 }
 
+// Where the lines are known, Reload keeps the selection on its line and column when bytes before
+// it were added, once the lines read again are counted, with as many rows in sight above it;
+// where they are not, it keeps the position.
+TEST_F(FindKeysTest, ReloadKeepsTheLineWhenTheBytesBeforeItChanged) {
+  std::string text;
+  for (int line = 1; line <= 1000; ++line) {
+    text +=
+        "line " + std::string(4 - std::to_string(line).size(), '0') + std::to_string(line) + "\n";
+  }
+  ContentWindow& window = Opened(text);
+  DesktopListBox& list = window.ContentList();
+  const auto waitForCounts = [&] {
+    for (int waited = 0; window.IsCounting() && waited < 10'000; waited += 5) QTest::qWait(5);
+  };
+  waitForCounts();
+  Key(Qt::Key_L, Qt::ControlModifier);
+  Type("line 579");
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Escape);
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Down);
+  ASSERT_EQ(list.SelectedRowIndex(), 5782);  // line 579, column 3
+  const RowIndex above = list.SelectedRowIndex() - list.TopRow();
+
+  folder_.Write("sample.txt", std::string(16, '#') + text);
+  Key(Qt::Key_F5);
+  WaitForTheRead(window);
+  waitForCounts();
+  EXPECT_EQ(list.SelectedRowIndex(), 5782 + 16);
+  EXPECT_EQ(list.SelectedRowIndex() - list.TopRow(), above);
+  EXPECT_EQ(list.CellTextAt(list.SelectedRowIndex(), 3).Bytes(), "n");
+
+  // A line added before it: the line number is what is kept, as an editor keeps it.
+  folder_.Write("sample.txt", "new first line\n" + text);
+  Key(Qt::Key_F5);
+  WaitForTheRead(window);
+  waitForCounts();
+  EXPECT_EQ(list.SelectedRowIndex(), 15 + 5772);  // line 579 is now "line 0578"
+}
+
 }  // namespace
 }  // namespace quillet
