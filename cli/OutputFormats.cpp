@@ -43,8 +43,8 @@ RowStyle StyleOf(DumpFormat format, const OutputName& file) {
 
 std::string HeadingOf(DumpFormat format, bool names, bool files, bool lines) {
   if (format == DumpFormat::kJson) return "";
-  return std::string(files ? "File\t" : "") + "Position\tDecimal\tHex\tCharacter\tCodepoint (hex)" +
-         (names ? "\tName" : "") + (lines ? "\tLine\tColumn\n" : "\n");
+  return std::string(files ? "File\t" : "") + std::string(kTsvHeading) + (names ? "\tName" : "") +
+         (lines ? "\tLine\tColumn\n" : "\n");
 }
 
 std::string JsonString(std::string_view text) {

@@ -1,6 +1,8 @@
 # The Debian package: `cmake --build build --target package` makes quillet_<version>_<arch>.deb.
 # dpkg-shlibdeps finds the Qt and ICU libraries the programs link; the fonts are named here,
-# Symbola for the continuation mark "⦙⦙" that the common fonts lack. The programs are stripped
+# Symbola for the continuation mark "⦙⦙" that the common fonts lack; the fonts of the other
+# scripts the character sets hold are recommended, as tools/setup installs them: without them
+# a character's tooltip says that no font draws it. The programs are stripped
 # (dist/CMakeLists.txt) and carry no debug symbols. The project has no public address yet, so
 # the package names no Homepage.
 set(CPACK_GENERATOR DEB)
@@ -18,4 +20,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-symbola, fonts-dejavu-core, fontconfig")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-wqy-microhei, fonts-tlwg-loma-otf, fonts-lohit-deva, fonts-lohit-beng-bengali, \
+fonts-lohit-guru, fonts-lohit-gujr, fonts-lohit-orya, fonts-lohit-taml, fonts-lohit-telu, \
+fonts-lohit-knda, fonts-lohit-mlym")
 include(CPack)

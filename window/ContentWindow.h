@@ -113,8 +113,10 @@ class ContentWindow : public DesktopWindow {
   bool IsReading() const { return reading_; }
   // Whether the file is still being opened (a hung mount), before its read begins.
   bool IsOpening() const { return opening_ != nullptr; }
-  // Reads the file again, keeping the character set and the place in the list; a file that
-  // cannot be read any more is reported and the window keeps what it shows.
+  // Reads the file again, keeping the character set and the place in the list: where the lines
+  // are known, the selection's line and column once the lines read again are counted, else its
+  // position. A file that cannot be read any more is reported and the window keeps what it
+  // shows.
   void Reopen();
   // The character set the popup names, or the one picked in the Other Character Set dialog
   // while the popup has no entry selected; nullptr for an entry that names none.
@@ -193,6 +195,17 @@ class ContentWindow : public DesktopWindow {
   // "line 3:7" (line 3, column 7) of `row` where found, "line 3, column 7" where followed;
   // "line unknown yet" where LineOf knows none.
   Text PlaceOf(RowIndex row, PlaceUse use) const;
+  // The selection as a reload keeps it: its line and column, which stay where bytes before
+  // them were added or taken away, with how many rows it spans, the rows in sight above it and
+  // the row it was on, which the reading again keeps until its lines are counted.
+  struct KeptPlace {
+    LinePosition place;
+    RowCount selectedRows;
+    RowCount rowsAbove;
+    RowIndex row;
+  };
+  std::optional<KeptPlace> PlaceToKeep() const;
+  void GoBackToKeptPlace();
 
   // Tells what digits typed in the list lead to, in place of the counts for a moment.
   void ContentList_Typed(const Text& typed, RowIndex row);
@@ -257,6 +270,7 @@ class ContentWindow : public DesktopWindow {
   std::unique_ptr<CountJob> count_;         // while the kinds of character are counted
   std::optional<KindCounts> counts_;        // once they are
   std::shared_ptr<const LineIndex> lines_;  // with them: where each row's line is
+  std::optional<KeptPlace> keptPlace_;      // over a reload, until its lines are counted
   std::int64_t unreadable_ = 0;             // bytes the counts left out: they could not be read
   std::vector<LikelyCharset> likely_;  // the sets the bytes are likely in, found with the counts
   const TextEncoding* hintedFrom_ = nullptr;  // the set read before the hint switched it

@@ -44,7 +44,36 @@ void ContentWindow::Initialize(const FolderItem& file) {
   StartOpening(false);
 }
 
-void ContentWindow::Reopen() { StartOpening(true); }
+void ContentWindow::Reopen() {
+  keptPlace_ = PlaceToKeep();
+  StartOpening(true);
+}
+
+std::optional<ContentWindow::KeptPlace> ContentWindow::PlaceToKeep() const {
+  const DesktopListBox& list = ContentList();
+  const RowIndex first = list.SelectionFirst();
+  if (first < 0 || lines_ == nullptr) return std::nullopt;
+  const std::optional<LinePosition> place = LineOf(first, PlaceUse::kFound);
+  if (!place) return std::nullopt;
+  return KeptPlace{*place, list.SelectionLast() - first, first - list.TopRow(), first};
+}
+
+// A selection the user moved since the reload stays where it is; a line that is gone leaves the
+// selection at its position.
+void ContentWindow::GoBackToKeptPlace() {
+  const std::optional<KeptPlace> kept = std::exchange(keptPlace_, std::nullopt);
+  DesktopListBox& list = ContentList();
+  if (!kept || lines_ == nullptr || list.SelectionFirst() != kept->row) return;
+  std::optional<RowIndex> row;
+  try {
+    row = lines_->RowAt(*rows_, kept->place);
+  } catch (const IOException&) {
+    return;
+  }
+  if (!row) return;
+  list.SelectRange(*row, std::min(*row + kept->selectedRows, list.RowCount() - 1));
+  list.ScrollToRow(std::max<RowIndex>(*row - kept->rowsAbove, 0));
+}
 
 // A file that opens in a blink fills the window at once; one that takes longer (a hung network
 // mount) leaves it answering meanwhile, saying so under the list.
@@ -96,6 +125,7 @@ void ContentWindow::ShowOpened(bool again) {
 // shows.
 void ContentWindow::FailOpening(bool again, std::exception_ptr failure) {
   if (!again) return Refuse(failure);
+  keptPlace_.reset();
   MessageBox("Error accessing file.", Title() + Text(" — ") + FailureReason(failure));
 }
 
@@ -336,9 +366,11 @@ void ContentWindow::FillContentList() {
   list.SetRows(std::make_shared<PlacedRows>(
       std::move(shown), [this](RowIndex row) { return PlaceOf(row, PlaceUse::kFollowed); }));
   // A number is never shown with digits cut off: the columns of numbers are as wide as their
-  // widest value needs, the position's the file's last.
-  const char* widestValues[] = {"", "255", "FF", "", "10FFFF"};
-  for (int column : {0, 1, 2, 4}) list.SetColumnWidestText(column, Text(widestValues[column]));
+  // widest value needs (D is the widest hex digit in the usual fonts), the position's the file's
+  // last. The characters' column is as wide as the usual name of one that draws nothing; a
+  // longer one shows "…" where it is cut.
+  const char* widestValues[] = {"", "255", "DD", "(U+10FFFF)", "10DDDD"};
+  for (int column : {1, 2, 3, 4}) list.SetColumnWidestText(column, Text(widestValues[column]));
   list.SetColumnWidestText(0, Str(std::max<RowCount>(list.RowCount() - 1, 0)));
   if (first >= 0 && last < list.RowCount()) list.SelectRange(first, last);
   list.ScrollToRow(top);

@@ -64,11 +64,12 @@ bool ContentWindow::CopyIfRead(RowIndex first, RowIndex last) {
   OutputBuffer out(std::size_t{1} << 16, [&text](std::string_view block) { text += block; });
   const ContentRows& reading = rows_->Reading();
   RowWriter writer(reading.Encoding(), reading.Names(), TsvRowStyle());
+  // As quillet-dump prints them: pasted, more rows read as a table, and each row is a line.
+  if (last > first) text.append(kTsvHeading).push_back('\n');
   for (const Stretch& stretch : stretches) {
     writer.Write(*stretch.rows, stretch.first, stretch.end - stretch.first, out);
   }
   out.Flush();
-  if (!text.empty()) text.pop_back();  // the rows are separated by line ends, as one row is
   PutOnClipboard(text);
   return true;
 }

@@ -78,6 +78,7 @@ void ContentWindow::ShowCountProgress(std::uint64_t counting) {
     }
     count_.reset();
     if (!failure.empty()) return ShowInCounts({{Text(failure), {}}});
+    GoBackToKeptPlace();
     ContentList_SelectionChanged();  // its line may be known now
     return ShowCounts();
   }

@@ -65,6 +65,7 @@ DesktopListBox::ListDesign ContentList() {
   DesktopListBox::ListDesign design;
   design.control = Placed(0, 52, 534, 498, {true, true, true, true}, 5);
   design.ColumnCount = 5;
+  design.ColumnsFitTheirText = true;  // a row reads across in one glance at any width
   return design;
 }
 

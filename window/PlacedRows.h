@@ -8,7 +8,7 @@
 namespace quillet {
 
 // The list's rows with each row's line and column as the tooltip of its position, which has none
-// of its own; the other cells keep theirs.
+// of its own; the other cells keep theirs, and a character's says when no font draws it.
 class PlacedRows final : public ListRows {
  public:
   // `place` says where a row lies ("line 3, column 7"); it is asked only as a tooltip is.
@@ -24,9 +24,7 @@ class PlacedRows final : public ListRows {
   RowIndex RowStartingWith(std::string_view typed) const override {
     return rows_->RowStartingWith(typed);
   }
-  Text CellTooltip(RowIndex row, int column) const override {
-    return column == 0 ? place_(row) : rows_->CellTooltip(row, column);
-  }
+  Text CellTooltip(RowIndex row, int column) const override;
   Text SpokenCellText(RowIndex row, int column) const override {
     return rows_->SpokenCellText(row, column);
   }

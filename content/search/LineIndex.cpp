@@ -71,6 +71,23 @@ std::optional<RowIndex> LineIndex::RowOfLine(const RowSource& rows, std::uint64_
   return low;
 }
 
+// Columns only grow along a line, so the row is found by halving the line's rows.
+std::optional<RowIndex> LineIndex::RowAt(const RowSource& rows, LinePosition place) const {
+  const std::optional<RowIndex> start = RowOfLine(rows, place.line);
+  if (!start) return std::nullopt;
+  RowIndex low = *start;
+  RowIndex high = RowOfLine(rows, place.line + 1).value_or(end_) - 1;
+  while (low < high) {
+    const RowIndex middle = low + (high - low) / 2;
+    if (At(rows, middle).column < place.column) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low;
+}
+
 std::uint64_t LineIndex::Lines(const RowSource& rows) const {
   return end_ == 0 ? 0 : At(rows, end_ - 1).line;
 }

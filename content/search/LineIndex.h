@@ -30,6 +30,9 @@ class LineIndex {
   // The first row of line `line` (counted from 1), read from `rows`; none for a line that no row
   // before End() starts, line 0 included. Raises IOException when the rows cannot be read.
   std::optional<RowIndex> RowOfLine(const RowSource& rows, std::uint64_t line) const;
+  // The first row of the character at `place`, or the line's last row where the line is
+  // shorter; none for a line that no row before End() starts. Raises IOException as RowOfLine.
+  std::optional<RowIndex> RowAt(const RowSource& rows, LinePosition place) const;
   // The lines that the rows before End() are on: the last one's line, 0 for none.
   std::uint64_t Lines(const RowSource& rows) const;
 

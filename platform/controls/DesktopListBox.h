@@ -28,7 +28,10 @@ class DesktopListBox : public DesktopControl {
     int ScrollWidth = -1;
     bool HasBorder = true;
     int ColumnCount = 1;
-    Text ColumnWidths;          // empty: the width is shared among the columns
+    Text ColumnWidths;  // empty: the width is shared among the columns
+    // True: a column without a width takes what its widest text needs and, while the list
+    // leaves room, what its heading needs; the rest of the width is left after the last column.
+    bool ColumnsFitTheirText = false;
     int DefaultRowHeight = -1;  // -1: from the list's font
     int GridLineStyle = 1;
     bool HasHeader = true;

@@ -87,4 +87,26 @@ std::vector<int> ColumnWidthsFor(std::string_view widths, int columnCount, int t
   return result;
 }
 
+std::vector<int> FittedColumnWidthsFor(std::string_view widths, int columnCount, int totalWidth,
+                                       const std::vector<int>& minimums,
+                                       const std::vector<int>& headings) {
+  const auto parsed = ParseWidths(widths, std::max(columnCount, 0));
+  const auto entryOf = [](const std::vector<int>& entries, std::size_t column) {
+    return column < entries.size() ? entries[column] : 0;
+  };
+  std::vector<int> result;
+  int room = totalWidth;
+  for (std::size_t column = 0; column < parsed.size(); ++column) {
+    result.push_back(parsed[column].value_or(entryOf(minimums, column)));
+    room -= result.back();
+  }
+  for (std::size_t column = 0; column < parsed.size() && room > 0; ++column) {
+    if (parsed[column]) continue;
+    const int more = std::clamp(entryOf(headings, column) - result[column], 0, room);
+    result[column] += more;
+    room -= more;
+  }
+  return result;
+}
+
 }  // namespace quillet

@@ -14,4 +14,12 @@ namespace quillet {
 std::vector<int> ColumnWidthsFor(std::string_view widths, int columnCount, int totalWidth,
                                  const std::vector<int>& minimums = {});
 
+// The same widths, but with no sharing: a column without a number takes its minimum, then, from
+// the first column on while `totalWidth` leaves room, up to its entry in `headings` (what its
+// heading needs whole). What the columns leave of `totalWidth` stays empty after the last, so a
+// row reads across no wider than its text needs.
+std::vector<int> FittedColumnWidthsFor(std::string_view widths, int columnCount, int totalWidth,
+                                       const std::vector<int>& minimums,
+                                       const std::vector<int>& headings);
+
 }  // namespace quillet

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QToolTip>
 #include <optional>
 #include <string>
@@ -109,6 +110,8 @@ DesktopListBox::View::View(DesktopListBox& owner)
   header_->setSectionsClickable(false);
   header_->setSortIndicatorShown(false);
   header_->setFocusPolicy(Qt::NoFocus);
+  // A heading cut to its column's width says so, as a cut cell does.
+  header_->setTextElideMode(Qt::ElideRight);
   setFocusPolicy(Qt::StrongFocus);
   connect(header_, &QHeaderView::sectionResized, this, [this] { OnColumnResized(); });
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -145,6 +148,7 @@ void DesktopListBox::View::ApplyDesign(const ListDesign& design) {
 void DesktopListBox::View::SetHeadings(const QStringList& headings) {
   SetColumnCount(static_cast<int>(headings.size()));
   headingModel_->setHorizontalHeaderLabels(headings);
+  if (sharingWidths_ && design_.ColumnsFitTheirText) ApplyColumnWidths();
 }
 
 int DesktopListBox::View::ColumnCount() const { return headingModel_->columnCount(); }
@@ -261,9 +265,23 @@ std::vector<int> DesktopListBox::View::ColumnMinimums() const {
   return minimums;
 }
 
+std::vector<int> DesktopListBox::View::HeadingWidths() const {
+  const int margins =
+      2 * header_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header_) + 1;
+  std::vector<int> widths;
+  for (int column = 0; column < ColumnCount(); ++column) {
+    widths.push_back(header_->fontMetrics().horizontalAdvance(Heading(column)) + margins);
+  }
+  return widths;
+}
+
 void DesktopListBox::View::ApplyColumnWidths() {
-  const auto widths = ColumnWidthsFor(design_.ColumnWidths.Bytes(), ColumnCount(),
-                                      viewport()->width(), ColumnMinimums());
+  const int width = viewport()->width();
+  const auto widths =
+      design_.ColumnsFitTheirText
+          ? FittedColumnWidthsFor(design_.ColumnWidths.Bytes(), ColumnCount(), width,
+                                  ColumnMinimums(), HeadingWidths())
+          : ColumnWidthsFor(design_.ColumnWidths.Bytes(), ColumnCount(), width, ColumnMinimums());
   {
     // Only a border the user drags reports a resize.
     const QSignalBlocker quiet(header_);

@@ -103,6 +103,8 @@ class DesktopListBox::View final : public QAbstractScrollArea {
   void ApplyColumnWidths();
   // The width each column needs to show its widest text whole.
   std::vector<int> ColumnMinimums() const;
+  // The width each column's heading needs to show whole.
+  std::vector<int> HeadingWidths() const;
   void UpdateRowHeight();
   void SyncScrollBars();
   void OnColumnResized();

@@ -46,6 +46,14 @@ bool IsSingleByte(UConverterType type) {
   return type == UCNV_SBCS || type == UCNV_LATIN_1 || type == UCNV_US_ASCII;
 }
 
+bool ReadsAsEbcdic(UConverter* converter) {
+  UErrorCode status = U_ZERO_ERROR;
+  UChar read[4];
+  const int32_t length = ucnv_toUChars(converter, read, 4, "\xC1\x40", 2, &status);
+  ucnv_reset(converter);
+  return U_SUCCESS(status) && length == 2 && read[0] == u'A' && read[1] == u' ';
+}
+
 // The converter ICU gives for a name, by its own rules.
 std::string ConverterNameOf(const char* name) {
   UErrorCode status = U_ZERO_ERROR;
@@ -140,6 +148,7 @@ class Catalogue {
     UConverter* converter = ucnv_open(converterName, &status);
     if (U_FAILURE(status)) return;
     const UConverterType type = ucnv_getType(converter);
+    const bool ebcdic = ReadsAsEbcdic(converter);
     ucnv_close(converter);
     std::string name = CommonName(converterName);
     // Two converters may claim one standard name; the second keeps its own.
@@ -148,7 +157,7 @@ class Catalogue {
     auto entry = std::make_unique<CatalogueEntry>();
     // The five are read without their converters.
     const bool stateful = IsStateful(type) && OneOfTheFive(converterName) == nullptr;
-    entry->info = {name, Aliases(converterName, name), stateful};
+    entry->info = {name, Aliases(converterName, name), stateful, ebcdic};
     entry->converterName = converterName;
     entry->type = type;
     entries_.push_back(std::move(entry));

@@ -20,6 +20,9 @@ struct CharsetInfo {
   // stateful EBCDIC...), or a byte-order mark at the start, or a stray byte all those after it
   // (the converters' UTF-16 and UTF-32): no byte can be read without what came before it.
   bool stateful = false;
+  // Letters and digits where IBM's mainframes put them (EBCDIC: C1 is "A", 40 a space), not
+  // where ASCII does.
+  bool ebcdic = false;
 };
 
 // Every character set ICU's converters know. The five sets of `Encodings` are among them and

@@ -171,7 +171,7 @@ TEST_F(AppTest, EditCopyIsEnabledWhileTheListHasARowSelected) {
   window.ContentList().SetSelectedRowIndex(3);
   ASSERT_TRUE(action("EditCopy")->isEnabled());
   action("EditCopy")->trigger();
-  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "3\t195\tC3\té\tE9");
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "3\t195\tC3\té\tE9\n");
   for (const char* other : {"EditUndo", "EditCut", "EditPaste", "EditClear"}) {
     EXPECT_FALSE(action(other)->isEnabled()) << other;
   }
@@ -197,7 +197,7 @@ TEST_F(AppTest, EditCopyFromTheKeyboardCopiesFromTheListThatHadTheFocus) {
   QAction& copy = *menuBar.findChild<QAction*>("EditCopy");
   EXPECT_TRUE(copy.isEnabled());
   copy.trigger();
-  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "1\t98\t62\tb\t62");
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "1\t98\t62\tb\t62\n");
 }
 
 // With a screen reader, Qt replays each key once the screen reader has seen it, often after Alt

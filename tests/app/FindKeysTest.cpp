@@ -151,7 +151,7 @@ TEST_F(FindKeysTest, CtrlFTypingEnterF3AndEscFindWithTheKeyboardAlone) {
 
   Key(Qt::Key_Escape);
   Key(Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(CopiedPositions(), (std::vector<std::string>{"2200", "2201", "2202"}));
+  EXPECT_EQ(CopiedPositions(), (std::vector<std::string>{"Position", "2200", "2201", "2202", ""}));
 }
 
 TEST_F(FindKeysTest, CtrlLGoesToAPositionAndShiftArrowsExtendTheSelection) {
@@ -169,11 +169,15 @@ TEST_F(FindKeysTest, CtrlLGoesToAPositionAndShiftArrowsExtendTheSelection) {
   EXPECT_EQ(list.SelectedRowIndex(), 2000);
 
   Key(Qt::Key_Escape);
+  // One row is one line, ended as every line is, so that two pasted in turn stay two.
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "2000\t120\t78\tx\t78\n");
   Key(Qt::Key_Down, Qt::ShiftModifier);
   Key(Qt::Key_Down, Qt::ShiftModifier);
   Key(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
-            "2000\t120\t78\tx\t78\n2001\t120\t78\tx\t78\n2002\t120\t78\tx\t78");
+            "Position\tDecimal\tHex\tCharacter\tCodepoint (hex)\n"
+            "2000\t120\t78\tx\t78\n2001\t120\t78\tx\t78\n2002\t120\t78\tx\t78\n");
 }
 
 // Other Character Set's key opens the dialog over the window, which has the keys until a set is
@@ -233,6 +237,46 @@ TEST_F(FindKeysTest, ReloadKeepsTheSetAndThePlaceAndGivesTheKeysToTheList) {
     EXPECT_EQ(list.SelectedRowIndex(), 2001);
     list.SetSelectedRowIndex(2000);
   }
+}
+
+// Where the lines are known, Reload keeps the selection on its line and column when bytes before
+// it were added, once the lines read again are counted, with as many rows in sight above it;
+// where they are not, it keeps the position.
+TEST_F(FindKeysTest, ReloadKeepsTheLineWhenTheBytesBeforeItChanged) {
+  std::string text;
+  for (int line = 1; line <= 1000; ++line) {
+    text +=
+        "line " + std::string(4 - std::to_string(line).size(), '0') + std::to_string(line) + "\n";
+  }
+  ContentWindow& window = Opened(text);
+  DesktopListBox& list = window.ContentList();
+  const auto waitForCounts = [&] {
+    for (int waited = 0; window.IsCounting() && waited < 10'000; waited += 5) QTest::qWait(5);
+  };
+  waitForCounts();
+  Key(Qt::Key_L, Qt::ControlModifier);
+  Type("line 579");
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Escape);
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Down);
+  ASSERT_EQ(list.SelectedRowIndex(), 5782);  // line 579, column 3
+  const RowIndex above = list.SelectedRowIndex() - list.TopRow();
+
+  folder_.Write("sample.txt", std::string(16, '#') + text);
+  Key(Qt::Key_F5);
+  WaitForTheRead(window);
+  waitForCounts();
+  EXPECT_EQ(list.SelectedRowIndex(), 5782 + 16);
+  EXPECT_EQ(list.SelectedRowIndex() - list.TopRow(), above);
+  EXPECT_EQ(list.CellTextAt(list.SelectedRowIndex(), 3).Bytes(), "n");
+
+  // A line added before it: the line number is what is kept, as an editor keeps it.
+  folder_.Write("sample.txt", "new first line\n" + text);
+  Key(Qt::Key_F5);
+  WaitForTheRead(window);
+  waitForCounts();
+  EXPECT_EQ(list.SelectedRowIndex(), 15 + 5772);  // line 579 is now "line 0578"
 }
 
 }  // namespace

@@ -71,5 +71,30 @@ TEST(LineIndex, FindsTheFirstRowOfEachLineAndNoneAfterTheLast) {
   }
 }
 
+// A reload goes back to a line and column: each character's place leads to its first row, a
+// column past the line's end to the line's last row, a line past the last nowhere.
+TEST(LineIndex, FindsTheRowOfEachPlace) {
+  std::mt19937 random(13);
+  const std::string bytes = MixedLines(random);
+  for (const TextEncoding* encoding : {&Encodings::UTF8(), &Encodings::UTF16()}) {
+    SCOPED_TRACE(encoding->InternetName());
+    const auto rows =
+        std::make_shared<ContentRows>(Text::FromBytes(bytes, nullptr), *encoding, kNames);
+    const HeldRows source(rows);
+    LineIndex index(*encoding, false, 97);
+    index.Add(*rows, rows->Count());
+    for (RowIndex row = 0; row < rows->Count(); ++row) {
+      if (!rows->Tag(row)) ASSERT_EQ(index.RowAt(source, index.At(source, row)), row) << row;
+    }
+    const std::uint64_t lines = index.Lines(source);
+    for (const std::uint64_t line : {std::uint64_t{1}, lines / 2, lines}) {
+      if (line == 0) continue;
+      const RowIndex next = index.RowOfLine(source, line + 1).value_or(index.End());
+      EXPECT_EQ(index.RowAt(source, {line, 1'000'000}), next - 1) << line;
+    }
+    EXPECT_EQ(index.RowAt(source, {lines + 1, 1}), std::nullopt);
+  }
+}
+
 }  // namespace
 }  // namespace quillet

@@ -70,8 +70,9 @@ TEST(BlockDevice, OpensWithItsSizeAndIsNotTakenForChanged) {
   window.ContentList().SelectRange(kBlockEdge - 2, kBlockEdge + 1);
   EXPECT_TRUE(window.PerformEdit("EditCopy"));
   const std::string copied =
+      "Position\tDecimal\tHex\tCharacter\tCodepoint (hex)\n"
       "1048574\t98\t62\tb\t62\n1048575\t195\tC3\té\tE9\n1048576\t169\tA9\t\t⦙⦙\n"
-      "1048577\t98\t62\tb\t62";
+      "1048577\t98\t62\tb\t62\n";
   if (QApplication::clipboard()->text().toStdString() != copied) {
     EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "Copying once the rows are read…");
   }

@@ -96,7 +96,7 @@ TEST(LongLoad, ShowsItsProgressAndEndsWhenTheWindowCloses) {
   EXPECT_EQ(list.CellTextAt(200 * kMiB, 1).Bytes(), "…");
   EXPECT_TRUE(ProcessEventsUntil(
       [&] {
-        return QApplication::clipboard()->text().toStdString() == "268435455\t0\t00\t(null)\t00";
+        return QApplication::clipboard()->text().toStdString() == "268435455\t0\t00\t(null)\t00\n";
       },
       std::chrono::seconds(10)))
       << QApplication::clipboard()->text().toStdString();

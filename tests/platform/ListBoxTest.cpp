@@ -220,6 +220,24 @@ TEST(ListColumnWidthsTest, AColumnNeverSharesBelowItsMinimum) {
   }
 }
 
+// Columns that fit their text take their minimum, a numbered one its number, then what their
+// headings need from the first on while there is room: what is left stays after the last.
+TEST(ListColumnWidthsTest, ColumnsThatFitTheirTextLeaveTheRestAtTheEnd) {
+  struct Case {
+    const char* widths;
+    int total;
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {"", 1920, {60, 20, 100}}, {"", 200, {60, 20, 100}},     {"", 150, {60, 10, 80}},
+      {"", 100, {50, 10, 80}},   {",30", 1920, {60, 30, 100}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << '"' << c.widths << "\" over " << c.total);
+    EXPECT_EQ(FittedColumnWidthsFor(c.widths, 3, c.total, {50, 10, 80}, {60, 20, 100}), c.expected);
+  }
+}
+
 // ---- The list on screen ----
 
 // Cells computed from the row number, and a log of what the list asked for.

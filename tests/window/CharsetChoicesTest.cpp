@@ -36,6 +36,7 @@ std::vector<std::string> Listed(std::string_view filter,
 
 using Names = std::vector<std::string>;
 
+// Within a group, the sets users meet more often come first.
 TEST(CharsetChoices, AnExactNameThenThePickedThenThoseThatStartSoThenTheRest) {
   const struct {
     const char* filter;
@@ -44,12 +45,16 @@ TEST(CharsetChoices, AnExactNameThenThePickedThenThoseThatStartSoThenTheRest) {
   } cases[] = {
       {"",
        {},
-       {"Big5", "ISO-8859-1", "ISO-8859-15", "KOI8-R", "KOI8-RU", "KOI8-U", "Shift_JIS",
-        "windows-1251", "x-mac-koi8"}},
+       {"ISO-8859-1", "Shift_JIS", "Big5", "windows-1251", "KOI8-R", "KOI8-U", "ISO-8859-15",
+        "KOI8-RU", "x-mac-koi8"}},
       {"",
        {Named("KOI8-U"), Named("Big5")},
-       {"KOI8-U", "Big5", "ISO-8859-1", "ISO-8859-15", "KOI8-R", "KOI8-RU", "Shift_JIS",
-        "windows-1251", "x-mac-koi8"}},
+       {"KOI8-U", "Big5", "ISO-8859-1", "Shift_JIS", "windows-1251", "KOI8-R", "ISO-8859-15",
+        "KOI8-RU", "x-mac-koi8"}},
+      // By language or script, a name typed in full or in part, or words in order.
+      {"russian", {}, {"windows-1251", "KOI8-R"}},
+      {"cyril", {}, {"windows-1251", "KOI8-R", "KOI8-U"}},
+      {"chinese traditional", {}, {"Big5"}},
       // Exact by an alias, picked, starting so, holding it.
       {"KOI8", {Named("KOI8-U")}, {"KOI8-R", "KOI8-U", "KOI8-RU", "x-mac-koi8"}},
       // Case and everything but letters and digits left out.
@@ -61,13 +66,19 @@ TEST(CharsetChoices, AnExactNameThenThePickedThenThoseThatStartSoThenTheRest) {
   for (const auto& c : cases) EXPECT_EQ(Listed(c.filter, c.picked), c.listed) << c.filter;
 }
 
-TEST(CharsetChoices, ARowShowsTheAliasesThatAnswerTheFilterFirst) {
+TEST(CharsetChoices, ARowShowsTheLanguagesThenTheAliasesThatAnswerTheFilterFirst) {
   const CharsetInfo& latin1 = *Named("ISO-8859-1");
-  EXPECT_EQ(CharsetRowText(latin1, ""), "ISO-8859-1 — also latin1, l1");
-  EXPECT_EQ(CharsetRowText(latin1, "L1"), "ISO-8859-1 — also l1, latin1");
-  EXPECT_EQ(CharsetRowText(*Named("Big5"), "95"), "Big5 — also windows-950, csBig5");
-  EXPECT_EQ(CharsetRowText(*Named("Shift_JIS"), "SJIS"), "Shift_JIS — also sjis, x-sjis, MS_Kanji");
+  const std::string western =
+      "ISO-8859-1 (Western European: English, French, German, Spanish, Portuguese, Italian)";
+  EXPECT_EQ(CharsetRowText(latin1, ""), western + " — also latin1, l1");
+  EXPECT_EQ(CharsetRowText(latin1, "L1"), western + " — also l1, latin1");
+  EXPECT_EQ(CharsetRowText(*Named("Big5"), "95"),
+            "Big5 (Chinese, traditional) — also windows-950, csBig5");
+  EXPECT_EQ(CharsetRowText(*Named("Shift_JIS"), "SJIS"),
+            "Shift_JIS (Japanese) — also sjis, x-sjis, MS_Kanji");
   EXPECT_EQ(CharsetRowText(*Named("KOI8-RU"), "koi"), "KOI8-RU");
+  EXPECT_EQ(CharsetRowText({"IBM290", {}, false, true}, ""), "IBM290 (EBCDIC: Japanese katakana)");
+  EXPECT_EQ(CharsetRowText({"cp1112", {}, false, true}, ""), "cp1112 (EBCDIC)");
 }
 
 TEST(CharsetChoices, APickedSetMovesToTheFrontOnce) {

@@ -24,6 +24,7 @@
 #include "content/search/FindJob.h"
 #include "platform/controls/AccessibleEvents.h"
 #include "platform/controls/DesktopListPicker.h"
+#include "platform/drawing/FontCoverage.h"
 #include "platform/text/CharsetCatalogue.h"
 #include "tests/support/TempFiles.h"
 #include "window/ContentWindow.h"
@@ -319,7 +320,7 @@ TEST_F(ContentWindowTest, CopyPutsTheSelectedRowOnTheClipboardWithItsControlsEsc
     window.ContentList().SetSelectedRowIndex(c.row);
     EXPECT_TRUE(window.CanPerformEdit("EditCopy"));
     EXPECT_TRUE(window.PerformEdit("EditCopy"));
-    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.line);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), std::string(c.line) + "\n");
   }
   for (const char* other : {"EditUndo", "EditCut", "EditPaste", "EditClear"}) {
     EXPECT_FALSE(window.CanPerformEdit(other)) << other;
@@ -331,7 +332,7 @@ TEST_F(ContentWindowTest, C1ControlsAreNamedOnTheClipboardToo) {
   window.TextEncodingPopupMenu().SelectRowWithText("IS0 Latin 1");
   window.ContentList().SetSelectedRowIndex(0);
   EXPECT_TRUE(window.PerformEdit("EditCopy"));
-  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "0\t133\t85\t(NEL)\t85");
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "0\t133\t85\t(NEL)\t85\n");
 }
 
 TEST_F(ContentWindowTest, TypingAPositionSelectsItsRow) {
@@ -391,6 +392,18 @@ std::string TooltipOver(DesktopListBox& list, RowIndex row, int column) {
   QHelpEvent event(QEvent::ToolTip, at, viewport.mapToGlobal(at));
   QApplication::sendEvent(&viewport, &event);
   return QToolTip::text().toStdString();
+}
+
+// A character no font on the system has a glyph for is painted as an empty box: its tooltip says
+// so after what it is. Yi is a script of no character set, whose fonts tools/setup leaves out.
+TEST_F(ContentWindowTest, ATooltipSaysWhenNoFontDrawsTheCharacter) {
+  if (CodePointsNoFontDraws(Text("\uA000")).empty()) GTEST_SKIP() << "a font here draws Yi";
+  ContentWindow& window = Loaded("\xEA\x80\x80z");  // U+A000 YI SYLLABLE IT
+  const std::string yi = TooltipOver(window.ContentList(), 0, 3);
+  EXPECT_EQ(yi.substr(0, 21), "U+A000 YI SYLLABLE IT");
+  EXPECT_TRUE(yi.ends_with(" · EA 80 80\nno font on this system draws U+A000")) << yi;
+  EXPECT_EQ(TooltipOver(window.ContentList(), 3, 3),
+            "U+007A LATIN SMALL LETTER Z · lowercase letter · 7A");
 }
 
 TEST_F(ContentWindowTest, ATooltipTellsWhatACharacterIs) {
@@ -463,6 +476,7 @@ double Contrast(QRgb a, QRgb b) {
 // the row's background, and the grey at least 3:1 against its edge.
 TEST_F(ContentWindowTest, TheContinuationMarkStandsOutOfItsRow) {
   ContentWindow& window = Loaded("a\xC3\xA9\xC3\xA9");
+  window.Resize(1000, 570);  // wide enough for the large font's columns, none scrolled away
   DesktopListBox& list = window.ContentList();
   list.SetFocus();
   list.SetSelectedRowIndex(2);  // highlighted; row 4 is not
@@ -495,6 +509,7 @@ TEST_F(ContentWindowTest, TheContinuationMarkStandsOutOfItsRow) {
 
 TEST_F(ContentWindowTest, CodePointsOfContinuationRowsAreGrey) {
   ContentWindow& window = Loaded("a\xC3\xA9 \xF0\x9F\x98\x80.");
+  window.Resize(1000, 570);  // wide enough for the large font's columns, none scrolled away
   DesktopListBox& list = window.ContentList();
   list.SetSelectedRowIndex(2);  // a selected continuation row stays grey
   // Large enough that the dots of "⦙⦙" cover whole pixels.
@@ -718,6 +733,65 @@ TEST_F(ContentWindowTest, APositionShowsAllItsDigitsAtEverySize) {
   }
 }
 
+// Where the dark pixels of a stretch of the grab lie, left to right; {right, -1} where there are
+// none.
+std::pair<int, int> InkSpan(const QImage& image, int top, int bottom, int left, int right) {
+  std::pair<int, int> span{right, -1};
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      if (qGray(image.pixel(x, y)) < 128)
+        span = {std::min(span.first, x), std::max(span.second, x)};
+    }
+  }
+  return span;
+}
+
+// The columns are as wide as their widest values and, while there is room, their headings need,
+// the rest left at the end: a row reads across to the same pixel in a window of 1920 pixels as in
+// one of 400, where every heading is still painted whole.
+TEST_F(ContentWindowTest, ARowReadsAsNarrowAtAnyWidthAndEveryHeadingIsWhole) {
+  ContentWindow& window = Loaded("caf\xC3\xA9\t\xE2\x80\x8B!\xDD\xDD");
+  DesktopListBox& list = window.ContentList();
+  const QFontMetrics metrics(list.Widget()->font());
+  int rowEnd = -1;
+  for (const int width : {1920, 400}) {
+    SCOPED_TRACE(std::to_string(width) + " pixels");
+    window.Resize(width, 300);
+    const QImage image = list.Widget()->grab().toImage();
+    int end = -1;
+    for (RowIndex row = 0; row < list.RowCount(); ++row) {
+      const DesktopListBox::Bounds first = list.CellBounds(row, 0), last = list.CellBounds(row, 4);
+      if (first.height == 0) continue;  // out of sight
+      end = std::max(
+          end, InkSpan(image, first.top, first.top + first.height - 1, 0, last.left + last.width)
+                   .second);
+    }
+    ASSERT_GT(end, 0);
+    EXPECT_LT(end, 400 - 20);  // in reach of the narrow window, scrollbar and all
+    for (RowIndex row = 0; row < list.RowCount(); ++row) {  // each hex value whole
+      const DesktopListBox::Bounds cell = list.CellBounds(row, 2);
+      if (cell.height == 0) continue;
+      const auto [left, right] = InkSpan(image, cell.top, cell.top + cell.height - 1, cell.left,
+                                         cell.left + cell.width - 1);
+      const QString hex = QString::fromStdString(std::string(list.CellTextAt(row, 2).Bytes()));
+      EXPECT_GE(right - left + 1, metrics.horizontalAdvance(hex) - 3) << hex.toStdString();
+    }
+    if (rowEnd >= 0) {
+      EXPECT_EQ(end, rowEnd);
+    }
+    rowEnd = end;
+    const char* headings[] = {"Position", "Decimal", "Hex", "Character", "Codepoint (hex)"};
+    const int headingBottom = list.CellBounds(0, 0).top;
+    for (int column = 0; column < 5; ++column) {
+      const DesktopListBox::Bounds cell = list.CellBounds(0, column);
+      const auto [left, right] =
+          InkSpan(image, 0, headingBottom, cell.left + 1, cell.left + cell.width - 1);
+      EXPECT_GE(right - left + 1, metrics.horizontalAdvance(headings[column]) - 3)
+          << headings[column];
+    }
+  }
+}
+
 // When the counts end and take more lines, the list grows shorter: the last row, selected by End,
 // stays in sight; a selection the user scrolled away from stays where it is.
 TEST_F(ContentWindowTest, ASelectedRowStaysInSightWhenTheCountsTakeMoreLines) {
@@ -809,7 +883,7 @@ TEST_F(ContentWindowTest, CopyOfRowsNotReadYetCopiesThemOnceRead) {
     const RowIndex row = key == Qt::Key_End ? size - 1 : 0;
     ASSERT_TRUE(window.CanPerformEdit("EditCopy"));
     ASSERT_TRUE(window.PerformEdit("EditCopy"));
-    const std::string expected = std::to_string(row) + "\t0\t00\t(null)\t00";
+    const std::string expected = std::to_string(row) + "\t0\t00\t(null)\t00\n";
     if (QApplication::clipboard()->text().toStdString() != expected) {
       EXPECT_EQ(window.CountsLabel().GetText().Bytes(), "Copying once the rows are read…");
       WaitUntil([&] { return QApplication::clipboard()->text().toStdString() == expected; });
@@ -1325,8 +1399,8 @@ TEST_F(ContentWindowTest, ALineOfAFileReadAsNeededIsUnknownUntilCounted) {
   EXPECT_EQ(window.ContentList().SelectionFirst(), 0);
 }
 
-// The rows go out as quillet-dump prints them, one a line; a selection past the limit is refused
-// with a message, and the clipboard keeps what it had.
+// The rows go out as quillet-dump prints them, each a line after the heading; a selection past
+// the limit is refused with a message, and the clipboard keeps what it had.
 TEST_F(ContentWindowTest, CopyTakesTheSelectedRowsUpToALimit) {
   std::string bytes(std::size_t{1} << 20, 'a');
   bytes.replace(0, 4, "\t\xC3\xA9\x80");
@@ -1336,17 +1410,18 @@ TEST_F(ContentWindowTest, CopyTakesTheSelectedRowsUpToALimit) {
   for (int i = 0; i < 4; ++i) PressWith(window, Qt::Key_Down, Qt::ShiftModifier);
   EXPECT_TRUE(window.PerformEdit("EditCopy"));
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+            "Position\tDecimal\tHex\tCharacter\tCodepoint (hex)\n"
             "0\t9\t09\t(tab)\t09\n"
             "1\t195\tC3\té\tE9\n"
             "2\t169\tA9\t\t⦙⦙\n"
             "3\t128\t80\t�\tFFFD\n"
-            "4\t97\t61\ta\t61");
+            "4\t97\t61\ta\t61\n");
 
   list.SelectRange(0, (RowIndex{1} << 20) - 1);
   EXPECT_TRUE(window.PerformEdit("EditCopy"));
   const QString all = QApplication::clipboard()->text();
-  EXPECT_EQ(all.count('\n'), 1'048'575);
-  EXPECT_TRUE(all.endsWith("\n1048575\t97\t61\ta\t61"));
+  EXPECT_EQ(all.count('\n'), 1'048'577);
+  EXPECT_TRUE(all.endsWith("\n1048575\t97\t61\ta\t61\n"));
   EXPECT_TRUE(messages_.empty());
 
   ContentWindow& larger = Loaded(bytes + "b");
@@ -1514,11 +1589,13 @@ void TypeInPicker(DesktopListPicker& picker, const QString& text) {
   for (const QChar c : text) PressInPicker(picker, c.unicode(), c);
 }
 
-// The first row's set: its name, the text before " — also".
-std::string FirstListed(const DesktopListPicker& picker) {
-  const std::string row(picker.RowTextAt(0).Bytes());
-  return row.substr(0, row.find(" — "));
+// The set of a row: its name, the text before its languages and " — also".
+std::string ListedAt(const DesktopListPicker& picker, RowIndex row) {
+  const std::string text(picker.RowTextAt(row).Bytes());
+  return text.substr(0, std::min(text.find(" ("), text.find(" — ")));
 }
+
+std::string FirstListed(const DesktopListPicker& picker) { return ListedAt(picker, 0); }
 
 // Every set the converters know, picked by the keyboard alone, named in the popup without an
 // entry of its own; the popup's own entries work as before.
@@ -1574,7 +1651,9 @@ TEST_F(ContentWindowTest, OtherCharacterSetPicksAnySetByTheKeyboardAlone) {
   EXPECT_EQ(picker.Filter().Bytes(), "");
   EXPECT_EQ(FirstListed(picker), "KOI8-R");  // picked before
   TypeInPicker(picker, "CP1251");
-  EXPECT_TRUE(picker.RowTextAt(0).Bytes().starts_with("windows-1251 — also cp1251"));
+  EXPECT_TRUE(picker.RowTextAt(0).Bytes().starts_with(
+      "windows-1251 (Cyrillic: Russian, Ukrainian, Belarusian, Bulgarian, Serbian, Macedonian) — "
+      "also cp1251"));
   PressInPicker(picker, Qt::Key_Enter);
   EXPECT_EQ(codePoints(), "0440 0422 0419");
   EXPECT_EQ(popup.Placeholder().Bytes(), "windows-1251");
@@ -1611,6 +1690,51 @@ TEST_F(ContentWindowTest, OtherCharacterSetPicksAnySetByTheKeyboardAlone) {
   PressInPicker(picker, Qt::Key_Return);
   EXPECT_EQ(popup.SelectedRowText().Bytes(), "UTF-8");
   EXPECT_EQ(codePoints(), "FFFD FFFD FFFD");
+}
+
+// Users look for a set by its language or script, and want the common one first: the Windows and
+// ISO sets and the national standards before DOS, Mac and EBCDIC sets and their variants.
+TEST_F(ContentWindowTest, OtherCharacterSetFindsSetsByLanguageTheCommonFirst) {
+  ContentWindow& window = Loaded("\x82\xA0");
+  const struct {
+    const char* typed;
+    std::vector<std::string> first;  // the first rows, in order
+    std::vector<std::string> among;  // further rows listed
+  } cases[] = {
+      {"japanese", {"Shift_JIS", "EUC-JP", "ISO-2022-JP"}, {"cp930"}},
+      {"Chinese traditional", {"Big5"}, {"Big5-HKSCS", "cp937"}},
+      {"cyrillic", {"ISO-8859-5", "windows-1251", "KOI8-R", "KOI8-U"}, {"IBM866", "cp1025"}},
+      {"Russian", {"windows-1251", "KOI8-R"}, {"IBM866", "x-mac-cyrillic"}},
+      {"thai", {"windows-874", "x-iso-8859-11"}, {"cp874", "IBM-Thai"}},
+      {"Hebrew", {"ISO-8859-8", "windows-1255"}, {"IBM862", "IBM424"}},
+      {"ebcdic", {"IBM037", "IBM1047", "IBM500"}, {"IBM1047_LF", "ebcdic-xml-us"}},
+      {"2022", {"ISO-2022-JP", "ISO-2022-KR", "ISO-2022-CN"}, {}},
+  };
+  DesktopListPicker& picker = window.CharsetPicker();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    window.EditOtherCharacterSet_Action();
+    TypeInPicker(picker, c.typed);
+    std::vector<std::string> listed;
+    for (RowIndex row = 0; row < picker.RowCount(); ++row) listed.push_back(ListedAt(picker, row));
+    ASSERT_GE(listed.size(), c.first.size());
+    EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.begin() + c.first.size()), c.first);
+    for (const std::string& set : c.among) {
+      EXPECT_NE(std::find(listed.begin(), listed.end(), set), listed.end()) << set;
+    }
+    // The variants that only swap line ends or escape for XML come last.
+    if (std::string(c.typed) == "ebcdic")
+      EXPECT_TRUE(listed.back().find("xml") != std::string::npos ||
+                  listed.back().find("swaplfnl") != std::string::npos ||
+                  listed.back().ends_with("_LF"))
+          << listed.back();
+    PressInPicker(picker, Qt::Key_Escape);
+  }
+  window.EditOtherCharacterSet_Action();
+  TypeInPicker(picker, "japanese");
+  EXPECT_TRUE(picker.RowTextAt(0).Bytes().starts_with("Shift_JIS (Japanese) — also "));
+  PressInPicker(picker, Qt::Key_Return);
+  EXPECT_EQ(window.ContentList().CellTextAt(0, 3).Bytes(), "あ");
 }
 
 // As the popup's switch does: the rows in sight and the selection stay, the counts are counted
