@@ -705,6 +705,11 @@ TEST(DumpStreams, RowsOfASlowPipeShowBeforeItsWriterCloses) {
        "a (escape ESC $ B)   \xE5\xAE\x89  (escape ESC ( B)  ", 9, true},
       // HZ reads "~" alone as nothing yet: "~~" is a tilde, "~{" a shift.
       {"hz", "a~", "~", "a", "a ~ ", 3, false},
+      // A surrogate pair cut after the high one and a byte of the low one, in either order.
+      {"utf-16le", "a\\000\\075\\330\\000", "\\336b\\000", "a ", "a  \xF0\x9F\x98\x80    b ", 8,
+       false},
+      {"utf-16be", "\\000a\\330\\075\\336", "\\000\\000b", "a ",
+       "a  \xF0\x9F\x98\x80    b ", 8, true},
   };
   for (const Held& h : held) {
     writeHeld(h.first, h.then, std::string("--charset ") + h.set, h.pause);
