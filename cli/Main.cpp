@@ -5,6 +5,7 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "cli/CharsetGuess.h"
@@ -77,6 +78,11 @@ bool ForEachInput(const std::vector<Input>& inputs, OutputBuffer& out, const Inp
     } catch (const IOException& error) {
       out.Flush();
       ReportInputFailure(input, error);
+      allRead = false;
+    } catch (const std::bad_alloc&) {
+      // Under an address-space limit: what the input needs is more than is left.
+      out.Flush();
+      ReportInputFailure(input, IOException("Not enough memory to read."));
       allRead = false;
     }
   }
@@ -216,6 +222,9 @@ int main(int argc, char** argv) {
     return 1;
   } catch (const quillet::RuntimeException& error) {
     std::cerr << "quillet-dump: " << error.Message() << '\n';
+    return 1;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "quillet-dump: Not enough memory to read.\n";
     return 1;
   }
 }

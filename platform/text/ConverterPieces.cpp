@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/Exceptions.h"
+#include "platform/text/CallbackFailure.h"
 #include "platform/text/PieceTable.h"
 #include "platform/text/UnicodeConverterTypes.h"
 
@@ -79,6 +80,7 @@ struct PieceReader::State {
   std::vector<int32_t> offsets;
   std::vector<Problem> problems;
   UChar* unitsStart = nullptr;  // of the call the callback reports for
+  CallbackFailure failure;      // of the callback, raised once the call returns
   // In a set without state, the bytes of a character cut at the end of the last read, which the
   // next read reads again with the bytes that end it.
   std::vector<std::uint8_t> held;
@@ -108,7 +110,8 @@ struct PieceReader::State {
                      int32_t length, UConverterCallbackReason reason, UErrorCode* error) {
     if (reason > UCNV_IRREGULAR) return;
     auto* state = static_cast<State*>(const_cast<void*>(context));
-    state->problems.push_back({args->target - state->unitsStart, KindOf(reason, *error), length});
+    const Problem problem{args->target - state->unitsStart, KindOf(reason, *error), length};
+    if (!state->failure.Run([&] { state->problems.push_back(problem); }, error)) return;
     const UChar replacement = 0xFFFD;
     *error = U_ZERO_ERROR;
     ucnv_cbToUWriteUChars(args, &replacement, 1, 0, error);
@@ -287,6 +290,7 @@ struct PieceReader::State {
     ucnv_toUnicode(converter, &target, target + room, &from,
                    reinterpret_cast<const char*>(sourceEnd), offsets.data() + first, flush,
                    &status);
+    failure.RaiseAny();
     count = target - unitsStart;
     return reinterpret_cast<const std::uint8_t*>(from);
   }

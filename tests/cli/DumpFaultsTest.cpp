@@ -100,5 +100,33 @@ TEST(DumpFaults, UnderAnAddressSpaceLimitTheOutputIsThatWithout) {
   }
 }
 
+// Under address-space limits from too little to read to enough, in sets read through their
+// converter and from tables: every run reads the whole file, or ends with what it could not do
+// and the status of an input that cannot be read; none aborts (a std::bad_alloc thrown inside
+// ICU's callback did).
+TEST(DumpFaults, RunningOutOfMemoryIsAMessage) {
+  const testing::TempFolder folder;
+  const std::string file = (folder.Path() / "ae.txt").string();
+  testing::RunShell("yes 'a\xC3\xA9' | head -c 3000000 > '" + file + "'");
+  const std::string tiny = folder.Write("tiny.txt", "abc\n").string();
+  for (const int limit : {45000, 55000, 65000, 75000, 85000}) {
+    const std::string limited = "ulimit -v " + std::to_string(limit) + "; \"$DUMP\" ";
+    // Where the program cannot start (an emulator or a sanitizer maps more), nothing is tried.
+    if (testing::RunDumpCommand(limited + "--summary '" + tiny + "'").status != 0) continue;
+    for (const char* set : {"ISO-2022-JP", "HZ", "UTF-7", "Shift_JIS", "GB18030", "Big5"}) {
+      for (const std::string task : {"", "--summary", "--check"}) {
+        const testing::DumpResult result = testing::RunDumpCommand(
+            limited + "--charset " + set + " " + task + " '" + file + "' > /dev/null");
+        const std::string where = std::string(set) + " " + task + " under " +
+                                  std::to_string(limit) + " KiB: " + result.err;
+        const bool checked = task == "--check";
+        if (result.status == 0 || (checked && result.status == 1)) continue;
+        EXPECT_EQ(result.status, checked ? 2 : 1) << where;
+        EXPECT_TRUE(result.err.ends_with(": Not enough memory to read.\n")) << where;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quillet
