@@ -224,8 +224,8 @@ std::map<std::string, std::string> PlainSummary(const std::string& bytes,
     const char32_t c = rows[i].codePoint;
     const bool invalid = rows[i].invalid;
     if (invalid) count("invalid", "firstInvalid", i);
-    if (invalid || c > 0x7F) count("nonAscii", "firstNonAscii", i);
     const bool mark = !invalid && c == 0xFEFF && i == 0;
+    if (invalid || (c > 0x7F && !mark)) count("nonAscii", "firstNonAscii", i);
     const bool layout = c == '\t' || c == '\n' || c == '\r';
     if (!invalid && !mark && IsInvisibleCharacter(c)) count("invisible", "firstInvisible", i);
     if (!invalid && IsControlCharacter(c) && !layout) count("controls", "firstControl", i);
