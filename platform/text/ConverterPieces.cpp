@@ -386,7 +386,8 @@ struct PieceReader::State {
         out.back().position + out.back().length != tailTo) {
       return;
     }
-    while (!out.empty() && out.back().kind == PieceKind::kShift && out.back().position >= tailFrom) {
+    while (!out.empty() && out.back().kind == PieceKind::kShift &&
+           out.back().position >= tailFrom) {
       out.pop_back();
     }
     next = tailFrom;

@@ -48,7 +48,8 @@ std::vector<Span> ReadOneByOne(const std::string& bytes, const TextEncoding& enc
   const char* end = begin + bytes.size();
   for (const char* source = begin; source < end;) {
     const char* before = source;
-    const char* first = encoding.Stateful() ? FirstByteOfNext(converter.get(), source, end) : source;
+    const char* first =
+        encoding.Stateful() ? FirstByteOfNext(converter.get(), source, end) : source;
     status = U_ZERO_ERROR;
     const UChar32 codePoint = ucnv_getNextUChar(converter.get(), &source, end, &status);
     const std::int64_t from = before - begin;

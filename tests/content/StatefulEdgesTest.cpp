@@ -35,8 +35,7 @@ TEST(StatefulEdges, RowsAtEveryEdgeOfTheReaderAreThoseOfAReadFromTheStart) {
     const std::string set(name);
     // UTF-7's lone surrogates read apart from ICU's one character at a time wherever the rows
     // are read: its text has none planted.
-    const std::string bytes =
-        testing::TextIn(encoding, random, kBytes, set != "UTF-7");
+    const std::string bytes = testing::TextIn(encoding, random, kBytes, set != "UTF-7");
     const std::vector<Span> spans = ReadOneByOne(bytes, encoding);
 
     // In order, as a reader scrolling down and a count go.
