@@ -218,8 +218,9 @@ int main(int argc, char** argv) {
   } catch (const quillet::OutputClosed&) {
     return 0;
   } catch (const quillet::OutputFailed& failure) {
+    // Not 1, which --check gives for a finding: what was to be said was not said.
     std::cerr << "quillet-dump: standard output: " << failure.reason << '\n';
-    return 1;
+    return 2;
   } catch (const quillet::RuntimeException& error) {
     std::cerr << "quillet-dump: " << error.Message() << '\n';
     return 1;
