@@ -1,11 +1,16 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "platform/Exceptions.h"
 #include "platform/files/BinaryStream.h"
+#include "platform/files/ByteSource.h"
 #include "platform/memory/AvailableMemory.h"
 #include "tests/support/TempFiles.h"
 
@@ -32,6 +37,28 @@ TEST(BinaryStream, AFileThatShrankGivesOnlyTheBytesThatWereThere) {
   const Text data = stream.Read(length);
   EXPECT_EQ(data.ByteCount(), 10);
   EXPECT_EQ(data.Bytes(), std::string(10, 'x'));
+}
+
+// touch -r, cp -p over the file, rsync --inplace -t and tar --overwrite write a file in place and
+// set its modification time back: a stream read whole or where needed, and quillet-dump's
+// source, still take it for changed. The kernel stamps times by its clock's tick, a few
+// milliseconds: the rewrite waits one out.
+TEST(BinaryStream, ARewriteThatKeepsTheSizeAndTimeIsAChange) {
+  TempFolder folder;
+  const auto path = folder.Write("f", std::string(100'000, 'x'));
+  BinaryStream stream = BinaryStream::Open(FolderItem(path));
+  ByteSource source = ByteSource::Open(path);
+  EXPECT_FALSE(stream.Changed());
+  EXPECT_FALSE(source.Changed());
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::fstream(path, std::ios::binary | std::ios::in | std::ios::out) << "YYYY";
+  const struct timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  EXPECT_EQ(std::filesystem::file_size(path), 100'000u);
+  EXPECT_TRUE(stream.Changed());
+  EXPECT_TRUE(source.Changed());
 }
 
 TEST(BinaryStream, NamesTheFileEscapedInItsFailureAndGivesTheReasonApart) {
