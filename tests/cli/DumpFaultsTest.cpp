@@ -57,6 +57,31 @@ TEST(DumpFaults, RowsAroundABadRangeGoOutAndTheErrorSaysWhere) {
   }
 }
 
+// A character that the bad range cuts depends on bytes that could not be read: rows of it end
+// with the error and status 1, even where --count stops before the range.
+TEST(DumpFaults, RowsOfACharacterCutByABadRangeEndWithTheError) {
+  const testing::TempFolder folder;
+  std::string disk(16 << 20, 'a');
+  disk[kBadFrom - 1] = '\xC3';
+  const FaultyMount mount(folder.Write("disk.img", disk), {{{kBadFrom, kBadTo}}, {}});
+  if (!mount.Unavailable().empty()) GTEST_SKIP() << mount.Unavailable();
+  const std::string file = mount.File().string();
+  const std::string error =
+      "quillet-dump: " + file + ": Input/output error at byte " + std::to_string(kBadFrom) + "\n";
+  const testing::DumpResult before = RunDump({"--from", "8388600", "--count", "7", file});
+  EXPECT_EQ(before.status, 0);
+  EXPECT_EQ(before.out, Rows(8388600, kBadFrom - 1));
+  EXPECT_EQ(before.err, "");
+  for (const std::vector<std::string> arguments :
+       {std::vector<std::string>{"--from", "8388600", "--count", "8", file},
+        {"--from", "8388607", "--count", "1", file},
+        {"--only", "invalid", "--count", "1", file}}) {
+    const testing::DumpResult cut = RunDump(arguments);
+    EXPECT_EQ(cut.status, 1) << arguments[1] << ' ' << arguments[2];
+    EXPECT_EQ(cut.err, error) << arguments[1] << ' ' << arguments[2];
+  }
+}
+
 // A file of 64 GiB that takes no disk, truncated half a second into its summary, long before the
 // summary could end: the bytes seen are of neither version, and the summary says so.
 TEST(DumpFaults, ASummaryOfAFileTruncatedWhileReadSaysItChanged) {
