@@ -1,7 +1,5 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -50,12 +48,10 @@ TEST(BinaryStream, ARewriteThatKeepsTheSizeAndTimeIsAChange) {
   ByteSource source = ByteSource::Open(path);
   EXPECT_FALSE(stream.Changed());
   EXPECT_FALSE(source.Changed());
-  struct stat before {};
-  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  const auto modified = std::filesystem::last_write_time(path);
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   std::fstream(path, std::ios::binary | std::ios::in | std::ios::out) << "YYYY";
-  const struct timespec times[2] = {before.st_atim, before.st_mtim};
-  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  std::filesystem::last_write_time(path, modified);
   EXPECT_EQ(std::filesystem::file_size(path), 100'000u);
   EXPECT_TRUE(stream.Changed());
   EXPECT_TRUE(source.Changed());
