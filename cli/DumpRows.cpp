@@ -17,7 +17,11 @@ void DumpRows(ByteSource& source, const DumpOptions& options, const std::optiona
   // Lines are counted from the file's start.
   if (!options.lines) input.SkipTo(options.from);
   while (std::optional<ContentRows> rows = input.Next()) {
-    if (!printer.Print(*rows, out)) return;
+    if (!printer.Print(*rows, out)) {
+      // --count ended the rows before the next slice, which would tell of a failed read.
+      input.RaiseFailureBehind(*rows, printer.LastPrinted());
+      return;
+    }
     // Whatever the output is: a reader of a pipe or a file follows the rows as they come.
     if (input.Settled()) out.Flush();
   }

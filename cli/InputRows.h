@@ -44,6 +44,14 @@ class InputRows {
   std::optional<ContentRows> Next();
   // Whether the input had given all it had for now when the last rows were read.
   bool Settled() const { return reader_.Settled(); }
+  // Raises the read failure the last rows end at, when row `last` of them depends on the bytes
+  // that could not be read: its character is the last of the rows, cut short by the failure as
+  // by a file's end.
+  void RaiseFailureBehind(const ContentRows& rows, RowIndex last) {
+    if (!reader_.EndsAtFailure() || rows.Count() <= rows.FirstRow()) return;
+    const CharacterSpan cut = rows.CharacterAt(rows.Count() - 1);
+    if (cut.invalid && last >= cut.first) reader_.RaiseFailure();
+  }
 
  private:
   SliceReader reader_;

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "cli/CharsetGuess.h"
@@ -49,6 +50,11 @@ bool ForEachInput(const std::vector<Input>& inputs, OutputBuffer& out, const Inp
     } catch (const IOException& error) {
       out.Flush();
       std::cerr << InputFailure(input, error.Reason());
+      allRead = false;
+    } catch (const std::bad_alloc&) {
+      // Under an address-space limit: what the input needs is more than is left.
+      out.Flush();
+      ReportInputFailure(input, IOException("Not enough memory to read."));
       allRead = false;
     }
   }
@@ -182,10 +188,14 @@ int main(int argc, char** argv) {
   } catch (const quillet::OutputClosed&) {
     return 0;
   } catch (const quillet::OutputFailed& failure) {
+    // Not 1, which --check gives for a finding: what was to be said was not said.
     std::cerr << "quillet-dump: standard output: " << failure.reason << '\n';
-    return 1;
+    return 2;
   } catch (const quillet::RuntimeException& error) {
     std::cerr << "quillet-dump: " << error.Message() << '\n';
+    return 1;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "quillet-dump: Not enough memory to read.\n";
     return 1;
   }
 }

@@ -32,7 +32,8 @@ const RowStyle& StyleOf(DumpFormat format) {
 
 OutputName OutputNameOf(std::string_view bytes) {
   const std::string shown = EscapedName(bytes);
-  return {shown, IsUTF8(bytes) ? JsonString(bytes) : JsonString(shown) + R"(,"fileEscaped":true)"};
+  return {shown, IsUTF8(bytes) ? HiddenCharactersAsJsonEscapes(JsonString(bytes))
+                               : JsonString(shown) + R"(,"fileEscaped":true)"};
 }
 
 OutputName PlainName(std::string_view name) { return {std::string(name), JsonString(name)}; }

@@ -65,6 +65,7 @@ void RowPrinter::PrintRun(const ContentRows& rows, RowRun run, OutputBuffer& out
     writer_->Write(rows, run.first, count, out);
   }
   left_ -= count;
+  if (count > 0) lastPrinted_ = run.first + count - 1;
 }
 
 void RowPrinter::WriteInHalves(const ContentRows& rows, RowIndex first, RowCount count,
@@ -113,6 +114,7 @@ void RowPrinter::PrintRunWithLines(const ContentRows& rows, RowRun run, OutputBu
     out.Append(row_);
     row_.clear();
     --left_;
+    lastPrinted_ = row;
   }
 }
 

@@ -24,6 +24,8 @@ class RowPrinter {
   // Prints what it chooses of the rows of `rows` (FirstRow() to Count()). False once it has
   // printed all it may. With --lines, the slices must come from the file's start.
   bool Print(const ContentRows& rows, OutputBuffer& out);
+  // The last row printed so far, -1 before any.
+  RowIndex LastPrinted() const { return lastPrinted_; }
 
  private:
   void PrintRun(const ContentRows& rows, RowRun run, OutputBuffer& out);
@@ -36,6 +38,7 @@ class RowPrinter {
 
   const DumpOptions& options_;
   RowCount left_;
+  RowIndex lastPrinted_ = -1;
   RowStyle style_;
   // Names come row by row; without them rows come a block at a time.
   std::optional<RowWriter> writer_;

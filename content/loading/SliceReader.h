@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -48,6 +49,11 @@ class SliceReader {
   void ServedTo(std::int64_t row) { served_ = row; }
   // Whether the last slice was settled: a stream had given all it had so far.
   bool Settled() const { return settled_; }
+  // Whether the last slice ends where a read failed, whose failure the next call raises: the
+  // character its last bytes begin may go on in the bytes that could not be read.
+  bool EndsAtFailure() const { return failure_ != nullptr; }
+  // Raises that failure now, for a caller that needs no more slices.
+  void RaiseFailure() { std::rethrow_exception(std::exchange(failure_, nullptr)); }
 
  private:
   // Reads up to `wanted` bytes after those held.

@@ -217,10 +217,13 @@ RowIndex ContentRows::SettledEnd() const {
   for (RowIndex row = std::max(first_, heldEnd_ - kLookAhead); row < heldEnd_; ++row) {
     if (Continues(row)) continue;
     const DecodedSequence sequence = SequenceAt(row);
-    const bool unfinished = sequence.problem == IllFormed::kTruncated ||
-                            sequence.problem == IllFormed::kHighWithoutLow ||
-                            sequence.problem == IllFormed::kLoneFinalByte;
-    if (unfinished && row + sequence.length == heldEnd_) return row;
+    // A high surrogate waits for the whole unit after it, which may be its low one.
+    const bool unfinished = sequence.problem == IllFormed::kHighWithoutLow
+                                ? heldEnd_ - row < 4
+                                : (sequence.problem == IllFormed::kTruncated ||
+                                   sequence.problem == IllFormed::kLoneFinalByte) &&
+                                      row + sequence.length == heldEnd_;
+    if (unfinished) return row;
   }
   return heldEnd_;
 }

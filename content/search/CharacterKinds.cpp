@@ -82,7 +82,7 @@ CharacterKinds KindsOf(char32_t codePoint, bool invalid, bool leading) {
   const KindTables& tables = Tables();
   if (codePoint < kPlaneSize) {
     // The mark that starts a file tells its character set; it is not a character of the text.
-    if (leading && codePoint == kByteOrderMarkCharacter) return kNonAscii;
+    if (leading && codePoint == kByteOrderMarkCharacter) return 0;
     return tables.firstPlane[codePoint];
   }
   if (codePoint > kLastCodePoint) return kNonAscii;

@@ -35,9 +35,8 @@ bool IsInvisibleKind(char32_t codePoint);
 bool IsBidiControl(char32_t codePoint);
 
 // The kinds of the character of `codePoint` (U+FFFD for an ill-formed sequence, told by
-// `invalid`); `leading`: the character starts the file, so a U+FEFF is its mark and of no kind
-// but non-ASCII. From tables
-// made once, the first time it is asked.
+// `invalid`); `leading`: the character starts the file, so a U+FEFF is its mark and of no kind.
+// From tables made once, the first time it is asked.
 CharacterKinds KindsOf(char32_t codePoint, bool invalid, bool leading = false);
 
 // The kinds of each character of the first plane, U+0000 to U+FFFF, as KindsOf tells them of one

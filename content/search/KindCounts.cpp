@@ -461,9 +461,15 @@ void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, KindCount
 
 void CountKinds(const ContentRows& rows, RowIndex first, RowIndex end, CharacterKinds kinds,
                 KindCounts& counts) {
-  const RowIndex from = std::max(first, rows.FirstRow());
+  RowIndex from = std::max(first, rows.FirstRow());
   const RowIndex to = std::min(end, rows.Count());
   if (from >= to) return;
+  // The mark that starts a file is of no kind: the counts start after it.
+  if (from == 0) {
+    const CharacterSpan mark = rows.CharacterStartingAt(0);
+    if (!mark.invalid && mark.codePoint == kByteOrderMarkCharacter) from = mark.length;
+    if (from >= to) return;
+  }
   if (rows.Encoding().GetKind() == TextEncoding::Kind::Converter) {
     return CountConverterKinds(rows, from, to, kinds, counts);
   }

@@ -430,8 +430,9 @@ std::size_t KindScanner::ReadableBefore(RowIndex row) const {
 bool KindScanner::ChosenAt(RowIndex row) const {
   const std::uint8_t byte = rows_.ByteAt(row);
   // Any UTF-8 character whose first byte is 80 or more is no ASCII one, ill-formed ones included
-  // (in a single-byte set such a byte may be one: A9 is ` in HP Roman-8).
-  if (utf8_ && byte >= 0x80 && (kinds_ & kNonAscii)) return true;
+  // (in a single-byte set such a byte may be one: A9 is ` in HP Roman-8), but for the mark that
+  // starts the file.
+  if (utf8_ && byte >= 0x80 && (kinds_ & kNonAscii) && row > 0) return true;
   const CharacterSpan character = rows_.CharacterStartingAt(row);
   return IsOfKinds(kinds_, character.codePoint, character.invalid, row == 0) ||
          (mojibake_ && MojibakeAtRow(rows_, row).Found());

@@ -17,6 +17,7 @@
 #include <new>
 
 #include "platform/Exceptions.h"
+#include "platform/files/FileTimes.h"
 #include "platform/text/EscapedName.h"
 
 namespace quillet {
@@ -56,13 +57,7 @@ std::int64_t SizeOf(int descriptor, const struct stat& status) {
 
 BinaryStream::Identity IdentityOf(const struct stat& status, std::int64_t size) {
   return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
-          size,
-#ifdef __APPLE__
-          status.st_mtimespec.tv_sec * std::int64_t{1'000'000'000} + status.st_mtimespec.tv_nsec
-#else
-          status.st_mtim.tv_sec * std::int64_t{1'000'000'000} + status.st_mtim.tv_nsec
-#endif
-  };
+          size, ModifiedOf(status), StatusChangedOf(status)};
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ class BinaryStream {
   Text ReadWhole(const Progress& progress = {});
   void Close();
 
-  // Whether the file is no longer the one opened: its size or modification time changed, or
+  // Whether the file is no longer the one opened: its size, modification time or status change
+  // time changed (the last, also where a rewrite set the modification time back), or
   // its path now leads to another file (one saved over it). A file that reported no size when
   // opened (a file of the kernel's) is never taken for changed; a file removed since it was
   // opened is unchanged, its bytes being those read.
@@ -75,7 +76,8 @@ class BinaryStream {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::int64_t size = 0;
-    std::int64_t modified = 0;  // nanoseconds since the epoch
+    std::int64_t modified = 0;       // nanoseconds since the epoch
+    std::int64_t statusChanged = 0;  // the same; moved on by every write (see FileTimes.h)
     friend bool operator==(const Identity&, const Identity&) = default;
   };
 

@@ -11,18 +11,11 @@
 #include <cstring>
 
 #include "platform/Exceptions.h"
+#include "platform/files/FileTimes.h"
 #include "platform/text/EscapedName.h"
 
 namespace quillet {
 namespace {
-
-std::int64_t ModifiedOf(const struct stat& status) {
-#ifdef __APPLE__
-  return status.st_mtimespec.tv_sec * std::int64_t{1'000'000'000} + status.st_mtimespec.tv_nsec;
-#else
-  return status.st_mtim.tv_sec * std::int64_t{1'000'000'000} + status.st_mtim.tv_nsec;
-#endif
-}
 
 [[noreturn]] void Raise(const char* what, const std::string& name, const std::string& reason) {
   throw IOException(std::string(what) + " " + EscapedName(name) + ": " + reason, reason);
@@ -51,13 +44,15 @@ ByteSource::ByteSource(int descriptor, bool owned, std::string name)
   if (S_ISREG(status.st_mode)) {
     size_ = status.st_size;
     modified_ = ModifiedOf(status);
+    statusChanged_ = StatusChangedOf(status);
   }
 }
 
 bool ByteSource::Changed() const {
   struct stat status {};
   return size_ >= 0 && ::fstat(descriptor_, &status) == 0 &&
-         (status.st_size != size_ || ModifiedOf(status) != modified_);
+         (status.st_size != size_ || ModifiedOf(status) != modified_ ||
+          StatusChangedOf(status) != statusChanged_);
 }
 
 ByteSource::ByteSource(ByteSource&& other) noexcept
@@ -66,7 +61,8 @@ ByteSource::ByteSource(ByteSource&& other) noexcept
       position_(other.position_),
       name_(std::move(other.name_)),
       size_(other.size_),
-      modified_(other.modified_) {
+      modified_(other.modified_),
+      statusChanged_(other.statusChanged_) {
   other.owned_ = false;
 }
 

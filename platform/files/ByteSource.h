@@ -31,8 +31,9 @@ class ByteSource {
   std::int64_t Skip(std::int64_t count);
   // Whether a read would wait now: nothing has arrived yet from a stream.
   bool WouldWait() const;
-  // Whether a regular file's size or modification time is no longer what it was when opened:
-  // what was read of it may then belong to neither version. A stream never changes so.
+  // Whether a regular file's size, modification time or status change time (which a rewrite
+  // that keeps the other two moves on) is no longer what it was when opened: what was read of
+  // it may then belong to neither version. A stream never changes so.
   bool Changed() const;
 
  private:
@@ -44,7 +45,8 @@ class ByteSource {
   std::string name_;
   // Of a regular file when opened, else -1.
   std::int64_t size_ = -1;
-  std::int64_t modified_ = 0;  // nanoseconds since the epoch
+  std::int64_t modified_ = 0;       // nanoseconds since the epoch
+  std::int64_t statusChanged_ = 0;  // the same
 };
 
 }  // namespace quillet

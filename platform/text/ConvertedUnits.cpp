@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
+#include "platform/text/CallbackFailure.h"
 
 namespace quillet {
 namespace {
@@ -35,6 +36,7 @@ struct ConvertedUnits::State {
   std::vector<char16_t> units;
   std::vector<std::int32_t> starts;
   std::vector<std::uint32_t> invalid;
+  CallbackFailure failure;  // of the callback, raised once the call returns
 
   // As PieceReader's callback: each piece that makes no character reads as one U+FFFD, whatever
   // substitute the set has, and is told apart from a U+FFFD the set maps a sequence to.
@@ -42,7 +44,8 @@ struct ConvertedUnits::State {
                      UConverterCallbackReason reason, UErrorCode* error) {
     if (reason > UCNV_IRREGULAR) return;
     auto* state = static_cast<State*>(const_cast<void*>(context));
-    state->invalid.push_back(static_cast<std::uint32_t>(args->target - state->units.data()));
+    const auto unit = static_cast<std::uint32_t>(args->target - state->units.data());
+    if (!state->failure.Run([&] { state->invalid.push_back(unit); }, error)) return;
     const UChar replacement = 0xFFFD;
     *error = U_ZERO_ERROR;
     ucnv_cbToUWriteUChars(args, &replacement, 1, 0, error);
@@ -68,6 +71,7 @@ UnitsRead ConvertedUnits::Read(const std::uint8_t* begin, const std::uint8_t* en
   UErrorCode status = U_ZERO_ERROR;
   ucnv_toUnicode(state.converter.get(), &target, target + UnitsFor(end - begin), &source,
                  reinterpret_cast<const char*>(end), state.starts.data(), last, &status);
+  state.failure.RaiseAny();
   const auto count = static_cast<std::size_t>(target - state.units.data());
   status = U_ZERO_ERROR;
   const std::int32_t cut = ucnv_toUCountPending(state.converter.get(), &status);

@@ -9,8 +9,10 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/Exceptions.h"
+#include "platform/text/CallbackFailure.h"
 #include "platform/text/PieceTable.h"
 #include "platform/text/UnicodeConverterTypes.h"
 
@@ -78,9 +80,22 @@ struct PieceReader::State {
   std::vector<int32_t> offsets;
   std::vector<Problem> problems;
   UChar* unitsStart = nullptr;  // of the call the callback reports for
+  CallbackFailure failure;      // of the callback, raised once the call returns
   // In a set without state, the bytes of a character cut at the end of the last read, which the
   // next read reads again with the bytes that end it.
   std::vector<std::uint8_t> held;
+  // In a set with state read a call for each character, the bytes at the end of the last read
+  // that made no character, [tailFrom, tailTo), given as shifts, and where that read ended with
+  // the bytes the converter said it held. HZ holds a lead byte or a "~" without saying so: the
+  // read after takes the shifts back, to read them with the character they may begin.
+  bool holdsUntold = false;
+  std::int64_t tailFrom = 0;
+  std::int64_t tailTo = 0;
+  std::int64_t tailEnd = -1;
+  std::int64_t tailHeld = 0;
+  // Where the bytes of a character that the converter held begin, when it held some without
+  // saying so, for the first call of a read that took a tail back.
+  std::int64_t heldFrom = 0;
 
   explicit State(bool isStateful) : stateful(isStateful) {}
   ~State() { ucnv_close(converter); }
@@ -95,7 +110,8 @@ struct PieceReader::State {
                      int32_t length, UConverterCallbackReason reason, UErrorCode* error) {
     if (reason > UCNV_IRREGULAR) return;
     auto* state = static_cast<State*>(const_cast<void*>(context));
-    state->problems.push_back({args->target - state->unitsStart, KindOf(reason, *error), length});
+    const Problem problem{args->target - state->unitsStart, KindOf(reason, *error), length};
+    if (!state->failure.Run([&] { state->problems.push_back(problem); }, error)) return;
     const UChar replacement = 0xFFFD;
     *error = U_ZERO_ERROR;
     ucnv_cbToUWriteUChars(args, &replacement, 1, 0, error);
@@ -196,10 +212,23 @@ struct PieceReader::State {
     return unit;
   }
 
+  // A low surrogate that comes first in a read after the last ended with a high one, which UTF-7
+  // gives as soon as its bits are in: the two are one character. Whether it joined it.
+  bool JoinsLastHigh(char32_t codePoint, BytePieces& out) const {
+    if (!U16_IS_TRAIL(codePoint) || out.empty()) return false;
+    BytePiece& last = out.back();
+    if (last.kind != PieceKind::kCharacter || !U16_IS_LEAD(last.codePoints[0]) ||
+        last.codePoints[1] != 0 || last.position + last.length != next) {
+      return false;
+    }
+    last.codePoints[0] = U16_GET_SUPPLEMENTARY(last.codePoints[0], codePoint);
+    return true;
+  }
+
   void AddPieces(std::int64_t position, std::ptrdiff_t count, std::int64_t end, BytePieces& out) {
     // Units from bytes held since the call before have no offset: they start where the pieces
     // before them, whose lengths the callback told, end.
-    std::int64_t held = next;
+    std::int64_t held = std::max(next, std::exchange(heldFrom, 0));
     std::size_t problem = 0;
     std::size_t open = out.size();  // the piece whose end the next start tells
     for (std::ptrdiff_t i = 0; i < count;) {
@@ -230,6 +259,10 @@ struct PieceReader::State {
         if (out[open].codePoints[1] == 0) out[open].codePoints[1] = codePoint;
         continue;
       }
+      if (open == out.size() && !invalid && JoinsLastHigh(codePoint, out)) {
+        open = out.size() - 1;
+        continue;
+      }
       if (open < out.size()) Close(out[open], start);
       if (next < start) AddShifts(start, out);
       const PieceKind kind = invalid ? problems[problem].kind : PieceKind::kCharacter;
@@ -257,6 +290,7 @@ struct PieceReader::State {
     ucnv_toUnicode(converter, &target, target + room, &from,
                    reinterpret_cast<const char*>(sourceEnd), offsets.data() + first, flush,
                    &status);
+    failure.RaiseAny();
     count = target - unitsStart;
     return reinterpret_cast<const std::uint8_t*>(from);
   }
@@ -308,7 +342,11 @@ struct PieceReader::State {
       }
       source = after;
     }
+    tailFrom = next;
     AddShifts(readPosition + (source - readBytes) - Pending(), out);
+    tailTo = next;
+    tailEnd = readPosition + (source - readBytes);
+    tailHeld = Pending();
     return source;
   }
 
@@ -340,6 +378,22 @@ struct PieceReader::State {
     return cut;
   }
 
+  // Before a read that goes on where the last ended, into the pieces it gave: its last shifts,
+  // which may hold the first byte of a character, are read again with the bytes after them, so
+  // that reads that stop anywhere give the pieces of one.
+  void TakeBackTail(BytePieces& out) {
+    if (!holdsUntold || readPosition != tailEnd || tailTo == tailFrom || out.empty() ||
+        out.back().position + out.back().length != tailTo) {
+      return;
+    }
+    while (!out.empty() && out.back().kind == PieceKind::kShift &&
+           out.back().position >= tailFrom) {
+      out.pop_back();
+    }
+    next = tailFrom;
+    heldFrom = tailEnd - std::max<std::int64_t>(tailHeld, 1);
+  }
+
   // The bytes [begin, end) at `position` in the file, after those read before.
   void ReadRun(const std::uint8_t* begin, const std::uint8_t* end, std::int64_t position, bool last,
                BytePieces& out) {
@@ -358,6 +412,7 @@ struct PieceReader::State {
       return;
     }
     if (stateful) {
+      TakeBackTail(out);
       // A call for each character needs no bound on what it writes: the bytes go in one run.
       ReadEach(begin, end, last, out);
       return;
@@ -396,6 +451,7 @@ PieceReader::PieceReader(const TextEncoding& encoding, Way way)
       type == UCNV_EBCDIC_STATEFUL || (type == UCNV_ISO_2022 && japaneseOrChinese);
   state_->unitBytes = UnicodeUnitBytes(type);
   state_->readsRuns = state_->shiftsByEscapes || state_->unitBytes > 0;
+  state_->holdsUntold = type == UCNV_HZ;
   state_->Listen();
 }
 
@@ -410,6 +466,11 @@ PieceReader::PieceReader(const PieceReader& other)
   state_->shiftsByEscapes = other.state_->shiftsByEscapes;
   state_->readsRuns = other.state_->readsRuns;
   state_->unitBytes = other.state_->unitBytes;
+  state_->holdsUntold = other.state_->holdsUntold;
+  state_->tailFrom = other.state_->tailFrom;
+  state_->tailTo = other.state_->tailTo;
+  state_->tailEnd = other.state_->tailEnd;
+  state_->tailHeld = other.state_->tailHeld;
   state_->next = other.state_->next;
   state_->held = other.state_->held;
   state_->Listen();
@@ -453,6 +514,7 @@ void PieceReader::Reset() {
   state_->problems.clear();
   state_->held.clear();
   state_->next = 0;
+  state_->tailEnd = -1;
 }
 
 namespace {

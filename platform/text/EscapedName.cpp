@@ -1,6 +1,7 @@
 #include "platform/text/EscapedName.h"
 
 #include <unicode/uchar.h>
+#include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
 #include <cstdio>
@@ -23,6 +24,18 @@ void AppendCodePoint(UChar32 codePoint, std::string& out) {
   out += escape;
 }
 
+// Characters that show nothing or change how the text around them reads.
+bool IsHidden(UChar32 codePoint) {
+  switch (u_charType(codePoint)) {
+    case U_FORMAT_CHAR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void AppendCharacter(UChar32 codePoint, std::string_view bytes, std::string& out) {
   switch (codePoint) {
     case '\n':
@@ -40,21 +53,37 @@ void AppendCharacter(UChar32 codePoint, std::string_view bytes, std::string& out
     default:
       break;
   }
-  switch (u_charType(codePoint)) {
-    case U_CONTROL_CHAR:
-      AppendHexBytes(bytes, out);
-      return;
-    case U_FORMAT_CHAR:
-    case U_LINE_SEPARATOR:
-    case U_PARAGRAPH_SEPARATOR:
-      AppendCodePoint(codePoint, out);
-      return;
-    default:
-      out += bytes;
+  if (u_charType(codePoint) == U_CONTROL_CHAR) {
+    AppendHexBytes(bytes, out);
+  } else if (IsHidden(codePoint)) {
+    AppendCodePoint(codePoint, out);
+  } else {
+    out += bytes;
   }
 }
 
 }  // namespace
+
+std::string HiddenCharactersAsJsonEscapes(std::string_view text) {
+  const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
+  const auto length = static_cast<std::int32_t>(text.size());
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (std::int32_t i = 0; i < length;) {
+    const std::int32_t start = i;
+    UChar32 codePoint = 0;
+    U8_NEXT(data, i, length, codePoint);
+    if (codePoint < 0 || !IsHidden(codePoint)) {
+      escaped += text.substr(start, i - start);
+    } else if (codePoint > 0xFFFF) {
+      AppendCodePoint(U16_LEAD(codePoint), escaped);
+      AppendCodePoint(U16_TRAIL(codePoint), escaped);
+    } else {
+      AppendCodePoint(codePoint, escaped);
+    }
+  }
+  return escaped;
+}
 
 bool IsUTF8(std::string_view bytes) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());

@@ -11,6 +11,10 @@ namespace quillet {
 // characters that show nothing or change how the text around them reads (format characters such as
 // U+200B or U+202E, line and paragraph separators) as \uXXXX. The result is UTF-8.
 std::string EscapedName(std::string_view bytes);
+// UTF-8 `text` with the characters that EscapedName shows as \uXXXX written as JSON escapes
+// them (\uXXXX, a pair of them past U+FFFF), which read back as the same characters: a name in
+// JSON that shows as it reads, once its other characters are escaped as JSON escapes them.
+std::string HiddenCharactersAsJsonEscapes(std::string_view text);
 // Whether `bytes` are well-formed UTF-8, so that EscapedName shows no byte of them as \xHH.
 bool IsUTF8(std::string_view bytes);
 

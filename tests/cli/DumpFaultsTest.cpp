@@ -57,6 +57,31 @@ TEST(DumpFaults, RowsAroundABadRangeGoOutAndTheErrorSaysWhere) {
   }
 }
 
+// A character that the bad range cuts depends on bytes that could not be read: rows of it end
+// with the error and status 1, even where --count stops before the range.
+TEST(DumpFaults, RowsOfACharacterCutByABadRangeEndWithTheError) {
+  const testing::TempFolder folder;
+  std::string disk(16 << 20, 'a');
+  disk[kBadFrom - 1] = '\xC3';
+  const FaultyMount mount(folder.Write("disk.img", disk), {{{kBadFrom, kBadTo}}, {}});
+  if (!mount.Unavailable().empty()) GTEST_SKIP() << mount.Unavailable();
+  const std::string file = mount.File().string();
+  const std::string error =
+      "quillet-dump: " + file + ": Input/output error at byte " + std::to_string(kBadFrom) + "\n";
+  const testing::DumpResult before = RunDump({"--from", "8388600", "--count", "7", file});
+  EXPECT_EQ(before.status, 0);
+  EXPECT_EQ(before.out, Rows(8388600, kBadFrom - 1));
+  EXPECT_EQ(before.err, "");
+  for (const std::vector<std::string> arguments :
+       {std::vector<std::string>{"--from", "8388600", "--count", "8", file},
+        {"--from", "8388607", "--count", "1", file},
+        {"--only", "invalid", "--count", "1", file}}) {
+    const testing::DumpResult cut = RunDump(arguments);
+    EXPECT_EQ(cut.status, 1) << arguments[1] << ' ' << arguments[2];
+    EXPECT_EQ(cut.err, error) << arguments[1] << ' ' << arguments[2];
+  }
+}
+
 // A file of 64 GiB that takes no disk, truncated half a second into its summary, long before the
 // summary could end: the bytes seen are of neither version, and the summary says so.
 TEST(DumpFaults, ASummaryOfAFileTruncatedWhileReadSaysItChanged) {
@@ -97,6 +122,34 @@ TEST(DumpFaults, UnderAnAddressSpaceLimitTheOutputIsThatWithout) {
     const testing::DumpResult free = testing::RunDumpCommand(command);
     const testing::DumpResult limited = testing::RunDumpCommand(kLimit + command);
     EXPECT_EQ(limited.out, free.out) << options << ": " << limited.err;
+  }
+}
+
+// Under address-space limits from too little to read to enough, in sets read through their
+// converter and from tables: every run reads the whole file, or ends with what it could not do
+// and the status of an input that cannot be read; none aborts (a std::bad_alloc thrown inside
+// ICU's callback did).
+TEST(DumpFaults, RunningOutOfMemoryIsAMessage) {
+  const testing::TempFolder folder;
+  const std::string file = (folder.Path() / "ae.txt").string();
+  testing::RunShell("yes 'a\xC3\xA9' | head -c 3000000 > '" + file + "'");
+  const std::string tiny = folder.Write("tiny.txt", "abc\n").string();
+  for (const int limit : {45000, 55000, 65000, 75000, 85000}) {
+    const std::string limited = "ulimit -v " + std::to_string(limit) + "; \"$DUMP\" ";
+    // Where the program cannot start (an emulator or a sanitizer maps more), nothing is tried.
+    if (testing::RunDumpCommand(limited + "--summary '" + tiny + "'").status != 0) continue;
+    for (const char* set : {"ISO-2022-JP", "HZ", "UTF-7", "Shift_JIS", "GB18030", "Big5"}) {
+      for (const std::string task : {"", "--summary", "--check"}) {
+        const testing::DumpResult result = testing::RunDumpCommand(
+            limited + "--charset " + set + " " + task + " '" + file + "' > /dev/null");
+        const std::string where = std::string(set) + " " + task + " under " +
+                                  std::to_string(limit) + " KiB: " + result.err;
+        const bool checked = task == "--check";
+        if (result.status == 0 || (checked && result.status == 1)) continue;
+        EXPECT_EQ(result.status, checked ? 2 : 1) << where;
+        EXPECT_TRUE(result.err.ends_with(": Not enough memory to read.\n")) << where;
+      }
+    }
   }
 }
 

@@ -55,8 +55,9 @@ TEST(DumpFiles, EachRowSaysItsFileAndAFileThatFailsLeavesTheOthers) {
       "a\0\xAD\0",
       6);
   const std::string a = folder.Write("a.txt", first).string();
-  const std::string b = folder.Write("b\ttab\n.txt", second).string();
-  const std::string bShown = (folder.Path() / "b\\ttab\\n.txt").string();
+  // A tab, a line feed and a right-to-left override, which would show the name backwards.
+  const std::string b = folder.Write("b\ttab\n\u202E.txt", second).string();
+  const std::string bShown = (folder.Path() / "b\\ttab\\n\\u202E.txt").string();
   const std::string missing = (folder.Path() / "missing").string();
   for (const char* format : {"tsv", "json"}) {
     const auto result = RunDump({a, missing, b, "--format", format});
@@ -71,8 +72,10 @@ TEST(DumpFiles, EachRowSaysItsFileAndAFileThatFailsLeavesTheOthers) {
     }
     EXPECT_EQ(rows.size(), first.size() + second.size()) << format;
     EXPECT_EQ(RowsOf(rows, a), RowSourceRows(first, Encodings::UTF8())) << format;
-    // JSON gives the name's own characters back; TSV shows it escaped.
+    // JSON gives the name's own characters back; TSV shows it escaped. Neither writes the
+    // override itself.
     EXPECT_EQ(RowsOf(rows, json ? b : bShown), RowSourceRows(second, Encodings::UTF16())) << format;
+    EXPECT_EQ(result.out.find("\u202E"), std::string::npos) << format;
   }
   // A name that is no UTF-8 has no characters to give: JSON gives its escaped form, and says so.
   const std::string latin1 = folder.Write("caf\xE9.txt", "a").string();
@@ -295,8 +298,8 @@ std::map<std::string, std::string> PlainSummary(const std::string& bytes,
     const char32_t c = rows[i].codePoint;
     const bool invalid = rows[i].invalid;
     if (invalid) count("invalid", "firstInvalid", i);
-    if (invalid || c > 0x7F) count("nonAscii", "firstNonAscii", i);
     const bool mark = !invalid && c == 0xFEFF && i == 0;
+    if (invalid || (c > 0x7F && !mark)) count("nonAscii", "firstNonAscii", i);
     const bool layout = c == '\t' || c == '\n' || c == '\r';
     if (!invalid && !mark && IsInvisibleKind(c)) count("invisible", "firstInvisible", i);
     if (!invalid && IsControlCharacter(c) && !layout) count("controls", "firstControl", i);
@@ -777,6 +780,11 @@ TEST(DumpStreams, RowsOfASlowPipeShowBeforeItsWriterCloses) {
        "a (escape ESC $ B)   \xE5\xAE\x89  (escape ESC ( B)  ", 9, true},
       // HZ reads "~" alone as nothing yet: "~~" is a tilde, "~{" a shift.
       {"hz", "a~", "~", "a", "a ~ ", 3, false},
+      // A surrogate pair cut after the high one and a byte of the low one, in either order.
+      {"utf-16le", "a\\000\\075\\330\\000", "\\336b\\000", "a ", "a  \xF0\x9F\x98\x80    b ", 8,
+       false},
+      {"utf-16be", "\\000a\\330\\075\\336", "\\000\\000b", "a ", "a  \xF0\x9F\x98\x80    b ", 8,
+       true},
   };
   for (const Held& h : held) {
     writeHeld(h.first, h.then, std::string("--charset ") + h.set, h.pause);

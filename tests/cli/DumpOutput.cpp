@@ -80,6 +80,38 @@ JsonValue JsonObject::Value() {
   return {word, JsonValue::kNumber};
 }
 
+// After a backslash, at "u": a control as cells escape it, or a character that shows nothing
+// or reorders text as names escape it (two escapes, a surrogate pair, past U+FFFF), in UTF-8.
+std::string JsonObject::EscapedCharacter() {
+  const auto unit = [this] {
+    const unsigned code = std::stoul(text_.substr(position_ + 1, 4), nullptr, 16);
+    position_ += 5;
+    return code;
+  };
+  if (text_.substr(position_ + 1, 2) == "00" && text_.substr(position_ + 3, 2) < "A0") {
+    const std::string control = ControlOf(text_.substr(position_ + 3, 2));
+    position_ += 5;
+    return control;
+  }
+  char32_t code = unit();
+  if (code >= 0xD800 && code < 0xDC00) {
+    EXPECT_EQ(text_.substr(position_, 2), "\\u") << text_;
+    ++position_;
+    code = 0x10000 + ((code - 0xD800) << 10) + (unit() - 0xDC00);
+  }
+  std::string utf8;
+  if (code < 0x800) {
+    utf8 = {static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F))};
+  } else if (code < 0x10000) {
+    utf8 = {static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
+            static_cast<char>(0x80 | (code & 0x3F))};
+  } else {
+    utf8 = {static_cast<char>(0xF0 | code >> 18), static_cast<char>(0x80 | (code >> 12 & 0x3F)),
+            static_cast<char>(0x80 | (code >> 6 & 0x3F)), static_cast<char>(0x80 | (code & 0x3F))};
+  }
+  return utf8;
+}
+
 std::string JsonObject::String() {
   static const std::map<char, char> kEscapes{{'"', '"'},  {'\\', '\\'}, {'/', '/'},  {'b', '\b'},
                                              {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'}};
@@ -90,9 +122,7 @@ std::string JsonObject::String() {
     if (c != '\\') {
       text += c;
     } else if (Peek() == 'u') {
-      EXPECT_EQ(text_.substr(position_ + 1, 2), "00") << text_;
-      text += ControlOf(text_.substr(position_ + 3, 2));
-      position_ += 5;
+      text += EscapedCharacter();
     } else {
       text += kEscapes.at(Next());
     }

@@ -44,6 +44,7 @@ class JsonObject {
   void Expect(char c);
   JsonValue Value();
   std::string String();
+  std::string EscapedCharacter();
 
   std::string text_;
   std::size_t position_ = 0;

@@ -222,6 +222,28 @@ TEST(Dump, NamesOrEscapesEveryControlCharacter) {
   }
 }
 
+// A full disk behind standard output, in every task: status 2, never 1, which --check gives for
+// a finding, and the reason. A check of a clean file writes nothing but its SARIF log.
+TEST(Dump, OutputThatCannotBeWrittenIsStatusTwoAndSaysWhy) {
+  const TempFolder folder;
+  const std::string file = folder.Write("latin1.txt", "caf\xE9\n").string();
+  const std::string clean = folder.Write("clean.txt", "abc\n").string();
+  const std::string text = folder
+                               .Write("text.txt",
+                                      "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+                                      "e\n")
+                               .string();
+  for (const std::string& task : std::vector<std::string>{
+           "", "--summary", "--check", "--check --format github", "--check --format sarif",
+           "--check=non-ascii --format json", "--check --format sarif '" + clean + "'",
+           "--guess '" + text + "'", "--help", "--list-charsets"}) {
+    const auto result =
+        testing::RunDumpCommand("\"$DUMP\" " + task + " '" + file + "' > /dev/full");
+    EXPECT_EQ(result.status, 2) << task;
+    EXPECT_EQ(result.err, "quillet-dump: standard output: No space left on device\n") << task;
+  }
+}
+
 TEST(Dump, FailuresExitWithTheirStatusAndSayWhy) {
   const TempFolder folder;
   const std::string file = folder.Write("file", "abc").string();

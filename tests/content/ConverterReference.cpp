@@ -23,6 +23,20 @@ Converter Open(const TextEncoding& encoding) {
   return converter;
 }
 
+// Where the character ICU reads next from `source` starts: the offset of its first code point, as
+// a copy of the converter in its state there reads it; `source` where ICU tells none (bytes the
+// converter held from before, or no character).
+const char* FirstByteOfNext(UConverter* converter, const char* source, const char* end) {
+  UErrorCode status = U_ZERO_ERROR;
+  const Converter copy(ucnv_clone(converter, &status));
+  UChar units[4];
+  int32_t offsets[4];
+  UChar* target = units;
+  const char* from = source;
+  ucnv_toUnicode(copy.get(), &target, units + 4, &from, end, offsets, false, &status);
+  return target > units && offsets[0] > 0 ? source + offsets[0] : source;
+}
+
 }  // namespace
 
 std::vector<Span> ReadOneByOne(const std::string& bytes, const TextEncoding& encoding) {
@@ -34,6 +48,8 @@ std::vector<Span> ReadOneByOne(const std::string& bytes, const TextEncoding& enc
   const char* end = begin + bytes.size();
   for (const char* source = begin; source < end;) {
     const char* before = source;
+    const char* first =
+        encoding.Stateful() ? FirstByteOfNext(converter.get(), source, end) : source;
     status = U_ZERO_ERROR;
     const UChar32 codePoint = ucnv_getNextUChar(converter.get(), &source, end, &status);
     const std::int64_t from = before - begin;
@@ -43,28 +59,36 @@ std::vector<Span> ReadOneByOne(const std::string& bytes, const TextEncoding& enc
       // Bits left over at the end of UTF-7's base64 that are not zero come as a piece of no
       // bytes: they lie in the last byte of the character before, which the rows give them.
       if (to == from && !spans.empty() && spans.back().to - spans.back().from > 1) {
-        spans.push_back({--spans.back().to, to, 0xFFFD, 0, true});
+        --spans.back().to;
+        spans.push_back({spans.back().to, to, 0xFFFD, 0, true, spans.back().to});
         continue;
       }
-      spans.push_back({from, to, 0xFFFD, 0, true});
+      spans.push_back({from, to, 0xFFFD, 0, true, from});
       continue;
     }
     if (to == from && !spans.empty()) {
       spans.back().second = static_cast<char32_t>(codePoint);  // a second code point
       continue;
     }
-    spans.push_back({from, to, static_cast<char32_t>(codePoint), 0, false});
+    spans.push_back({from, to, static_cast<char32_t>(codePoint), 0, false, first - begin});
   }
   return spans;
 }
 
 void ExpectRowsAsRead(const ContentRows& rows, const std::vector<Span>& spans,
                       const std::string& where) {
+  ExpectRowsAsRead(rows, spans, where, rows.FirstRow(), rows.Count());
+}
+
+void ExpectRowsAsRead(const ContentRows& rows, const std::vector<Span>& spans,
+                      const std::string& where, RowIndex first, RowIndex end) {
+  first = std::max(first, rows.FirstRow());
+  end = std::min(end, rows.Count());
   for (const Span& span : spans) {
-    if (span.to <= rows.FirstRow() || span.from >= rows.Count()) continue;
-    const std::int64_t from = std::max(span.from, rows.FirstRow());
+    if (span.to <= first || span.from >= end) continue;
+    const std::int64_t from = std::max(span.from, first);
     // The span's last row held: past the last held row, a character still has its bytes.
-    const std::int64_t lastHeld = std::min(span.to, rows.Count()) - 1;
+    const std::int64_t lastHeld = std::min(span.to, end) - 1;
     const CharacterSpan last = rows.CharacterAt(lastHeld);
     if (last.codePoint == kNoCodePoint && lastHeld < span.to - 1) continue;
     ASSERT_EQ(last.first + last.length, span.to) << where << " span at " << span.from;
@@ -73,6 +97,8 @@ void ExpectRowsAsRead(const ContentRows& rows, const std::vector<Span>& spans,
     const bool shiftsBefore = rows.Encoding().Stateful();
     if (!shiftsBefore) {
       EXPECT_EQ(last.first, span.from) << where << " span at " << span.from;
+    } else if (!span.invalid && span.first >= first) {
+      EXPECT_EQ(last.first, span.first) << where << " span at " << span.from;
     }
     if (span.second != 0) {
       char second[16];
@@ -80,7 +106,7 @@ void ExpectRowsAsRead(const ContentRows& rows, const std::vector<Span>& spans,
       EXPECT_TRUE(rows.CellText(last.first, ContentRows::kCodePoint).ToUTF8().ends_with(second))
           << where << " span at " << span.from;
     }
-    for (std::int64_t row = from; row < span.to && row < rows.Count(); ++row) {
+    for (std::int64_t row = from; row < span.to && row < end; ++row) {
       const CharacterSpan character = rows.CharacterAt(row);
       ASSERT_EQ(rows.Tag(row), character.first != row) << where << " row " << row;
       if (character.first == last.first) continue;

@@ -19,6 +19,9 @@ struct Span {
   char32_t codePoint;
   char32_t second;
   bool invalid;
+  // In a set with state, where the character itself starts, past the bytes before it that make
+  // none: the offset ICU gives its first code point, read with the converter's state at `from`.
+  std::int64_t first;
 };
 
 // ICU's reading of `bytes` from their start, a character at a time (ucnv_getNextUChar), stopping
@@ -30,6 +33,9 @@ std::vector<Span> ReadOneByOne(const std::string& bytes, const TextEncoding& enc
 // every row continues the piece it lies in.
 void ExpectRowsAsRead(const ContentRows& rows, const std::vector<Span>& spans,
                       const std::string& where);
+// The same for the held rows in [from, to) alone.
+void ExpectRowsAsRead(const ContentRows& rows, const std::vector<Span>& spans,
+                      const std::string& where, RowIndex from, RowIndex to);
 
 // The counts of `bytes` counted in ranges of random lengths up to `longest`, each over rows made
 // afresh, as End and Go to start them.

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <thread>
@@ -193,6 +194,21 @@ TEST(DemandFile, TellsAChangeFoundByARead) {
   WaitFor(job);
   EXPECT_FALSE(job.Outcome().match);
   EXPECT_EQ(job.Outcome().failure, "Stopped: the file changed after it was opened");
+}
+
+// A rewrite in place that sets the modification time back, as touch -r does after it: the next
+// read says the file changed, and Go to shows no byte of the new version beside the old.
+TEST(DemandFile, TellsARewriteThatKeepsTheSizeAndTime) {
+  TempFolder folder;
+  const auto path = folder.Write("rewritten.bin", Sample(2 * kBlock));
+  const auto file = OpenOnDemand(path);
+  EXPECT_EQ(file->Read(0, 4).ByteCount(), 4);
+  const auto modified = std::filesystem::last_write_time(path);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::fstream(path, std::ios::binary | std::ios::in | std::ios::out) << "XXXX";
+  std::filesystem::last_write_time(path, modified);
+  EXPECT_EQ(file->Read(kBlock, kBlock + 4).ByteCount(), 4);
+  EXPECT_TRUE(file->Changed());
 }
 
 // While nothing is read, the cache still watches the file.

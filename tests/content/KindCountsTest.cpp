@@ -60,10 +60,10 @@ KindCounts CountedOneByOne(const std::string& bytes, const TextEncoding& encodin
       if (!tally.first) tally.first = at;
       ++tally.characters;
     };
-    if (row.invalid || row.codePoint > 0x7F) count(counts.nonAscii);
+    // The mark that starts the file is of no kind.
+    const bool mark = !row.invalid && row.codePoint == 0xFEFF && i == 0;
+    if (row.invalid || (row.codePoint > 0x7F && !mark)) count(counts.nonAscii);
     if (row.invalid) count(counts.invalid);
-    // The mark that starts the file is of no kind but non-ASCII.
-    const bool mark = row.codePoint == 0xFEFF && i == 0;
     if (!row.invalid && !mark && IsInvisibleKind(row.codePoint)) count(counts.invisible);
     if (!row.invalid && IsControlCharacter(row.codePoint) && !IsLayoutControl(row.codePoint)) {
       count(counts.controls);

@@ -51,6 +51,17 @@ const Change kChanges[] = {
            << std::string(static_cast<std::size_t>(size), 'r');
      },
      "r", "16,777,216 of 67,108,864 bytes read"},
+    // Then its modification time set back, as touch -r, cp -p and rsync --inplace -t do: only
+    // the status change time tells.
+    {"rewritten keeping its size and time",
+     [](const auto& path, std::int64_t size) {
+       const auto modified = std::filesystem::last_write_time(path);
+       std::this_thread::sleep_for(std::chrono::milliseconds(20));
+       std::fstream(path, std::ios::binary | std::ios::in | std::ios::out)
+           << std::string(static_cast<std::size_t>(size), 'k');
+       std::filesystem::last_write_time(path, modified);
+     },
+     "k", "16,777,216 of 67,108,864 bytes read"},
     {"saved over",
      [](const auto& path, std::int64_t size) {
        const auto saved = path.string() + ".new";

@@ -2,10 +2,13 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "platform/Exceptions.h"
 #include "platform/files/BinaryStream.h"
+#include "platform/files/ByteSource.h"
 #include "platform/memory/AvailableMemory.h"
 #include "tests/support/TempFiles.h"
 
@@ -32,6 +35,26 @@ TEST(BinaryStream, AFileThatShrankGivesOnlyTheBytesThatWereThere) {
   const Text data = stream.Read(length);
   EXPECT_EQ(data.ByteCount(), 10);
   EXPECT_EQ(data.Bytes(), std::string(10, 'x'));
+}
+
+// touch -r, cp -p over the file, rsync --inplace -t and tar --overwrite write a file in place and
+// set its modification time back: a stream read whole or where needed, and quillet-dump's
+// source, still take it for changed. The kernel stamps times by its clock's tick, a few
+// milliseconds: the rewrite waits one out.
+TEST(BinaryStream, ARewriteThatKeepsTheSizeAndTimeIsAChange) {
+  TempFolder folder;
+  const auto path = folder.Write("f", std::string(100'000, 'x'));
+  BinaryStream stream = BinaryStream::Open(FolderItem(path));
+  ByteSource source = ByteSource::Open(path);
+  EXPECT_FALSE(stream.Changed());
+  EXPECT_FALSE(source.Changed());
+  const auto modified = std::filesystem::last_write_time(path);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::fstream(path, std::ios::binary | std::ios::in | std::ios::out) << "YYYY";
+  std::filesystem::last_write_time(path, modified);
+  EXPECT_EQ(std::filesystem::file_size(path), 100'000u);
+  EXPECT_TRUE(stream.Changed());
+  EXPECT_TRUE(source.Changed());
 }
 
 TEST(BinaryStream, NamesTheFileEscapedInItsFailureAndGivesTheReasonApart) {

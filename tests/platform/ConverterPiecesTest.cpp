@@ -11,11 +11,7 @@ namespace {
 using namespace std::string_view_literals;
 
 // "0+2 3042 · 2+2 unassigned · ...": each piece's position, length, kind and code points.
-std::string PiecesOf(std::string_view set, std::string_view bytes) {
-  PieceReader reader(*CharsetCatalogue::Find(set));
-  BytePieces pieces;
-  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  reader.Read(data, data + bytes.size(), 0, true, pieces);
+std::string Described(const BytePieces& pieces) {
   static const char* const kKinds[] = {"",          "unassigned", "illegal", "irregular",
                                        "truncated", "bad escape", "shift"};
   std::ostringstream text;
@@ -30,6 +26,14 @@ std::string PiecesOf(std::string_view set, std::string_view bytes) {
     }
   }
   return text.str();
+}
+
+std::string PiecesOf(std::string_view set, std::string_view bytes) {
+  PieceReader reader(*CharsetCatalogue::Find(set));
+  BytePieces pieces;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  reader.Read(data, data + bytes.size(), 0, true, pieces);
+  return Described(pieces);
 }
 
 TEST(ConverterPieces, GroupBytesAsTheConverterReadsThem) {
@@ -68,6 +72,10 @@ TEST(ConverterPieces, ReadsInTwoRunsGiveThePiecesOfOne) {
       {"EUC-JP", "\x8F\xA1\xA1\xA4\xA2\x8E\x41\x8F\xB0\x41\xA4"},
       {"ISO-2022-JP", "\x1B$B\x30\x42\x1B(BA\x1B$Q\x1B$B\x30"},
       {"ibm-1390", "\x0E\xEC\xB5\xEC\x0F\xC1\x0E\x45\x41"},
+      {"HZ", "a~{VPVP~}~~b~{\x30\x42\x7F\x30V~\n~}c~x~{V"},
+      {"ISO-2022-KR", "\x1B$)Ca\x0E\x30\x21\x7F\x21\x0F\x0Eb\x0F\x0E\x30"},
+      {"ISO-2022-CN", "\x1B$)Aa\x0E\x30\x21\x0F\x1B$*H\x1BN\x30\x21b\x0E\x30"},
+      {"UTF-7", "a+ZVlnLA-b+AGF{+2D3eAA-c+AG"},
       // A mark, lone surrogates, a pair, the other order's mark and a last byte alone.
       {"UTF-16,version=1", std::string_view("\xFF\xFE"
                                             "A\0"
@@ -100,14 +108,7 @@ TEST(ConverterPieces, ReadsInTwoRunsGiveThePiecesOfOne) {
       BytePieces pieces;
       reader.Read(data, data + split, 0, false, pieces);
       reader.Read(data + split, data + size, split, true, pieces);
-      ASSERT_EQ(pieces.size(), expected.size()) << c.set << " split at " << split;
-      for (std::size_t i = 0; i < pieces.size(); ++i) {
-        EXPECT_EQ(pieces[i].position, expected[i].position) << c.set << " split at " << split;
-        EXPECT_EQ(pieces[i].length, expected[i].length) << c.set << " split at " << split;
-        EXPECT_EQ(pieces[i].kind, expected[i].kind) << c.set << " split at " << split;
-        EXPECT_EQ(pieces[i].codePoints[0], expected[i].codePoints[0]) << c.set << " at " << split;
-        EXPECT_EQ(pieces[i].codePoints[1], expected[i].codePoints[1]) << c.set << " at " << split;
-      }
+      EXPECT_EQ(Described(pieces), Described(expected)) << c.set << " split at " << split;
     }
   }
 }
