@@ -26,7 +26,8 @@ inline constexpr int kScriptCount = static_cast<int>(Script::Other) + 1;
 
 constexpr std::uint32_t ScriptBit(Script script) { return 1u << static_cast<unsigned>(script); }
 
-// The script of a letter or combining mark, by the Unicode block it is in.
-Script LetterScriptOf(char32_t letter);
+// The script the character database gives a letter or combining mark; Other for marks that go
+// with any script.
+Script LetterScript(char32_t letter);
 
 }  // namespace quillet

@@ -20,6 +20,12 @@ constexpr std::uint32_t kForeign = ~std::uint32_t{0};
 // in a square without hashing.
 constexpr std::uint32_t kNearLetters = 64;
 
+// Marks a letter before them may compose with, as text written decomposed has them (Vietnamese
+// in windows-1258): the combining diacritical marks. Their units carry this bit.
+constexpr char32_t kFirstMark = 0x0300;
+constexpr char32_t kLastMark = 0x036F;
+constexpr std::uint32_t kMark = std::uint32_t{1} << 31;
+
 // Non-ASCII characters remembered by their last bits: a text uses few, again and again, and the
 // character database need not be asked each time.
 constexpr std::size_t kCachedCharacters = 1024;
@@ -37,12 +43,11 @@ class Tallying {
   void Add(char32_t c) {
     const std::uint32_t unit = c < 0x80 ? AsciiUnit(c) : CachedUnit(c);
     if (unit != 0 && unit != kForeign) {
-      ++letterCounts_[unit];
-      Follow(unit);
+      AddLetter(unit);
       ++tally_.scored;
       return;
     }
-    if (previous_ != 0) Follow(0);
+    EndWord();
     if (unit == kForeign) {
       ++tally_.foreign;
       ++tally_.scored;
@@ -53,7 +58,7 @@ class Tallying {
   }
 
   TextTally Finish() && {
-    if (previous_ != 0) Follow(0);
+    EndWord();
     for (std::uint32_t pair = 0; pair < nearPairs_.size(); ++pair) {
       if (nearPairs_[pair] != 0) {
         tally_.pairs.push_back({pair / kNearLetters, pair % kNearLetters, nearPairs_[pair]});
@@ -67,7 +72,7 @@ class Tallying {
       tally_.signs.push_back({static_cast<char32_t>(sign), count});
     });
     for (std::size_t i = 1; i < tally_.letters.size(); ++i) {
-      tally_.scriptLetters[static_cast<int>(LetterScriptOf(tally_.letters[i]))] += letterCounts_[i];
+      tally_.scriptLetters[static_cast<int>(LetterScript(tally_.letters[i]))] += letterCounts_[i];
     }
     return std::move(tally_);
   }
@@ -86,8 +91,39 @@ class Tallying {
 
   std::uint32_t CachedUnit(char32_t c) {
     CachedCharacter& cached = cache_[c % kCachedCharacters];
-    if (cached.codePoint != c) cached = {c, UnitOf(WordCharacterOf(c))};
+    if (cached.codePoint != c) {
+      const std::uint32_t unit = UnitOf(WordCharacterOf(c));
+      const bool mark = unit != 0 && unit != kForeign && c >= kFirstMark && c <= kLastMark;
+      cached = {c, mark ? unit | kMark : unit};
+    }
     return cached.unit;
+  }
+
+  // A letter is counted once the character after it is known: a combining mark may make it
+  // another, as it is written composed in the text the statistics come from.
+  void AddLetter(std::uint32_t unit) {
+    if ((unit & kMark) != 0 && pending_ != 0) {
+      const char32_t composed =
+          ComposedPair(tally_.letters[pending_], tally_.letters[unit & ~kMark]);
+      if (composed != 0) {
+        pending_ = LetterIndex(composed);
+        return;
+      }
+    }
+    Flush();
+    pending_ = unit & ~kMark;
+  }
+
+  void Flush() {
+    if (pending_ == 0) return;
+    ++letterCounts_[pending_];
+    Follow(pending_);
+    pending_ = 0;
+  }
+
+  void EndWord() {
+    Flush();
+    if (previous_ != 0) Follow(0);
   }
 
   std::uint32_t UnitOf(const WordCharacter& character) {
@@ -137,6 +173,7 @@ class Tallying {
   FlatTable farPairs_;
   FlatTable signs_;
   std::uint32_t previous_ = 0;  // the boundary before the first word
+  std::uint32_t pending_ = 0;   // the letter after it, not yet counted; 0 for none
 };
 
 }  // namespace

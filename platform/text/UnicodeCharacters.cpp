@@ -1,6 +1,7 @@
 #include "platform/text/UnicodeCharacters.h"
 
 #include <unicode/uchar.h>
+#include <unicode/unorm2.h>
 
 #include <array>
 #include <bitset>
@@ -122,6 +123,15 @@ WordCharacter WordCharacterOf(char32_t codePoint) {
       return {codePoint == 0xFFFD ? WordCharacterKind::Foreign : WordCharacterKind::Between,
               codePoint};
   }
+}
+
+char32_t ComposedPair(char32_t letter, char32_t mark) {
+  UErrorCode status = U_ZERO_ERROR;
+  static const UNormalizer2* const nfc = unorm2_getNFCInstance(&status);
+  if (nfc == nullptr) return 0;
+  const UChar32 composed =
+      unorm2_composePair(nfc, static_cast<UChar32>(letter), static_cast<UChar32>(mark));
+  return composed < 0 ? 0 : static_cast<char32_t>(composed);
 }
 
 }  // namespace quillet

@@ -49,4 +49,8 @@ struct WordCharacter {
 };
 WordCharacter WordCharacterOf(char32_t codePoint);
 
+// The character a letter and a combining mark after it compose to in normalization form C ("a"
+// and U+0301 to "á"); 0 where they do not.
+char32_t ComposedPair(char32_t letter, char32_t mark);
+
 }  // namespace quillet

@@ -78,6 +78,10 @@ const Misreading kMisreadings[] = {
      "파일을 열 수 없습니다. 변경 사항을 저장하시겠습니까? 이 프로그램은 자유 소프트웨어입니다."},
     {"zh-hant", "BIG5", "GB18030",
      "無法開啟檔案。您要在離開前儲存變更嗎？這個程式是自由軟體，您可以依照條款散佈。"},
+    // Written decomposed: a letter, then its tone mark.
+    {"vi", "windows-1258", "windows-1252",
+     "Không thể lưu tập tin vì đĩa đã đầy. Bạn có muốn thử lại không? Tiếng Việt là ngôn ngữ "
+     "chính thức."},
     {"zh-hans", "GB18030", "BIG5",
      "无法打开文件。您要在退出前保存更改吗？这个程序是自由软件，您可以按照条款分发。"},
 };

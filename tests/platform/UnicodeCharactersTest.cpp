@@ -81,6 +81,10 @@ TEST(UnicodeCharacters, WordCharacters) {
     EXPECT_EQ(character.kind, c.kind);
     EXPECT_EQ(character.lowercase, c.lowercase);
   }
+  EXPECT_EQ(ComposedPair(U'a', 0x0301), 0xE1);
+  EXPECT_EQ(ComposedPair(0xEA, 0x0301), 0x1EBF);  // ê and acute: ế, as Vietnamese writes it
+  EXPECT_EQ(ComposedPair(U'q', 0x0301), 0);
+  EXPECT_EQ(ComposedPair(0x0E01, 0x0E31), 0);  // Thai vowels stay beside their consonant
 }
 
 }  // namespace
