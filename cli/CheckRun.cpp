@@ -1,5 +1,7 @@
 #include "cli/CheckRun.h"
 
+#include <new>
+
 #include <sched.h>
 
 #include <algorithm>
@@ -76,6 +78,10 @@ InputReport CheckOne(const Input& input, const DumpOptions& options,
     if (source.Changed()) throw IOException("the file changed while it was read");
   } catch (const IOException& error) {
     report.notes += InputFailure(input, error.Reason());
+    report.read = false;
+  } catch (const std::bad_alloc&) {
+    // Under an address-space limit: what the input needs is more than is left.
+    report.notes += InputFailure(input, "Not enough memory to read.");
     report.read = false;
   }
   return report;

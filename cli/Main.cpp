@@ -54,7 +54,7 @@ bool ForEachInput(const std::vector<Input>& inputs, OutputBuffer& out, const Inp
     } catch (const std::bad_alloc&) {
       // Under an address-space limit: what the input needs is more than is left.
       out.Flush();
-      ReportInputFailure(input, IOException("Not enough memory to read."));
+      std::cerr << InputFailure(input, "Not enough memory to read.");
       allRead = false;
     }
   }
