@@ -1,12 +1,11 @@
 #include "cli/CheckRun.h"
 
-#include <new>
-
 #include <sched.h>
 
 #include <algorithm>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "cli/CheckReports.h"
