@@ -11,6 +11,7 @@
 #include "content/guess/UTF8Evidence.h"
 #include "platform/text/CharsetDetection.h"
 #include "platform/text/TextEncoding.h"
+#include "platform/text/UnicodeCharacters.h"
 
 namespace quillet {
 namespace {
@@ -44,6 +45,9 @@ constexpr double kRarityCost = 2;
 constexpr int kUnlistedRarity = 2;
 constexpr double kDetectorWeight = 10;
 constexpr double kDeclarationWeight = 6;
+// What a capital after a small letter within a word costs ("пРИВЕТ", what KOI8-R makes of Greek):
+// the language statistics, which count letters whatever their case, cannot see it.
+constexpr double kCaseFlipCost = 3;
 // Below this many bytes from 80 on, a guess is more luck than evidence: it is never told.
 constexpr std::int64_t kThinEvidence = 6;
 constexpr int kThinConfidence = 50;
@@ -149,6 +153,19 @@ std::vector<std::string> CandidateNames(const std::vector<DetectedCharset>& dete
   return names;
 }
 
+// How often a capital follows a small letter, one of them from 80 on: a set that swaps the cases
+// of another's letters, as KOI8-R and windows-1251 do, makes words of mixed case.
+std::int64_t CaseFlips(const std::u32string& text) {
+  std::int64_t flips = 0;
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    const char32_t before = text[i - 1];
+    const char32_t c = text[i];
+    if ((before >= 0x80 || c >= 0x80) && IsLowercaseLetter(before) && IsUppercaseLetter(c))
+      ++flips;
+  }
+  return flips;
+}
+
 // A set's reading of the sample, scored by how well it fits a language of its script, less its
 // rarity.
 Scored Reading(const std::string& name, const std::string& standard, int rarity,
@@ -157,7 +174,8 @@ Scored Reading(const std::string& name, const std::string& standard, int rarity,
   Scored reading{Named(name, 0), standard, std::move(converted->text), 0};
   reading.charset.invalid = converted->invalid;
   const LanguageFit fit = BestLanguageFit(reading.text);
-  reading.score = fit.logLikelihood - kRarityCost * rarity;
+  reading.score = fit.logLikelihood - kRarityCost * rarity -
+                  kCaseFlipCost * static_cast<double>(CaseFlips(reading.text));
   reading.charset.language = std::string(fit.language);
   reading.charset.reads = FirstHighCharacters(reading.text);
   return reading;
