@@ -87,6 +87,25 @@ void GuessSample::Add(std::span<const std::uint8_t> bytes) {
 
 bool GuessSample::Full() const { return high_ >= kEnoughHigh || bytes_.size() >= kMost; }
 
+std::string LinesWithHighBytes(std::span<const std::uint8_t> bytes, std::size_t most) {
+  std::string lines;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t high = FirstHigh(bytes, at);
+    if (high == bytes.size()) break;
+    const auto* before =
+        static_cast<const std::uint8_t*>(::memrchr(bytes.data() + at, '\n', high - at));
+    const std::size_t start =
+        before == nullptr ? at : static_cast<std::size_t>(before - bytes.data()) + 1;
+    const std::size_t end = LineEnd(bytes, high);
+    const std::size_t room = most - lines.size();
+    if (end - start > room && !lines.empty()) break;
+    lines.append(reinterpret_cast<const char*>(bytes.data()) + start, std::min(end - start, room));
+    if (lines.size() == most) break;
+    at = end;
+  }
+  return lines;
+}
+
 void AddRowsToSample(const ContentRows& rows, RowIndex from, RowIndex to, GuessSample& sample) {
   from = std::max(from, rows.FirstRow());
   to = std::min(to, rows.Count());

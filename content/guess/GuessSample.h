@@ -42,6 +42,12 @@ class GuessSample {
   bool ended_ = false;
 };
 
+// The lines of `bytes` that hold a byte from 80 on, in order, up to `most` bytes of them (a line
+// that would pass it is left out, but one first line is cut to it): where readings of the bytes in
+// different sets differ. No character of a set the guess weighs lies across a line feed, whose
+// byte none of them uses inside a character.
+std::string LinesWithHighBytes(std::span<const std::uint8_t> bytes, std::size_t most);
+
 // Adds the bytes of rows [from, to) of `rows` to `sample`: a file's rows in order, a range at a
 // time.
 void AddRowsToSample(const ContentRows& rows, RowIndex from, RowIndex to, GuessSample& sample);

@@ -48,6 +48,8 @@ constexpr double kDeclarationWeight = 6;
 // What a capital after a small letter within a word costs ("пРИВЕТ", what KOI8-R makes of Greek):
 // the language statistics, which count letters whatever their case, cannot see it.
 constexpr double kCaseFlipCost = 3;
+// How many bytes of the lines that hold bytes from 80 on the readings are weighed by.
+constexpr std::size_t kScoredBytes = std::size_t{16} << 10;
 // Below this many bytes from 80 on, a guess is more luck than evidence: it is never told.
 constexpr std::int64_t kThinEvidence = 6;
 constexpr int kThinConfidence = 50;
@@ -56,10 +58,14 @@ constexpr int kThinConfidence = 50;
 constexpr double kMargin = 2;
 constexpr double kPerPoint = 5;
 
+// A distinct reading of the sample: the sets that read it so (by ICU's standard names, the same
+// for each alias of a set), the rarest of them, and its score.
 struct Scored {
   LikelyCharset charset;
-  std::string standard;  // ICU's standard name, the same for each alias of a set
+  std::vector<std::string> standards;
   std::u32string text;
+  std::size_t hash = 0;
+  int rarity = 0;
   double score = 0;
 };
 
@@ -166,113 +172,128 @@ std::int64_t CaseFlips(const std::u32string& text) {
   return flips;
 }
 
-// A set's reading of the sample, scored by how well it fits a language of its script, less its
-// rarity.
-Scored Reading(const std::string& name, const std::string& standard, int rarity,
-               std::span<const std::uint8_t> sample, bool whole) {
+// Adds `standard`'s reading of the sample to `readings`: to the one it reads alike, as another
+// set of it, or as a reading of its own.
+void AddReading(std::vector<Scored>& readings, const std::string& name,
+                const std::string& standard, int rarity, std::span<const std::uint8_t> sample,
+                bool whole) {
   auto converted = ConvertWith(standard, sample, whole);
-  Scored reading{Named(name, 0), standard, std::move(converted->text), 0};
+  const std::size_t hash = std::hash<std::u32string>{}(converted->text);
+  for (Scored& reading : readings) {
+    if (reading.hash == hash && reading.text == converted->text) {
+      reading.standards.push_back(standard);
+      reading.rarity = std::min(reading.rarity, rarity);
+      return;
+    }
+  }
+  Scored reading{Named(name, 0), {standard}, std::move(converted->text), hash, rarity};
   reading.charset.invalid = converted->invalid;
+  readings.push_back(std::move(reading));
+}
+
+// How well a reading fits a language of its script, less its rarity and its words of mixed
+// case.
+void Score(Scored& reading) {
   const LanguageFit fit = BestLanguageFit(reading.text);
-  reading.score = fit.logLikelihood - kRarityCost * rarity -
+  reading.score = fit.logLikelihood - kRarityCost * reading.rarity -
                   kCaseFlipCost * static_cast<double>(CaseFlips(reading.text));
   reading.charset.language = std::string(fit.language);
   reading.charset.reads = FirstHighCharacters(reading.text);
-  return reading;
+}
+
+bool ReadBy(const Scored& reading, const std::string& standard) {
+  return std::find(reading.standards.begin(), reading.standards.end(), standard) !=
+         reading.standards.end();
 }
 
 // ICU's detector knows languages by their frequent words and characters: its confidence in a
-// set counts for each set of its family. The declared set's reading counts for each set that
-// reads the sample alike.
-void AddVotes(std::vector<Scored>& scored, const std::vector<DetectedCharset>& detected,
+// set counts for each reading of its family. The declared set counts for its reading.
+void AddVotes(std::vector<Scored>& readings, const std::vector<DetectedCharset>& detected,
               const std::string& declared) {
-  std::vector<double> confidence(scored.size(), 0);
-  for (std::size_t i = 0; i < scored.size(); ++i) {
+  std::vector<double> confidence(readings.size(), 0);
+  for (std::size_t i = 0; i < readings.size(); ++i) {
     for (const DetectedCharset& guess : detected) {
-      if (StandardCharsetName(guess.name) == scored[i].standard) {
-        confidence[i] = guess.confidence;
-        break;
-      }
+      if (ReadBy(readings[i], StandardCharsetName(guess.name)))
+        confidence[i] = std::max<double>(confidence[i], guess.confidence);
     }
   }
   const std::string declaredStandard = declared.empty() ? "" : StandardCharsetName(declared);
-  const auto declaredReading = std::find_if(scored.begin(), scored.end(), [&](const Scored& s) {
-    return !declaredStandard.empty() && s.standard == declaredStandard;
-  });
-  for (std::size_t i = 0; i < scored.size(); ++i) {
+  for (std::size_t i = 0; i < readings.size(); ++i) {
     double shared = confidence[i];
-    for (std::size_t j = 0; j < scored.size(); ++j) {
-      if (confidence[j] > shared && ReadNearlyAlike(scored[i].text, scored[j].text))
+    for (std::size_t j = 0; j < readings.size(); ++j) {
+      if (confidence[j] > shared && ReadNearlyAlike(readings[i].text, readings[j].text))
         shared = confidence[j];
     }
-    scored[i].score += kDetectorWeight * shared / 100.0;
-    if (declaredReading != scored.end() && declaredReading->text == scored[i].text)
-      scored[i].score += kDeclarationWeight;
+    readings[i].score += kDetectorWeight * shared / 100.0;
+    if (!declaredStandard.empty() && ReadBy(readings[i], declaredStandard))
+      readings[i].score += kDeclarationWeight;
   }
 }
 
-// Each candidate's reading of the sample, scored, one a set.
-std::vector<Scored> Candidates(std::span<const std::uint8_t> sample, bool whole,
-                               const std::string& declared) {
+// The candidates' distinct readings of the sample, those without an invalid sequence scored,
+// best first. Sets that read the sample alike are one reading, the first set, the more common,
+// named.
+std::vector<Scored> Readings(std::span<const std::uint8_t> sample, bool whole,
+                             const std::string& declared) {
   const std::vector<DetectedCharset> detected = DetectCharsets(sample);
   const std::vector<std::string> names = CandidateNames(detected, declared);
-  std::vector<Scored> scored;
+  std::vector<Scored> readings;
+  std::vector<std::string> tried;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string standard = StandardCharsetName(names[i]);
     if (standard.empty() || standard.starts_with("UTF") ||
-        std::any_of(scored.begin(), scored.end(),
-                    [&](const Scored& s) { return s.standard == standard; })) {
+        std::find(tried.begin(), tried.end(), standard) != tried.end()) {
       continue;
     }
+    tried.push_back(standard);
     // The usual sets go by the name people know them by: ICU's standard name for windows-874
     // is its own "windows-874-2000".
     const bool usual = i < std::size(kUsualSets);
-    scored.push_back(Reading(usual ? names[i] : standard, standard,
-                             usual ? kUsualSets[i].rarity : kUnlistedRarity, sample, whole));
+    AddReading(readings, usual ? names[i] : standard, standard,
+               usual ? kUsualSets[i].rarity : kUnlistedRarity, sample, whole);
   }
-  AddVotes(scored, detected, declared);
-  return scored;
+  // A reading with an invalid sequence falls behind every clean one whatever its score.
+  std::erase_if(readings, [&](const Scored& r) { return r.charset.invalid > 0; });
+  for (Scored& reading : readings) Score(reading);
+  AddVotes(readings, detected, declared);
+  std::stable_sort(readings.begin(), readings.end(),
+                   [](const Scored& a, const Scored& b) { return a.score > b.score; });
+  return readings;
 }
 
-// Sets that read the sample alike are one: the first, the more common, stands for them, with
-// the best score among them.
-std::vector<Scored> Distinct(std::vector<Scored> candidates) {
-  std::vector<Scored> distinct;
-  for (Scored& candidate : candidates) {
-    const auto same = std::find_if(distinct.begin(), distinct.end(),
-                                   [&](const Scored& kept) { return kept.text == candidate.text; });
-    if (same == distinct.end()) {
-      distinct.push_back(std::move(candidate));
-    } else if (candidate.score > same->score) {
-      same->score = candidate.score;
-      if (!candidate.charset.language.empty()) same->charset.language = candidate.charset.language;
-    }
-  }
-  std::stable_sort(distinct.begin(), distinct.end(), [](const Scored& a, const Scored& b) {
-    if (a.charset.invalid != b.charset.invalid) return a.charset.invalid < b.charset.invalid;
-    return a.score > b.score;
-  });
-  return distinct;
-}
-
-// The best set's confidence grows with its lead over the next; the others' fall with the points
-// they are behind.
-std::vector<LikelyCharset> Ranked(std::vector<Scored> distinct) {
+// The best reading's confidence grows with its lead over the next; the others' fall with the
+// points they are behind. The only clean reading is the set's.
+std::vector<LikelyCharset> Ranked(std::vector<Scored> readings) {
   std::vector<LikelyCharset> ranked;
-  if (distinct.empty() || distinct[0].charset.invalid > 0) return ranked;
-  const double best = distinct[0].score;
-  // The only set that reads the sample cleanly is the set.
-  const bool alone = distinct.size() == 1 || distinct[1].charset.invalid > 0;
-  const double lead = alone ? 0 : best - distinct[1].score;
-  for (Scored& candidate : distinct) {
-    if (candidate.charset.invalid > 0 && ranked.size() >= 3) break;
-    const double confidence = !ranked.empty() ? 50 - kPerPoint * (best - candidate.score)
-                              : alone         ? 100
-                                              : 50 + kPerPoint * (lead - kMargin);
-    candidate.charset.confidence = std::clamp(static_cast<int>(std::lround(confidence)), 0, 100);
-    ranked.push_back(std::move(candidate.charset));
+  if (readings.empty()) return ranked;
+  const double best = readings[0].score;
+  const double lead = readings.size() > 1 ? best - readings[1].score : 0;
+  for (Scored& reading : readings) {
+    const double confidence = !ranked.empty()      ? 50 - kPerPoint * (best - reading.score)
+                              : readings.size() == 1 ? 100
+                                                     : 50 + kPerPoint * (lead - kMargin);
+    reading.charset.confidence = std::clamp(static_cast<int>(std::lround(confidence)), 0, 100);
+    ranked.push_back(std::move(reading.charset));
     if (ranked.size() == 5) break;
   }
+  return ranked;
+}
+
+std::vector<LikelyCharset> RankedByReading(std::span<const std::uint8_t> sample, bool whole,
+                                           const std::string& declared) {
+  const std::string lines = LinesWithHighBytes(sample, kScoredBytes);
+  const std::span<const std::uint8_t> scored(reinterpret_cast<const std::uint8_t*>(lines.data()),
+                                             lines.size());
+  std::vector<LikelyCharset> ranked =
+      Ranked(Readings(scored, whole && lines.size() == sample.size(), declared));
+  if (lines.size() == sample.size()) return ranked;
+  for (LikelyCharset& charset : ranked) {
+    if (const auto converted = ConvertWith(charset.name, sample, whole))
+      charset.invalid = converted->invalid;
+  }
+  std::stable_sort(ranked.begin(), ranked.end(), [](const LikelyCharset& a, const LikelyCharset& b) {
+    return (a.invalid == 0) > (b.invalid == 0);
+  });
   return ranked;
 }
 
@@ -300,7 +321,7 @@ std::vector<LikelyCharset> GuessCharsets(std::span<const std::uint8_t> sample, b
   } else if (auto utf8 = AsUTF8(sample, whole)) {
     ranked = {*utf8};
   } else {
-    ranked = Ranked(Distinct(Candidates(sample, whole, declared ? declared->name : "")));
+    ranked = RankedByReading(sample, whole, declared ? declared->name : "");
     const auto high =
         std::count_if(sample.begin(), sample.end(), [](std::uint8_t b) { return b >= 0x80; });
     if (high < kThinEvidence && !ranked.empty())
