@@ -50,6 +50,9 @@ constexpr double kDeclarationWeight = 6;
 constexpr double kCaseFlipCost = 3;
 // How many bytes of the lines that hold bytes from 80 on the readings are weighed by.
 constexpr std::size_t kScoredBytes = std::size_t{16} << 10;
+// How many of those a first look at every candidate reads, and how many candidates read the rest.
+constexpr std::size_t kFirstLook = std::size_t{4} << 10;
+constexpr std::ptrdiff_t kFinalists = 4;
 // Below this many bytes from 80 on, a guess is more luck than evidence: it is never told.
 constexpr std::int64_t kThinEvidence = 6;
 constexpr int kThinConfidence = 50;
@@ -149,14 +152,33 @@ std::optional<LikelyCharset> AsUTF8(std::span<const std::uint8_t> sample, bool w
   return utf8;
 }
 
-// The sets to try: the usual ones, those ICU's detector names and the one the file declares.
-std::vector<std::string> CandidateNames(const std::vector<DetectedCharset>& detected,
-                                        const std::string& declared) {
-  std::vector<std::string> names;
-  for (const UsualSet& set : kUsualSets) names.push_back(set.name);
-  for (const DetectedCharset& guess : detected) names.push_back(guess.name);
-  if (!declared.empty()) names.push_back(declared);
-  return names;
+// A set to try: the name it goes by, ICU's standard name for it and its rarity.
+struct Candidate {
+  std::string name;
+  std::string standard;
+  int rarity = 0;
+};
+
+// The sets to try: the usual ones, those ICU's detector names and the one the file declares,
+// each once, UTF-8 and UTF-16 aside (the layout of the bytes tells them).
+std::vector<Candidate> CandidatesOf(const std::vector<DetectedCharset>& detected,
+                                    const std::string& declared) {
+  std::vector<Candidate> candidates;
+  const auto add = [&](const std::string& name, bool usual, int rarity) {
+    const std::string standard = StandardCharsetName(name);
+    if (standard.empty() || standard.starts_with("UTF") ||
+        std::any_of(candidates.begin(), candidates.end(),
+                    [&](const Candidate& c) { return c.standard == standard; })) {
+      return;
+    }
+    // The usual sets go by the name people know them by: ICU's standard name for windows-874
+    // is its own "windows-874-2000".
+    candidates.push_back({usual ? name : standard, standard, rarity});
+  };
+  for (const UsualSet& set : kUsualSets) add(set.name, true, set.rarity);
+  for (const DetectedCharset& guess : detected) add(guess.name, false, kUnlistedRarity);
+  if (!declared.empty()) add(declared, false, kUnlistedRarity);
+  return candidates;
 }
 
 // How often a capital follows a small letter, one of them from 80 on: a set that swaps the cases
@@ -230,31 +252,50 @@ void AddVotes(std::vector<Scored>& readings, const std::vector<DetectedCharset>&
   }
 }
 
-// The candidates' distinct readings of the sample, those without an invalid sequence scored,
-// best first. Sets that read the sample alike are one reading, the first set, the more common,
-// named.
-std::vector<Scored> Readings(std::span<const std::uint8_t> sample, bool whole,
-                             const std::string& declared) {
-  const std::vector<DetectedCharset> detected = DetectCharsets(sample);
-  const std::vector<std::string> names = CandidateNames(detected, declared);
+// The candidates' distinct readings of `bytes` that have no invalid sequence, scored, best first.
+// Sets that read the bytes alike are one reading, the first set, the more common, named.
+std::vector<Scored> CleanReadings(const std::vector<Candidate>& candidates,
+                                  std::span<const std::uint8_t> bytes, bool whole) {
   std::vector<Scored> readings;
-  std::vector<std::string> tried;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::string standard = StandardCharsetName(names[i]);
-    if (standard.empty() || standard.starts_with("UTF") ||
-        std::find(tried.begin(), tried.end(), standard) != tried.end()) {
-      continue;
-    }
-    tried.push_back(standard);
-    // The usual sets go by the name people know them by: ICU's standard name for windows-874
-    // is its own "windows-874-2000".
-    const bool usual = i < std::size(kUsualSets);
-    AddReading(readings, usual ? names[i] : standard, standard,
-               usual ? kUsualSets[i].rarity : kUnlistedRarity, sample, whole);
-  }
-  // A reading with an invalid sequence falls behind every clean one whatever its score.
+  for (const Candidate& candidate : candidates)
+    AddReading(readings, candidate.name, candidate.standard, candidate.rarity, bytes, whole);
   std::erase_if(readings, [&](const Scored& r) { return r.charset.invalid > 0; });
   for (Scored& reading : readings) Score(reading);
+  std::stable_sort(readings.begin(), readings.end(),
+                   [](const Scored& a, const Scored& b) { return a.score > b.score; });
+  return readings;
+}
+
+// The candidates that read the first kFirstLook bytes of `lines` best, and the declared set: a
+// first look that spares reading all of them in every set.
+std::vector<Candidate> Finalists(const std::vector<Candidate>& candidates,
+                                 std::span<const std::uint8_t> lines,
+                                 const std::string& declared) {
+  const std::string first = LinesWithHighBytes(lines, kFirstLook);
+  const std::vector<Scored> readings = CleanReadings(
+      candidates, {reinterpret_cast<const std::uint8_t*>(first.data()), first.size()}, false);
+  std::vector<Candidate> finalists;
+  const std::string declaredStandard = declared.empty() ? "" : StandardCharsetName(declared);
+  for (const Candidate& candidate : candidates) {
+    const auto reading = std::find_if(readings.begin(), readings.end(), [&](const Scored& r) {
+      return ReadBy(r, candidate.standard);
+    });
+    if (reading - readings.begin() < kFinalists || candidate.standard == declaredStandard)
+      finalists.push_back(candidate);
+  }
+  return finalists;
+}
+
+// The candidates' clean readings of `lines`, scored with the votes of ICU's detector and the
+// declaration, best first.
+std::vector<Scored> Readings(std::span<const std::uint8_t> lines, bool whole,
+                             const std::string& declared) {
+  // ICU's detector, slower than the rest together, votes from the first look's bytes.
+  const std::vector<DetectedCharset> detected =
+      DetectCharsets(lines.first(std::min(lines.size(), kFirstLook)));
+  std::vector<Candidate> candidates = CandidatesOf(detected, declared);
+  if (lines.size() > kFirstLook) candidates = Finalists(candidates, lines, declared);
+  std::vector<Scored> readings = CleanReadings(candidates, lines, whole);
   AddVotes(readings, detected, declared);
   std::stable_sort(readings.begin(), readings.end(),
                    [](const Scored& a, const Scored& b) { return a.score > b.score; });
