@@ -16,8 +16,10 @@ namespace {
 constexpr std::size_t kSample = std::size_t{128} << 10;
 
 const char* const kFiles[] = {
-    "ru.windows-1251.real.tutor.ru.cp1251", "ja.EUC-JP.real.tutor.ja.euc",
-    "hu.ISO-8859-2.real.tutor.hu",          "zh-hant.Big5.real.tutor.zh.big5",
+    "ru.windows-1251.real.tutor.ru.cp1251",
+    "ja.EUC-JP.real.tutor.ja.euc",
+    "hu.ISO-8859-2.real.tutor.hu",
+    "zh-hant.Big5.real.tutor.zh.big5",
 };
 
 std::string Sample(int file) {

@@ -46,6 +46,20 @@ Cell Likely(const std::vector<LikelyCharset>& likely) {
   return cell;
 }
 
+// The set the file declares itself in: "UTF-8, 312 invalid" when it reads the file with invalid
+// sequences, empty without a declaration; in JSON an object with "charset", "where" and
+// "invalid", or null.
+Cell Declared(const std::vector<LikelyCharset>& likely) {
+  if (likely.empty() || likely[0].declared.empty()) return {"", "null"};
+  const LikelyCharset& best = likely[0];
+  const std::int64_t invalid = best.declaredInvalid;
+  const std::string tsv =
+      best.declared + (invalid > 0 ? ", " + std::to_string(invalid) + " invalid" : "");
+  return {EscapedCell(tsv, TsvEscapes()), "{\"charset\":" + JsonString(best.declared) +
+                                              ",\"where\":" + JsonString(best.declaredWhere) +
+                                              ",\"invalid\":" + std::to_string(invalid) + "}"};
+}
+
 struct Field {
   std::string heading;  // in TSV
   std::string key;      // in JSON
@@ -72,6 +86,7 @@ std::vector<Field> FieldsOf(const OutputName& file, const FileSummary& summary) 
   fields.push_back({"CRLF", "crlf", Number(summary.lineEnds.crlf)});
   fields.push_back({"CR", "cr", Number(summary.lineEnds.cr)});
   fields.push_back({"Likely charsets", "likelyCharsets", Likely(summary.likely)});
+  fields.push_back({"Declared charset", "declaredCharset", Declared(summary.likely)});
   return fields;
 }
 

@@ -25,7 +25,7 @@ namespace {
 // that is another set: "Declares UTF-8, but 312 characters are invalid there. Looks like...".
 std::string HintLine(const LikelyCharset& likeliest, const std::string& shown) {
   std::string line;
-  if (likeliest.declaredInvalid > 0) {
+  if (DeclaresAnother(likeliest) && likeliest.declaredInvalid > 0) {
     line = "Declares " + likeliest.declared + ", but " + std::to_string(likeliest.declaredInvalid) +
            " characters are invalid there. ";
   }

@@ -46,11 +46,18 @@ std::string IcuName(std::string_view declared) {
     if (name.ends_with(ending)) name.resize(name.size() - ending.size());
   }
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kEditorNames{{
-      {"latin-1", "ISO-8859-1"},    {"iso-latin-1", "ISO-8859-1"}, {"latin-2", "ISO-8859-2"},
-      {"iso-latin-2", "ISO-8859-2"}, {"latin-9", "ISO-8859-15"},  {"cyrillic-koi8", "KOI8-R"},
-      {"japanese-iso-8bit", "EUC-JP"}, {"japanese-shift-jis", "Shift_JIS"},
-      {"chinese-iso-8bit", "GB2312"}, {"korean-iso-8bit", "EUC-KR"},
-      {"iso-2022-7bit", "ISO-2022-JP"}, {"chinese-big5", "Big5"},
+      {"latin-1", "ISO-8859-1"},
+      {"iso-latin-1", "ISO-8859-1"},
+      {"latin-2", "ISO-8859-2"},
+      {"iso-latin-2", "ISO-8859-2"},
+      {"latin-9", "ISO-8859-15"},
+      {"cyrillic-koi8", "KOI8-R"},
+      {"japanese-iso-8bit", "EUC-JP"},
+      {"japanese-shift-jis", "Shift_JIS"},
+      {"chinese-iso-8bit", "GB2312"},
+      {"korean-iso-8bit", "EUC-KR"},
+      {"iso-2022-7bit", "ISO-2022-JP"},
+      {"chinese-big5", "Big5"},
   }};
   for (const auto& [editor, icu] : kEditorNames) {
     if (name == editor) return std::string(icu);
@@ -70,9 +77,8 @@ std::string_view HtmlMeta(std::string_view lowered) {
   for (std::size_t at = lowered.find("<meta"); at != std::string_view::npos;
        at = lowered.find("<meta", at + 1)) {
     const std::size_t close = lowered.find('>', at);
-    const std::string_view tag = lowered.substr(at, close == std::string_view::npos
-                                                         ? std::string_view::npos
-                                                         : close - at);
+    const std::string_view tag =
+        lowered.substr(at, close == std::string_view::npos ? std::string_view::npos : close - at);
     const std::size_t charset = tag.find("charset");
     if (charset == std::string_view::npos) continue;
     std::size_t from = charset + 7;

@@ -25,17 +25,47 @@ struct UsualSet {
   int rarity;  // 0 common, 1 of a region or a system, 2 seldom met
 };
 const UsualSet kUsualSets[] = {
-    {"windows-1252", 0}, {"ISO-8859-15", 0},   {"windows-1250", 0},   {"ISO-8859-2", 0},
-    {"windows-1251", 0}, {"KOI8-R", 0},        {"KOI8-U", 1},         {"ISO-8859-5", 1},
-    {"IBM866", 1},       {"IBM855", 2},        {"x-mac-cyrillic", 2}, {"windows-1253", 0},
-    {"ISO-8859-7", 0},   {"IBM737", 2},        {"windows-1254", 0},   {"windows-1257", 0},
-    {"ISO-8859-13", 1},  {"ISO-8859-4", 2},    {"windows-1255", 0},   {"ISO-8859-8", 1},
-    {"ISO-8859-3", 2},   {"ISO-8859-10", 2},   {"ISO-8859-16", 2},
-    {"windows-1256", 0}, {"ISO-8859-6", 1},    {"windows-1258", 1},   {"windows-874", 0},
-    {"macintosh", 1},    {"IBM437", 2},        {"IBM850", 2},         {"Shift_JIS", 0},
-    {"windows-31j", 0},  {"EUC-JP", 0},        {"GB2312", 0},         {"GBK", 0},
-    {"GB18030", 0},      {"Big5", 0},          {"Big5-HKSCS", 1},     {"EUC-KR", 0},
-    {"windows-949", 0},  {"EUC-TW", 2},
+    {"windows-1252", 0},
+    {"ISO-8859-15", 0},
+    {"windows-1250", 0},
+    {"ISO-8859-2", 0},
+    {"windows-1251", 0},
+    {"KOI8-R", 0},
+    {"KOI8-U", 1},
+    {"ISO-8859-5", 1},
+    {"IBM866", 1},
+    {"IBM855", 2},
+    {"x-mac-cyrillic", 2},
+    {"windows-1253", 0},
+    {"ISO-8859-7", 0},
+    {"IBM737", 2},
+    {"windows-1254", 0},
+    {"windows-1257", 0},
+    {"ISO-8859-13", 1},
+    {"ISO-8859-4", 2},
+    {"windows-1255", 0},
+    {"ISO-8859-8", 1},
+    {"ISO-8859-3", 2},
+    {"ISO-8859-10", 2},
+    {"ISO-8859-16", 2},
+    {"windows-1256", 0},
+    {"ISO-8859-6", 1},
+    {"windows-1258", 1},
+    {"windows-874", 0},
+    {"macintosh", 1},
+    {"IBM437", 2},
+    {"IBM850", 2},
+    {"Shift_JIS", 0},
+    {"windows-31j", 0},
+    {"EUC-JP", 0},
+    {"GB2312", 0},
+    {"GBK", 0},
+    {"GB18030", 0},
+    {"Big5", 0},
+    {"Big5-HKSCS", 1},
+    {"EUC-KR", 0},
+    {"windows-949", 0},
+    {"EUC-TW", 2},
 };
 // The weights of the evidence, in natural logs of odds, as the language fit's log-likelihood:
 // what each step of rarity costs a set (a set no list names is seldom met), what ICU's
@@ -188,17 +218,15 @@ std::int64_t CaseFlips(const std::u32string& text) {
   for (std::size_t i = 1; i < text.size(); ++i) {
     const char32_t before = text[i - 1];
     const char32_t c = text[i];
-    if ((before >= 0x80 || c >= 0x80) && IsLowercaseLetter(before) && IsUppercaseLetter(c))
-      ++flips;
+    if ((before >= 0x80 || c >= 0x80) && IsLowercaseLetter(before) && IsUppercaseLetter(c)) ++flips;
   }
   return flips;
 }
 
 // Adds `standard`'s reading of the sample to `readings`: to the one it reads alike, as another
 // set of it, or as a reading of its own.
-void AddReading(std::vector<Scored>& readings, const std::string& name,
-                const std::string& standard, int rarity, std::span<const std::uint8_t> sample,
-                bool whole) {
+void AddReading(std::vector<Scored>& readings, const std::string& name, const std::string& standard,
+                int rarity, std::span<const std::uint8_t> sample, bool whole) {
   auto converted = ConvertWith(standard, sample, whole);
   const std::size_t hash = std::hash<std::u32string>{}(converted->text);
   for (Scored& reading : readings) {
@@ -269,8 +297,7 @@ std::vector<Scored> CleanReadings(const std::vector<Candidate>& candidates,
 // The candidates that read the first kFirstLook bytes of `lines` best, and the declared set: a
 // first look that spares reading all of them in every set.
 std::vector<Candidate> Finalists(const std::vector<Candidate>& candidates,
-                                 std::span<const std::uint8_t> lines,
-                                 const std::string& declared) {
+                                 std::span<const std::uint8_t> lines, const std::string& declared) {
   const std::string first = LinesWithHighBytes(lines, kFirstLook);
   const std::vector<Scored> readings = CleanReadings(
       candidates, {reinterpret_cast<const std::uint8_t*>(first.data()), first.size()}, false);
@@ -310,7 +337,7 @@ std::vector<LikelyCharset> Ranked(std::vector<Scored> readings) {
   const double best = readings[0].score;
   const double lead = readings.size() > 1 ? best - readings[1].score : 0;
   for (Scored& reading : readings) {
-    const double confidence = !ranked.empty()      ? 50 - kPerPoint * (best - reading.score)
+    const double confidence = !ranked.empty()        ? 50 - kPerPoint * (best - reading.score)
                               : readings.size() == 1 ? 100
                                                      : 50 + kPerPoint * (lead - kMargin);
     reading.charset.confidence = std::clamp(static_cast<int>(std::lround(confidence)), 0, 100);
@@ -332,9 +359,10 @@ std::vector<LikelyCharset> RankedByReading(std::span<const std::uint8_t> sample,
     if (const auto converted = ConvertWith(charset.name, sample, whole))
       charset.invalid = converted->invalid;
   }
-  std::stable_sort(ranked.begin(), ranked.end(), [](const LikelyCharset& a, const LikelyCharset& b) {
-    return (a.invalid == 0) > (b.invalid == 0);
-  });
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const LikelyCharset& a, const LikelyCharset& b) {
+                     return (a.invalid == 0) > (b.invalid == 0);
+                   });
   return ranked;
 }
 
@@ -347,8 +375,7 @@ void NoteDeclaration(std::vector<LikelyCharset>& ranked, std::span<const std::ui
   for (LikelyCharset& charset : ranked) {
     charset.declared = declared->name;
     charset.declaredWhere = declared->where;
-    if (converted && StandardCharsetName(charset.name) != declared->name)
-      charset.declaredInvalid = converted->invalid;
+    if (converted) charset.declaredInvalid = converted->invalid;
   }
 }
 
@@ -372,19 +399,25 @@ std::vector<LikelyCharset> GuessCharsets(std::span<const std::uint8_t> sample, b
   return ranked;
 }
 
+bool DeclaresAnother(const LikelyCharset& charset) {
+  return !charset.declared.empty() &&
+         StandardCharsetName(charset.declared) != StandardCharsetName(charset.name);
+}
+
 std::string EvidenceOf(const LikelyCharset& charset) {
   std::string evidence;
   if (!charset.basis.empty()) evidence = charset.basis + "; ";
-  evidence += charset.invalid == 0 ? "no invalid characters"
-                                   : std::to_string(charset.invalid) +
-                                         " invalid characters, the first at byte " +
-                                         std::to_string(charset.firstInvalid);
+  evidence += charset.invalid == 0
+                  ? "no invalid characters"
+                  : std::to_string(charset.invalid) + " invalid characters, the first at byte " +
+                        std::to_string(charset.firstInvalid);
   if (!charset.reads.empty()) evidence += "; reads " + charset.reads;
   if (!charset.language.empty()) evidence += "; language " + charset.language;
   if (!charset.declared.empty()) {
     evidence += "; declares " + charset.declared + " in " + charset.declaredWhere;
-    if (charset.declaredInvalid > 0)
-      evidence += ", which reads " + std::to_string(charset.declaredInvalid) + " invalid characters";
+    if (DeclaresAnother(charset) && charset.declaredInvalid > 0)
+      evidence +=
+          ", which reads " + std::to_string(charset.declaredInvalid) + " invalid characters";
   }
   return evidence;
 }

@@ -21,9 +21,9 @@ struct LikelyCharset {
   std::string reads;
   std::string language;
   std::string basis;
-  std::string declared;       // "UTF-8"
-  std::string declaredWhere;  // "an XML declaration"
-  std::int64_t declaredInvalid = 0;
+  std::string declared;              // "UTF-8"
+  std::string declaredWhere;         // "an XML declaration"
+  std::int64_t declaredInvalid = 0;  // of the declared set
 };
 
 // From this confidence on, a guess is said as the set the file is in; below it, as candidates.
@@ -41,6 +41,9 @@ inline constexpr int kConfident = 90;
 // are one candidate, the more common named. Nothing when a few bytes from 80 on are all there
 // is to tell by.
 std::vector<LikelyCharset> GuessCharsets(std::span<const std::uint8_t> sample, bool whole);
+
+// Whether the file declares a set other than this one.
+bool DeclaresAnother(const LikelyCharset& charset);
 
 // A candidate's evidence in words: "no invalid characters; reads é ê à; language fr".
 std::string EvidenceOf(const LikelyCharset& charset);

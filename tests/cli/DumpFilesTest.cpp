@@ -394,11 +394,12 @@ TEST(DumpSummary, CountsWhatAPlainLoopCountsInTsvAndJson) {
     const JsonObject object(Lines(json.out)[0]);
     std::map<std::string, std::string> said;
     for (const auto& [key, value] : object.Values()) {
-      // The likely sets have tests of their own.
+      // The likely sets and the declared one have tests of their own.
       if (key == "likelyCharsets") {
         EXPECT_EQ(value.kind, testing::JsonValue::kArray);
         continue;
       }
+      if (key == "declaredCharset") continue;
       const bool text = key == "file" || key == "charset";
       EXPECT_EQ(value.kind, text                     ? testing::JsonValue::kString
                             : key == "byteOrderMark" ? testing::JsonValue::kBoolean
@@ -482,7 +483,7 @@ TEST(DumpSummary, CountsWhatAPlainLoopCountsInTsvAndJson) {
                       : value == "false" ? "no"
                                          : value);
     }
-    EXPECT_EQ(tsv[0], heading + "\tLikely charsets");
+    EXPECT_EQ(tsv[0], heading + "\tLikely charsets\tDeclared charset");
     EXPECT_TRUE(tsv[1].starts_with(line + "\t")) << tsv[1];
   }
   // One line for each file, under one heading, and the heading alone from nothing.
@@ -492,7 +493,7 @@ TEST(DumpSummary, CountsWhatAPlainLoopCountsInTsvAndJson) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_TRUE(lines[1].starts_with("/dev/null\t0\tUTF-8\tno\t")) << lines[1];
   EXPECT_TRUE(lines[2].starts_with("standard input\t4\t")) << lines[2];
-  EXPECT_TRUE(lines[2].ends_with("\t0\t1\t0\tUTF-8 100")) << lines[2];
+  EXPECT_TRUE(lines[2].ends_with("\t0\t1\t0\tUTF-8 100\t")) << lines[2];
 }
 
 TEST(DumpPositions, TakeHexAndPastTheEndPrintTheHeadingAlone) {

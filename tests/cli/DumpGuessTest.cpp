@@ -54,6 +54,21 @@ TEST(DumpGuess, RanksTheLikelySetsAndExitsByWhetherItGuessed) {
             std::string::npos)
       << summary.out;
   EXPECT_EQ(RunDump({"--guess", "--summary", legacy}).status, 2);
+
+  // A declaration the bytes do not agree with is said with how much of the file it cannot read.
+  const std::string declared =
+      folder
+          .Write("declared.xml",
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + FrenchInWindows1252())
+          .string();
+  const DumpResult mismatch = RunDump({"--summary", "--format", "json", declared});
+  EXPECT_NE(mismatch.out.find("\"declaredCharset\":{\"charset\":\"UTF-8\",\"where\":\"an XML "
+                              "declaration\",\"invalid\":"),
+            std::string::npos)
+      << mismatch.out;
+  EXPECT_NE(
+      RunDump({"--guess", declared}).out.find("declares UTF-8 in an XML declaration, which reads "),
+      std::string::npos);
 }
 
 }  // namespace

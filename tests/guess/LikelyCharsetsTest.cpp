@@ -35,7 +35,8 @@ constexpr const char* kThai =
     "ไฟล์นี้ไม่สามารถเปิดได้ กรุณาตรวจสอบชื่อไฟล์และลองใหม่อีกครั้ง การเปลี่ยนแปลงยังไม่ได้บันทึก\n";
 constexpr const char* kHebrew =
     "לא ניתן לפתוח את הקובץ. השינויים לא נשמרו, והתוכנית תיסגר כעת. נסו שוב מאוחר יותר.\n";
-constexpr const char* kKorean = "파일을 열 수 없습니다. 변경 내용이 저장되지 않았습니다. 다시 시도하십시오.\n";
+constexpr const char* kKorean =
+    "파일을 열 수 없습니다. 변경 내용이 저장되지 않았습니다. 다시 시도하십시오.\n";
 
 struct InSet {
   const char* text;
@@ -48,10 +49,14 @@ struct InSet {
 // я, windows-1252 for Hungarian ő and ű, a Latin set for Thai or Hebrew) do not.
 TEST(LikelyCharsets, TellsLegacySetsByHowTheirReadingFitsALanguage) {
   const InSet cases[] = {
-      {kJapanese, "SHIFT_JIS", "Shift_JIS"},       {kJapanese, "EUC-JP", "EUC-JP"},
-      {kRussian, "MACCYRILLIC", "x-mac-cyrillic"}, {kRussian, "KOI8-R", "KOI8-R"},
-      {kRussian, "CP1251", "windows-1251"},        {kHungarian, "CP1250", "windows-1250"},
-      {kThai, "TIS-620", "windows-874"},           {kHebrew, "CP1255", "windows-1255"},
+      {kJapanese, "SHIFT_JIS", "Shift_JIS"},
+      {kJapanese, "EUC-JP", "EUC-JP"},
+      {kRussian, "MACCYRILLIC", "x-mac-cyrillic"},
+      {kRussian, "KOI8-R", "KOI8-R"},
+      {kRussian, "CP1251", "windows-1251"},
+      {kHungarian, "CP1250", "windows-1250"},
+      {kThai, "TIS-620", "windows-874"},
+      {kHebrew, "CP1255", "windows-1255"},
       {kKorean, "EUC-KR", "EUC-KR"},
   };
   for (const InSet& c : cases) {
@@ -69,10 +74,10 @@ TEST(LikelyCharsets, TellsLegacySetsByHowTheirReadingFitsALanguage) {
 TEST(LikelyCharsets, TellsSetsByTheLayoutOfTheirBytes) {
   const std::string hungarian = Repeated(kHungarian, 2);
   const InSet cases[] = {
-      {kRussian, "UTF-16LE", "UTF-16LE"},        {kRussian, "UTF-16BE", "UTF-16BE"},
-      {kJapanese, "UTF-16LE", "UTF-16LE"},       {hungarian.c_str(), "UTF-32LE", "UTF-32LE"},
-      {hungarian.c_str(), "UTF-32BE", "UTF-32BE"},
-      {kJapanese, "ISO-2022-JP", "ISO-2022-JP"}, {kKorean, "ISO-2022-KR", "ISO-2022-KR"},
+      {kRussian, "UTF-16LE", "UTF-16LE"},          {kRussian, "UTF-16BE", "UTF-16BE"},
+      {kJapanese, "UTF-16LE", "UTF-16LE"},         {hungarian.c_str(), "UTF-32LE", "UTF-32LE"},
+      {hungarian.c_str(), "UTF-32BE", "UTF-32BE"}, {kJapanese, "ISO-2022-JP", "ISO-2022-JP"},
+      {kKorean, "ISO-2022-KR", "ISO-2022-KR"},
   };
   for (const InSet& c : cases) {
     const std::vector<LikelyCharset> likely = Guess(testing::IconvFromUTF8(c.text, c.iconvName));
@@ -84,7 +89,10 @@ TEST(LikelyCharsets, TellsSetsByTheLayoutOfTheirBytes) {
   ASSERT_EQ(marked.size(), 1u);
   EXPECT_EQ(marked[0].name, "UTF-32LE");
   // A binary file, with NULs in both bytes of a unit, is no UTF-16.
-  const std::string binary("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0", 24);
+  const std::string binary(
+      "\x7F"
+      "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0",
+      24);
   const std::vector<LikelyCharset> elf = Guess(binary);
   EXPECT_TRUE(elf.empty() || !elf[0].name.starts_with("UTF-16")) << elf[0].name;
 }
@@ -117,7 +125,8 @@ TEST(LikelyCharsets, SaysWhetherTheBytesAgreeWithTheDeclaration) {
 
   const std::string french = testing::IconvFromUTF8(
       Repeated("Le fichier n'a pas été enregistré à cause d'une erreur. Réessayez après "
-               "avoir vérifié l'emplacement.\n", 3),
+               "avoir vérifié l'emplacement.\n",
+               3),
       "CP1252");
   const std::vector<LikelyCharset> disagrees =
       Guess("<html><head><meta charset=\"utf-8\"></head><body>" + french + "</body></html>\n");
