@@ -10,11 +10,15 @@ std::string GuessLine(const LikelyCharset& charset) {
 }
 
 std::string LooksLike(const std::vector<LikelyCharset>& likely, const std::string& current) {
-  if (likely.empty() || likely[0].confidence < kConfident ||
-      StandardCharsetName(likely[0].name) == StandardCharsetName(current)) {
-    return {};
-  }
-  return "; looks like " + likely[0].name;
+  if (likely.empty()) return {};
+  const LikelyCharset& best = likely[0];
+  const auto other = [&](const std::string& name) {
+    return !name.empty() && StandardCharsetName(name) != StandardCharsetName(current);
+  };
+  std::string said;
+  if (other(best.declared)) said = "; declares " + best.declared;
+  if (best.confidence >= kConfident && other(best.name)) said += "; looks like " + best.name;
+  return said;
 }
 
 }  // namespace quillet

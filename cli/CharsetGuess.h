@@ -13,8 +13,9 @@ namespace quillet {
 // ê à; language fr".
 std::string GuessLine(const LikelyCharset& charset);
 
-// "; looks like windows-1252" for --check, when the best guess, told with confidence, is another
-// set than `current`; nothing otherwise.
+// For --check: "; declares Shift_JIS" when the file declares another set than `current`, and
+// "; looks like windows-1252" when the best guess, told with confidence, is another set.
+// Nothing otherwise.
 std::string LooksLike(const std::vector<LikelyCharset>& likely, const std::string& current);
 
 }  // namespace quillet
