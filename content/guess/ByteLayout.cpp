@@ -26,18 +26,22 @@ std::array<std::size_t, width> ZerosByPlace(std::span<const std::uint8_t> bytes)
 }
 
 // Whether units of 4 bytes in that order hold code points: the top byte always NUL, the next
-// at most 10, and the NULs there at least nine in ten.
+// at most 10, and the NULs there at least nine in ten; U+0000, which text never holds (a file of
+// NUL bytes is binary), in one unit in ten at most.
 bool LooksLikeUTF32(std::span<const std::uint8_t> bytes, bool bigEndian) {
   const std::size_t units = bytes.size() / 4;
   if (units < 2) return false;
   std::size_t planeZero = 0;
+  std::size_t nul = 0;
   for (std::size_t i = 0; i < units; ++i) {
     const std::uint8_t top = bytes[4 * i + (bigEndian ? 0 : 3)];
     const std::uint8_t plane = bytes[4 * i + (bigEndian ? 1 : 2)];
     if (top != 0 || plane > 0x10) return false;
     planeZero += plane == 0;
+    nul += plane == 0 && bytes[4 * i + 1] == 0 && bytes[4 * i + 2] == 0 &&
+           bytes[4 * i + (bigEndian ? 3 : 0)] == 0;
   }
-  return planeZero * 10 >= units * 9;
+  return planeZero * 10 >= units * 9 && nul * 10 <= units;
 }
 
 }  // namespace

@@ -95,6 +95,8 @@ TEST(LikelyCharsets, TellsSetsByTheLayoutOfTheirBytes) {
       24);
   const std::vector<LikelyCharset> elf = Guess(binary);
   EXPECT_TRUE(elf.empty() || !elf[0].name.starts_with("UTF-16")) << elf[0].name;
+  // Nor are NUL bytes alone UTF-32: text never holds U+0000.
+  EXPECT_NE(Guess(std::string(4096, '\0')).at(0).name, "UTF-32LE");
 }
 
 // UTF-8 damaged in a few places stays UTF-8, with its invalid bytes counted and the first
