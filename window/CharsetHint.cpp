@@ -40,7 +40,14 @@ std::string HintLine(const LikelyCharset& likeliest, const std::string& shown) {
 std::optional<CharsetHint> HintFor(std::uint64_t invalid, bool all,
                                    const std::vector<LikelyCharset>& likely,
                                    const TextEncoding& current) {
-  if (invalid == 0 || likely.empty() || likely[0].confidence < kConfident) return std::nullopt;
+  if (likely.empty() || likely[0].confidence < kConfident) return std::nullopt;
+  // Without invalid characters, only a set the bytes' layout tells (the NUL bytes of UTF-16,
+  // escape sequences) is worth a hint: those read as UTF-8 show no invalid byte. A mark the
+  // popup follows already; its UTF-16 reads the bytes high byte first without one.
+  if (invalid == 0 && (likely[0].basis.empty() || likely[0].marked ||
+                       (current.InternetName() == "UTF-16" && likely[0].name == "UTF-16BE"))) {
+    return std::nullopt;
+  }
   const TextEncoding* likeliest = CharsetCatalogue::Find(likely[0].name);
   if (likeliest == nullptr || likeliest == &current) return std::nullopt;
   std::string evidence = current.InternetName() + ": " + std::to_string(invalid) +

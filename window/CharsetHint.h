@@ -20,9 +20,9 @@ struct CharsetHint {
   Text evidence;
 };
 
-// From the `invalid` characters counted (`all`: in the whole file; else so far). None without
-// invalid characters, where the guess is the set read now or there is no guess (too little to
-// tell by).
+// From the `invalid` characters counted (`all`: in the whole file; else so far). None where the
+// guess is the set read now or is not told with confidence, nor without invalid characters
+// unless the bytes' layout tells another set (UTF-16 without a mark read as UTF-8).
 std::optional<CharsetHint> HintFor(std::uint64_t invalid, bool all,
                                    const std::vector<LikelyCharset>& likely,
                                    const TextEncoding& current);

@@ -154,6 +154,7 @@ std::optional<LikelyCharset> ToldByLayout(std::span<const std::uint8_t> sample, 
   if (auto marked = SetOfByteOrderMark(sample)) {
     LikelyCharset told = Named(*marked, 100);
     told.basis = "a byte-order mark";
+    told.marked = true;
     return told;
   }
   // Past its head a sample holds lines, which need not keep units of two or four bytes whole.

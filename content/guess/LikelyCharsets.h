@@ -21,6 +21,7 @@ struct LikelyCharset {
   std::string reads;
   std::string language;
   std::string basis;
+  bool marked = false;               // told by a byte-order mark
   std::string declared;              // "UTF-8"
   std::string declaredWhere;         // "an XML declaration"
   std::int64_t declaredInvalid = 0;  // of the declared set

@@ -1818,6 +1818,31 @@ TEST_F(ContentWindowTest, ALikelySetIsHintedAndTheKeyboardSwitchesToItAndBack) {
 
 // A likely set beyond the popup's entries is hinted by its name, and the hint reads the file in it
 // as Other Character Set does.
+// UTF-16 without a mark reads as UTF-8 with no invalid byte, a NUL after each letter: its NUL
+// bytes tell its byte order, and the hint offers it.
+TEST_F(ContentWindowTest, UTF16WithoutAMarkIsHintedInItsByteOrder) {
+  const TextEncoding& littleEndian = *CharsetCatalogue::Find("UTF-16LE");
+  std::string text;
+  for (int i = 0; i < 8; ++i)
+    text += littleEndian.EncodeText("Hello, world: caf\u00E9 cr\u00E8me\n");
+  ContentWindow& window = Loaded(text);
+  WaitForCounts(window);
+  const std::string counts(window.CountsLabel().GetText().Bytes());
+  EXPECT_NE(counts.find(" · Looks like UTF-16LE: no invalid characters there"), std::string::npos)
+      << counts;
+  window.CountsLabel().ClickLink("hint");
+  WaitForCounts(window);
+  EXPECT_EQ(window.EncodingFromWindow(), &littleEndian);
+  const std::string read(window.CountsLabel().GetText().Bytes());
+  EXPECT_EQ(read.find("Looks like"), std::string::npos) << read;
+
+  // With its mark, the popup's UTF-16 reads it as it is: nothing to hint.
+  ContentWindow& marked = Loaded("\xFF\xFE" + text);
+  WaitForCounts(marked);
+  const std::string markedCounts(marked.CountsLabel().GetText().Bytes());
+  EXPECT_EQ(markedCounts.find("Looks like"), std::string::npos) << markedCounts;
+}
+
 TEST_F(ContentWindowTest, ALikelySetBeyondThePopupIsHintedAndReadByTheHint) {
   const TextEncoding& shiftJis = *CharsetCatalogue::Find("Shift_JIS");
   std::string japanese;
