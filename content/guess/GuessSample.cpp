@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "content/search/ByteLanes.h"
 
@@ -30,6 +31,22 @@ std::size_t FirstHigh(std::span<const std::uint8_t> bytes, std::size_t from) {
   }
   while (i < bytes.size() && bytes[i] < 0x80) ++i;
   return i;
+}
+
+// The next line that holds a byte from 80 on, at or after `from`: its start (not before `from`)
+// and its end; none when no such byte lies ahead.
+struct Line {
+  std::size_t start;
+  std::size_t end;
+};
+std::optional<Line> NextHighLine(std::span<const std::uint8_t> bytes, std::size_t from) {
+  const std::size_t high = FirstHigh(bytes, from);
+  if (high == bytes.size()) return std::nullopt;
+  const auto* before =
+      static_cast<const std::uint8_t*>(::memrchr(bytes.data() + from, '\n', high - from));
+  const std::size_t start =
+      before == nullptr ? from : static_cast<std::size_t>(before - bytes.data()) + 1;
+  return Line{start, LineEnd(bytes, high)};
 }
 
 // The bytes from 80 on, sixteen at a time: a small file checked is sampled whole.
@@ -71,16 +88,11 @@ void GuessSample::Add(std::span<const std::uint8_t> bytes) {
     AddLine(bytes.subspan(0, at));
   }
   while (at < bytes.size() && !Full()) {
-    const std::size_t high = FirstHigh(bytes, at);
-    if (high == bytes.size()) break;
-    const auto* before =
-        static_cast<const std::uint8_t*>(::memrchr(bytes.data() + at, '\n', high - at));
-    const std::size_t start =
-        before == nullptr ? at : static_cast<std::size_t>(before - bytes.data()) + 1;
-    const std::size_t end = LineEnd(bytes, high);
-    skipped_ = skipped_ || start > at;
-    AddLine(bytes.subspan(start, end - start));
-    at = end;
+    const std::optional<Line> line = NextHighLine(bytes, at);
+    if (!line) break;
+    skipped_ = skipped_ || line->start > at;
+    AddLine(bytes.subspan(line->start, line->end - line->start));
+    at = line->end;
   }
   skipped_ = skipped_ || at < bytes.size();
 }
@@ -89,19 +101,12 @@ bool GuessSample::Full() const { return high_ >= kEnoughHigh || bytes_.size() >=
 
 std::string LinesWithHighBytes(std::span<const std::uint8_t> bytes, std::size_t most) {
   std::string lines;
-  for (std::size_t at = 0; at < bytes.size();) {
-    const std::size_t high = FirstHigh(bytes, at);
-    if (high == bytes.size()) break;
-    const auto* before =
-        static_cast<const std::uint8_t*>(::memrchr(bytes.data() + at, '\n', high - at));
-    const std::size_t start =
-        before == nullptr ? at : static_cast<std::size_t>(before - bytes.data()) + 1;
-    const std::size_t end = LineEnd(bytes, high);
+  for (std::optional<Line> line = NextHighLine(bytes, 0); line && lines.size() < most;
+       line = NextHighLine(bytes, line->end)) {
     const std::size_t room = most - lines.size();
-    if (end - start > room && !lines.empty()) break;
-    lines.append(reinterpret_cast<const char*>(bytes.data()) + start, std::min(end - start, room));
-    if (lines.size() == most) break;
-    at = end;
+    if (line->end - line->start > room && !lines.empty()) break;
+    lines.append(reinterpret_cast<const char*>(bytes.data()) + line->start,
+                 std::min(line->end - line->start, room));
   }
   return lines;
 }
