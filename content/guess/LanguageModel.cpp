@@ -47,6 +47,8 @@ class Language {
   }
 
   const LanguageStatistics& Statistics() const { return statistics_; }
+  // Whether the language's text holds `letter`.
+  bool Knows(char32_t letter) const { return ranks_.Find(letter) != 0; }
 
   // -log P(text) under this language, in nats.
   double TextCost(const TextTally& tally) const {
@@ -136,15 +138,38 @@ LanguageFit FitOf(const Language& language, const TextTally& tally) {
 
 }  // namespace
 
+// The letter from 80 on that `tally` counts most often; 0 when it has none.
+char32_t CommonestHighLetter(const TextTally& tally) {
+  std::vector<std::int64_t> counts(tally.unpaired.begin(), tally.unpaired.end());
+  for (const TextTally::Pair& pair : tally.pairs) counts[pair.second] += pair.count;
+  char32_t commonest = 0;
+  std::int64_t most = 0;
+  for (std::size_t i = 0; i < tally.letters.size(); ++i) {
+    if (tally.letters[i] >= 0x80 && counts[i] > most) {
+      commonest = tally.letters[i];
+      most = counts[i];
+    }
+  }
+  return commonest;
+}
+
 LanguageFit BestLanguageFit(std::u32string_view text) {
   const Model& model = TheModel();
   const TextTally tally = TallyText(text, model.paired);
   const std::uint32_t scripts = ScriptsOf(tally);
+  // A language whose text never holds the text's commonest letter from 80 on fits it worse than
+  // one that does: it is not weighed, unless no language of the scripts holds that letter.
+  const char32_t commonest = CommonestHighLetter(tally);
+  const bool anyKnows =
+      std::any_of(model.languages.begin(), model.languages.end(), [&](const Language& language) {
+        return (language.Statistics().scripts & scripts) != 0 && language.Knows(commonest);
+      });
   // Without a language of its letters, every scored character costs the floor.
   LanguageFit best{{}, -static_cast<double>(tally.scored) * kForeignCost, tally.scored};
   bool found = false;
   for (const Language& language : model.languages) {
     if ((language.Statistics().scripts & scripts) == 0) continue;
+    if (commonest != 0 && anyKnows && !language.Knows(commonest)) continue;
     const LanguageFit fit = FitOf(language, tally);
     if (!found || fit.logLikelihood > best.logLikelihood) best = fit;
     found = true;
