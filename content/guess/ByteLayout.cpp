@@ -72,6 +72,18 @@ std::optional<std::string> WideSetByZeros(std::span<const std::uint8_t> bytes) {
   return std::nullopt;
 }
 
+bool LooksLikeEbcdic(std::span<const std::uint8_t> bytes) {
+  std::array<std::size_t, 256> counts{};
+  for (const std::uint8_t byte : bytes) ++counts[byte];
+  const std::size_t spaces = counts[0x40];
+  if (bytes.empty() || spaces * 12 < bytes.size()) return false;
+  std::size_t controls = 0;
+  for (std::size_t byte = 0; byte < 0x40; ++byte) {
+    if (byte != 0x05 && byte != 0x0D && byte != 0x15 && byte != 0x25) controls += counts[byte];
+  }
+  return controls * 100 <= bytes.size();
+}
+
 std::vector<std::string> SevenBitSetsByEscapes(std::span<const std::uint8_t> bytes) {
   if (std::any_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b >= 0x80; })) return {};
   // Korean and Chinese designate their set once and shift to it; Japanese switches by escapes.

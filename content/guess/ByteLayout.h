@@ -24,4 +24,9 @@ std::optional<std::string> WideSetByZeros(std::span<const std::uint8_t> bytes);
 // the set's designations. None for other bytes.
 std::vector<std::string> SevenBitSetsByEscapes(std::span<const std::uint8_t> bytes);
 
+// Whether the bytes look like text in EBCDIC: its space, 40, is one byte in twelve at least, and
+// the bytes below 40 but its line ends and tab (05, 0D, 15, 25) one in a hundred at most. Text
+// in a set of ASCII's has many bytes below 40: its space, digits and signs.
+bool LooksLikeEbcdic(std::span<const std::uint8_t> bytes);
+
 }  // namespace quillet

@@ -1,6 +1,7 @@
 #include "content/guess/CandidateSets.h"
 
 #include <algorithm>
+#include <span>
 
 namespace quillet {
 namespace {
@@ -28,13 +29,23 @@ const UsualSet kUsualSets[] = {
     {"EUC-TW", 2},
 };
 // clang-format on
+// The EBCDIC sets, told from one another by their national letters: the United States' and
+// Canada's first, the international one, the one of Unix systems, then those of Germany, the
+// Nordic countries, Italy, Spain, the United Kingdom and France.
+// clang-format off
+const UsualSet kEbcdicSets[] = {
+    {"IBM037", 0},          {"IBM500", 1},          {"IBM1047", 1},         {"IBM273", 1},
+    {"IBM277", 2},          {"IBM278", 2},          {"IBM280", 2},          {"IBM284", 2},
+    {"IBM285", 2},          {"IBM297", 2},
+};
+// clang-format on
 // A set no list names is seldom met.
 constexpr int kUnlistedRarity = 2;
 
 }  // namespace
 
 std::vector<Candidate> CandidateSets(const std::vector<DetectedCharset>& detected,
-                                     const std::string& declared) {
+                                     const std::string& declared, bool ebcdic) {
   std::vector<Candidate> candidates;
   const auto add = [&](const std::string& name, bool usual, int rarity) {
     const std::string standard = StandardCharsetName(name);
@@ -47,7 +58,10 @@ std::vector<Candidate> CandidateSets(const std::vector<DetectedCharset>& detecte
     // is its own "windows-874-2000".
     candidates.push_back({usual ? name : standard, standard, rarity});
   };
-  for (const UsualSet& set : kUsualSets) add(set.name, true, set.rarity);
+  for (const UsualSet& set :
+       ebcdic ? std::span<const UsualSet>(kEbcdicSets) : std::span<const UsualSet>(kUsualSets)) {
+    add(set.name, true, set.rarity);
+  }
   for (const DetectedCharset& guess : detected) add(guess.name, false, kUnlistedRarity);
   if (!declared.empty()) add(declared, false, kUnlistedRarity);
   return candidates;

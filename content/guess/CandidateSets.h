@@ -15,11 +15,11 @@ struct Candidate {
   int rarity = 0;
 };
 
-// The sets to try: the usual ones of every script, those ICU's detector names (`detected`) and
-// the one the file declares (`declared`, may be empty), each once, UTF-8, UTF-16 and UTF-32
-// aside (the layout of the bytes tells them). The more common of two sets that often read alike
-// comes first.
+// The sets to try: the usual ones of every script (`ebcdic`: the EBCDIC sets of every country
+// instead), those ICU's detector names (`detected`) and the one the file declares (`declared`,
+// may be empty), each once, UTF-8, UTF-16 and UTF-32 aside (the layout of the bytes tells them).
+// The more common of two sets that often read alike comes first.
 std::vector<Candidate> CandidateSets(const std::vector<DetectedCharset>& detected,
-                                     const std::string& declared);
+                                     const std::string& declared, bool ebcdic);
 
 }  // namespace quillet

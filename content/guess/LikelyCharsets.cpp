@@ -95,8 +95,8 @@ std::vector<LikelyCharset> RankedByReading(std::span<const std::uint8_t> sample,
   const std::string lines = LinesWithHighBytes(sample, kScoredBytes);
   const std::span<const std::uint8_t> scored(reinterpret_cast<const std::uint8_t*>(lines.data()),
                                              lines.size());
-  std::vector<LikelyCharset> ranked =
-      Ranked(RankedReadings(scored, whole && lines.size() == sample.size(), declared));
+  std::vector<LikelyCharset> ranked = Ranked(RankedReadings(
+      scored, whole && lines.size() == sample.size(), declared, LooksLikeEbcdic(sample)));
   if (lines.size() == sample.size()) return ranked;
   std::erase_if(ranked, [&](const LikelyCharset& charset) {
     const auto converted = ConvertWith(charset.name, sample, whole);

@@ -26,6 +26,9 @@ constexpr double kDeclarationWeight = 6;
 // What a capital after a small letter within a word costs ("пРИВЕТ", what KOI8-R makes of Greek):
 // the language statistics, which count letters whatever their case, cannot see it.
 constexpr double kCaseFlipCost = 3;
+// What an ASCII sign between two letters costs an EBCDIC set's reading: the national sets read
+// one another's letters as such signs.
+constexpr double kEbcdicSignCost = 10;
 
 // Whether two readings of the same bytes differ in at most one character in twenty: sets of one
 // family, which ICU's detector, knowing one of them, cannot tell apart (windows-1252 and
@@ -53,6 +56,20 @@ std::int64_t CaseFlips(const std::u32string& text) {
   return flips;
 }
 
+// How often an ASCII sign stands between two letters ("Gr}~e", what EBCDIC's international set
+// makes of German letters): the language statistics take it for the end of a word, free. An
+// apostrophe, a hyphen and a full stop aside, which do stand there.
+std::int64_t SignsAmidLetters(const std::u32string& text) {
+  std::int64_t signs = 0;
+  for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+    const char32_t c = text[i];
+    if (c == U'\'' || c == U'-' || c == U'.' || c <= U' ' || c >= 0x7F || IsLetterCharacter(c))
+      continue;
+    signs += IsLetterCharacter(text[i - 1]) && IsLetterCharacter(text[i + 1]);
+  }
+  return signs;
+}
+
 // Adds `standard`'s reading of the sample to `readings`: to the one it reads alike, as another
 // set of it, or as a reading of its own.
 void AddReading(std::vector<SetReading>& readings, const std::string& name,
@@ -73,12 +90,14 @@ void AddReading(std::vector<SetReading>& readings, const std::string& name,
   readings.push_back(std::move(reading));
 }
 
-// How well a reading fits a language of its script, less its rarity and its words of mixed
-// case.
-void Score(SetReading& reading) {
+// How well a reading fits a language of its script, less its rarity, its words of mixed case and
+// the signs amid its letters at `signCost` each.
+void Score(SetReading& reading, double signCost) {
   const LanguageFit fit = BestLanguageFit(reading.text);
-  reading.score = fit.logLikelihood - kRarityCost * reading.rarity -
-                  kCaseFlipCost * static_cast<double>(CaseFlips(reading.text));
+  reading.score =
+      fit.logLikelihood - kRarityCost * reading.rarity -
+      kCaseFlipCost * static_cast<double>(CaseFlips(reading.text)) -
+      (signCost > 0 ? signCost * static_cast<double>(SignsAmidLetters(reading.text)) : 0);
   reading.charset.language = std::string(fit.language);
   reading.charset.reads = FirstHighCharacters(reading.text);
 }
@@ -115,12 +134,13 @@ void AddVotes(std::vector<SetReading>& readings, const std::vector<DetectedChars
 // The candidates' distinct readings of `bytes` that have no invalid sequence, scored, best first.
 // Sets that read the bytes alike are one reading, the first set, the more common, named.
 std::vector<SetReading> CleanReadings(const std::vector<Candidate>& candidates,
-                                      std::span<const std::uint8_t> bytes, bool whole) {
+                                      std::span<const std::uint8_t> bytes, bool whole,
+                                      double signCost) {
   std::vector<SetReading> readings;
   for (const Candidate& candidate : candidates)
     AddReading(readings, candidate.name, candidate.standard, candidate.rarity, bytes, whole);
   std::erase_if(readings, [&](const SetReading& r) { return r.charset.invalid > 0; });
-  for (SetReading& reading : readings) Score(reading);
+  for (SetReading& reading : readings) Score(reading, signCost);
   std::stable_sort(readings.begin(), readings.end(),
                    [](const SetReading& a, const SetReading& b) { return a.score > b.score; });
   return readings;
@@ -129,10 +149,12 @@ std::vector<SetReading> CleanReadings(const std::vector<Candidate>& candidates,
 // The candidates that read the first kFirstLook bytes of `lines` best, and the declared set: a
 // first look that spares reading all of them in every set.
 std::vector<Candidate> Finalists(const std::vector<Candidate>& candidates,
-                                 std::span<const std::uint8_t> lines, const std::string& declared) {
+                                 std::span<const std::uint8_t> lines, const std::string& declared,
+                                 double signCost) {
   const std::string first = LinesWithHighBytes(lines, kFirstLook);
-  const std::vector<SetReading> readings = CleanReadings(
-      candidates, {reinterpret_cast<const std::uint8_t*>(first.data()), first.size()}, false);
+  const std::vector<SetReading> readings =
+      CleanReadings(candidates, {reinterpret_cast<const std::uint8_t*>(first.data()), first.size()},
+                    false, signCost);
   std::vector<Candidate> finalists;
   const std::string declaredStandard = declared.empty() ? "" : StandardCharsetName(declared);
   for (const Candidate& candidate : candidates) {
@@ -171,13 +193,14 @@ std::string FirstHighCharacters(const std::u32string& text) {
 }
 
 std::vector<SetReading> RankedReadings(std::span<const std::uint8_t> lines, bool whole,
-                                       const std::string& declared) {
+                                       const std::string& declared, bool ebcdic) {
   // ICU's detector, slower than the rest together, votes from the first look's bytes.
   const std::vector<DetectedCharset> detected =
       DetectCharsets(lines.first(std::min(lines.size(), kFirstLook)));
-  std::vector<Candidate> candidates = CandidateSets(detected, declared);
-  if (lines.size() > kFirstLook) candidates = Finalists(candidates, lines, declared);
-  std::vector<SetReading> readings = CleanReadings(candidates, lines, whole);
+  std::vector<Candidate> candidates = CandidateSets(detected, declared, ebcdic);
+  const double signCost = ebcdic ? kEbcdicSignCost : 0;
+  if (lines.size() > kFirstLook) candidates = Finalists(candidates, lines, declared, signCost);
+  std::vector<SetReading> readings = CleanReadings(candidates, lines, whole, signCost);
   AddVotes(readings, detected, declared);
   std::stable_sort(readings.begin(), readings.end(),
                    [](const SetReading& a, const SetReading& b) { return a.score > b.score; });

@@ -25,10 +25,10 @@ struct SetReading {
 // The candidate sets' readings of `lines` (lines that hold bytes from 80 on) that have no
 // invalid sequence, best first, each scored by how well its text fits a language of its script,
 // less the set's rarity and its words of mixed case, with the votes of ICU's detector and of the
-// set the file declares (`declared`, may be empty). Sets that read the lines alike are one
-// reading, named by the first, the more common.
+// set the file declares (`declared`, may be empty); `ebcdic`: the EBCDIC sets are the candidates.
+// Sets that read the lines alike are one reading, named by the first, the more common.
 std::vector<SetReading> RankedReadings(std::span<const std::uint8_t> lines, bool whole,
-                                       const std::string& declared);
+                                       const std::string& declared, bool ebcdic);
 
 // The first few distinct characters read from bytes 80 on: "é ü ß".
 std::string FirstHighCharacters(const std::u32string& text);

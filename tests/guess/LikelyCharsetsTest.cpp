@@ -85,6 +85,20 @@ TEST(LikelyCharsets, TellsSetsByTheLayoutOfTheirBytes) {
     EXPECT_EQ(likely[0].name, c.expected) << c.iconvName;
     EXPECT_GE(likely[0].confidence, kConfident) << c.iconvName;
   }
+  // EBCDIC, told by its space, 40: the national sets by their letters.
+  const InSet ebcdic[] = {
+      {"The file could not be opened; check its name and try again, then save your changes.\n",
+       "IBM037", "IBM037"},
+      {"Die Datei konnte nicht ge\u00F6ffnet werden. \u00DCberpr\u00FCfen Sie den Namen, "
+       "m\u00FCssen Sie die \u00C4nderungen speichern? Gr\u00FC\u00DFe aus M\u00FCnchen.\n",
+       "IBM273", "IBM273"},
+  };
+  for (const InSet& c : ebcdic) {
+    const std::vector<LikelyCharset> likely =
+        Guess(Repeated(testing::IconvFromUTF8(c.text, c.iconvName), 4));
+    ASSERT_FALSE(likely.empty()) << c.iconvName;
+    EXPECT_EQ(likely[0].name, c.expected) << c.iconvName;
+  }
   const std::vector<LikelyCharset> marked = Guess(std::string("\xFF\xFE\0\0a\0\0\0", 8));
   ASSERT_EQ(marked.size(), 1u);
   EXPECT_EQ(marked[0].name, "UTF-32LE");
