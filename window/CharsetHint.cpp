@@ -22,16 +22,16 @@ Text ShownName(const TextEncoding& encoding) {
 namespace {
 
 // "Looks like Windows Latin 1: no invalid characters there", after what the file declares when
-// that is another set: "Declares UTF-8, but 312 characters are invalid there. Looks like...".
+// that is another set: "Declares UTF-8, which reads 312 invalid characters. Looks like...".
 std::string HintLine(const LikelyCharset& likeliest, const std::string& shown) {
   std::string line;
   if (DeclaresAnother(likeliest) && likeliest.declaredInvalid > 0) {
-    line = "Declares " + likeliest.declared + ", but " + std::to_string(likeliest.declaredInvalid) +
-           " characters are invalid there. ";
+    line = "Declares " + likeliest.declared + ", which reads " +
+           InvalidCharacters(likeliest.declaredInvalid) + ". ";
   }
   line += "Looks like " + shown + ": ";
   line += likeliest.invalid == 0 ? std::string("no invalid characters there")
-                                 : std::to_string(likeliest.invalid) + " invalid characters there";
+                                 : InvalidCharacters(likeliest.invalid) + " there";
   return line;
 }
 

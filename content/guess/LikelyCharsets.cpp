@@ -138,6 +138,10 @@ std::vector<LikelyCharset> GuessCharsets(std::span<const std::uint8_t> sample, b
   return ranked;
 }
 
+std::string InvalidCharacters(std::int64_t count) {
+  return std::to_string(count) + (count == 1 ? " invalid character" : " invalid characters");
+}
+
 bool DeclaresAnother(const LikelyCharset& charset) {
   return !charset.declared.empty() &&
          StandardCharsetName(charset.declared) != StandardCharsetName(charset.name);
@@ -146,17 +150,15 @@ bool DeclaresAnother(const LikelyCharset& charset) {
 std::string EvidenceOf(const LikelyCharset& charset) {
   std::string evidence;
   if (!charset.basis.empty()) evidence = charset.basis + "; ";
-  evidence += charset.invalid == 0
-                  ? "no invalid characters"
-                  : std::to_string(charset.invalid) + " invalid characters, the first at byte " +
-                        std::to_string(charset.firstInvalid);
+  evidence += charset.invalid == 0 ? "no invalid characters"
+                                   : InvalidCharacters(charset.invalid) + ", the first at byte " +
+                                         std::to_string(charset.firstInvalid);
   if (!charset.reads.empty()) evidence += "; reads " + charset.reads;
   if (!charset.language.empty()) evidence += "; language " + charset.language;
   if (!charset.declared.empty()) {
     evidence += "; declares " + charset.declared + " in " + charset.declaredWhere;
     if (DeclaresAnother(charset) && charset.declaredInvalid > 0)
-      evidence +=
-          ", which reads " + std::to_string(charset.declaredInvalid) + " invalid characters";
+      evidence += ", which reads " + InvalidCharacters(charset.declaredInvalid);
   }
   return evidence;
 }

@@ -43,6 +43,9 @@ inline constexpr int kConfident = 90;
 // is to tell by.
 std::vector<LikelyCharset> GuessCharsets(std::span<const std::uint8_t> sample, bool whole);
 
+// "1 invalid character", "312 invalid characters".
+std::string InvalidCharacters(std::int64_t count);
+
 // Whether the file declares a set other than this one.
 bool DeclaresAnother(const LikelyCharset& charset);
 
