@@ -33,9 +33,9 @@ std::string_view NameAt(std::string_view text, std::size_t from) {
   return text.substr(from, end - from);
 }
 
-// The name after the first `key` in `text`, or after the first of them past `after`.
-std::string_view NameAfter(std::string_view text, std::string_view key, std::size_t after = 0) {
-  const std::size_t at = text.find(key, after);
+// The name after the first `key` in `text`.
+std::string_view NameAfter(std::string_view text, std::string_view key) {
+  const std::size_t at = text.find(key);
   return at == std::string_view::npos ? std::string_view() : NameAt(text, at + key.size());
 }
 
@@ -92,9 +92,8 @@ std::string_view HtmlMeta(std::string_view lowered) {
 }  // namespace
 
 std::optional<DeclaredCharset> DeclaredCharsetOf(std::span<const std::uint8_t> bytes) {
-  const std::string text(reinterpret_cast<const char*>(bytes.data()),
-                         std::min(bytes.size(), kLookedAt));
-  const std::string lowered = Lowered(text);
+  const std::string lowered = Lowered(
+      {reinterpret_cast<const char*>(bytes.data()), std::min(bytes.size(), kLookedAt)});
   const std::string_view head = lowered;
   struct Found {
     std::string_view name;
@@ -106,10 +105,10 @@ std::optional<DeclaredCharset> DeclaredCharsetOf(std::span<const std::uint8_t> b
        "an XML declaration"},
       {head.starts_with("@charset") ? NameAt(head, 8) : std::string_view(), "a CSS @charset"},
       {HtmlMeta(head), "an HTML meta tag"},
-      {InFirstLines(head, "coding:"), "a coding: line"},
-      {InFirstLines(head, "coding="), "a coding= line"},
       {NameAfter(head, "fileencoding="), "a Vim modeline"},
       {NameAfter(head, "fenc="), "a Vim modeline"},
+      {InFirstLines(head, "coding:"), "a coding: line"},
+      {InFirstLines(head, "coding="), "a coding= line"},
   };
   for (const Found& declaration : found) {
     if (declaration.name.empty()) continue;
