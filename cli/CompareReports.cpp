@@ -108,4 +108,20 @@ std::string DifferenceLine(const Difference& difference, const ComparedFiles& fi
   }
 }
 
+std::string UnlistedNote(const DifferenceKindNames& kind, std::uint64_t count,
+                         const ComparedFiles& files, DumpFormat format) {
+  const std::string note =
+      std::to_string(count) + " more " + std::string(count == 1 ? kind.one : kind.aside) +
+      " not listed (the first " + std::to_string(kListedDifferences) + " of each kind are)";
+  switch (format) {
+    case DumpFormat::kJson:
+      return "quillet-dump: " + note + "\n";
+    case DumpFormat::kGithub:
+      return "::warning file=" + GithubEscaped(files.b.shown, true) +
+             "::" + GithubEscaped(note, false) + "\n";
+    default:
+      return note + "\n";
+  }
+}
+
 }  // namespace quillet

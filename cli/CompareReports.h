@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "cli/OutputFormats.h"
@@ -29,5 +30,14 @@ std::string VerdictLine(const std::string& verdict, bool same, const ComparedFil
 // B's line.
 std::string DifferenceLine(const Difference& difference, const ComparedFiles& files,
                            DumpFormat format);
+
+// The most differences of one kind --compare lists.
+inline constexpr std::uint64_t kListedDifferences = 1000;
+
+// Says that `count` more differences of `kind` were found than were listed: "1200 more line ends
+// not listed (the first 1000 of each kind are)", as a line of the output, a GitHub warning, or
+// for JSON Lines, whose output holds only differences, a message for standard error.
+std::string UnlistedNote(const DifferenceKindNames& kind, std::uint64_t count,
+                         const ComparedFiles& files, DumpFormat format);
 
 }  // namespace quillet

@@ -12,6 +12,49 @@
 namespace quillet {
 namespace {
 
+// The differences to list: none of the kinds set aside, which the verdict counts, and of the
+// others the first kListedDifferences of each kind, so that two large files take the memory of
+// a few lines whatever they hold.
+class ListedDifferences {
+ public:
+  explicit ListedDifferences(DifferenceKinds setAside) : setAside_(setAside) {}
+
+  void Add(const Difference& difference) {
+    if ((setAside_ & KindBit(difference.kind)) != 0) return;
+    const auto kind = static_cast<std::size_t>(difference.kind);
+    if (listed_[kind] == kListedDifferences) {
+      ++unlisted_[kind];
+      return;
+    }
+    ++listed_[kind];
+    differences_.push_back(difference);
+  }
+
+  // The lines of the differences, then the notes of those not listed (for JSON Lines, whose
+  // output holds only differences, on standard error).
+  void Write(const ComparedFiles& files, DumpFormat format, OutputBuffer& out) const {
+    for (const Difference& difference : differences_) {
+      out.Append(DifferenceLine(difference, files, format));
+    }
+    for (const DifferenceKindNames& kind : kDifferenceKinds) {
+      const std::uint64_t count = unlisted_[static_cast<std::size_t>(kind.kind)];
+      if (count == 0) continue;
+      const std::string note = UnlistedNote(kind, count, files, format);
+      if (format == DumpFormat::kJson) {
+        std::cerr << note;
+      } else {
+        out.Append(note);
+      }
+    }
+  }
+
+ private:
+  DifferenceKinds setAside_;
+  std::vector<Difference> differences_;
+  std::array<std::uint64_t, kDifferenceKindCount> listed_{};
+  std::array<std::uint64_t, kDifferenceKindCount> unlisted_{};
+};
+
 // The options one side is read with: its own set when one is named for it.
 DumpOptions SideOptions(const DumpOptions& options, std::size_t side) {
   DumpOptions sideOptions = options;
@@ -31,10 +74,9 @@ ByteSource Opened(const Input& input) {
 // cannot be read, whose index `reading` then holds.
 int Compare(const DumpOptions& options, const std::vector<Input>& inputs, OutputBuffer& out,
             std::size_t& reading) {
-  ByteSource sourceA = Opened(inputs[reading = 0]);
-  ByteSource sourceB = Opened(inputs[reading = 1]);
-  InputRows rowsA(sourceA, SideOptions(options, 0));
-  InputRows rowsB(sourceB, SideOptions(options, 1));
+  std::array<ByteSource, 2> sources{Opened(inputs[reading = 0]), Opened(inputs[reading = 1])};
+  InputRows rowsA(sources[0], SideOptions(options, 0));
+  InputRows rowsB(sources[1], SideOptions(options, 1));
   PlacedCharacters charactersA([&] {
     reading = 0;
     return rowsA.Next();
@@ -43,26 +85,18 @@ int Compare(const DumpOptions& options, const std::vector<Input>& inputs, Output
     reading = 1;
     return rowsB.Next();
   });
-  // Differences of kinds set aside are counted in the verdict, not listed.
-  std::vector<Difference> listed;
-  ComparisonTally tally = CompareTexts(charactersA, charactersB, [&](const Difference& difference) {
-    if ((options.setAside & KindBit(difference.kind)) == 0) listed.push_back(difference);
-  });
-  for (std::size_t side = 0; side < 2; ++side) {
-    ByteSource& source = side == 0 ? sourceA : sourceB;
-    if (source.Changed()) {
-      reading = side;
-      throw IOException("the file changed while it was read");
-    }
+  ListedDifferences listed(options.setAside);
+  ComparisonTally tally = CompareTexts(
+      charactersA, charactersB, [&](const Difference& difference) { listed.Add(difference); });
+  for (reading = 0; reading < 2; ++reading) {
+    if (sources[reading].Changed()) throw IOException("the file changed while it was read");
   }
   const ComparedFiles files{inputs[0].name, inputs[1].name, rowsA.CharsetName(),
                             rowsB.CharsetName()};
   TallyCharsets(tally, files.charsetA, files.charsetB);
   const bool same = SameOnceSetAside(tally, options.setAside);
   out.Append(VerdictLine(VerdictOf(tally), same, files, options.format));
-  for (const Difference& difference : listed) {
-    out.Append(DifferenceLine(difference, files, options.format));
-  }
+  listed.Write(files, options.format, out);
   out.Flush();
   return same ? 0 : 1;
 }

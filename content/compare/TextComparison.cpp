@@ -13,6 +13,8 @@ namespace {
 // How far a changed stretch is looked past for a line both files hold.
 constexpr std::size_t kResyncLines = 64;
 constexpr std::size_t kResyncCharacters = std::size_t{1} << 16;
+// The most characters both files share that are left behind at once.
+constexpr std::size_t kPassedAtOnce = 4096;
 // The longest run of invisible characters or of trailing blanks taken as one difference.
 constexpr std::size_t kLongestRun = 4096;
 
@@ -73,6 +75,7 @@ class Comparer {
   ComparisonTally Run() {
     CompareMarks();
     while (true) {
+      PassShared();
       const std::size_t unitA = a_.UnitAt(0);
       const std::size_t unitB = b_.UnitAt(0);
       if (unitA == 0 && unitB == 0) return std::move(tally_);
@@ -87,6 +90,39 @@ class Comparer {
   }
 
  private:
+  // Leaves behind the characters both files share, a window at a time, up to the start of the
+  // unit where they part: what tells the kind of a difference is the units that differ.
+  void PassShared() {
+    while (true) {
+      std::size_t shared = 0;
+      while (shared < kPassedAtOnce && a_.Holds(shared + 1) && b_.Holds(shared + 1) &&
+             a_[shared].codePoint == b_[shared].codePoint) {
+        ++shared;
+      }
+      const bool parted = shared < kPassedAtOnce;
+      if (parted) {
+        while (shared > 0 && !StartsUnit(shared)) --shared;
+      }
+      if (!tally_.otherBytes) tally_.otherBytes = !SameBytes(shared);
+      a_.Drop(shared);
+      b_.Drop(shared);
+      if (parted) return;
+    }
+  }
+
+  // Whether character `i` starts a unit on each side that holds it, those before it being the
+  // same on both: no line feed after a carriage return, no mark normalization may join to the
+  // character before it.
+  bool StartsUnit(std::size_t i) const {
+    const bool afterReturn = a_[i - 1].codePoint == '\r';
+    const auto starts = [&](const CharacterWindow& window) {
+      if (i >= window.Held()) return true;
+      const char32_t c = window[i].codePoint;
+      return !(afterReturn && c == '\n') && StartsNormalizationRun(c);
+    };
+    return starts(a_) && starts(b_);
+  }
+
   bool SameBytes(std::size_t count) const {
     for (std::size_t i = 0; i < count; ++i) {
       if (a_[i].length != b_[i].length || a_[i].firstBytes != b_[i].firstBytes) return false;

@@ -91,6 +91,27 @@ TEST(DumpCompare, JsonLinesAndGithubAnnotations) {
 }
 
 // A French text in Windows-1252 and in UTF-8: each set guessed from the file, or named.
+TEST(DumpCompare, AThousandDifferencesOfAKindAreListedThenCounted) {
+  std::string a;
+  for (int i = 0; i < 1200; ++i) a += "line " + std::to_string(i) + "\r\n";
+  std::string b = a;
+  for (std::size_t at = b.find('\r'); at != std::string::npos; at = b.find('\r', at))
+    b.erase(at, 1);
+  const testing::TempFolder folder;
+  const std::string pathA = folder.Write("a.txt", a).string();
+  const std::string pathB = folder.Write("b.txt", b).string();
+  const testing::DumpResult lines = RunDump({"--compare", pathA, pathB});
+  EXPECT_EQ(lines.status, 1);
+  const std::vector<std::string> out = Lines(lines.out);
+  ASSERT_EQ(out.size(), 1002u);
+  EXPECT_EQ(out[0], "same text once line ends are set aside: 1200 line ends CRLF vs LF");
+  EXPECT_EQ(out[1001], "200 more line ends not listed (the first 1000 of each kind are)");
+  const testing::DumpResult json = RunDump({"--compare", "--format", "json", pathA, pathB});
+  EXPECT_EQ(Lines(json.out).size(), 1001u);
+  EXPECT_EQ(json.err,
+            "quillet-dump: 200 more line ends not listed (the first 1000 of each kind are)\n");
+}
+
 TEST(DumpCompare, OneTextInTwoSets) {
   std::string text;
   for (int i = 0; i < 20; ++i) {
