@@ -142,6 +142,13 @@ class Comparer {
 
   void Classify(std::size_t unitA, std::size_t unitB) {
     if (unitA > 0 && unitB > 0 && ClassifyUnits(unitA, unitB)) return;
+    if (LastLineEnd(a_, unitA, unitB) || LastLineEnd(b_, unitB, unitA)) {
+      const std::string none = "none at the end";
+      Report(DifferenceKind::kLineEnd, unitA, unitB,
+             (unitA > 0 ? LineEndName(a_.CodePoints(0, unitA)) : none) + " vs " +
+                 (unitB > 0 ? LineEndName(b_.CodePoints(0, unitB)) : none));
+      return;
+    }
     const std::size_t hiddenA = a_.RunOf(0, kLongestRun, IsHidden);
     const std::size_t hiddenB = b_.RunOf(0, kLongestRun, IsHidden);
     if (hiddenA + hiddenB > 0) {
@@ -183,6 +190,12 @@ class Comparer {
     if (IsHidden(a[0]) || IsHidden(b[0])) return false;
     const std::u32string skeleton = LookAlikeSkeleton(a);
     return !skeleton.empty() && skeleton == LookAlikeSkeleton(b);
+  }
+
+  // Whether `window`'s file ends with the line end of `unit` characters at its start, where the
+  // other file, at its unit `otherUnit`, has ended.
+  static bool LastLineEnd(CharacterWindow& window, std::size_t unit, std::size_t otherUnit) {
+    return otherUnit == 0 && unit > 0 && window.LineEndAt(0) && !window.Holds(unit + 1);
   }
 
   // The blanks from the window's start when a line end or the file's end follows them.

@@ -138,6 +138,16 @@ TEST(DumpCompare, OneTextInTwoSets) {
     arguments.push_back("--ignore=charset");
     EXPECT_EQ(RunDump(arguments).status, 0);
   }
+  // UTF-16 with its byte-order mark, as iconv writes it, is read as its mark says.
+  const std::string utf16 =
+      folder.Write("utf16.txt", testing::IconvFromUTF8(text, "UTF-16")).string();
+  const testing::DumpResult marked = RunDump({"--compare", utf16, b});
+  EXPECT_THAT(Lines(marked.out)[0],
+              ::testing::MatchesRegex("same text once byte-order marks and character sets are set "
+                                      "aside: a byte-order mark in A, UTF-16(LE|BE) in A vs UTF-8 "
+                                      "in B"));
+  EXPECT_EQ(RunDump({"--compare", "--ignore=bom,charset", utf16, b}).status, 0);
+
   // Read in one set named for both, the UTF-8 file's accents are two characters each.
   const testing::DumpResult both = RunDump({"--compare", "--charset", "windows-1252", a, b});
   EXPECT_EQ(both.status, 1);
@@ -151,12 +161,12 @@ TEST(DumpCompare, PrefixesEmptyFilesAndLargeOnes) {
   EXPECT_EQ(RunDump({"--compare", empty, folder.Write("empty2.txt", "").string()}).out,
             "same text\n");
   const testing::DumpResult prefix =
-      RunDump({"--compare", folder.Write("prefix.txt", "some\n").string(), some});
+      RunDump({"--compare", folder.Write("prefix.txt", "some\nte").string(), some});
   EXPECT_EQ(prefix.status, 1);
   EXPECT_THAT(Lines(prefix.out),
               ElementsAre("the text differs: 1 change",
-                          "changed text\tA line 2, column 1, byte 5\tB line 2, column 1, byte 5\t"
-                          "nothing\ttext(lf) U+0074 U+0065 U+0078 U+0074 U+000A"));
+                          "changed text\tA line 2, column 3, byte 7\tB line 2, column 3, byte 7\t"
+                          "nothing\txt(lf) U+0078 U+0074 U+000A"));
   EXPECT_EQ(RunDump({"--compare", some, empty}).status, 1);
 
   // Past the slices files are read in, a changed line is told where it is.

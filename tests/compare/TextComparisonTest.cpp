@@ -75,6 +75,8 @@ TEST(TextComparison, EachKindAlone) {
        "same text once line ends are set aside: 1 line end CRLF vs LF"},
       {"a\rb", "a\r\nb", DifferenceKind::kLineEnd, U"\r", U"\r\n",
        "same text once line ends are set aside: 1 line end CR vs CRLF"},
+      {"a\nb", "a\nb\r\n", DifferenceKind::kLineEnd, U"", U"\r\n",
+       "same text once line ends are set aside: 1 line end none at the end vs CRLF"},
       {"\xEF\xBB\xBFtext", "text", DifferenceKind::kByteOrderMark, U"\uFEFF", U"",
        "same text once byte-order marks are set aside: a byte-order mark in A"},
       {"caf\xC3\xA9", "cafe\xCC\x81", DifferenceKind::kNormalization, U"\u00E9", U"e\u0301",
