@@ -14,6 +14,8 @@ status=0
 mkdir -p "$work/bin" "$work/exports"
 ln -s "$(realpath "$dump")" "$work/bin/quillet-dump"
 printf 'h\xc3\xa9' >"$work/word.txt"
+printf 'caf\xc3\xa9\n' >"$work/unix.txt"
+printf '\xef\xbb\xbfcafe\xcc\x81\r\n' >"$work/windows.txt"
 printf 'id,name\n1,Annie\n2,Jo\xc3\n' >"$work/exports/may.csv"
 
 check() {  # $1: the command; $2: the lines expected
