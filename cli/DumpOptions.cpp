@@ -17,6 +17,8 @@ const char* const kDumpUsage =
     "                    [--charset NAME] [FILE]...\n"
     "       quillet-dump --summary [--charset NAME] [--format tsv|json] [FILE]...\n"
     "       quillet-dump --guess [FILE]...\n"
+    "       quillet-dump --compare [--ignore=KIND[,KIND]...] [--format json|github]\n"
+    "                    [--charset NAME | --charset-a NAME --charset-b NAME] A B\n"
     "       quillet-dump --list-charsets\n"
     "Try 'quillet-dump --help' for more.\n";
 
@@ -28,6 +30,8 @@ const char* const kDumpHelp =
     "                    [--charset NAME] [FILE]...\n"
     "       quillet-dump --summary [--charset NAME] [--format tsv|json] [FILE]...\n"
     "       quillet-dump --guess [FILE]...\n"
+    "       quillet-dump --compare [--ignore=KIND[,KIND]...] [--format json|github]\n"
+    "                    [--charset NAME | --charset-a NAME --charset-b NAME] A B\n"
     "       quillet-dump --list-charsets\n"
     "\n"
     "Prints the content list of each FILE as Quillet's window shows it: one line per byte with\n"
@@ -167,6 +171,41 @@ const char* const kDumpHelp =
     "                     detectors and the set the file declares (an XML declaration, an HTML\n"
     "                     meta tag, a coding: line...). Exit status 1 when for a file no set is\n"
     "                     told (too little to tell by, or readings that fit alike).\n"
+    "  --compare A B      print no rows, but compare the characters of two files, each read in\n"
+    "                     its own set (--charset for both, --charset-a and --charset-b apart,\n"
+    "                     else each guessed as --guess tells it, UTF-8 when it tells none; a\n"
+    "                     byte-order mark decides first), and say why they differ. First a\n"
+    "                     verdict in one line:\n"
+    "                       same text\n"
+    "                       same text once line ends and byte-order marks are set aside: 312\n"
+    "                         line ends CRLF vs LF, a byte-order mark in A\n"
+    "                       the text differs: 3 changes\n"
+    "                     then one line per difference, up to 1000 of each kind and a note of\n"
+    "                     how many more: its kind, its place in A and in B (line, column,\n"
+    "                     byte) and the characters on both sides with their code points,\n"
+    "                     separated by tabs:\n"
+    "                       line end LF vs CRLF<TAB>A line 1, column 5, byte 5<TAB>B line 1,\n"
+    "                         column 6, byte 9<TAB>(lf) U+000A<TAB>(cr)(lf) U+000D U+000A\n"
+    "                     The kinds: byte-order mark; line end (CRLF, LF, CR); normalization\n"
+    "                     (e + U+0301 in NFD for é in NFC); invisible character (ZWSP, U+FEFF,\n"
+    "                     a soft hyphen...); space of another kind (a no-break space for a\n"
+    "                     space); trailing spaces (spaces or tabs before a line end);\n"
+    "                     confusable character (a Cyrillic Ð° for a Latin a, by Unicode's\n"
+    "                     confusables); changed text, up to the next line both files hold\n"
+    "                     within 64 lines. The same text in other bytes is told once, in the\n"
+    "                     verdict: \"windows-1252 in A vs UTF-8 in B\".\n"
+    "                     --format json: JSON Lines, the verdict with the keys \"verdict\",\n"
+    "                     \"same\", \"a\" and \"b\" (\"file\", \"charset\"), then each difference\n"
+    "                     with \"kind\", \"detail\", \"a\" and \"b\" (\"line\", \"column\",\n"
+    "                     \"byte\", \"characters\", \"codepoints\", \"count\"); --format github:\n"
+    "                     the verdict as a notice or an error, each difference an error on B's\n"
+    "                     line.\n"
+    "  --ignore=KIND[,KIND]...\n"
+    "                     with --compare, the kinds of difference that leave the text the same:\n"
+    "                     bom, line-ends, normalization, charset, invisible, spaces and\n"
+    "                     trailing-spaces. They are counted in the verdict, not listed.\n"
+    "  --charset-a NAME, --charset-b NAME\n"
+    "                     with --compare, read A, or B, in this set, named as --charset takes.\n"
     "  --list-charsets    list the character sets --charset takes: a heading line, then one line\n"
     "                     for each with its name, its aliases separated by \", \" and whether it\n"
     "                     is stateful (\"yes\": escape sequences or shifts change how the bytes\n"
@@ -185,7 +224,8 @@ const char* const kDumpHelp =
     "error says at which byte) while the other files still go; 2 for a bad option, or output\n"
     "that cannot be written. With --check: 0 when no file holds characters of the kinds\n"
     "checked, 1 when one does, 2 for a bad option, a file that cannot be read or output that\n"
-    "cannot be written.\n"
+    "cannot be written. With --compare: 0 when the texts are the same once the kinds --ignore\n"
+    "names are set aside, 1 when they differ, 2 for a bad option or a file that cannot be read.\n"
     "\n"
     "Examples:\n"
     "  $ printf 'h\\303\\251' > word.txt\n"
@@ -284,17 +324,49 @@ struct Given {
   bool check = false;
   bool summary = false;
   bool guess = false;
+  bool compare = false;
+  bool compareOptions = false;  // --charset-a, --charset-b or --ignore
 };
+
+NamedCharset CharsetOption(std::string_view value) {
+  const std::optional<NamedCharset> charset = CharsetNamed(value);
+  if (!charset) {
+    throw UsageError("unknown character set '" + EscapedName(value) +
+                     "'; 'quillet-dump --list-charsets' lists them all");
+  }
+  return *charset;
+}
+
+// The kinds of difference an --ignore list names: "bom,line-ends".
+DifferenceKinds SetAsideNamed(std::string_view list) {
+  DifferenceKinds kinds = 0;
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t end = std::min(list.find(',', start), list.size());
+    const std::string_view name = list.substr(start, end - start);
+    const std::optional<DifferenceKind> kind = KindSetAsideAs(name);
+    if (!kind) {
+      throw UsageError(
+          "--ignore takes bom, line-ends, normalization, charset, invisible, spaces "
+          "and trailing-spaces, not '" +
+          EscapedName(name) + "'");
+    }
+    kinds |= KindBit(*kind);
+    start = end + 1;
+  }
+  return kinds;
+}
 
 void Apply(std::string_view option, std::string_view value, DumpOptions& options, Given& given) {
   if (option == "--charset") {
-    const std::optional<NamedCharset> charset = CharsetNamed(value);
-    if (!charset) {
-      throw UsageError("unknown character set '" + EscapedName(value) +
-                       "'; 'quillet-dump --list-charsets' lists them all");
-    }
-    options.encoding = charset->encoding;
-    options.lowByteFirst = charset->lowByteFirst;
+    const NamedCharset charset = CharsetOption(value);
+    options.encoding = charset.encoding;
+    options.lowByteFirst = charset.lowByteFirst;
+  } else if (option == "--charset-a" || option == "--charset-b") {
+    options.compareCharsets[option == "--charset-a" ? 0 : 1] = CharsetOption(value);
+    given.compareOptions = true;
+  } else if (option == "--ignore") {
+    options.setAside |= SetAsideNamed(value);
+    given.compareOptions = true;
   } else if (option == "--format") {
     static const std::pair<std::string_view, DumpFormat> kFormats[] = {
         {"tsv", DumpFormat::kTsv},
@@ -338,6 +410,33 @@ void Apply(std::string_view option, std::string_view value, DumpOptions& options
   }
 }
 
+// --compare reads two files, each in the set named for it, for both, or else guessed.
+void SettleCompare(const Given& given, DumpOptions& options) {
+  if (given.check || given.summary || given.guess) {
+    throw UsageError("--compare goes alone, without --check, --summary or --guess");
+  }
+  if (given.rowOptions || options.names || options.all) {
+    throw UsageError(
+        "--compare prints no rows: --only, --names, --from, --count, --lines and "
+        "--all do not go with it");
+  }
+  if (options.recursive || options.namesFrom) {
+    throw UsageError("--compare reads the two FILEs named, not folders or lists of names");
+  }
+  if (options.files.size() != 2) {
+    throw UsageError("--compare needs two files, A and B, not " +
+                     std::to_string(options.files.size()));
+  }
+  if (options.format == DumpFormat::kSarif) {
+    throw UsageError("--compare writes lines of text, or --format json or github");
+  }
+  if (options.encoding && (options.compareCharsets[0] || options.compareCharsets[1])) {
+    throw UsageError("--charset names the set of both files: not with --charset-a or --charset-b");
+  }
+  options.guessCharset = options.encoding == nullptr;
+  options.task = DumpTask::kCompare;
+}
+
 // --check and --summary print no rows; --check writes lines of text, or findings in the formats
 // CI tools read.
 void Settle(const Given& given, DumpOptions& options) {
@@ -346,11 +445,19 @@ void Settle(const Given& given, DumpOptions& options) {
                      "': the names come from " +
                      (options.namesEndInNul ? "--files0-from" : "--files-from") + " alone");
   }
+  if (given.compare) {
+    SettleCompare(given, options);
+    return;
+  }
+  if (given.compareOptions)
+    throw UsageError("--charset-a, --charset-b and --ignore go with --compare");
   if (given.check && given.summary) throw UsageError("--check and --summary go one at a time");
   if (options.all && !given.check) throw UsageError("--all goes with --check");
   const bool checkFormat =
       options.format == DumpFormat::kGithub || options.format == DumpFormat::kSarif;
-  if (checkFormat && !given.check) throw UsageError("--format github and sarif go with --check");
+  if (checkFormat && !given.check) {
+    throw UsageError("--format github and sarif go with --check, and github with --compare");
+  }
   if (given.guess && (given.check || given.summary)) {
     throw UsageError("--guess goes alone, without --check or --summary");
   }
@@ -402,6 +509,8 @@ DumpOptions ParseDumpOptions(const std::vector<std::string_view>& arguments) {
       given.summary = true;
     } else if (argument == "--guess") {
       given.guess = true;
+    } else if (argument == "--compare") {
+      given.compare = true;
     } else if (argument == "--check") {
       // Its kinds come only after "=", so that a file may follow it.
       given.check = true;

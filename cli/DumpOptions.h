@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -9,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/CharsetNames.h"
 #include "cli/OutputFormats.h"
+#include "content/compare/DifferenceKinds.h"
 #include "content/search/CharacterKinds.h"
 #include "platform/text/TextEncoding.h"
 
@@ -21,6 +24,7 @@ enum class DumpTask {
   kCheck,    // says whether it holds characters of some kinds
   kSummary,  // counts its characters of each kind and its line ends
   kGuess,    // ranks the character sets it is likely in
+  kCompare,  // compares two files' characters, and says why they differ
 };
 
 // What the command line asks quillet-dump for.
@@ -49,6 +53,11 @@ struct DumpOptions {
   std::vector<std::string> excludedDirs;  // globs of folders' names not gone into
   bool binaryAsText = false;              // --check, --summary and --guess read binary files too
   bool verbose = false;                   // says which files were passed by as binary
+  // Without a set named, each file's is guessed from its first bytes, as --guess tells it.
+  bool guessCharset = false;
+  // --compare: each file's set when named apart (--charset-a, --charset-b).
+  std::array<std::optional<NamedCharset>, 2> compareCharsets;
+  DifferenceKinds setAside = 0;  // --ignore: what --compare takes for the same text
 };
 
 // A command line that cannot be read; the message says what is wrong with it.

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "content/guess/BinaryContent.h"
+#include "content/guess/GuessSample.h"
+#include "content/guess/GuessedEncoding.h"
 #include "content/rows/EncodingChoice.h"
 
 namespace quillet {
@@ -11,6 +13,14 @@ namespace {
 // Large enough that the cost of a slice disappears behind its rows, small enough to stay in the
 // processor's cache beside what the rows are made from.
 constexpr std::size_t kSliceBytes = std::size_t{1} << 20;
+
+// The set the options name, or the one guessed or suggested from the first bytes.
+const TextEncoding& EncodingOf(SliceReader& reader, const DumpOptions& options) {
+  if (options.encoding) return *options.encoding;
+  if (!options.guessCharset) return SuggestedEncoding(reader.Start());
+  const std::string_view first = reader.FirstBytes(GuessSample::kHead);
+  return GuessedEncoding(first, first.size() < GuessSample::kHead);
+}
 
 }  // namespace
 
@@ -26,7 +36,7 @@ InputRows::InputRows(ByteSource& source, const DumpOptions& options)
 InputRows::InputRows(ByteSource& source, const DumpOptions& options,
                      std::shared_ptr<ByteBuffer> buffer)
     : reader_(source, std::move(buffer)),
-      encoding_(options.encoding ? *options.encoding : SuggestedEncoding(reader_.Start())),
+      encoding_(EncodingOf(reader_, options)),
       lowByteFirst_(options.lowByteFirst.value_or(reader_.Start().Bytes() == "\xFF\xFE")) {}
 
 bool InputRows::Binary() { return IsBinaryContent(reader_.FirstBytes(kBinaryJudgedBytes)); }

@@ -11,6 +11,7 @@
 #include "cli/CharsetGuess.h"
 #include "cli/CharsetListing.h"
 #include "cli/CheckRun.h"
+#include "cli/CompareRun.h"
 #include "cli/DumpOptions.h"
 #include "cli/DumpRows.h"
 #include "cli/FileSummary.h"
@@ -171,6 +172,8 @@ int Run(const std::vector<std::string_view>& arguments) {
       return SumUpAll(options, inputs, out);
     case DumpTask::kGuess:
       return GuessAll(inputs, options, out);
+    case DumpTask::kCompare:
+      return CompareInputs(options, inputs, out);
     case DumpTask::kRows:
       break;
   }

@@ -51,6 +51,10 @@ bool IsControlCharacter(char32_t codePoint) {
   return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
 }
 
+bool IsSpaceSeparator(char32_t codePoint) {
+  return u_charType(static_cast<UChar32>(codePoint)) == U_SPACE_SEPARATOR;
+}
+
 bool IsInvisibleCharacter(char32_t codePoint) {
   switch (u_charType(static_cast<UChar32>(codePoint))) {
     case U_FORMAT_CHAR:

@@ -25,6 +25,9 @@ bool IsUppercaseLetter(char32_t codePoint);
 // A control character: U+0000 to U+001F and U+007F to U+009F.
 bool IsControlCharacter(char32_t codePoint);
 
+// A space separator: U+0020, U+00A0, U+2009, U+202F, U+3000...
+bool IsSpaceSeparator(char32_t codePoint);
+
 // A character that shows nothing where it stands: format characters (U+200B, U+200F, U+FEFF,
 // U+00AD), controls other than tab, line feed and carriage return, and every space or
 // separator other than U+0020.

@@ -14,6 +14,8 @@ status=0
 mkdir -p "$work/bin" "$work/exports"
 ln -s "$(realpath "$dump")" "$work/bin/quillet-dump"
 printf 'h\xc3\xa9' >"$work/word.txt"
+printf 'caf\xc3\xa9\n' >"$work/unix.txt"
+printf '\xef\xbb\xbfcafe\xcc\x81\r\n' >"$work/windows.txt"
 printf 'id,name\n1,Annie\n2,Jo\xc3\n' >"$work/exports/may.csv"
 printf 'id;nom;ville;note\n1;H\xe9l\xe8ne Fa\xefs;Besan\xe7on;tr\xe8s bien\n2;Fran\xe7ois No\xebl;Orl\xe9ans;d\xe9j\xe0 pay\xe9\n' \
   >"$work/exports/april.csv"
