@@ -1,6 +1,8 @@
 #include "cli/InputRows.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "content/guess/BinaryContent.h"
 #include "content/rows/EncodingChoice.h"
@@ -11,6 +13,11 @@ namespace {
 // Large enough that the cost of a slice disappears behind its rows, small enough to stay in the
 // processor's cache beside what the rows are made from.
 constexpr std::size_t kSliceBytes = std::size_t{1} << 20;
+// Read back from a position in a set without state for a byte that starts a character whatever
+// precedes it: a line end, a space or a digit mostly lies within the first stretch; a long run of
+// two-byte characters without one is read from the start rather than searched to its start.
+constexpr std::int64_t kSoughtAtOnce = 64 << 10;
+constexpr std::int64_t kSoughtBack = 1 << 20;
 
 }  // namespace
 
@@ -25,7 +32,8 @@ InputRows::InputRows(ByteSource& source, const DumpOptions& options)
 
 InputRows::InputRows(ByteSource& source, const DumpOptions& options,
                      std::shared_ptr<ByteBuffer> buffer)
-    : reader_(source, std::move(buffer)),
+    : source_(source),
+      reader_(source, std::move(buffer)),
       encoding_(options.encoding ? *options.encoding : SuggestedEncoding(reader_.Start())),
       lowByteFirst_(options.lowByteFirst.value_or(reader_.Start().Bytes() == "\xFF\xFE")) {}
 
@@ -34,6 +42,36 @@ bool InputRows::Binary() { return IsBinaryContent(reader_.FirstBytes(kBinaryJudg
 std::string InputRows::CharsetName() const {
   if (encoding_.GetKind() != TextEncoding::Kind::UTF16) return encoding_.InternetName();
   return lowByteFirst_ ? "UTF-16LE" : "UTF-16BE";
+}
+
+void InputRows::SkipTo(std::int64_t position) {
+  std::int64_t lookBack = ContentRows::kLookBack;
+  if (encoding_.GetKind() == TextEncoding::Kind::Converter) {
+    const std::optional<std::int64_t> start = StartBefore(position);
+    if (!start) return;
+    lookBack += position - *start;
+  }
+  reader_.SkipTo(position, lookBack);
+}
+
+std::optional<std::int64_t> InputRows::StartBefore(std::int64_t position) {
+  if (encoding_.Stateful()) return std::nullopt;
+  std::vector<std::uint8_t> bytes;
+  // The byte at `position` may start a character itself.
+  for (std::int64_t end = position + 1; end > 0 && position + 1 - end < kSoughtBack;) {
+    const std::int64_t from = std::max<std::int64_t>(end - kSoughtAtOnce, 0);
+    bytes.resize(static_cast<std::size_t>(end - from));
+    const std::optional<std::size_t> got = source_.ReadAt(from, bytes.data(), bytes.size());
+    if (!got) return std::nullopt;
+    // The input ends before `position`: there are no rows to read right.
+    if (*got < bytes.size()) return position;
+    if (const std::optional<std::size_t> at = encoding_.LastPieceStart(bytes)) {
+      return from + static_cast<std::int64_t>(*at);
+    }
+    if (from == 0) return 0;
+    end = from;
+  }
+  return std::nullopt;
 }
 
 std::optional<ContentRows> InputRows::Next() {

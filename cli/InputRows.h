@@ -29,14 +29,12 @@ class InputRows {
   // The set's standard name, UTF-16 with its byte order: UTF-16LE, UTF-16BE.
   std::string CharsetName() const;
 
-  // Moves on so that the next rows begin at row `position`, without reading the bytes before
-  // their look-back where the input can be moved through. Sets read through their converter are
-  // read from the start, since a byte's character may depend on any byte before it.
-  void SkipTo(std::int64_t position) {
-    if (encoding_.GetKind() != TextEncoding::Kind::Converter) {
-      reader_.SkipTo(position, ContentRows::kLookBack);
-    }
-  }
+  // Moves on so that the next rows begin at or before row `position`, without reading the bytes
+  // before their look-back where the input can be moved through. In a set read through its
+  // converter a byte's character may depend on any byte before it: reading starts at the last
+  // byte before the row that starts a character whatever precedes it, where one lies near and
+  // the input can be read back; else at the input's start.
+  void SkipTo(std::int64_t position);
   // Whether the input is binary as grep judges it (see BinaryContent.h); asked before the first
   // rows.
   bool Binary();
@@ -54,6 +52,11 @@ class InputRows {
   }
 
  private:
+  // Where reading from `position` on may start in a set read through its converter, found by
+  // reading back from it; none where the input is a stream or no such place lies near.
+  std::optional<std::int64_t> StartBefore(std::int64_t position);
+
+  ByteSource& source_;
   SliceReader reader_;
   const TextEncoding& encoding_;
   bool lowByteFirst_;

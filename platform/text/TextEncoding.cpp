@@ -187,6 +187,14 @@ TextEncoding TextEncoding::ThroughConverter(std::string internetName, std::strin
   return encoding;
 }
 
+std::optional<std::size_t> TextEncoding::LastPieceStart(
+    std::span<const std::uint8_t> bytes) const {
+  const auto last = std::find_if(bytes.rbegin(), bytes.rend(),
+                                 [this](std::uint8_t byte) { return pieceStarts_[byte]; });
+  if (last == bytes.rend()) return std::nullopt;
+  return static_cast<std::size_t>(bytes.rend() - last) - 1;
+}
+
 char32_t TextEncoding::DecodeNext(const std::uint8_t*& p, const std::uint8_t* end) const {
   switch (kind_) {
     case Kind::UTF8:

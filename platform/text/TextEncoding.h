@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,6 +49,9 @@ class TextEncoding {
   // For a set read through its converter without state: the bytes that start a character
   // whatever comes before them (see BytesThatStartAPiece). None for the other sets.
   const std::array<bool, 256>& PieceStarts() const { return pieceStarts_; }
+  // The offset of the last of `bytes` that starts a character whatever comes before it (see
+  // PieceStarts): reading from there reads as from the file's start. None when none does.
+  std::optional<std::size_t> LastPieceStart(std::span<const std::uint8_t> bytes) const;
 
   // Decodes the code point that starts at `p` and advances `p` past the bytes it took.
   // Requires p < end.

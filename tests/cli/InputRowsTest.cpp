@@ -2,6 +2,12 @@
 // each slice goes on where the one before stopped, with the converter's state there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <utility>
+
 #include "cli/InputRows.h"
 #include "platform/text/CharsetCatalogue.h"
 #include "tests/content/ConverterReference.h"
@@ -38,6 +44,95 @@ TEST(InputRows, SlicesOfSetsReadThroughTheirConverterReadAsTheWholeFile) {
       EXPECT_EQ(next, static_cast<RowIndex>(bytes.size())) << name;
     }
   }
+}
+
+// Rows from a position in a set without state start near it, at a byte that starts a character
+// whatever comes before it, and read as ICU reads the file from its start.
+TEST(InputRows, FromAPositionSetsWithoutStateReadOnFromANearPlaceAsFromTheStart) {
+  const testing::TempFolder folder;
+  std::mt19937 random(11);
+  for (const char* name : {"Shift_JIS", "GB18030", "Big5", "EUC-KR", "EUC-JP", "GBK"}) {
+    const TextEncoding& encoding = *CharsetCatalogue::Find(name);
+    const std::string bytes = testing::TextIn(encoding, random, std::size_t{3} << 19);
+    const auto spans = testing::ReadOneByOne(bytes, encoding);
+    const auto path = folder.Write("text", bytes);
+    std::uniform_int_distribution<std::int64_t> position(0, std::ssize(bytes) + 2);
+    for (int round = 0; round < 12; ++round) {
+      const std::int64_t from = position(random);
+      ByteSource source = ByteSource::Open(path);
+      DumpOptions options;
+      options.encoding = &encoding;
+      InputRows input(source, options);
+      input.SkipTo(from);
+      bool first = true;
+      while (std::optional<ContentRows> rows = input.Next()) {
+        if (std::exchange(first, false) && rows->Count() > rows->FirstRow()) {
+          // Near the position: the text has a line end, a space or a digit every few dozen
+          // bytes.
+          EXPECT_LE(rows->FirstRow(), from) << name << " " << from;
+          EXPECT_GE(rows->BytesBegin(), from - 4096) << name << " " << from;
+        }
+        testing::ExpectRowsAsRead(*rows, spans, name);
+      }
+    }
+  }
+}
+
+// What /proc/self/io counts: bytes read, and read calls.
+std::pair<std::int64_t, std::int64_t> ReadsSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::int64_t bytes = 0;
+  std::int64_t calls = 0;
+  for (std::string key; io >> key;) {
+    std::int64_t value = 0;
+    io >> value;
+    if (key == "rchar:") bytes = value;
+    if (key == "syscr:") calls = value;
+  }
+  return {bytes, calls};
+}
+
+TEST(InputRows, FromNearTheEndOfALargeFileReadsOnlyTheBytesNearIt) {
+  const testing::TempFolder folder;
+  const TextEncoding& encoding = *CharsetCatalogue::Find("Shift_JIS");
+  std::mt19937 random(3);
+  // Sparse: a gibibyte of zeros, then text, the position well into it.
+  const std::string text = testing::TextIn(encoding, random, 64 << 10, false);
+  const auto path = folder.Write("large", "");
+  constexpr std::int64_t kZeros = std::int64_t{1} << 30;
+  std::filesystem::resize_file(path, kZeros);
+  std::ofstream(path, std::ios::binary | std::ios::app) << text;
+  const std::int64_t from = kZeros + std::ssize(text) - 1000;
+  const auto spans = testing::ReadOneByOne(text, encoding);
+
+  const auto [bytesBefore, callsBefore] = ReadsSoFar();
+  ByteSource source = ByteSource::Open(path);
+  DumpOptions options;
+  options.encoding = &encoding;
+  InputRows input(source, options);
+  input.SkipTo(from);
+  bool first = true;
+  while (std::optional<ContentRows> rows = input.Next()) {
+    if (std::exchange(first, false)) {
+      EXPECT_LE(rows->FirstRow(), from);
+      EXPECT_GT(rows->FirstRow(), kZeros);
+    }
+    // The text read alone reads as it does after the zeros, each of which starts a character.
+    for (RowIndex row = std::max(rows->FirstRow(), from); row < rows->Count(); ++row) {
+      const CharacterSpan character = rows->CharacterAt(row);
+      const auto span = std::find_if(spans.begin(), spans.end(), [&](const testing::Span& s) {
+        return s.to > row - kZeros;
+      });
+      ASSERT_NE(span, spans.end());
+      EXPECT_EQ(character.first - kZeros, span->from) << row;
+      EXPECT_EQ(character.codePoint, span->codePoint) << row;
+    }
+  }
+  const auto [bytesAfter, callsAfter] = ReadsSoFar();
+  // What reading the counts costs itself.
+  const auto [bytesAgain, callsAgain] = ReadsSoFar();
+  EXPECT_LT(bytesAfter - bytesBefore, 256 << 10);
+  EXPECT_LE(callsAfter - callsBefore - (callsAgain - callsAfter), 4);
 }
 
 }  // namespace
