@@ -75,20 +75,28 @@ std::optional<std::int64_t> InputRows::StartBefore(std::int64_t position) {
 }
 
 std::optional<ContentRows> InputRows::Next() {
+  if (last_) GoOnAfter(*std::exchange(last_, std::nullopt));
   std::optional<FileSlice> slice = reader_.Next();
   if (!slice) return std::nullopt;
   slice->lowByteFirst = lowByteFirst_;
   std::optional<ContentRows> rows(std::in_place, std::move(*slice), encoding_, kDumpSpaceNames,
                                   start_);
   reader_.ServedTo(rows->Count());
+  if (encoding_.GetKind() == TextEncoding::Kind::Converter) last_.emplace(*rows);
+  return rows;
+}
+
+// Asked once the rows were used, before their bytes are read over: a count or a print went
+// through their pieces to the end, and the converter's state there is at hand, where asked at
+// once it would read the whole slice through the converter a second time.
+void InputRows::GoOnAfter(const ContentRows& rows) {
   // The next slice begins with this one's last look-back, and serves rows from its Count() on.
   // A settled slice whose bytes end in shifts may serve no row past its start: the next one
   // starts there too.
   std::optional<ReadingStart> next =
-      rows->ReadingStartBetween(rows->Count() - ContentRows::kLookBack, rows->Count());
-  if (!next && start_ && start_->position == rows->Count()) return rows;
+      rows.ReadingStartBetween(rows.Count() - ContentRows::kLookBack, rows.Count());
+  if (!next && start_ && start_->position == rows.Count()) return;
   start_ = std::move(next);
-  return rows;
 }
 
 }  // namespace quillet

@@ -56,12 +56,17 @@ class InputRows {
   // reading back from it; none where the input is a stream or no such place lies near.
   std::optional<std::int64_t> StartBefore(std::int64_t position);
 
+  // Where reading goes on in the slice after `rows`, the last handed out.
+  void GoOnAfter(const ContentRows& rows);
+
   ByteSource& source_;
   SliceReader reader_;
   const TextEncoding& encoding_;
   bool lowByteFirst_;
   // Where reading goes on in the next slice, in a set read through its converter.
   std::optional<ReadingStart> start_;
+  // The last rows handed out in such a set, which share its reading with their holder.
+  std::optional<ContentRows> last_;
 };
 
 }  // namespace quillet

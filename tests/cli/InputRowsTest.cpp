@@ -28,6 +28,8 @@ TEST(InputRows, SlicesOfSetsReadThroughTheirConverterReadAsTheWholeFile) {
     const auto spans = testing::ReadOneByOne(bytes, encoding);
     const auto path = folder.Write("text", bytes);
     for (const std::int64_t from : {std::int64_t{0}, std::int64_t{(1 << 20) + 1}}) {
+      // A slice goes on from where the reading of the one before ended, whether or not its rows
+      // were gone through: the first slice's are only when reading starts inside it.
       ByteSource source = ByteSource::Open(path);
       DumpOptions options;
       options.encoding = &encoding;
@@ -38,8 +40,9 @@ TEST(InputRows, SlicesOfSetsReadThroughTheirConverterReadAsTheWholeFile) {
         // Every row is served once, in order, from a row at or before the first one asked for.
         EXPECT_EQ(rows->FirstRow(), next < 0 ? std::min<RowIndex>(rows->FirstRow(), from) : next)
             << name;
+        const bool first = next < 0;
         next = rows->Count();
-        testing::ExpectRowsAsRead(*rows, spans, name);
+        if (!first || from > 0) testing::ExpectRowsAsRead(*rows, spans, name);
       }
       EXPECT_EQ(next, static_cast<RowIndex>(bytes.size())) << name;
     }
