@@ -13,9 +13,10 @@ namespace {
 // Large enough that the cost of a slice disappears behind its rows, small enough to stay in the
 // processor's cache beside what the rows are made from.
 constexpr std::size_t kSliceBytes = std::size_t{1} << 20;
-// Read back from a position in a set without state for a byte that starts a character whatever
-// precedes it: a line end, a space or a digit mostly lies within the first stretch; a long run of
-// two-byte characters without one is read from the start rather than searched to its start.
+// Read back from a position for a place to start reading from: in a set without state a byte that
+// starts a character whatever precedes it (a line end, a space or a digit mostly lies within the
+// first stretch), in ISO-2022-JP the end of an escape sequence; a long run without one is read
+// from the start rather than searched to its start.
 constexpr std::int64_t kSoughtAtOnce = 64 << 10;
 constexpr std::int64_t kSoughtBack = 1 << 20;
 
@@ -45,30 +46,49 @@ std::string InputRows::CharsetName() const {
 }
 
 void InputRows::SkipTo(std::int64_t position) {
-  std::int64_t lookBack = ContentRows::kLookBack;
+  std::int64_t from = position;
   if (encoding_.GetKind() == TextEncoding::Kind::Converter) {
-    const std::optional<std::int64_t> start = StartBefore(position);
+    std::optional<ReadingStart> start = StartBefore(position);
     if (!start) return;
-    lookBack += position - *start;
+    from = start->position;
+    // In a set with state, the rows go on with the converter's state there.
+    if (encoding_.Stateful() && start->reader != nullptr) start_ = std::move(start);
   }
-  reader_.SkipTo(position, lookBack);
+  reader_.SkipTo(position, position - from + ContentRows::kLookBack);
 }
 
-std::optional<std::int64_t> InputRows::StartBefore(std::int64_t position) {
-  if (encoding_.Stateful()) return std::nullopt;
+std::optional<ReadingStart> InputRows::StartBefore(std::int64_t position) {
+  constexpr auto kDesignation = static_cast<std::int64_t>(TextEncoding::kDesignationBytes);
   std::vector<std::uint8_t> bytes;
   // The byte at `position` may start a character itself.
   for (std::int64_t end = position + 1; end > 0 && position + 1 - end < kSoughtBack;) {
     const std::int64_t from = std::max<std::int64_t>(end - kSoughtAtOnce, 0);
-    bytes.resize(static_cast<std::size_t>(end - from));
+    // An escape sequence cut by the stretch's end is read whole with the stretch before.
+    const std::int64_t to = std::min(end + kDesignation, position + 1);
+    bytes.resize(static_cast<std::size_t>(to - from));
     const std::optional<std::size_t> got = source_.ReadAt(from, bytes.data(), bytes.size());
     if (!got) return std::nullopt;
     // The input ends before `position`: there are no rows to read right.
-    if (*got < bytes.size()) return position;
-    if (const std::optional<std::size_t> at = encoding_.LastPieceStart(bytes)) {
-      return from + static_cast<std::int64_t>(*at);
+    if (*got < bytes.size()) return ReadingStart{position, nullptr};
+    const std::optional<std::size_t> at = encoding_.Stateful()
+                                              ? encoding_.LastPlaceAfterDesignation(bytes)
+                                              : encoding_.LastPieceStart(bytes);
+    if (at && !encoding_.Stateful()) {
+      return ReadingStart{from + static_cast<std::int64_t>(*at),
+                          std::make_shared<const PieceReader>(encoding_)};
     }
-    if (from == 0) return 0;
+    if (at) {
+      PieceReader reader(encoding_);
+      BytePieces pieces;
+      const std::size_t sequence = *at - TextEncoding::kDesignationBytes;
+      reader.Read(&bytes[sequence], &bytes[*at], from + static_cast<std::int64_t>(sequence), false,
+                  pieces);
+      if (reader.Between()) {
+        return ReadingStart{from + static_cast<std::int64_t>(*at),
+                            std::make_shared<const PieceReader>(reader)};
+      }
+    }
+    if (from == 0) return ReadingStart{0, std::make_shared<const PieceReader>(encoding_)};
     end = from;
   }
   return std::nullopt;

@@ -32,7 +32,8 @@ class InputRows {
   // Moves on so that the next rows begin at or before row `position`, without reading the bytes
   // before their look-back where the input can be moved through. In a set read through its
   // converter a byte's character may depend on any byte before it: reading starts at the last
-  // byte before the row that starts a character whatever precedes it, where one lies near and
+  // byte before the row that starts a character whatever precedes it (in ISO-2022-JP, that
+  // follows an escape sequence that sets the converter's whole state), where one lies near and
   // the input can be read back; else at the input's start.
   void SkipTo(std::int64_t position);
   // Whether the input is binary as grep judges it (see BinaryContent.h); asked before the first
@@ -53,8 +54,9 @@ class InputRows {
 
  private:
   // Where reading from `position` on may start in a set read through its converter, found by
-  // reading back from it; none where the input is a stream or no such place lies near.
-  std::optional<std::int64_t> StartBefore(std::int64_t position);
+  // reading back from it, with the converter's state there; none where the input is a stream or
+  // no such place lies near, and no reader where the input ends before `position`.
+  std::optional<ReadingStart> StartBefore(std::int64_t position);
 
   // Where reading goes on in the slice after `rows`, the last handed out.
   void GoOnAfter(const ContentRows& rows);
