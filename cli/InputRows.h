@@ -29,14 +29,13 @@ class InputRows {
   // The set's standard name, UTF-16 with its byte order: UTF-16LE, UTF-16BE.
   std::string CharsetName() const;
 
-  // Moves on so that the next rows begin at row `position`, without reading the bytes before
-  // their look-back where the input can be moved through. Sets read through their converter are
-  // read from the start, since a byte's character may depend on any byte before it.
-  void SkipTo(std::int64_t position) {
-    if (encoding_.GetKind() != TextEncoding::Kind::Converter) {
-      reader_.SkipTo(position, ContentRows::kLookBack);
-    }
-  }
+  // Moves on so that the next rows begin at or before row `position`, without reading the bytes
+  // before their look-back where the input can be moved through. In a set read through its
+  // converter a byte's character may depend on any byte before it: reading starts at the last
+  // byte before the row that starts a character whatever precedes it (in ISO-2022-JP, that
+  // follows an escape sequence that sets the converter's whole state), where one lies near and
+  // the input can be read back; else at the input's start.
+  void SkipTo(std::int64_t position);
   // Whether the input is binary as grep judges it (see BinaryContent.h); asked before the first
   // rows.
   bool Binary();
@@ -54,11 +53,22 @@ class InputRows {
   }
 
  private:
+  // Where reading from `position` on may start in a set read through its converter, found by
+  // reading back from it, with the converter's state there; none where the input is a stream or
+  // no such place lies near, and no reader where the input ends before `position`.
+  std::optional<ReadingStart> StartBefore(std::int64_t position);
+
+  // Where reading goes on in the slice after `rows`, the last handed out.
+  void GoOnAfter(const ContentRows& rows);
+
+  ByteSource& source_;
   SliceReader reader_;
   const TextEncoding& encoding_;
   bool lowByteFirst_;
   // Where reading goes on in the next slice, in a set read through its converter.
   std::optional<ReadingStart> start_;
+  // The last rows handed out in such a set, which share its reading with their holder.
+  std::optional<ContentRows> last_;
 };
 
 }  // namespace quillet

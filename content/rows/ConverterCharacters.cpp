@@ -202,9 +202,12 @@ std::optional<ReadingStart> ConverterCharacters::StartBefore(std::int64_t positi
       [](std::int64_t at, const ReadingStart& start) { return at < start.position; });
   if (after != starts.begin() && std::prev(after)->position < floor) after = starts.begin();
   const std::int64_t kept = after == starts.begin() ? floor - 1 : std::prev(after)->position;
-  for (std::int64_t at = position; !encoding_.Stateful() && at > kept; --at) {
-    if (startsPiece_[bytes_[at - base_]]) {
-      return ReadingStart{at, std::make_shared<const PieceReader>(encoding_)};
+  if (!encoding_.Stateful() && position > kept) {
+    const std::int64_t from = kept + 1;
+    const auto bytes = std::span(bytes_ + (from - base_), static_cast<std::size_t>(position + 1 - from));
+    if (const std::optional<std::size_t> at = encoding_.LastPieceStart(bytes)) {
+      return ReadingStart{from + static_cast<std::int64_t>(*at),
+                          std::make_shared<const PieceReader>(encoding_)};
     }
   }
   const bool recent = recent_ && recent_->position <= position && recent_->position > kept &&

@@ -126,10 +126,13 @@ void CountRead(const UnitsRead& read, RowIndex base, RowIndex from, RowIndex to,
 // starts a piece whatever comes before it, else the first byte of the piece that holds `from`.
 // None when that piece is not known.
 std::optional<RowIndex> ReadingStartFor(const ContentRows& rows, RowIndex from) {
-  const std::array<bool, 256>& startsPiece = rows.Encoding().PieceStarts();
   const RowIndex floor = std::max(rows.FirstRow(), from - kLookedBack);
-  for (RowIndex at = from; at >= floor; --at) {
-    if (at == 0 || startsPiece[rows.ByteAt(at)]) return at;
+  if (floor <= from) {
+    const auto bytes = std::span(rows.BytesAt(floor), static_cast<std::size_t>(from + 1 - floor));
+    if (const std::optional<std::size_t> at = rows.Encoding().LastPieceStart(bytes)) {
+      return floor + static_cast<RowIndex>(*at);
+    }
+    if (floor == 0) return 0;
   }
   const std::span<const BytePiece> pieces = rows.PiecesFrom(from);
   if (pieces.empty()) return std::nullopt;

@@ -107,6 +107,28 @@ std::int64_t ByteSource::Skip(std::int64_t count) {
   return done;
 }
 
+std::optional<std::size_t> ByteSource::ReadAt(std::int64_t position, std::uint8_t* into,
+                                              std::size_t count) {
+  const off_t here = ::lseek(descriptor_, 0, SEEK_CUR);
+  if (here < 0) return std::nullopt;
+  const off_t at = here - position_ + position;
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t got =
+        ::pread(descriptor_, into + done, count - done, at + static_cast<off_t>(done));
+    if (got == 0) break;
+    if (got > 0) {
+      done += static_cast<std::size_t>(got);
+    } else if (errno == ESPIPE) {
+      return std::nullopt;
+    } else if (errno != EINTR) {
+      Raise("Cannot read", name_,
+            std::string(std::strerror(errno)) + " at byte " + std::to_string(position));
+    }
+  }
+  return done;
+}
+
 bool ByteSource::WouldWait() const {
   pollfd waiting{.fd = descriptor_, .events = POLLIN, .revents = 0};
   return ::poll(&waiting, 1, 0) == 0;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace quillet {
@@ -29,6 +30,9 @@ class ByteSource {
   // too, where reading then finds nothing), in a stream by reading and dropping them. Returns how
   // far it got, less than `count` only when a stream ended first.
   std::int64_t Skip(std::int64_t count);
+  // Reads up to `count` bytes from byte `position` (from where reading began) without moving,
+  // fewer only at the end; none from a stream, which cannot be read so.
+  std::optional<std::size_t> ReadAt(std::int64_t position, std::uint8_t* into, std::size_t count);
   // Whether a read would wait now: nothing has arrived yet from a stream.
   bool WouldWait() const;
   // Whether a regular file's size, modification time or status change time (which a rewrite

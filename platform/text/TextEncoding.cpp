@@ -187,6 +187,38 @@ TextEncoding TextEncoding::ThroughConverter(std::string internetName, std::strin
   return encoding;
 }
 
+std::optional<std::size_t> TextEncoding::LastPieceStart(
+    std::span<const std::uint8_t> bytes) const {
+  const auto last = std::find_if(bytes.rbegin(), bytes.rend(),
+                                 [this](std::uint8_t byte) { return pieceStarts_[byte]; });
+  if (last == bytes.rend()) return std::nullopt;
+  return static_cast<std::size_t>(bytes.rend() - last) - 1;
+}
+
+// ICU's ISO-2022-JP keeps one designation, of G0: -JP-1 adds none that persists, where -JP-2's
+// G2 outlives the sequences that designate G0. Every ESC starts an escape sequence whatever
+// precedes it (a lead byte before one is reported alone, and a sequence found wrong gives back
+// all but its ESC), so a sequence that designates a set the version holds leaves the same state
+// after it, wherever reading began; but for the flag of a sequence that follows another without
+// text between, which the next byte that starts no sequence clears.
+std::optional<std::size_t> TextEncoding::LastPlaceAfterDesignation(
+    std::span<const std::uint8_t> bytes) const {
+  constexpr std::uint8_t kEscape = 0x1B;
+  if (converterName_ != "ISO_2022,locale=ja,version=0" &&
+      converterName_ != "ISO_2022,locale=ja,version=1") {
+    return std::nullopt;
+  }
+  const auto designates = [](const std::uint8_t* sequence) {
+    const std::string_view after(reinterpret_cast<const char*>(sequence + 1), 2);
+    return sequence[0] == kEscape &&
+           (after == "(B" || after == "(J" || after == "$@" || after == "$B");
+  };
+  for (std::size_t at = bytes.size(); at-- > kDesignationBytes;) {
+    if (bytes[at] != kEscape && designates(&bytes[at - kDesignationBytes])) return at;
+  }
+  return std::nullopt;
+}
+
 char32_t TextEncoding::DecodeNext(const std::uint8_t*& p, const std::uint8_t* end) const {
   switch (kind_) {
     case Kind::UTF8:

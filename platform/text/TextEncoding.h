@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,6 +49,16 @@ class TextEncoding {
   // For a set read through its converter without state: the bytes that start a character
   // whatever comes before them (see BytesThatStartAPiece). None for the other sets.
   const std::array<bool, 256>& PieceStarts() const { return pieceStarts_; }
+  // The offset of the last of `bytes` that starts a character whatever comes before it (see
+  // PieceStarts): reading from there reads as from the file's start. None when none does.
+  std::optional<std::size_t> LastPieceStart(std::span<const std::uint8_t> bytes) const;
+  // In ISO-2022-JP and -JP-1, whose converter's state is set by an escape sequence alone: the
+  // offset of the last of `bytes` that follows a sequence designating ASCII, JIS X 0201 or JIS X
+  // 0208 (the kDesignationBytes before it) and starts no escape sequence itself. Reading from
+  // there with a converter that read that sequence reads as from the file's start. None when no
+  // byte does, or in other sets.
+  std::optional<std::size_t> LastPlaceAfterDesignation(std::span<const std::uint8_t> bytes) const;
+  static constexpr std::size_t kDesignationBytes = 3;
 
   // Decodes the code point that starts at `p` and advances `p` past the bytes it took.
   // Requires p < end.
