@@ -9,7 +9,10 @@ dump=$(realpath "$2")
 command -v git >/dev/null || { echo "SKIPPED: git is not installed"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export HOME=$work GIT_CONFIG_NOSYSTEM=1 PATH=$(dirname "$dump"):$PATH
+# The program goes by its own name, whatever runs it (an emulator's wrapper on another processor).
+mkdir "$work/bin"
+ln -s "$dump" "$work/bin/quillet-dump"
+export HOME=$work GIT_CONFIG_NOSYSTEM=1 PATH=$work/bin:$PATH
 section=$(awk '/^### In CI$/ { on = 1; next } /^##/ { on = 0 } on' "$readme")
 [[ -n $section ]] || { echo "FAIL: no In CI section in $readme"; exit 1; }
 
